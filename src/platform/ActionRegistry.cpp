@@ -1,0 +1,111 @@
+#include "platform/ActionRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ContentError.h"
+#include "platform/Log.h"
+
+namespace yr {
+namespace {
+
+bool Matches(const ActionArg& arg, ArgKind kind) {
+    switch (kind) {
+        case ArgKind::Number: return std::holds_alternative<double>(arg);
+        case ArgKind::Bool: return std::holds_alternative<bool>(arg);
+        case ArgKind::Text: return std::holds_alternative<std::string>(arg);
+    }
+    return false;
+}
+
+ActionArg ArgFromJson(const nlohmann::json& v, const std::string& file, const std::string& entry) {
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number()) return v.get<double>();
+    if (v.is_string()) return v.get<std::string>();
+    throw ContentError(file, entry, "argument " + v.dump() + " is not a number, bool or text");
+}
+
+ActionCall CallFromJson(const nlohmann::json& v, const std::string& file, const std::string& entry,
+                        const ActionRegistry& registry) {
+    if (!v.is_object() || !v.contains("call") || !v["call"].is_string())
+        throw ContentError(file, entry, "an action needs {\"call\": \"Class.Operation\"}");
+    ActionCall call{v["call"].get<std::string>(), {}};
+    const ActionRegistry::Entry* target = registry.Find(call.name);
+    if (!target) throw ContentError(file, entry, "unknown action \"" + call.name + "\"");
+    if (v.contains("args")) {
+        if (!v["args"].is_array()) throw ContentError(file, entry, "\"args\" must be a list");
+        for (auto& a : v["args"]) call.args.push_back(ArgFromJson(a, file, entry));
+    }
+    if (call.args.size() != target->params.size())
+        throw ContentError(file, entry,
+                           call.name + " takes " + std::to_string(target->params.size()) +
+                               " argument(s), got " + std::to_string(call.args.size()));
+    for (size_t i = 0; i < call.args.size(); ++i) {
+        if (!Matches(call.args[i], target->params[i]))
+            throw ContentError(file, entry,
+                               call.name + " argument " + std::to_string(i + 1) + " must be " +
+                                   ActionRegistry::KindName(target->params[i]));
+    }
+    return call;
+}
+
+}  // namespace
+
+ActionRegistry& ActionRegistry::Global() {
+    static ActionRegistry registry;
+    return registry;
+}
+
+void ActionRegistry::Register(const std::string& name, std::vector<ArgKind> params,
+                              Function function) {
+    entries_[name] = Entry{std::move(params), std::move(function)};
+}
+
+const ActionRegistry::Entry* ActionRegistry::Find(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+bool ActionRegistry::Invoke(const std::string& name, const std::vector<ActionArg>& args) const {
+    const Entry* e = Find(name);
+    if (!e) {
+        Log::Error("No bound operation named " + name);
+        return false;
+    }
+    e->function(args);
+    return true;
+}
+
+std::vector<std::string> ActionRegistry::Names() const {
+    std::vector<std::string> names;
+    for (auto& [name, _] : entries_) names.push_back(name);
+    return names;
+}
+
+const char* ActionRegistry::KindName(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::Number: return "a number";
+        case ArgKind::Bool: return "true or false";
+        case ArgKind::Text: return "a text";
+    }
+    return "?";
+}
+
+ActionList ActionList::FromJson(const nlohmann::json& value, const std::string& file,
+                                const std::string& entry, const ActionRegistry& registry) {
+    ActionList list;
+    if (value.is_null()) return list;
+    if (value.is_object()) {
+        list.Add(CallFromJson(value, file, entry, registry));
+    } else if (value.is_array()) {
+        for (auto& v : value) list.Add(CallFromJson(v, file, entry, registry));
+    } else {
+        throw ContentError(file, entry, "actions must be an object or a list of objects");
+    }
+    return list;
+}
+
+void ActionList::Invoke(const ActionRegistry& registry) const {
+    for (auto& call : calls_) registry.Invoke(call.name, call.args);
+}
+
+}  // namespace yr

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace yr {
+
+using ActionArg = std::variant<double, bool, std::string>;
+enum class ArgKind { Number, Bool, Text };
+
+// The operations that buttons, toggles and content records may call, by name
+// ("MergeManager.IncreaseGlobalMult"). Each manager registers its bindable operations once.
+class ActionRegistry {
+public:
+    using Function = std::function<void(const std::vector<ActionArg>&)>;
+    struct Entry {
+        std::vector<ArgKind> params;
+        Function function;
+    };
+
+    static ActionRegistry& Global();
+
+    void Register(const std::string& name, std::vector<ArgKind> params, Function function);
+    const Entry* Find(const std::string& name) const;
+    bool Invoke(const std::string& name, const std::vector<ActionArg>& args) const;
+    std::vector<std::string> Names() const;
+
+    static const char* KindName(ArgKind kind);
+
+private:
+    std::map<std::string, Entry> entries_;
+};
+
+// One bound call: an operation's name and its arguments.
+struct ActionCall {
+    std::string name;
+    std::vector<ActionArg> args;
+};
+
+// A list of bound calls run in order, as a button click or a content record triggers them.
+class ActionList {
+public:
+    ActionList() = default;
+    explicit ActionList(std::vector<ActionCall> calls) : calls_(std::move(calls)) {}
+
+    // Reads [{"call": "...", "args": [...]}, ...] (a single object is also taken), checking
+    // each name and argument against the registry; throws ContentError naming file and entry.
+    static ActionList FromJson(const nlohmann::json& value, const std::string& file,
+                               const std::string& entry,
+                               const ActionRegistry& registry = ActionRegistry::Global());
+
+    void Add(ActionCall call) { calls_.push_back(std::move(call)); }
+    void Invoke(const ActionRegistry& registry = ActionRegistry::Global()) const;
+    bool Empty() const { return calls_.empty(); }
+    const std::vector<ActionCall>& Calls() const { return calls_; }
+
+private:
+    std::vector<ActionCall> calls_;
+};
+
+}  // namespace yr

@@ -1,0 +1,44 @@
+#include "platform/Component.h"
+
+#include "platform/Node.h"
+#include "platform/Scene.h"
+
+namespace yr {
+
+Component::~Component() = default;
+
+Scene* Component::GetScene() const { return node_ ? &node_->GetScene() : nullptr; }
+
+const std::string& Component::Name() const {
+    static const std::string kNone;
+    return node_ ? node_->Name() : kNone;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled || destroyed_) return;
+    enabled_ = enabled;
+    if (!node_ || !node_->ActiveInHierarchy()) return;
+    if (enabled)
+        node_->GetScene().EnableOne(this);
+    else
+        node_->GetScene().DisableOne(this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return !destroyed_ && enabled_ && node_ && node_->ActiveInHierarchy();
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (destroyed_ || !node_) return 0;
+    return node_->GetScene().StartRoutine(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) {
+    if (node_) node_->GetScene().StopRoutine(id);
+}
+
+void Component::StopAllRoutines() {
+    if (node_) node_->GetScene().StopRoutinesOf(this);
+}
+
+}  // namespace yr

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace yr {
+
+class Node;
+class Scene;
+
+// The base of everything that lives on a node: managers, slots, widgets. The scene calls the
+// lifecycle hooks; a destroyed component receives nothing more and its routines end with it.
+class Component {
+public:
+    virtual ~Component();
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    Node* GetNode() const { return node_; }
+    Scene* GetScene() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Runs the routine's body at once, up to its first wait; the scene resumes it each frame.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    uint64_t order_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace yr
+
+#include "platform/Node.h"
+
+namespace yr {
+template <class T>
+T* Component::GetComponent() const {
+    return node_ ? node_->GetComponent<T>() : nullptr;
+}
+}  // namespace yr

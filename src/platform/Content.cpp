@@ -1,0 +1,105 @@
+#include "platform/Content.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/ContentError.h"
+
+namespace fs = std::filesystem;
+
+namespace yr {
+
+Content Content::Load(const std::string& dir) {
+    Content content;
+    content.dir_ = dir;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) throw ContentError(dir, "(folder)", "no content folder here");
+    for (auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string name = entry.path().stem().string();
+        try {
+            content.files_[name] = nlohmann::json::parse(text.str());
+        } catch (const nlohmann::json::parse_error& e) {
+            throw ContentError(entry.path().filename().string(), "(file)",
+                               std::string("not valid JSON: ") + e.what());
+        }
+    }
+    return content;
+}
+
+const nlohmann::json& Content::File(const std::string& file) const {
+    auto it = files_.find(file);
+    if (it == files_.end()) throw ContentError(file + ".json", "(file)", "missing");
+    return it->second;
+}
+
+const nlohmann::json& Content::Get(const std::string& file, const std::string& key) const {
+    const auto& doc = File(file);
+    if (!doc.is_object() || !doc.contains(key))
+        throw ContentError(file + ".json", key, "missing");
+    return doc[key];
+}
+
+void ContentReader::Fail(const std::string& problem) const {
+    throw ContentError(file_, entry_, problem);
+}
+
+const nlohmann::json& ContentReader::Field(const std::string& key) const {
+    if (!Has(key)) Fail("\"" + key + "\" is missing");
+    return node_[key];
+}
+
+double ContentReader::Number(const std::string& key) const {
+    const auto& v = Field(key);
+    if (!v.is_number()) Fail("\"" + key + "\" must be a number");
+    return v.get<double>();
+}
+
+double ContentReader::Number(const std::string& key, double fallback) const {
+    return Has(key) ? Number(key) : fallback;
+}
+
+int ContentReader::Int(const std::string& key) const {
+    const auto& v = Field(key);
+    if (!v.is_number_integer()) Fail("\"" + key + "\" must be a whole number");
+    return v.get<int>();
+}
+
+int ContentReader::Int(const std::string& key, int fallback) const {
+    return Has(key) ? Int(key) : fallback;
+}
+
+bool ContentReader::Bool(const std::string& key, bool fallback) const {
+    if (!Has(key)) return fallback;
+    const auto& v = node_[key];
+    if (!v.is_boolean()) Fail("\"" + key + "\" must be true or false");
+    return v.get<bool>();
+}
+
+std::string ContentReader::Text(const std::string& key) const {
+    const auto& v = Field(key);
+    if (!v.is_string()) Fail("\"" + key + "\" must be a text");
+    return v.get<std::string>();
+}
+
+std::string ContentReader::Text(const std::string& key, const std::string& fallback) const {
+    return Has(key) ? Text(key) : fallback;
+}
+
+const nlohmann::json& ContentReader::Array(const std::string& key) const {
+    const auto& v = Field(key);
+    if (!v.is_array()) Fail("\"" + key + "\" must be a list");
+    return v;
+}
+
+const nlohmann::json& ContentReader::Object(const std::string& key) const {
+    const auto& v = Field(key);
+    if (!v.is_object()) Fail("\"" + key + "\" must be an object");
+    return v;
+}
+
+}  // namespace yr

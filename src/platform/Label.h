@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+namespace yr {
+
+enum class TextAlign { Left, Center, Right };
+
+// A line or block of text on its node; the renderer draws it.
+class Label : public Component {
+public:
+    std::string text;
+    Color color = Color::White();
+    float fontSize = 24.0f;
+    TextAlign align = TextAlign::Center;
+    bool bold = false;
+
+    void SetText(std::string t) { text = std::move(t); }
+};
+
+}  // namespace yr

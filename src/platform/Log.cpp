@@ -1,0 +1,69 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace yr {
+namespace {
+
+struct LogState {
+    std::vector<Log::Sink> sinks;
+    std::unique_ptr<std::ofstream> file;
+    bool quiet = false;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+void Emit(Log::Level level, const std::string& text) {
+    LogState& s = State();
+    if (level == Log::Level::Error || !s.quiet) {
+        std::fprintf(stderr, "%s%s\n", level == Log::Level::Error ? "error: " : "", text.c_str());
+    }
+    if (s.file && *s.file) {
+        *s.file << (level == Log::Level::Error ? "error: " : "") << text << '\n';
+        s.file->flush();
+    }
+    Log::Line line{level, text};
+    for (auto& sink : s.sinks) sink(line);
+}
+
+}  // namespace
+
+void Log::Info(const std::string& text) { Emit(Level::Plain, text); }
+void Log::Error(const std::string& text) { Emit(Level::Error, text); }
+
+void Log::OpenFile(const std::string& path) {
+    LogState& s = State();
+    s.file.reset();
+    if (!path.empty()) s.file = std::make_unique<std::ofstream>(path, std::ios::app);
+}
+
+void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::AddSink(Sink sink) { State().sinks.push_back(std::move(sink)); }
+void Log::ClearSinks() { State().sinks.clear(); }
+
+LogCapture::LogCapture() {
+    Log::AddSink([this](const Log::Line& line) { lines_.push_back(line); });
+}
+
+LogCapture::~LogCapture() { Log::ClearSinks(); }
+
+bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+
+int LogCapture::Count(const std::string& text) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const Log::Line& l) { return l.text == text; }));
+}
+
+bool LogCapture::ContainsError(const std::string& fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(), [&](const Log::Line& l) {
+        return l.level == Log::Level::Error && l.text.find(fragment) != std::string::npos;
+    });
+}
+
+}  // namespace yr

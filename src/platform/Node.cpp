@@ -1,0 +1,74 @@
+#include "platform/Node.h"
+
+#include "platform/Component.h"
+#include "platform/Scene.h"
+
+namespace yr {
+
+Node::Node(Scene& scene, std::string name, Node* parent)
+    : scene_(scene), name_(std::move(name)), parent_(parent) {}
+
+Node::~Node() = default;
+
+Node* Node::FindChild(const std::string& name) const {
+    for (auto& child : children_) {
+        if (child->IsDestroyed()) continue;
+        if (child->name_ == name) return child.get();
+        if (Node* deeper = child->FindChild(name)) return deeper;
+    }
+    return nullptr;
+}
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->activeSelf_ || n->destroyed_) return false;
+    }
+    return true;
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    bool parentActive = !parent_ || parent_->ActiveInHierarchy();
+    activeSelf_ = active;
+    if (parentActive) PropagateActive(active);
+}
+
+// Sends OnEnable/OnDisable down the subtree whose effective state just changed.
+void Node::PropagateActive(bool becameActive) {
+    for (auto& c : components_) {
+        if (becameActive)
+            scene_.EnableOne(c.get());
+        else {
+            scene_.DisableOne(c.get());
+            scene_.StopRoutinesOf(c.get());
+        }
+    }
+    for (auto& child : children_) {
+        if (child->activeSelf_) child->PropagateActive(becameActive);
+    }
+}
+
+Vec2 Node::WorldPosition() const {
+    if (!parent_) return position;
+    return parent_->WorldPosition() + position * parent_->WorldScale();
+}
+
+Vec2 Node::WorldScale() const { return parent_ ? parent_->WorldScale() * scale : scale; }
+
+// Children of a world-space node are in world space too.
+Space Node::EffectiveSpace() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->space == Space::World) return Space::World;
+    }
+    return Space::Canvas;
+}
+
+Component* Node::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->node_ = this;
+    components_.push_back(std::move(component));
+    scene_.Register(c);
+    return c;
+}
+
+}  // namespace yr

@@ -1,0 +1,77 @@
+#include "platform/PreferenceStore.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+
+namespace yr {
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    if (auto* f = std::get_if<float>(&it->second)) return static_cast<int>(*f);
+    return fallback;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return fallback;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return fallback;
+}
+
+FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
+
+// File layout: {"key": {"int": 1}} / {"float": 0.5} / {"text": "..."}.
+void FilePreferenceStore::Load() {
+    std::ifstream in(path_);
+    if (!in) return;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    auto doc = nlohmann::json::parse(buffer.str(), nullptr, false);
+    if (!doc.is_object()) {
+        Log::Error("Preferences at " + path_ + " cannot be read; starting with defaults");
+        return;
+    }
+    for (auto& [key, entry] : doc.items()) {
+        if (!entry.is_object()) continue;
+        if (entry.contains("int") && entry["int"].is_number_integer())
+            values_[key] = entry["int"].get<int>();
+        else if (entry.contains("float") && entry["float"].is_number())
+            values_[key] = entry["float"].get<float>();
+        else if (entry.contains("text") && entry["text"].is_string())
+            values_[key] = entry["text"].get<std::string>();
+    }
+}
+
+bool FilePreferenceStore::Save() {
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [key, value] : values_) {
+        if (auto* i = std::get_if<int>(&value)) doc[key] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"float", *f}};
+        else doc[key] = {{"text", std::get<std::string>(value)}};
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+    std::string text = doc.dump(2);
+    if (!AtomicFile::Write(path_, text)) {
+        Log::Error("Could not write preferences to " + path_);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace yr

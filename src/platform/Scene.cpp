@@ -1,0 +1,312 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace yr {
+namespace {
+
+template <class F>
+void Guarded(Component* c, const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of " + c->Name() + " failed: " + e.what());
+    }
+}
+
+}  // namespace
+
+Scene::Scene() : pointer_(*this) { current_ = this; }
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    for (Component* c : components_) c->destroyed_ = true;
+    for (auto& t : tasks_) {
+        if (t->top) t->top.destroy();
+    }
+    tasks_.clear();
+    roots_.clear();
+    components_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+Node* Scene::CreateNode(std::string name, Node* parent) {
+    auto node = std::make_unique<Node>(*this, std::move(name), parent);
+    Node* raw = node.get();
+    if (parent)
+        parent->children_.push_back(std::move(node));
+    else
+        roots_.push_back(std::move(node));
+    return raw;
+}
+
+void Scene::Register(Component* c) {
+    c->order_ = nextOrder_++;
+    components_.push_back(c);
+    if (awake_) {
+        AwakeOne(c);
+        EnableOne(c);
+    }
+}
+
+void Scene::AwakeOne(Component* c) {
+    if (c->awoken_ || c->destroyed_) return;
+    c->awoken_ = true;
+    Guarded(c, "Awake", [c] { c->Awake(); });
+}
+
+void Scene::EnableOne(Component* c) {
+    if (!c->awoken_ || c->destroyed_ || c->enabledCalled_ || !c->IsActiveAndEnabled()) return;
+    c->enabledCalled_ = true;
+    Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void Scene::DisableOne(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Scene::Awaken() {
+    awake_ = true;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        AwakeOne(components_[i]);
+        EnableOne(components_[i]);
+    }
+}
+
+void Scene::Tick(int64_t deltaTicks) {
+    if (quit_) return;
+    Time::BeginFrame(deltaTicks);
+    size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+    }
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->started_ || !c->IsActiveAndEnabled()) continue;
+        Guarded(c, "Update", [c] { c->Update(); });
+    }
+    RunRoutines();
+    Sweep();
+}
+
+void Scene::StepFixed(int frames) {
+    for (int i = 0; i < frames && !quit_; ++i) Tick(Time::kFixedStepTicks);
+}
+
+void Scene::SetPaused(bool paused) {
+    paused_ = paused;
+    size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void Scene::Quit() {
+    if (quit_) return;
+    SetPaused(true);
+    size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    }
+    quit_ = true;
+}
+
+void Scene::Destroy(Node* node) {
+    if (!node || node->destroyed_) return;
+    MarkDestroyed(node);
+    needsSweep_ = true;
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    MarkDestroyed(component);
+    needsSweep_ = true;
+}
+
+void Scene::MarkDestroyed(Node* node) {
+    for (auto& child : node->children_) MarkDestroyed(child.get());
+    for (auto& c : node->components_) MarkDestroyed(c.get());
+    node->destroyed_ = true;
+}
+
+void Scene::MarkDestroyed(Component* c) {
+    if (c->destroyed_) return;
+    DisableOne(c);
+    if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    c->destroyed_ = true;
+    StopRoutinesOf(c);
+}
+
+void Scene::DestroyNonPersistent() {
+    for (auto& root : roots_) {
+        if (!root->persistent) Destroy(root.get());
+    }
+    Sweep();
+}
+
+void Scene::Sweep() {
+    if (!needsSweep_) return;
+    needsSweep_ = false;
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    SweepNodes(roots_);
+    std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->top; });
+}
+
+void Scene::SweepNodes(std::vector<std::unique_ptr<Node>>& nodes) {
+    for (auto& n : nodes) {
+        if (n->destroyed_) {
+            std::vector<Node*> stack{n.get()};
+            while (!stack.empty()) {
+                Node* x = stack.back();
+                stack.pop_back();
+                pointer_.Forget(x);
+                for (auto& k : x->children_) stack.push_back(k.get());
+            }
+            continue;
+        }
+        std::erase_if(n->components_, [](const std::unique_ptr<Component>& c) {
+            return c->destroyed_;
+        });
+        SweepNodes(n->children_);
+    }
+    std::erase_if(nodes, [](const std::unique_ptr<Node>& n) { return n->destroyed_; });
+}
+
+Node* Scene::FindNode(const std::string& name) const {
+    const Node* found = nullptr;
+    Walk([&](const Node* n) {
+        if (n->Name() != name) return true;
+        found = n;
+        return false;
+    });
+    return const_cast<Node*>(found);
+}
+
+namespace {
+void CollectDrawOrder(const std::vector<std::unique_ptr<Node>>& nodes, std::vector<Node*>& out) {
+    std::vector<Node*> sorted;
+    for (auto& n : nodes) {
+        if (!n->IsDestroyed() && n->ActiveSelf()) sorted.push_back(n.get());
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](Node* a, Node* b) { return a->z < b->z; });
+    for (Node* n : sorted) {
+        out.push_back(n);
+        CollectDrawOrder(n->Children(), out);
+    }
+}
+}  // namespace
+
+std::vector<Node*> Scene::DrawOrder() const {
+    std::vector<Node*> out;
+    CollectDrawOrder(roots_, out);
+    return out;
+}
+
+Camera* Scene::MainCamera() const { return FindObjectOfType<Camera>(); }
+
+RoutineId Scene::StartRoutine(Component* owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return 0;
+    auto task = std::make_unique<RoutineTask>();
+    RoutineTask* t = task.get();
+    t->id = nextRoutine_++;
+    t->owner = owner;
+    t->top = handle;
+    t->leaf = handle;
+    handle.promise().task = t;
+    tasks_.push_back(std::move(task));
+    RoutineId id = t->id;
+    Resume(*t);
+    return id;
+}
+
+bool Scene::Resume(RoutineTask& task) {
+    task.wait = RoutineTask::Wait::None;
+    task.predicate = nullptr;
+    Routine::Handle leaf = task.leaf;
+    task.running = true;
+    leaf.resume();
+    task.running = false;
+    if (!task.finished && !task.cancelAfterResume) return false;
+    if (auto error = task.top.promise().exception) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Log::Error("A routine of " + (task.owner ? task.owner->Name() : std::string("?")) +
+                       " ended with an error: " + e.what());
+        } catch (...) {
+            Log::Error("A routine ended with an unknown error");
+        }
+    }
+    task.top.destroy();
+    task.top = {};
+    needsSweep_ = true;
+    return true;
+}
+
+void Scene::RunRoutines() {
+    size_t count = tasks_.size();
+    int64_t frame = Time::FrameCount();
+    for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
+        RoutineTask* t = tasks_[i].get();
+        if (!t->top || t->finished) continue;
+        if (t->waitFrame >= frame) continue;
+        bool ready = false;
+        switch (t->wait) {
+            case RoutineTask::Wait::None:
+            case RoutineTask::Wait::Frame: ready = true; break;
+            case RoutineTask::Wait::Ticks: ready = Time::GameTicks() >= t->wakeTicks; break;
+            case RoutineTask::Wait::Predicate: {
+                try {
+                    ready = t->predicate && t->predicate();
+                } catch (const std::exception& e) {
+                    Log::Error(std::string("A routine's wait condition failed: ") + e.what());
+                    t->top.destroy();
+                    t->top = {};
+                    needsSweep_ = true;
+                }
+                break;
+            }
+        }
+        if (ready && t->top) Resume(*t);
+    }
+}
+
+void Scene::StopRoutine(RoutineId id) {
+    for (auto& t : tasks_) {
+        if (t->id != id || !t->top) continue;
+        if (t->running) {
+            t->cancelAfterResume = true;
+            return;
+        }
+        t->top.destroy();
+        t->top = {};
+        needsSweep_ = true;
+    }
+}
+
+void Scene::StopRoutinesOf(const Component* owner) {
+    for (auto& t : tasks_) {
+        if (t->owner == owner && t->top) StopRoutine(t->id);
+    }
+}
+
+size_t Scene::RunningRoutines() const {
+    return static_cast<size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return t->top && !t->finished; }));
+}
+
+}  // namespace yr

@@ -1,0 +1,140 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Node.h"
+#include "platform/PointerInput.h"
+#include "platform/Routine.h"
+
+namespace yr {
+
+class Camera;
+
+// Owns the nodes of the running game and drives their components: lifecycle calls in
+// creation order, one Update per frame, the routine scheduler, pause and quit.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene that single-instance lookups search.
+    static Scene* Current() { return current_; }
+
+    Node* CreateNode(std::string name, Node* parent = nullptr);
+    void Destroy(Node* node);
+    void Destroy(Component* component);
+
+    // Ends building: Awake (and OnEnable) on everything created so far, in creation order.
+    // Components added after this are awoken at once.
+    void Awaken();
+    bool IsAwake() const { return awake_; }
+
+    // One frame: advance time, Start what is new, Update all, resume routines, sweep.
+    void Tick(int64_t deltaTicks);
+    void StepFixed(int frames = 1);
+
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
+    // Pause first, so that whatever a pause writes is written, then quit.
+    void Quit();
+    bool HasQuit() const { return quit_; }
+
+    // Destroys every root not marked persistent (a scene reload).
+    void DestroyNonPersistent();
+
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindAllObjectsOfType() const;
+    Node* FindNode(const std::string& name) const;  // first by name, inactive included
+
+    const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
+    // Active nodes back to front, the order in which they are drawn.
+    std::vector<Node*> DrawOrder() const;
+    Camera* MainCamera() const;
+    PointerInput& Pointer() { return pointer_; }
+
+    // Used by components.
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    size_t RunningRoutines() const;
+
+private:
+    friend class Node;
+    friend class Component;
+    void Register(Component* c);
+    void AwakeOne(Component* c);
+    void EnableOne(Component* c);
+    void DisableOne(Component* c);
+    void MarkDestroyed(Node* node);
+    void MarkDestroyed(Component* c);
+    void RunRoutines();
+    bool Resume(RoutineTask& task);
+    void Sweep();
+    void SweepNodes(std::vector<std::unique_ptr<Node>>& nodes);
+    template <class F>
+    void Walk(F&& visit) const;
+
+    static inline Scene* current_ = nullptr;
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    PointerInput pointer_;
+    uint64_t nextOrder_ = 1;
+    RoutineId nextRoutine_ = 1;
+    bool awake_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+    bool needsSweep_ = false;
+    bool tearingDown_ = false;
+};
+
+template <class F>
+void Scene::Walk(F&& visit) const {
+    std::vector<const Node*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        if (n->IsDestroyed()) continue;
+        if (!visit(n)) return;
+        auto& kids = n->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    T* found = nullptr;
+    Walk([&](const Node* n) {
+        for (auto& c : n->Components()) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> Scene::FindAllObjectsOfType() const {
+    std::vector<T*> found;
+    Walk([&](const Node* n) {
+        for (auto& c : n->Components()) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+        return true;
+    });
+    return found;
+}
+
+}  // namespace yr

@@ -1,0 +1,72 @@
+#include "platform/Services.h"
+
+#include "platform/AudioBackend.h"
+#include "platform/DeviceClock.h"
+#include "platform/DeviceInfo.h"
+#include "platform/PreferenceStore.h"
+#include "platform/TrustedClock.h"
+
+namespace yr {
+namespace {
+
+struct Installed {
+    MemoryPreferenceStore standInPrefs;
+    FakeDeviceClock standInDevice;
+    FakeTrustedClock standInTrusted;
+    RecordingAudioBackend standInAudio;
+    StandInDeviceInfo standInFacts;
+    PreferenceStore* prefs = nullptr;
+    DeviceClock* device = nullptr;
+    TrustedClock* trusted = nullptr;
+    AudioBackend* audio = nullptr;
+    DeviceInfo* facts = nullptr;
+    std::string dataDir = ".";
+};
+
+Installed& State() {
+    static Installed state;
+    return state;
+}
+
+}  // namespace
+
+PreferenceStore& Services::Prefs() {
+    auto& s = State();
+    return s.prefs ? *s.prefs : s.standInPrefs;
+}
+DeviceClock& Services::Device() {
+    auto& s = State();
+    return s.device ? *s.device : s.standInDevice;
+}
+TrustedClock& Services::Trusted() {
+    auto& s = State();
+    return s.trusted ? *s.trusted : s.standInTrusted;
+}
+AudioBackend& Services::Audio() {
+    auto& s = State();
+    return s.audio ? *s.audio : s.standInAudio;
+}
+DeviceInfo& Services::DeviceFacts() {
+    auto& s = State();
+    return s.facts ? *s.facts : s.standInFacts;
+}
+const std::string& Services::DataDir() { return State().dataDir; }
+
+void Services::SetPrefs(PreferenceStore* prefs) { State().prefs = prefs; }
+void Services::SetDeviceClock(DeviceClock* clock) { State().device = clock; }
+void Services::SetTrustedClock(TrustedClock* clock) { State().trusted = clock; }
+void Services::SetAudio(AudioBackend* audio) { State().audio = audio; }
+void Services::SetDeviceInfo(DeviceInfo* info) { State().facts = info; }
+void Services::SetDataDir(std::string dir) { State().dataDir = std::move(dir); }
+
+void Services::Reset() {
+    auto& s = State();
+    s.prefs = nullptr;
+    s.device = nullptr;
+    s.trusted = nullptr;
+    s.audio = nullptr;
+    s.facts = nullptr;
+    s.dataDir = ".";
+}
+
+}  // namespace yr

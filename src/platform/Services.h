@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+namespace yr {
+
+class PreferenceStore;
+class DeviceClock;
+class TrustedClock;
+class AudioBackend;
+class DeviceInfo;
+
+// The platform services of the running game. The app (or a test) installs real ones or
+// stand-ins before building the scene; until then every accessor gives a stand-in.
+class Services {
+public:
+    static PreferenceStore& Prefs();
+    static DeviceClock& Device();
+    static TrustedClock& Trusted();
+    static AudioBackend& Audio();
+    static DeviceInfo& DeviceFacts();
+    static const std::string& DataDir();
+
+    static void SetPrefs(PreferenceStore* prefs);
+    static void SetDeviceClock(DeviceClock* clock);
+    static void SetTrustedClock(TrustedClock* clock);
+    static void SetAudio(AudioBackend* audio);
+    static void SetDeviceInfo(DeviceInfo* info);
+    static void SetDataDir(std::string dir);
+    static void Reset();  // back to stand-ins
+};
+
+}  // namespace yr
