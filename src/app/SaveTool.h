@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/FileSystem.h"
+#include "platform/TaggedEntries.h"
+
+namespace yr {
+
+// The commands of the yarrowen-save tool, which lets players and developers inspect, edit,
+// check and restore save files. Each command writes its result to `out`, a one-line error to
+// `err`, and returns the exit code: 0 done, 1 the answer is no (damaged file, no such key),
+// 2 the command could not run (missing or unreadable file, bad value).
+class SaveTool {
+  public:
+    using Path = std::filesystem::path;
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    static constexpr int kOk = 0;
+    static constexpr int kNo = 1;
+    static constexpr int kFailed = 2;
+    static constexpr std::string_view kSaveFile = "Yarrowen1/saveData.txt";
+    static constexpr std::string_view kBackupFolder = "Yarrowen1/Backup";
+
+    SaveTool(FileSystem& files, std::ostream& out, std::ostream& err,
+             Clock clock = std::chrono::system_clock::now);
+
+    // Prints every entry as JSON in file order; `salvage` prints what a damaged file still holds.
+    int Dump(const Path& file, bool salvage = false);
+    int Get(const Path& file, const std::string& key);
+    // Stores one value, keeping every other entry. Changing a key's kind needs `force`.
+    int Set(const Path& file, const std::string& key, TaggedKind kind, std::string_view valueText,
+            bool force = false);
+    int Validate(const Path& file);
+    // Puts backup `indexText` (0..3) back as the save, keeping the replaced save as a copy.
+    int Restore(const Path& dataDir, std::string_view indexText);
+
+    // Strict parse of a value given on the command line: the whole text, in range, finite.
+    static std::optional<TaggedValue> ParseValue(TaggedKind kind, std::string_view text);
+    // A value as text that parses back to the same bits (numbers) or the text itself.
+    static std::string FormatValue(const TaggedValue& value);
+    static std::string DumpJson(const TaggedEntries& entries);
+
+  private:
+    int Fail(const std::string& message);
+    template <typename Command>
+    int Guarded(Command&& command);
+
+    FileSystem& files_;
+    std::ostream& out_;
+    std::ostream& err_;
+    Clock clock_;
+};
+
+}  // namespace yr
