@@ -1,1 +1,77 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "app/GameOptions.h"
+#include "app/HeadlessRunner.h"
+#include "app/SessionConfig.h"
+#include "platform/ContentError.h"
+#include "platform/DataPaths.h"
+#include "platform/Log.h"
+#ifdef YARROWEN_HAS_WINDOW
+#include "platform/sdl/WindowApp.h"
+#endif
+
+namespace {
+
+std::string DefaultContentDir(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path exe = fs::canonical(fs::path(argv0), ec);
+    for (fs::path p : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content",
+                       exe.parent_path().parent_path() / "share/yarrowen/content"}) {
+        if (fs::exists(p / "smithies.json", ec))
+            return p.string();
+    }
+    return YARROWEN_SOURCE_CONTENT_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    yr::GameOptions o;
+    CLI::App app{"Yarrowen: an idle merge game about a row of smithies"};
+    app.add_flag("--headless", o.headless, "Run without a window");
+    app.add_option("--seconds", o.seconds, "Game seconds to run headless")->check(CLI::NonNegativeNumber);
+    app.add_flag("--realtime", o.realtime, "Pace headless frames to the wall clock");
+    app.add_option("--script", o.script, "Play a scenario script headless")->check(CLI::ExistingFile);
+    app.add_option("--screenshot", o.screenshot, "Render off screen and save a PNG");
+    app.add_option("--frames", o.frames, "Frames before the screenshot")->check(CLI::PositiveNumber);
+    auto* seed = app.add_option("--seed", o.seed, "Seed of the random numbers");
+    app.add_option("--data-dir", o.dataDir, "Folder of the save file and logs");
+    app.add_option("--config-dir", o.configDir, "Folder of the preferences");
+    app.add_option("--content", o.contentDir, "Folder of the game content");
+    app.add_flag("--check-content", o.checkContent, "Check the content and exit (0 when valid)");
+    CLI11_PARSE(app, argc, argv);
+    o.seedGiven = seed->count() > 0;
+
+    auto paths = yr::DataPaths::Resolve(o.dataDir, o.configDir);
+    yr::SessionConfig config;
+    config.dataDir = paths.dataDir;
+    config.configDir = paths.configDir;
+    config.contentDir = o.contentDir.empty() ? DefaultContentDir(argv[0]) : o.contentDir;
+    config.seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::random_device{}());
+    yr::Log::OpenFile(paths.LogFile());
+
+    try {
+        if (o.checkContent) return yr::CheckContent(config);
+        if (o.headless || !o.script.empty()) {
+            yr::Log::SetQuiet(true);
+            return yr::RunHeadless(o, config);
+        }
+#ifdef YARROWEN_HAS_WINDOW
+        config.fakeClocks = false;
+        yr::WindowOptions window;
+        window.screenshotPath = o.screenshot;
+        window.screenshotFrames = o.frames;
+        return yr::RunWindowedGame(config, window);
+#else
+        std::cerr << "This build has no window; run with --headless\n";
+        return 1;
+#endif
+    } catch (const yr::ContentError& e) {
+        std::cerr << "content error: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace yr {
+
+// The command line of the game binary.
+struct GameOptions {
+    bool headless = false;
+    double seconds = 10.0;
+    bool realtime = false;
+    std::string script;
+    std::string screenshot;
+    int frames = 120;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string configDir;
+    std::string contentDir;
+    bool checkContent = false;
+};
+
+}  // namespace yr

@@ -1,0 +1,111 @@
+#include "app/GameSession.h"
+
+#include <filesystem>
+
+#include "app/SceneBuilder.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+
+namespace yr {
+
+GameSession::GameSession(SessionConfig config, AudioBackend* audio, DeviceInfo* device)
+    : config_(std::move(config)), audio_(audio), deviceInfo_(device) {
+    if (config_.fakeClocks) {
+        fakeDevice_ = std::make_unique<FakeDeviceClock>(SystemDeviceClock().Now());
+        fakeTrusted_ = std::make_unique<FakeTrustedClock>(SystemDeviceClock().Now());
+    }
+}
+
+GameSession::~GameSession() {
+    TearDown();
+    Services::Reset();
+}
+
+void GameSession::InstallServices() {
+    std::error_code ec;
+    std::filesystem::create_directories(config_.dataDir, ec);
+    std::filesystem::create_directories(config_.configDir, ec);
+    if (config_.memoryPrefs)
+        prefs_ = std::make_unique<MemoryPreferenceStore>();
+    else
+        prefs_ = std::make_unique<FilePreferenceStore>(config_.configDir + "/preferences.json");
+    Services::SetPrefs(prefs_.get());
+    if (config_.fakeClocks) {
+        Services::SetDeviceClock(fakeDevice_.get());
+        Services::SetTrustedClock(fakeTrusted_.get());
+    } else {
+        device_ = std::make_unique<SystemDeviceClock>();
+        trusted_ = std::make_unique<SystemTrustedClock>(*prefs_);
+        Services::SetDeviceClock(device_.get());
+        Services::SetTrustedClock(trusted_.get());
+    }
+    if (!audio_) {
+        recordingAudio_ = std::make_unique<RecordingAudioBackend>();
+        audio_ = recordingAudio_.get();
+    }
+    Services::SetAudio(audio_);
+    if (!deviceInfo_) {
+        standInDevice_ = std::make_unique<StandInDeviceInfo>();
+        deviceInfo_ = standInDevice_.get();
+    }
+    Services::SetDeviceInfo(deviceInfo_);
+    Services::SetDataDir(config_.dataDir);
+}
+
+void GameSession::Start() {
+    content_ = Content::Load(config_.contentDir);
+    Time::Reset();
+    Random::Seed(config_.seed);
+    InstallServices();
+    RegisterAllActions();
+    scene_ = std::make_unique<Scene>();
+    BuildGameScene(*scene_, content_);
+    scene_->Awaken();
+}
+
+void GameSession::Step(int frames) {
+    for (int i = 0; i < frames && !scene_->HasQuit(); ++i) Tick(Time::kFixedStepTicks);
+}
+
+void GameSession::Advance(double seconds) {
+    int64_t ticks = Time::SecondsToTicks(seconds);
+    int frames = static_cast<int>((ticks + Time::kFixedStepTicks - 1) / Time::kFixedStepTicks);
+    Step(frames);
+}
+
+void GameSession::Tick(int64_t deltaTicks) {
+    if (!scene_->IsPaused()) scene_->Tick(deltaTicks);
+}
+
+void GameSession::Pause() {
+    if (!scene_->IsPaused()) scene_->SetPaused(true);
+    if (trusted_) trusted_->Persist();
+    prefs_->Save();
+}
+
+void GameSession::Resume() {
+    if (scene_->IsPaused()) scene_->SetPaused(false);
+}
+
+void GameSession::Quit() {
+    if (!scene_ || scene_->HasQuit()) return;
+    scene_->Quit();
+    if (trusted_) trusted_->Persist();
+    prefs_->Save();
+}
+
+void GameSession::TearDown() {
+    if (!scene_) return;
+    Quit();
+    scene_.reset();
+}
+
+void GameSession::Restart() {
+    TearDown();
+    prefs_.reset();
+    Start();
+}
+
+}  // namespace yr

@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+
+#include "app/SessionConfig.h"
+#include "platform/AudioBackend.h"
+#include "platform/Content.h"
+#include "platform/DeviceClock.h"
+#include "platform/DeviceInfo.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Scene.h"
+#include "platform/TrustedClock.h"
+
+namespace yr {
+
+// One run of the game: the platform services, the content and the scene built from it.
+// Restart rebuilds everything over the same files, as a new process would.
+class GameSession {
+public:
+    explicit GameSession(SessionConfig config, AudioBackend* audio = nullptr,
+                         DeviceInfo* device = nullptr);
+    ~GameSession();
+
+    void Start();  // builds the scene and awakens it
+    Scene& GetScene() { return *scene_; }
+    const Content& GetContent() const { return content_; }
+    const SessionConfig& Config() const { return config_; }
+
+    void Step(int frames = 1);
+    void Advance(double seconds);  // whole fixed steps covering the seconds
+    void Tick(int64_t deltaTicks);
+    void Pause();
+    void Resume();
+    void Quit();  // pause, quit, flush preferences
+    void Restart();
+    bool IsPaused() const { return scene_ && scene_->IsPaused(); }
+
+    FakeDeviceClock* FakeDevice() { return fakeDevice_.get(); }
+    FakeTrustedClock* FakeTrusted() { return fakeTrusted_.get(); }
+    PreferenceStore& Prefs() { return *prefs_; }
+
+private:
+    void InstallServices();
+    void TearDown();
+
+    SessionConfig config_;
+    Content content_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<DeviceClock> device_;
+    std::unique_ptr<TrustedClock> trusted_;
+    std::unique_ptr<FakeDeviceClock> fakeDevice_;
+    std::unique_ptr<FakeTrustedClock> fakeTrusted_;
+    std::unique_ptr<RecordingAudioBackend> recordingAudio_;
+    std::unique_ptr<StandInDeviceInfo> standInDevice_;
+    AudioBackend* audio_ = nullptr;
+    DeviceInfo* deviceInfo_ = nullptr;
+    std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace yr

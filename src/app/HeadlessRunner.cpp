@@ -1,0 +1,62 @@
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "platform/ContentError.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace yr {
+
+int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
+    SessionConfig config = baseConfig;
+    config.fakeClocks = !options.script.empty();
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::cerr << "cannot open script " << options.script << '\n';
+            return 2;
+        }
+    }
+    GameSession session(config);
+    session.Start();
+    if (!options.script.empty()) {
+        int code = RunScript(session, script, std::cout, std::cerr);
+        session.Quit();
+        return code;
+    }
+    const int64_t frames = Time::SecondsToTicks(options.seconds) / Time::kFixedStepTicks;
+    auto start = std::chrono::steady_clock::now();
+    for (int64_t f = 0; f < frames && !session.GetScene().HasQuit(); ++f) {
+        session.Step(1);
+        if (options.realtime) {
+            auto due = start + std::chrono::microseconds((f + 1) * 1'000'000 / 60);
+            std::this_thread::sleep_until(due);
+        }
+    }
+    session.Quit();
+    return 0;
+}
+
+int CheckContent(const SessionConfig& baseConfig) {
+    SessionConfig config = baseConfig;
+    config.fakeClocks = true;
+    config.memoryPrefs = true;
+    try {
+        GameSession session(config);
+        session.Start();
+        std::cout << "content in " << config.contentDir << " is valid\n";
+        return 0;
+    } catch (const ContentError& e) {
+        std::cerr << "content error: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace yr

@@ -1,0 +1,236 @@
+#include "app/ScenarioCommands.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Label.h"
+#include "platform/SlotLocator.h"
+#include "platform/StoreInspector.h"
+
+namespace yr {
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+    const char* begin = text.data();
+    if (!text.empty() && text[0] == '+') ++begin;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && p == end && begin != end;
+}
+
+std::string NotAvailable(const std::string& what) {
+    return what + " is not available yet in this build of the game";
+}
+
+}  // namespace
+
+std::vector<std::string> SplitScriptLine(const std::string& line) {
+    std::string body = line.substr(0, line.find('#'));
+    std::istringstream in(body);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string ScenarioCommands::Run(const std::string& line) {
+    auto w = SplitScriptLine(line);
+    if (w.empty()) return "";
+    const std::string& cmd = w[0];
+    auto want = [&](size_t n) -> std::string {
+        if (w.size() == n + 1) return "";
+        return "'" + cmd + "' takes " + std::to_string(n) + " argument(s)";
+    };
+    double number = 0;
+    long long a = 0, b = 0;
+    if (cmd == "wait") {
+        if (auto e = want(1); !e.empty()) return e;
+        if (!ParseNumber(w[1], number) || number < 0) return "bad number of seconds: " + w[1];
+        return Wait(number);
+    }
+    if (cmd == "frames") {
+        if (auto e = want(1); !e.empty()) return e;
+        if (!ParseInt(w[1], a) || a < 0) return "bad frame count: " + w[1];
+        return Frames(static_cast<int>(a));
+    }
+    if (cmd == "drag") {
+        if (auto e = want(2); !e.empty()) return e;
+        if (!ParseInt(w[1], a) || !ParseInt(w[2], b)) return "slot indices must be whole numbers";
+        return Drag(static_cast<int>(a), static_cast<int>(b));
+    }
+    if (cmd == "tap") {
+        if (auto e = want(1); !e.empty()) return e;
+        if (!ParseInt(w[1], a)) return "slot index must be a whole number";
+        return Tap(static_cast<int>(a));
+    }
+    if (cmd == "click") {
+        if (auto e = want(1); !e.empty()) return e;
+        return Click(w[1]);
+    }
+    if (cmd == "pause") return want(0).empty() ? Pause() : want(0);
+    if (cmd == "resume") return want(0).empty() ? Resume() : want(0);
+    if (cmd == "quit") return want(0).empty() ? Quit() : want(0);
+    if (cmd == "clock") {
+        if (auto e = want(2); !e.empty()) return e;
+        if (w[1] != "device" && w[1] != "trusted") return "clock is 'device' or 'trusted'";
+        if ((w[2][0] != '+' && w[2][0] != '-') || !ParseInt(w[2], a))
+            return "clock change must be +SECONDS or -SECONDS";
+        return Clock(w[1], a);
+    }
+    if (cmd == "print") {
+        if (auto e = want(1); !e.empty()) return e;
+        return Print(w[1]);
+    }
+    if (cmd == "print-key") {
+        if (auto e = want(1); !e.empty()) return e;
+        return PrintKey(w[1]);
+    }
+    return "unknown command '" + cmd + "'";
+}
+
+std::string ScenarioCommands::Wait(double seconds) {
+    session_.Advance(seconds);
+    return "";
+}
+
+std::string ScenarioCommands::Frames(int frames) {
+    session_.Step(frames);
+    return "";
+}
+
+bool ScenarioCommands::CanvasCenterOf(const Node* node, float& x, float& y) const {
+    if (!node) return false;
+    Vec2 p = node->WorldPosition();
+    if (node->EffectiveSpace() == Space::World) {
+        Camera* camera = session_.GetScene().MainCamera();
+        if (camera) p = camera->WorldToCanvas(p);
+    }
+    x = p.x;
+    y = p.y;
+    return true;
+}
+
+std::string ScenarioCommands::SlotCenter(int slot, float& x, float& y) const {
+    auto* slots = session_.GetScene().FindObjectOfType<SlotLocator>();
+    if (!slots) return NotAvailable("the board");
+    if (slot < 0 || slot >= slots->SlotCount())
+        return "no slot " + std::to_string(slot) + " (the board has " +
+               std::to_string(slots->SlotCount()) + ")";
+    CanvasCenterOf(slots->SlotNode(slot), x, y);
+    return "";
+}
+
+void ScenarioCommands::DragPointer(float fromX, float fromY, float toX, float toY) {
+    auto& pointer = session_.GetScene().Pointer();
+    pointer.Press({fromX, fromY});
+    session_.Step(1);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        pointer.Move({fromX + (toX - fromX) * t, fromY + (toY - fromY) * t});
+        session_.Step(1);
+    }
+    pointer.Release({toX, toY});
+    session_.Step(1);
+}
+
+void ScenarioCommands::TapPointer(float x, float y) {
+    auto& pointer = session_.GetScene().Pointer();
+    pointer.Press({x, y});
+    pointer.Release({x, y});
+    session_.Step(1);
+}
+
+std::string ScenarioCommands::Drag(int fromSlot, int toSlot) {
+    float fx, fy, tx, ty;
+    if (auto e = SlotCenter(fromSlot, fx, fy); !e.empty()) return e;
+    if (auto e = SlotCenter(toSlot, tx, ty); !e.empty()) return e;
+    DragPointer(fx, fy, tx, ty);
+    return "";
+}
+
+std::string ScenarioCommands::Tap(int slot) {
+    float x, y;
+    if (auto e = SlotCenter(slot, x, y); !e.empty()) return e;
+    TapPointer(x, y);
+    return "";
+}
+
+std::string ScenarioCommands::Click(const std::string& nodeName) {
+    Node* node = session_.GetScene().FindNode(nodeName);
+    if (!node) return "no node named '" + nodeName + "'";
+    auto* button = node->GetComponent<Button>();
+    if (!button) return "'" + nodeName + "' is not a button";
+    if (!node->ActiveInHierarchy()) return "'" + nodeName + "' is not on screen";
+    if (!button->interactable) return "'" + nodeName + "' cannot be pressed now";
+    float x, y;
+    CanvasCenterOf(node, x, y);
+    Node* hit = session_.GetScene().Pointer().NodeAt({x, y});
+    if (hit != node)
+        return "'" + nodeName + "' is covered by '" + (hit ? hit->Name() : "nothing") + "'";
+    TapPointer(x, y);
+    return "";
+}
+
+std::string ScenarioCommands::Pause() {
+    session_.Pause();
+    return "";
+}
+
+std::string ScenarioCommands::Resume() {
+    session_.Resume();
+    return "";
+}
+
+std::string ScenarioCommands::Quit() {
+    session_.Quit();
+    return "";
+}
+
+std::string ScenarioCommands::Clock(const std::string& which, long long seconds) {
+    if (which == "device") {
+        if (!session_.FakeDevice()) return "the device clock can only be moved in headless runs";
+        session_.FakeDevice()->Advance(seconds);
+    } else {
+        if (!session_.FakeTrusted()) return "the trusted clock can only be moved in headless runs";
+        session_.FakeTrusted()->Advance(seconds);
+    }
+    return "";
+}
+
+std::string ScenarioCommands::LabelText(const std::string& nodeName, std::string* error) const {
+    Node* node = session_.GetScene().FindNode(nodeName);
+    auto* label = node ? node->GetComponentInChildren<Label>() : nullptr;
+    if (!label) {
+        if (error) *error = node ? "'" + nodeName + "' has no text" : "no node named '" + nodeName + "'";
+        return "";
+    }
+    return label->text;
+}
+
+std::string ScenarioCommands::Print(const std::string& nodeName) {
+    std::string error;
+    std::string text = LabelText(nodeName, &error);
+    if (!error.empty()) return error;
+    out_ << text << '\n';
+    return "";
+}
+
+std::string ScenarioCommands::PrintKey(const std::string& key) {
+    auto* store = session_.GetScene().FindObjectOfType<StoreInspector>();
+    if (!store) return NotAvailable("the save store");
+    auto value = store->DescribeValue(key);
+    if (!value) return "no stored value under '" + key + "'";
+    out_ << *value << '\n';
+    return "";
+}
+
+}  // namespace yr

@@ -1,0 +1,50 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace yr {
+
+class GameSession;
+class Node;
+
+// The commands a scenario script or a test plays on a running game, as a player would:
+// wait, frames, drag, tap, click, pause, resume, quit, clock, print, print-key.
+// Each returns an empty text on success, else what went wrong.
+class ScenarioCommands {
+public:
+    ScenarioCommands(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+
+    // One script line; "" when it ran (comments and blank lines run as nothing).
+    std::string Run(const std::string& line);
+
+    std::string Wait(double seconds);
+    std::string Frames(int frames);
+    std::string Drag(int fromSlot, int toSlot);
+    std::string Tap(int slot);
+    std::string Click(const std::string& nodeName);
+    std::string Pause();
+    std::string Resume();
+    std::string Quit();
+    std::string Clock(const std::string& which, long long seconds);
+    std::string Print(const std::string& nodeName);
+    std::string PrintKey(const std::string& key);
+
+    // Pointer gestures in canvas pixels, shared by the commands above.
+    void DragPointer(float fromX, float fromY, float toX, float toY);
+    void TapPointer(float x, float y);
+    bool CanvasCenterOf(const Node* node, float& x, float& y) const;
+
+    // Read access for tests.
+    std::string LabelText(const std::string& nodeName, std::string* error = nullptr) const;
+
+private:
+    std::string SlotCenter(int slot, float& x, float& y) const;
+    GameSession& session_;
+    std::ostream& out_;
+};
+
+// Splits a script line into words; "#" starts a comment.
+std::vector<std::string> SplitScriptLine(const std::string& line);
+
+}  // namespace yr

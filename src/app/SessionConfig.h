@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace yr {
+
+// How a game session is set up: where its files live and which clocks it runs on.
+struct SessionConfig {
+    std::string contentDir;
+    std::string dataDir;
+    std::string configDir;
+    uint64_t seed = 1;
+    bool fakeClocks = true;   // headless runs, scripts and tests drive the clocks by hand
+    bool memoryPrefs = false; // preferences not written to disk
+};
+
+}  // namespace yr

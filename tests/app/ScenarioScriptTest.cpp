@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "harness/GameHarness.h"
+
+namespace yr::test {
+namespace {
+
+TEST(ScenarioScriptTest, BadLinesStopTheRunNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* fragment;
+    } cases[] = {
+        {"wait 1\nfly away\n", "script line 2: \"fly away\": unknown command 'fly'"},
+        {"# comment\n\nwait soon\n", "script line 3"},
+        {"clock device 60\n", "+SECONDS or -SECONDS"},
+        {"frames\n", "'frames' takes 1 argument"},
+        {"click Nowhere\n", "no node named 'Nowhere'"},
+    };
+    for (auto& c : cases) {
+        GameHarness game;
+        std::istringstream script(c.script);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunScript(game.Session(), script, out, err), 2) << c.script;
+        EXPECT_NE(err.str().find(c.fragment), std::string::npos) << err.str();
+    }
+}
+
+TEST(ScenarioScriptTest, WaitPauseResumeAndClocksRun) {
+    GameHarness game;
+    auto before = game.TrustedClock().Now();
+    std::istringstream script("wait 0.5\npause\nclock trusted +3600\nresume\nframes 3\nquit\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScript(game.Session(), script, out, err), 0) << err.str();
+    EXPECT_EQ(game.TrustedClock().Now().SecondsSince(before), 3600);
+    EXPECT_TRUE(game.GetScene().HasQuit());
+}
+
+TEST(ScenarioScriptTest, PreferencesSurviveARestart) {
+    GameHarness game;
+    game.Prefs().SetInt("muted", 1);
+    game.Restart();
+    EXPECT_EQ(game.Prefs().GetInt("muted", 0), 1);
+}
+
+}  // namespace
+}  // namespace yr::test

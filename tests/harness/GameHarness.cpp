@@ -1,0 +1,78 @@
+#include "harness/GameHarness.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/Button.h"
+
+namespace yr::test {
+
+std::string MakeTempDir(const std::string& prefix) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder");
+    return buffer.data();
+}
+
+GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
+    root_ = MakeTempDir("yarrowen-test");
+    dataDir_ = root_ + "/data";
+    configDir_ = root_ + "/config";
+    SessionConfig config;
+    config.contentDir = std::move(contentDir);
+    config.dataDir = dataDir_;
+    config.configDir = configDir_;
+    config.seed = seed;
+    config.fakeClocks = true;
+    Log::SetQuiet(true);
+    session_ = std::make_unique<GameSession>(config);
+    session_->Start();
+    commands_ = std::make_unique<ScenarioCommands>(*session_, out_);
+}
+
+GameHarness::~GameHarness() {
+    commands_.reset();
+    session_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+void GameHarness::Drag(int fromSlot, int toSlot) {
+    std::string e = commands_->Drag(fromSlot, toSlot);
+    if (!e.empty()) ADD_FAILURE() << "drag " << fromSlot << " " << toSlot << ": " << e;
+}
+
+void GameHarness::Tap(int slot) {
+    std::string e = commands_->Tap(slot);
+    if (!e.empty()) ADD_FAILURE() << "tap " << slot << ": " << e;
+}
+
+void GameHarness::Click(const std::string& button) {
+    std::string e = commands_->Click(button);
+    if (!e.empty()) ADD_FAILURE() << "click " << button << ": " << e;
+}
+
+std::string GameHarness::LabelText(const std::string& node) {
+    std::string error;
+    std::string text = commands_->LabelText(node, &error);
+    if (!error.empty()) ADD_FAILURE() << error;
+    return text;
+}
+
+bool GameHarness::ButtonInteractable(const std::string& node) {
+    Node* n = GetScene().FindNode(node);
+    auto* b = n ? n->GetComponent<Button>() : nullptr;
+    if (!b) {
+        ADD_FAILURE() << "no button named " << node;
+        return false;
+    }
+    return b->interactable && n->ActiveInHierarchy();
+}
+
+std::string GameHarness::Run(const std::string& line) { return commands_->Run(line); }
+
+}  // namespace yr::test

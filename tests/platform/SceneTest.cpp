@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+namespace yr {
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+    void Awake() override { Say("Awake"); }
+    void Start() override { Say("Start"); }
+    void Update() override { Say("Update"); }
+    void OnEnable() override { Say("OnEnable"); }
+    void OnDisable() override { Say("OnDisable"); }
+    void OnApplicationPause(bool p) override { Say(p ? "Pause(true)" : "Pause(false)"); }
+    void OnApplicationQuit() override { Say("Quit"); }
+
+private:
+    void Say(const std::string& what) { gCalls->push_back(tag_ + "." + what); }
+    std::string tag_;
+};
+
+class Interface {
+public:
+    virtual ~Interface() = default;
+};
+class Implementor : public Component, public Interface {};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        gCalls = &calls;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(SceneTest, AwakeAllInCreationOrderThenStartAllBeforeFirstUpdate) {
+    Scene scene;
+    Node* a = scene.CreateNode("a");
+    Node* b = scene.CreateNode("b");
+    b->AddComponent<Recorder>("B");
+    a->AddComponent<Recorder>("A");
+    scene.Awaken();
+    scene.StepFixed(1);
+    std::vector<std::string> expected{"B.Awake",  "B.OnEnable", "A.Awake",  "A.OnEnable",
+                                      "B.Start",  "A.Start",    "B.Update", "A.Update"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(SceneTest, QuitPausesFirstAndDestroyedComponentsHearNothing) {
+    Scene scene;
+    auto* keep = scene.CreateNode("keep")->AddComponent<Recorder>("K");
+    Node* gone = scene.CreateNode("gone");
+    gone->AddComponent<Recorder>("G");
+    scene.Awaken();
+    scene.StepFixed(1);
+    scene.Destroy(gone);
+    calls.clear();
+    scene.StepFixed(1);
+    scene.Quit();
+    std::vector<std::string> expected{"K.Update", "K.Pause(true)", "K.Quit"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_FALSE(keep->IsDestroyed());
+}
+
+TEST_F(SceneTest, DeactivatingANodeDisablesItAndItsChildren) {
+    Scene scene;
+    Node* parent = scene.CreateNode("parent");
+    Node* child = scene.CreateNode("child", parent);
+    child->AddComponent<Recorder>("C");
+    scene.Awaken();
+    calls.clear();
+    parent->SetActive(false);
+    scene.StepFixed(1);
+    parent->SetActive(true);
+    scene.StepFixed(1);
+    std::vector<std::string> expected{"C.OnDisable", "C.OnEnable", "C.Start", "C.Update"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(SceneTest, FindAllObjectsOfTypeMatchesInterfacesAndInactiveNodesInSceneOrder) {
+    Scene scene;
+    Node* first = scene.CreateNode("first");
+    Node* hidden = scene.CreateNode("hidden", first);
+    hidden->SetActive(false);
+    auto* inHidden = hidden->AddComponent<Implementor>();
+    auto* second = scene.CreateNode("second")->AddComponent<Implementor>();
+    auto* onFirst = first->AddComponent<Implementor>();
+    scene.Awaken();
+    auto found = scene.FindAllObjectsOfType<Interface>();
+    std::vector<Interface*> expected{onFirst, inHidden, second};
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(scene.FindObjectOfType<Implementor>(), onFirst);
+}
+
+}  // namespace
+}  // namespace yr

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "platform/PreferenceStore.h"
+#include "platform/TrustedClock.h"
+
+namespace yr {
+namespace {
+
+struct ScriptedSources : SystemTrustedClock::Sources {
+    std::string boot = "boot-a";
+    int64_t bootSeconds = 1000;
+    int64_t wall = 1'800'000'000;
+    std::string BootId() override { return boot; }
+    int64_t BootSeconds() override { return bootSeconds; }
+    int64_t WallSeconds() override { return wall; }
+};
+
+TEST(TrustedClockTest, IgnoresChangesToTheSystemTime) {
+    MemoryPreferenceStore prefs;
+    ScriptedSources src;
+    SystemTrustedClock clock(prefs, &src);
+    int64_t start = clock.Now().ToEpochSeconds();
+    src.wall += 86400;  // the player moves the clock a day ahead
+    src.bootSeconds += 60;
+    EXPECT_EQ(clock.Now().ToEpochSeconds(), start + 60);
+}
+
+TEST(TrustedClockTest, KeepsCountingAcrossRunsAndReboots) {
+    MemoryPreferenceStore prefs;
+    ScriptedSources src;
+    int64_t start;
+    {
+        SystemTrustedClock clock(prefs, &src);
+        start = clock.Now().ToEpochSeconds();
+        clock.Persist();
+    }
+    src.bootSeconds += 300;  // closed for five minutes, same boot
+    src.wall += 999999;
+    {
+        SystemTrustedClock clock(prefs, &src);
+        EXPECT_EQ(clock.Now().ToEpochSeconds(), start + 300);
+        clock.Persist();
+    }
+    src.boot = "boot-b";  // reboot: the wall-clock gap counts, never a negative one
+    src.bootSeconds = 5;
+    src.wall -= 5000;
+    SystemTrustedClock clock(prefs, &src);
+    EXPECT_EQ(clock.Now().ToEpochSeconds(), start + 300);
+}
+
+TEST(TrustedClockTest, NeverRunsBackwards) {
+    MemoryPreferenceStore prefs;
+    ScriptedSources src;
+    SystemTrustedClock clock(prefs, &src);
+    src.bootSeconds += 100;
+    int64_t later = clock.Now().ToEpochSeconds();
+    src.bootSeconds -= 50;
+    EXPECT_EQ(clock.Now().ToEpochSeconds(), later);
+}
+
+}  // namespace
+}  // namespace yr
