@@ -73,8 +73,7 @@ TEST(CurrencyMathTest, ParseShortAndBrokenRecords) {
         {"x;2;;4;oops;y", {0, 2, 0, 4, 0, 0}},  // unparsable fields read 0
         {"1;2;3;4;5;1.5", {1, 2, 3, 4, 5, 0}},  // the reset count is an integer
         {"5;6", {5, 6, 0, 0, 0, kKept}},        // missing fields read 0
-        {"", {0, 0, 0, 0, 0, kKept}},
-    };
+        {"", {0, 0, 0, 0, 0, kKept}}};
     for (const Case& c : cases) {
         EXPECT_EQ(CurrencyRecord::Parse(c.text, kKept), c.expected) << c.text;
     }

@@ -38,52 +38,49 @@ void ExpectAll(std::string (*format)(double), const std::vector<Case>& cases) {
 }
 
 TEST(NumberFormatTest, LettersStyle) {
-    ExpectAll(
-        Letters,
-        {
-            {0, "0"},
-            {1000, "1k"},
-            {-5, "-5"},
-            {999, "999"},
-            {1234.5, "1.23k"},
-            {12345, "12.3k"},
-            {123456, "123k"},
-            {1500000, "1.5m"},
-            {1e15, "1A"},
-            // Whole numbers below 1000 round half away from zero; negatives are never reduced.
-            {0.5, "1"},
-            {2.5, "3"},
-            {-0.5, "-1"},
-            {-0.4, "0"},
-            {0.0001, "0"},
-            {999.4, "999"},
-            {999.5, "1000"},
-            {999.9999, "1000"},
-            {-1500, "-1500"},
-            {-1e20, "-100000000000000000000"},
-            // The fraction is cut after rounding to three decimals, not rounded again.
-            {1999, "1.99k"},
-            {1000.4, "1k"},
-            {999999.4, "999k"},
-            {999999.6, "1000k"},
-            // 1000.5 / 1000 is 1.000499999...; its 15 digits 1.00050000000000 round up to 1.001.
-            {1000.5, "1.00k"},
-            {1239.5, "1.24k"},
-            {1.23456e20, "123B"},
-            // 10^33 is exactly one G, although repeated division by 1000 would stop just short.
-            {1e33, "1G"},
-            {1e132, "1NN"},
-            // The end of the table.
-            {9.99e134, "999NN"},
-            {std::nextafter(1e135, 0.0), "1000NN"},
-            {1e135, "1.00e+135"},
-            {1.5e135, "1.50e+135"},
-            {1e300, "1.00e+300"},
-            {kMax, "1.80e+308"},
-            {kNaN, "NaN"},
-            {kInf, "Infinity"},
-            {-kInf, "-Infinity"},
-        });
+    ExpectAll(Letters,
+              {{0, "0"},
+               {1000, "1k"},
+               {-5, "-5"},
+               {999, "999"},
+               {1234.5, "1.23k"},
+               {12345, "12.3k"},
+               {123456, "123k"},
+               {1500000, "1.5m"},
+               {1e15, "1A"},
+               // Whole numbers below 1000 round half away from zero; negatives are never reduced.
+               {0.5, "1"},
+               {2.5, "3"},
+               {-0.5, "-1"},
+               {-0.4, "0"},
+               {0.0001, "0"},
+               {999.4, "999"},
+               {999.5, "1000"},
+               {999.9999, "1000"},
+               {-1500, "-1500"},
+               {-1e20, "-100000000000000000000"},
+               // The fraction is cut after rounding to three decimals, not rounded again.
+               {1999, "1.99k"},
+               {1000.4, "1k"},
+               {999999.4, "999k"},
+               {999999.6, "1000k"},
+               // 1000.5 / 1000 is 1.000499999...; its 15 digits 1.00050000000000 round up to 1.001.
+               {1000.5, "1.00k"},
+               {1239.5, "1.24k"},
+               {1.23456e20, "123B"},
+               // 10^33 is exactly one G, although repeated division by 1000 would stop just short.
+               {1e33, "1G"},
+               {1e132, "1NN"},
+               // The end of the table.
+               {9.99e134, "999NN"},
+               {std::nextafter(1e135, 0.0), "1000NN"},
+               {1e135, "1.00e+135"},
+               {1.5e135, "1.50e+135"},
+               {1e300, "1.00e+300"},
+               {kMax, "1.80e+308"},
+               {kNaN, "NaN"},
+               {kInf, "Infinity"},
+               {-kInf, "-Infinity"}});
 }
 
 TEST(NumberFormatTest, LettersStyleAtEverySuffixStep) {
@@ -104,52 +101,48 @@ TEST(NumberFormatTest, LettersStyleAtEverySuffixStep) {
 
 TEST(NumberFormatTest, ScientificStyle) {
     ExpectAll(Scientific,
-              {
-                  // Below 1000: nearest integer, halves to even, general format.
-                  {2, "2"},
-                  {999, "999"},
-                  {-3, "-3"},
-                  {999.5, "1000"},
-                  {998.5, "998"},
-                  {0.5, "0"},
-                  {1.5, "2"},
-                  {-2.5, "-2"},
-                  {-0.4, "0"},
-                  {999.4, "999"},
-                  {-1e20, "-1E+20"},
-                  // Below 10000: whole number with a thousands comma, halves away from zero.
-                  {1000, "1,000"},
-                  {1234.4, "1,234"},
-                  {1234.5, "1,235"},
-                  {9999.4, "9,999"},
-                  {9999.5, "10,000"},
-                  // Mantissa with two decimals, "e", exponent.
-                  {10000, "1.00e4"},
-                  {123456, "1.23e5"},
-                  {125000, "1.25e5"},
-                  {99999, "10.00e4"},
-                  {1e23, "1.00e23"},
-                  {1.5e300, "1.50e300"},
-                  {kNaN, "NaN"},
-                  {kInf, "Infinity"},
-                  {-kInf, "-Infinity"},
-              });
+              {// Below 1000: nearest integer, halves to even, general format.
+               {2, "2"},
+               {999, "999"},
+               {-3, "-3"},
+               {999.5, "1000"},
+               {998.5, "998"},
+               {0.5, "0"},
+               {1.5, "2"},
+               {-2.5, "-2"},
+               {-0.4, "0"},
+               {999.4, "999"},
+               {-1e20, "-1E+20"},
+               // Below 10000: whole number with a thousands comma, halves away from zero.
+               {1000, "1,000"},
+               {1234.4, "1,234"},
+               {1234.5, "1,235"},
+               {9999.4, "9,999"},
+               {9999.5, "10,000"},
+               // Mantissa with two decimals, "e", exponent.
+               {10000, "1.00e4"},
+               {123456, "1.23e5"},
+               {125000, "1.25e5"},
+               {99999, "10.00e4"},
+               {1e23, "1.00e23"},
+               {1.5e300, "1.50e300"},
+               {kNaN, "NaN"},
+               {kInf, "Infinity"},
+               {-kInf, "-Infinity"}});
 }
 
 TEST(NumberFormatTest, LongScientificStyle) {
-    ExpectAll(LongScientific, {
-                                  {1234567, "1.23E+6"},
-                                  {1e6, "1.00E+6"},
-                                  {999999.5, "1000000"},
-                                  {999998.5, "999998"},
-                                  {123, "123"},
-                                  {5000, "5000"},
-                                  {-5e6, "-5000000"},
-                                  {1e20, "1.00E+20"},
-                                  {kNaN, "NaN"},
-                                  {kInf, "Infinity"},
-                                  {-kInf, "-Infinity"},
-                              });
+    ExpectAll(LongScientific, {{1234567, "1.23E+6"},
+                               {1e6, "1.00E+6"},
+                               {999999.5, "1000000"},
+                               {999998.5, "999998"},
+                               {123, "123"},
+                               {5000, "5000"},
+                               {-5e6, "-5000000"},
+                               {1e20, "1.00E+20"},
+                               {kNaN, "NaN"},
+                               {kInf, "Infinity"},
+                               {-kInf, "-Infinity"}});
 }
 
 TEST(NumberFormatTest, DisplayFollowsTheScientificOption) {
@@ -185,49 +178,44 @@ TEST(NumberFormatTest, Patterns) {
         {Exponent2, 9.995e140, "1.00e+141"},
         {Exponent2, 1.234e-5, "1.23e-005"},
         {Exponent2, 0, "0.00e+000"},
-        {Exponent2, -2e200, "-2.00e+200"},
-    };
+        {Exponent2, -2e200, "-2.00e+200"}};
     for (const PatternCase& c : cases) EXPECT_EQ(c.format(c.value), c.expected) << c.value;
 }
 
 TEST(NumberFormatTest, GeneralFormat) {
-    ExpectAll(General, {
-                           {50, "50"},
-                           {0, "0"},
-                           {-0.0, "0"},
-                           {-2.5, "-2.5"},
-                           {0.1, "0.1"},
-                           {0.1 + 0.2, "0.3"},
-                           {1.0 / 3, "0.333333333333333"},
-                           {999999999999999, "999999999999999"},
-                           {999999999999999.9, "1E+15"},
-                           {1e15, "1E+15"},
-                           {1.5e20, "1.5E+20"},
-                           {1e100, "1E+100"},
-                           {123456789012345678.0, "1.23456789012346E+17"},
-                           {0.0001, "0.0001"},
-                           {0.00001, "1E-05"},
-                           {1.5e-7, "1.5E-07"},
-                           {-1e-300, "-1E-300"},
-                           {kNaN, "NaN"},
-                           {kInf, "Infinity"},
-                           {-kInf, "-Infinity"},
-                       });
+    ExpectAll(General, {{50, "50"},
+                        {0, "0"},
+                        {-0.0, "0"},
+                        {-2.5, "-2.5"},
+                        {0.1, "0.1"},
+                        {0.1 + 0.2, "0.3"},
+                        {1.0 / 3, "0.333333333333333"},
+                        {999999999999999, "999999999999999"},
+                        {999999999999999.9, "1E+15"},
+                        {1e15, "1E+15"},
+                        {1.5e20, "1.5E+20"},
+                        {1e100, "1E+100"},
+                        {123456789012345678.0, "1.23456789012346E+17"},
+                        {0.0001, "0.0001"},
+                        {0.00001, "1E-05"},
+                        {1.5e-7, "1.5E-07"},
+                        {-1e-300, "-1E-300"},
+                        {kNaN, "NaN"},
+                        {kInf, "Infinity"},
+                        {-kInf, "-Infinity"}});
 }
 
 TEST(NumberFormatTest, RoundTripFormat) {
-    ExpectAll(RoundTrip, {
-                             {0.1 + 0.2, "0.30000000000000004"},
-                             {0.1, "0.1"},
-                             {50, "50"},
-                             {-0.0, "0"},
-                             {1e16 + 2, "10000000000000002"},
-                             {123456789012345678.0, "1.2345678901234568E+17"},
-                             {kMax, "1.7976931348623157E+308"},
-                             {5e-324, "4.94065645841247E-324"},
-                             {kNaN, "NaN"},
-                             {kInf, "Infinity"},
-                         });
+    ExpectAll(RoundTrip, {{0.1 + 0.2, "0.30000000000000004"},
+                          {0.1, "0.1"},
+                          {50, "50"},
+                          {-0.0, "0"},
+                          {1e16 + 2, "10000000000000002"},
+                          {123456789012345678.0, "1.2345678901234568E+17"},
+                          {kMax, "1.7976931348623157E+308"},
+                          {5e-324, "4.94065645841247E-324"},
+                          {kNaN, "NaN"},
+                          {kInf, "Infinity"}});
 }
 
 TEST(NumberFormatTest, RoundTripReadsBackTheIdenticalDouble) {
@@ -254,26 +242,24 @@ TEST(NumberFormatTest, RoundHalfEven) {
 }
 
 TEST(NumberFormatTest, ParseDoubleAccepts) {
-    const std::vector<std::pair<std::string, double>> cases = {
-        {"0", 0},
-        {"50", 50},
-        {" 12.5\t", 12.5},
-        {"-3", -3},
-        {"+3", 3},
-        {"1E+20", 1e20},
-        {"1e-05", 1e-5},
-        {"1.5E-07", 1.5e-7},
-        {"1,234.5", 1234.5},
-        {".5", 0.5},
-        {"5.", 5},
-        {"007", 7},
-        {"0.30000000000000004", 0.1 + 0.2},
-        {"1e400", kInf},
-        {"-1e400", -kInf},
-        {"1e-400", 0},
-        {"Infinity", kInf},
-        {"-Infinity", -kInf},
-    };
+    const std::vector<std::pair<std::string, double>> cases = {{"0", 0},
+                                                               {"50", 50},
+                                                               {" 12.5\t", 12.5},
+                                                               {"-3", -3},
+                                                               {"+3", 3},
+                                                               {"1E+20", 1e20},
+                                                               {"1e-05", 1e-5},
+                                                               {"1.5E-07", 1.5e-7},
+                                                               {"1,234.5", 1234.5},
+                                                               {".5", 0.5},
+                                                               {"5.", 5},
+                                                               {"007", 7},
+                                                               {"0.30000000000000004", 0.1 + 0.2},
+                                                               {"1e400", kInf},
+                                                               {"-1e400", -kInf},
+                                                               {"1e-400", 0},
+                                                               {"Infinity", kInf},
+                                                               {"-Infinity", -kInf}};
     for (const auto& [text, expected] : cases) {
         double value = -1;
         EXPECT_TRUE(TryParseDouble(text, value)) << text;
