@@ -1,17 +1,29 @@
 #include "app/SceneBuilder.h"
 
+#include "app/Builders.h"
 #include "platform/Camera.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
 
 namespace yr {
 
-void RegisterAllActions() {}
+void RegisterAllActions() {
+    RegisterStoreActions();
+    RegisterFoundationActions();
+    RegisterShellActions();
+    RegisterBoardActions();
+    RegisterProgressionActions();
+}
 
 void BuildGameScene(Scene& scene, const Content& content) {
-    (void)content;
     Node* cameraNode = scene.CreateNode("Main Camera");
     cameraNode->AddComponent<Camera>();
+    BuildStore(scene, content);
+    BuildFoundation(scene, content);
+    BuildShell(scene, content);
+    BuildBoard(scene, content);
+    BuildProgression(scene, content);
+    BuildHud(scene, content);
 }
 
 }  // namespace yr
