@@ -171,6 +171,9 @@ TEST_F(TaggedFileTest, AWriterKilledMidSaveLeavesAWholeFile) {
         waitpid(child, nullptr, 0);
         if (!files.Exists(save)) continue;
         SCOPED_TRACE("kill " + std::to_string(kill));
+        const std::optional<TaggedDamage> damage = TaggedCodec::Validate(files.ReadFile(save));
+        ASSERT_FALSE(damage.has_value())
+            << "torn at byte " << damage->offset << ": " << damage->what;
         const TaggedEntries entries = tagged.ReadAll(save);
         ASSERT_EQ(entries.Size(), kKeys + 1u);
         const std::int32_t round = std::get<std::int32_t>(*entries.Find("key0"));
