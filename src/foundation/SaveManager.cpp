@@ -1,0 +1,168 @@
+#include "foundation/SaveManager.h"
+
+#include <charconv>
+
+#include "foundation/NumberFormat.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RealFileSystem.h"
+#include "platform/Services.h"
+
+// The static operations, lookups and recorded changes. File access is in SaveManagerFiles.cpp.
+
+namespace yr {
+
+namespace {
+
+std::string FloatText(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+void SaveManager::SetInt(const std::string& key, std::int32_t value) {
+    if (SaveManager* store = Instance()) {
+        store->OverridePref(key, PrefType::Int);
+        store->AddChange(key, value);
+    }
+}
+
+void SaveManager::SetFloat(const std::string& key, float value) {
+    if (SaveManager* store = Instance()) {
+        store->OverridePref(key, PrefType::Float);
+        store->AddChange(key, value);
+    }
+}
+
+void SaveManager::SetDouble(const std::string& key, double value) {
+    if (SaveManager* store = Instance()) store->AddChange(key, value);
+}
+
+void SaveManager::SetString(const std::string& key, const std::string& value) {
+    if (SaveManager* store = Instance()) {
+        store->OverridePref(key, PrefType::String);
+        store->AddChange(key, value);
+    }
+}
+
+std::int32_t SaveManager::GetInt(const std::string& key, std::int32_t defaultValue) {
+    SaveManager* store = Instance();
+    if (!store) return defaultValue;
+    store->OverridePref(key, PrefType::Int);
+    return store->GetObj<std::int32_t>(key, defaultValue);
+}
+
+std::int32_t SaveManager::GetInt(const std::string& key, const std::string& alias,
+                                 std::int32_t defaultValue) {
+    SaveManager* store = Instance();
+    return store ? store->GetObj<std::int32_t>(key, alias, defaultValue) : defaultValue;
+}
+
+float SaveManager::GetFloat(const std::string& key, float defaultValue) {
+    SaveManager* store = Instance();
+    if (!store) return defaultValue;
+    store->OverridePref(key, PrefType::Float);
+    return store->GetObj<float>(key, defaultValue);
+}
+
+double SaveManager::GetDouble(const std::string& key, double defaultValue) {
+    SaveManager* store = Instance();
+    return store ? store->GetObj<double>(key, defaultValue) : defaultValue;
+}
+
+std::string SaveManager::GetString(const std::string& key, const std::string& defaultValue) {
+    SaveManager* store = Instance();
+    if (!store) return defaultValue;
+    store->OverridePref(key, PrefType::String);
+    return store->GetObj<std::string>(key, defaultValue);
+}
+
+bool SaveManager::HasKey(const std::string& key) {
+    SaveManager* store = Instance();
+    return store && store->KeyExists(key);
+}
+
+bool SaveManager::Save() {
+    SaveManager* store = Instance();
+    return !store || store->TrySave("Save");
+}
+
+bool SaveManager::EraseData() {
+    SaveManager* store = Instance();
+    return !store || store->Erase();
+}
+
+SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string* alias) {
+    if (!dataLoaded) LoadData(filename);
+    if (const TaggedValue* value = data.Find(key)) return {value, &key};
+    if (alias) {
+        if (const TaggedValue* value = data.Find(*alias)) return {value, alias};
+    }
+    return {};
+}
+
+bool SaveManager::KeyExists(const std::string& key) {
+    if (Services::Prefs().HasKey(key)) return true;
+    if (!dataLoaded) LoadData(filename);
+    return data.Contains(key);
+}
+
+void SaveManager::OverridePref(const std::string& key, PrefType prefType) {
+    PreferenceStore& prefs = Services::Prefs();
+    if (!prefs.HasKey(key)) return;
+    switch (prefType) {
+        case PrefType::String:
+            AddChange(key, prefs.GetString(key));
+            break;
+        case PrefType::Int:
+            AddChange(key, std::int32_t{prefs.GetInt(key)});
+            break;
+        case PrefType::Float:
+            AddChange(key, prefs.GetFloat(key));
+            break;
+    }
+    prefs.DeleteKey(key);
+    // The deletion is made permanent only after the value is in the save file.
+    prefsMigrated_ = true;
+    WaitSave();
+}
+
+void SaveManager::AddChange(const std::string& key, TaggedValue value) {
+    changes.Set(key, value);
+    data.Set(key, std::move(value));
+}
+
+void SaveManager::AddToData(const std::string& id, TaggedValue value) {
+    data.Set(id, std::move(value));
+}
+
+std::optional<std::string> SaveManager::DescribeValue(const std::string& key) {
+    const Found found = Lookup(key, nullptr);
+    if (!found.value) return std::nullopt;
+    return std::visit(
+        [](const auto& value) -> std::string {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) return std::to_string(value);
+            if constexpr (std::is_same_v<T, float>) return FloatText(value);
+            if constexpr (std::is_same_v<T, double>) return NumberFormat::RoundTrip(value);
+            if constexpr (std::is_same_v<T, std::string>) return value;
+        },
+        *found.value);
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) TrySave("pause");
+}
+
+void SaveManager::SetFileSystem(FileSystem* files) {
+    files_ = files;
+}
+
+FileSystem& SaveManager::Files() {
+    if (files_) return *files_;
+    if (!ownFiles_) ownFiles_ = std::make_unique<RealFileSystem>();
+    return *ownFiles_;
+}
+
+}  // namespace yr

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/SaveManagerCastError.h"
+#include "platform/Bytes.h"
+#include "platform/Routine.h"
+#include "platform/Singleton.h"
+#include "platform/StoreInspector.h"
+#include "platform/TaggedEntries.h"
+#include "platform/TaggedValue.h"
+
+namespace yr {
+
+class FileSystem;
+class TaggedFile;
+
+// The kind under which a value is looked up in the platform preference store when an older
+// version of the game kept it there.
+enum class PrefType { String = 0, Int = 1, Float = 2 };
+
+// The one key-value store of the game's state. Every value lives in memory; changed keys are
+// written to the save file every 5 seconds, one frame after a migration, when the application
+// is paused and on Save(). A damaged save file is kept aside and what can be read is loaded.
+// The static operations act on the single instance (doing nothing when there is no scene).
+class SaveManager : public Singleton<SaveManager>, public StoreInspector {
+  public:
+    // ---- Static operations for the game ----
+    static void SetInt(const std::string& key, std::int32_t value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetDouble(const std::string& key, double value);
+    static void SetString(const std::string& key, const std::string& value);
+
+    // A key read as another kind than it was written with throws SaveManagerCastError.
+    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
+    // The key's value, else the alias's, else the default; no migration.
+    static std::int32_t GetInt(const std::string& key, const std::string& alias,
+                               std::int32_t defaultValue);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static double GetDouble(const std::string& key, double defaultValue = 0.0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    // In the platform preference store, or in the store (after an attempt to load).
+    static bool HasKey(const std::string& key);
+    // Writes the pending changes now. Returns false (and logs, keeping the changes for the next
+    // attempt) when the file cannot be written.
+    static bool Save();
+    // Leaves a save file without entries and forgets every value, so the next start is a new
+    // game. Backups are kept. Returns false when the file could not be written.
+    static bool EraseData();
+
+    // ---- Instance operations ----
+    // Reads the save file into `data` (pending changes win). False when there is no file or it
+    // cannot be read at all; a damaged file is salvaged, kept aside, and counts as loaded.
+    bool LoadData(const std::string& file);
+    // Writes `changes` over the save file and empties it. Throws FileError (or
+    // TaggedFormatError) when writing fails; `changes` then keeps its values.
+    void SaveChanges();
+    // Copies all of `data` into the next of the four rotating backup files.
+    void SaveBackup();
+    bool KeyExists(const std::string& key);
+
+    template <class T>
+    T GetObj(const std::string& key, const T& defaultValue);
+    template <class T>
+    T GetObj(const std::string& key, const std::string& alias, const T& defaultValue);
+
+    // Moves a value an older version kept in the platform preferences into the store.
+    void OverridePref(const std::string& key, PrefType prefType);
+    void AddChange(const std::string& key, TaggedValue value);
+    // Saves the pending changes one frame from now (once, however often it is called).
+    void WaitSave();
+    Routine Autosave(double seconds);
+    Routine QueueSave();
+
+    // Every entry of a save file (salvaged if damaged), without touching the store.
+    TaggedEntries GetData(const std::string& file);
+    // Puts a value into `data` alone, not into `changes`.
+    void AddToData(const std::string& id, TaggedValue value);
+
+    // ---- Component and inspection ----
+    void OnApplicationPause(bool paused) override;
+    std::optional<std::string> DescribeValue(const std::string& key) override;
+
+    // File access for this store; tests pass a failing one. Null means the device's own files.
+    void SetFileSystem(FileSystem* files);
+    // Absolute paths under Services::DataDir().
+    std::filesystem::path SavePath() const;
+    std::filesystem::path BackupPath(int index) const;
+
+    bool DataLoaded() const { return dataLoaded; }
+    bool SaveQueued() const { return saveQueued; }
+    const TaggedEntries& Changes() const { return changes; }
+    const TaggedEntries& Data() const { return data; }
+
+    // Relative to the data folder; `{0}` in `backup` is the backup index 0..3.
+    std::string filename = "Yarrowen1/saveData.txt";
+    std::string backup = "Yarrowen1/Backup/backup{0}Data.txt";
+
+    static constexpr int kBackupCount = 4;
+    static constexpr double kAutosaveSeconds = 5.0;
+
+  private:
+    struct Found {
+        const TaggedValue* value = nullptr;
+        const std::string* key = nullptr;  // the key or the alias, whichever held the value
+    };
+    // Loads first if not yet loaded; then the key's value, else the alias's.
+    Found Lookup(const std::string& key, const std::string* alias);
+    FileSystem& Files();
+    std::filesystem::path Resolve(const std::string& relative) const;
+    void EnsureAutosave();
+    // Loads the bytes of an existing save file into `data`, salvaging a damaged one.
+    // Returns true when the file was damaged.
+    bool TakeFileEntries(const Bytes& bytes, const std::string& file);
+    // Keeps the damaged file beside the save before anything replaces it; returns the copy.
+    std::filesystem::path KeepDamagedCopyIfPending(TaggedFile& tagged);
+    // SaveChanges that logs a failure instead of throwing; `context` names the caller.
+    bool TrySave(const char* context);
+    bool Erase();
+
+    bool dataLoaded = false;
+    TaggedEntries changes;
+    TaggedEntries data;
+    bool saveQueued = false;
+
+    bool autosaveStarted_ = false;
+    bool backupTaken_ = false;
+    // Entries salvaged from a damaged file: the next save replaces the file with them.
+    std::optional<TaggedEntries> salvaged_;
+    bool damagedCopyPending_ = false;
+    bool prefsMigrated_ = false;
+    std::string lastLoadError_;
+    FileSystem* files_ = nullptr;
+    std::unique_ptr<FileSystem> ownFiles_;
+};
+
+template <class T>
+T SaveManager::GetObj(const std::string& key, const T& defaultValue) {
+    const Found found = Lookup(key, nullptr);
+    if (!found.value) return defaultValue;
+    if (const T* typed = std::get_if<T>(found.value)) return *typed;
+    throw SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{})));
+}
+
+template <class T>
+T SaveManager::GetObj(const std::string& key, const std::string& alias, const T& defaultValue) {
+    const Found found = Lookup(key, &alias);
+    if (!found.value) return defaultValue;
+    if (const T* typed = std::get_if<T>(found.value)) return *typed;
+    throw SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{})));
+}
+
+}  // namespace yr

@@ -1,0 +1,214 @@
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "foundation/SaveManager.h"
+#include "platform/FileError.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "platform/TaggedCodec.h"
+#include "platform/TaggedFile.h"
+#include "platform/TaggedFormatError.h"
+
+// The store's file side: loading (with salvage), saving, backups, erasing and the routines
+// that decide when to save.
+
+namespace yr {
+
+namespace {
+
+constexpr const char* kLatestBackupKey = "latestBackup";
+
+void SavePrefs(const char* why) {
+    if (!Services::Prefs().Save()) Log::Error(fmt::format("Could not save preferences ({})", why));
+}
+
+}  // namespace
+
+bool SaveManager::LoadData(const std::string& file) {
+    EnsureAutosave();
+    const std::filesystem::path path = Resolve(file);
+    Bytes bytes;
+    try {
+        if (!Files().Exists(path)) {
+            Log::Info("Failed to load " + file);
+            return false;
+        }
+        bytes = Files().ReadFile(path);
+    } catch (const FileError& error) {
+        // The file stays as it is: a later save cannot read it either, so it is not replaced.
+        const std::string line = fmt::format("Failed to load {}: {}", file, error.what());
+        if (line != lastLoadError_) Log::Error(line);
+        lastLoadError_ = line;
+        return false;
+    }
+    lastLoadError_.clear();
+    const bool damaged = TakeFileEntries(bytes, file);
+    dataLoaded = true;
+    // A salvaged file is not backed up: it would push a whole backup out of the rotation.
+    if (!damaged && !backupTaken_) {
+        backupTaken_ = true;
+        try {
+            SaveBackup();
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("Could not write a backup of {}: {}", file, error.what()));
+        }
+    }
+    return true;
+}
+
+bool SaveManager::TakeFileEntries(const Bytes& bytes, const std::string& file) {
+    TaggedDecoded decoded = TaggedCodec::Decode(bytes);
+    const TaggedEntries* entries = &decoded.entries;
+    TaggedSalvage salvage;
+    if (decoded.damage) {
+        salvage = TaggedCodec::Salvage(bytes);
+        entries = &salvage.entries;
+    }
+    for (const TaggedEntry& entry : *entries) {
+        if (!changes.Contains(entry.key)) data.Set(entry.key, entry.value);
+    }
+    if (!decoded.damage) return false;
+
+    salvaged_ = salvage.entries;
+    damagedCopyPending_ = true;
+    std::string kept;
+    try {
+        TaggedFile tagged(Files());
+        kept = "the damaged file is kept as " + KeepDamagedCopyIfPending(tagged).string();
+    } catch (const std::exception& error) {
+        kept = fmt::format("the damaged file could not be copied yet ({})", error.what());
+    }
+    Log::Error(
+        fmt::format("Save file {} is damaged at byte {} ({}): kept {} entries, lost {} bytes; {}",
+                    file, decoded.damage->offset, decoded.damage->what, salvage.entries.Size(),
+                    salvage.lostBytes, kept));
+    return true;
+}
+
+std::filesystem::path SaveManager::KeepDamagedCopyIfPending(TaggedFile& tagged) {
+    if (!damagedCopyPending_) return {};
+    const std::string stamp = TaggedFile::DamagedStamp(std::chrono::system_clock::now());
+    std::filesystem::path copy = tagged.KeepDamagedCopy(SavePath(), stamp);
+    damagedCopyPending_ = false;
+    return copy;
+}
+
+TaggedEntries SaveManager::GetData(const std::string& file) {
+    const std::filesystem::path path = Resolve(file);
+    if (!Files().Exists(path)) return {};
+    return TaggedCodec::Salvage(Files().ReadFile(path)).entries;
+}
+
+void SaveManager::SaveChanges() {
+    if (changes.Empty() && !salvaged_) return;
+    // A damaged file must be salvaged before anything is written over it.
+    if (!dataLoaded) LoadData(filename);
+    TaggedFile tagged(Files());
+    if (salvaged_) {
+        KeepDamagedCopyIfPending(tagged);
+        tagged.WriteAll(SavePath(), TaggedEntries::Rewrite(*salvaged_, changes));
+        salvaged_.reset();
+    } else {
+        tagged.Write(SavePath(), changes);
+    }
+    changes.Clear();
+    if (prefsMigrated_) {
+        prefsMigrated_ = false;
+        SavePrefs("migrated keys");
+    }
+}
+
+bool SaveManager::TrySave(const char* context) {
+    try {
+        SaveChanges();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Could not save {} ({}): {}; {} changes kept for the next attempt",
+                               filename, context, error.what(), changes.Size()));
+        return false;
+    }
+}
+
+void SaveManager::SaveBackup() {
+    if (!dataLoaded) {
+        backupTaken_ = true;  // this backup is the one of this start
+        LoadData(filename);
+    }
+    PreferenceStore& prefs = Services::Prefs();
+    const int latest = prefs.GetInt(kLatestBackupKey, -1);
+    const int index = latest >= 0 && latest < kBackupCount - 1 ? latest + 1 : 0;
+    const std::filesystem::path path = BackupPath(index);
+    TaggedFile tagged(Files());
+    try {
+        tagged.Write(path, data);
+    } catch (const TaggedFormatError&) {
+        tagged.WriteAll(path, data);  // an unreadable old backup is simply replaced
+    }
+    prefs.SetInt(kLatestBackupKey, index);
+    SavePrefs("latest backup");
+}
+
+bool SaveManager::Erase() {
+    try {
+        TaggedFile tagged(Files());
+        KeepDamagedCopyIfPending(tagged);
+        tagged.WriteAll(SavePath(), TaggedEntries{});
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Could not erase {}: {}", filename, error.what()));
+        return false;
+    }
+    changes.Clear();
+    data.Clear();
+    salvaged_.reset();
+    dataLoaded = true;
+    if (prefsMigrated_) {
+        prefsMigrated_ = false;
+        SavePrefs("migrated keys");
+    }
+    Log::Info("Save data erased: " + filename);
+    return true;
+}
+
+void SaveManager::WaitSave() {
+    if (!saveQueued) StartRoutine(QueueSave());
+}
+
+Routine SaveManager::QueueSave() {
+    saveQueued = true;
+    co_await NextFrame{};
+    saveQueued = false;
+    TrySave("queued save");
+}
+
+Routine SaveManager::Autosave(double seconds) {
+    for (;;) {
+        co_await WaitSeconds(seconds);
+        TrySave("autosave");
+    }
+}
+
+void SaveManager::EnsureAutosave() {
+    if (autosaveStarted_) return;
+    autosaveStarted_ = true;
+    StartRoutine(Autosave(kAutosaveSeconds));
+}
+
+std::filesystem::path SaveManager::Resolve(const std::string& relative) const {
+    return std::filesystem::path(Services::DataDir()) / relative;
+}
+
+std::filesystem::path SaveManager::SavePath() const {
+    return Resolve(filename);
+}
+
+std::filesystem::path SaveManager::BackupPath(int index) const {
+    std::string relative = backup;
+    const auto at = relative.find("{0}");
+    if (at != std::string::npos) relative.replace(at, 3, std::to_string(index));
+    return Resolve(relative);
+}
+
+}  // namespace yr
