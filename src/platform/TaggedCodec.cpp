@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/TaggedFormatError.h"
 
@@ -138,7 +140,9 @@ struct ParsedEntry {
 // Reads one entry starting at `start`, staying inside `bytes`.
 class EntryParser {
   public:
-    EntryParser(ByteView bytes, std::size_t start) : bytes_(bytes), start_(start) {}
+    // Without `readValue` the value is checked but not copied out.
+    EntryParser(ByteView bytes, std::size_t start, bool readValue = true)
+        : bytes_(bytes), start_(start), readValue_(readValue) {}
 
     bool Parse(ParsedEntry& entry, TaggedDamage& damage) {
         damage_ = &damage;
@@ -217,7 +221,7 @@ class EntryParser {
             return Fail(terminatorAt, fmt::format("expected terminator 0x7B, found 0x{:02X}",
                                                   bytes_[terminatorAt]));
         }
-        entry.value = ReadValue(*kind, valueAt, textAt, valueSize);
+        if (readValue_) entry.value = ReadValue(*kind, valueAt, textAt, valueSize);
         entry.size = end_ - start_;
         return true;
     }
@@ -261,6 +265,7 @@ class EntryParser {
 
     ByteView bytes_;
     std::size_t start_;
+    bool readValue_;
     std::size_t pos_ = 0;
     std::size_t lengthAt_ = 0;
     std::int32_t length_ = 0;
@@ -270,6 +275,30 @@ class EntryParser {
 
 bool ParseEntry(ByteView bytes, std::size_t start, ParsedEntry& entry, TaggedDamage& damage) {
     return EntryParser(bytes, start).Parse(entry, damage);
+}
+
+struct ScannedEntry {
+    std::string_view key;
+    TaggedSpan span;
+};
+
+// Finds the key and byte range of every entry without copying values out; stops at damage.
+std::optional<TaggedDamage> Scan(ByteView bytes, std::vector<ScannedEntry>& scanned) {
+    constexpr std::size_t kSmallestEntry = 16;
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(std::min<std::size_t>(bytes.size() / kSmallestEntry, 1 << 16));
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        ParsedEntry entry;
+        TaggedDamage damage;
+        if (!EntryParser(bytes, pos, false).Parse(entry, damage)) return damage;
+        if (!seen.insert(entry.key).second) {
+            return TaggedDamage{pos, pos, "repeated key " + Quoted(entry.key)};
+        }
+        scanned.push_back({entry.key, {pos, entry.size}});
+        pos += entry.size;
+    }
+    return std::nullopt;
 }
 
 // The first offset at or after `from` where a whole entry with a new key starts.
@@ -361,18 +390,16 @@ TaggedSalvage TaggedCodec::Salvage(ByteView bytes) {
 }
 
 Bytes TaggedCodec::Rewrite(ByteView previousFile, const TaggedEntries& changesInOrder) {
-    const TaggedDecoded previous = Decode(previousFile);
-    if (previous.damage) {
-        throw TaggedFormatError(previous.damage->offset, previous.damage->entryOffset,
-                                previous.damage->what);
+    std::vector<ScannedEntry> previous;
+    if (const std::optional<TaggedDamage> damage = Scan(previousFile, previous)) {
+        throw TaggedFormatError(damage->offset, damage->entryOffset, damage->what);
     }
     Bytes out = Encode(changesInOrder);
     out.reserve(out.size() + previousFile.size());
-    for (std::size_t i = 0; i < previous.entries.Size(); ++i) {
-        if (changesInOrder.Contains(previous.entries[i].key)) continue;
-        const TaggedSpan span = previous.spans[i];
-        out.insert(out.end(), previousFile.begin() + span.offset,
-                   previousFile.begin() + span.offset + span.size);
+    for (const ScannedEntry& entry : previous) {
+        if (changesInOrder.Contains(entry.key)) continue;
+        const auto from = previousFile.begin() + static_cast<std::ptrdiff_t>(entry.span.offset);
+        out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(entry.span.size));
     }
     return out;
 }
