@@ -8,6 +8,7 @@
 
 #include "foundation/SaveManagerCastError.h"
 #include "platform/Bytes.h"
+#include "platform/FileSystem.h"
 #include "platform/Routine.h"
 #include "platform/Singleton.h"
 #include "platform/StoreInspector.h"
@@ -16,7 +17,6 @@
 
 namespace yr {
 
-class FileSystem;
 class TaggedFile;
 
 // The kind under which a value is looked up in the platform preference store when an older
