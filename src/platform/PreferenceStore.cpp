@@ -1,14 +1,40 @@
 #include "platform/PreferenceStore.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileError.h"
 #include "platform/Log.h"
+#include "platform/RealFileSystem.h"
+#include "platform/TaggedFile.h"
 
 namespace yr {
+
+namespace {
+
+// Keeps the bytes of an unreadable preferences file beside it; says where, for the log.
+std::string KeepDamagedCopy(const std::string& path, const std::string& text) {
+    RealFileSystem files;
+    const std::string base =
+        path + ".damaged-" + TaggedFile::DamagedStamp(std::chrono::system_clock::now());
+    const ByteView bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    try {
+        for (int attempt = 1; attempt <= 100; ++attempt) {
+            const std::string copy = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+            if (files.CreateAtomically(copy, bytes)) return "the damaged file is kept as " + copy;
+        }
+        return "no free name for a copy of the damaged file";
+    } catch (const FileError& error) {
+        return std::string("the damaged file could not be copied: ") + error.what();
+    }
+}
+
+}  // namespace
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
@@ -33,7 +59,9 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return fallback;
 }
 
-FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) { Load(); }
+FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(path)) {
+    Load();
+}
 
 // File layout: {"key": {"int": 1}} / {"float": 0.5} / {"text": "..."}.
 void FilePreferenceStore::Load() {
@@ -41,9 +69,12 @@ void FilePreferenceStore::Load() {
     if (!in) return;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    auto doc = nlohmann::json::parse(buffer.str(), nullptr, false);
+    const std::string text = buffer.str();
+    auto doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
-        Log::Error("Preferences at " + path_ + " cannot be read; starting with defaults");
+        // The next Save replaces the file, so what it held is kept beside it first.
+        Log::Error("Preferences at " + path_ + " cannot be read; starting with defaults; " +
+                   KeepDamagedCopy(path_, text));
         return;
     }
     for (auto& [key, entry] : doc.items()) {
@@ -60,9 +91,12 @@ void FilePreferenceStore::Load() {
 bool FilePreferenceStore::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : values_) {
-        if (auto* i = std::get_if<int>(&value)) doc[key] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"float", *f}};
-        else doc[key] = {{"text", std::get<std::string>(value)}};
+        if (auto* i = std::get_if<int>(&value))
+            doc[key] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&value))
+            doc[key] = {{"float", *f}};
+        else
+            doc[key] = {{"text", std::get<std::string>(value)}};
     }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
