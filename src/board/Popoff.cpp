@@ -1,0 +1,73 @@
+#include "board/Popoff.h"
+
+#include "foundation/CurrencyController.h"
+#include "foundation/NumberFormat.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "shell/AudioManager.h"
+
+namespace yr {
+namespace {
+
+std::string FormatAmount(double amount) {
+    if (CurrencyController* c = CurrencyController::Instance()) return c->FormatToString(amount);
+    auto& scientific = CurrencyController::scientificOption;
+    return NumberFormat::Display(amount, scientific && scientific());
+}
+
+// Where a child must sit so that its parent puts it at `at`.
+Vec2 LocalPositionFor(const Node& node, Vec2 at) {
+    const Node* parent = node.Parent();
+    if (!parent) return at;
+    Vec2 origin = parent->WorldPosition();
+    Vec2 scale = parent->WorldScale();
+    Vec2 offset = at - origin;
+    return {scale.x != 0.0f ? offset.x / scale.x : 0.0f,
+            scale.y != 0.0f ? offset.y / scale.y : 0.0f};
+}
+
+}  // namespace
+
+Popoff* Popoff::Create(Scene& scene, Node* parent, const std::string& name) {
+    Node* node = scene.CreateNode(name, parent);
+    node->size = {160.0f, 36.0f};
+    node->z = 10.0f;
+    auto* label = node->AddComponent<Label>();
+    label->fontSize = 26.0f;
+    label->bold = true;
+    label->color = Color{1.0f, 0.86f, 0.3f, 1.0f};
+    node->AddComponent<Animator>();
+    auto* popoff = node->AddComponent<Popoff>();
+    popoff->popoffText = label;
+    node->SetActive(false);
+    return popoff;
+}
+
+void Popoff::Awake() {
+    animator = GetComponent<Animator>();
+    if (!popoffText) popoffText = GetComponent<Label>();
+}
+
+void Popoff::Update() {
+    if (Time::GameTime() - shownAt_ >= kShowSeconds) GetNode()->SetActive(false);
+}
+
+void Popoff::Show(double amount, Vec2 worldPos) {
+    Node* node = GetNode();
+    Vec2 at{worldPos.x, worldPos.y - kBelowItem};
+    // A label on the canvas goes where the camera shows that point.
+    Camera* camera = node->GetScene().MainCamera();
+    if (camera && node->EffectiveSpace() == Space::Canvas) at = camera->WorldToCanvas(at);
+    node->position = LocalPositionFor(*node, at);
+    if (popoffText) popoffText->SetText(FormatAmount(amount));
+    AudioManager::Play("coin", 0.125f);
+    shownAt_ = Time::GameTime();
+    node->SetActive(true);
+    if (animator) animator->Play("Popoff");
+}
+
+}  // namespace yr

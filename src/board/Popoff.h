@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Vec2.h"
+
+namespace yr {
+
+class Animator;
+class Label;
+class Node;
+class Scene;
+
+// A slot's floating income label: shows the amount a slot just paid a little below the item,
+// with a quiet coin sound, and rises and fades ("Popoff"). One per slot, for the slot's life.
+// The node hides itself when the animation is over, so a finished label is never drawn.
+class Popoff : public Component {
+  public:
+    static constexpr float kBelowItem = 0.625f;  // world units under the item
+    static constexpr double kShowSeconds = 1.0;  // length of the "Popoff" animation
+
+    Animator* animator = nullptr;  // taken from this node when created
+    Label* popoffText = nullptr;   // taken from this node when not set
+
+    // The template each slot's label is made from: a canvas node under `parent` with the text,
+    // the animator and the pop-off, hidden until it first shows.
+    static Popoff* Create(Scene& scene, Node* parent, const std::string& name);
+
+    void Awake() override;
+    void Update() override;
+
+    // Shows `amount` below the item at `worldPos` and plays the animation from the start.
+    void Show(double amount, Vec2 worldPos);
+
+  private:
+    double shownAt_ = 0.0;
+};
+
+}  // namespace yr
