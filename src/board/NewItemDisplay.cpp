@@ -1,0 +1,34 @@
+#include "board/NewItemDisplay.h"
+
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "shell/AudioManager.h"
+
+namespace yr {
+
+void NewItemDisplay::ShowNewItem(const std::string& texture, const std::string& itemName) {
+    if (itemNameText) itemNameText->SetText(itemName);
+    if (objDisplay) objDisplay->sprite = texture;
+    Open();
+}
+
+void NewItemDisplay::Open() {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio && !audio->Muted()) AudioManager::Fade(kMusicDipSeconds);
+    AudioManager::Play("newItem", 0.5f);
+    GetNode()->SetActive(true);
+    if (itemObject) itemObject->SetActive(true);
+    if (itemAnimation) itemAnimation->Play("NewItemObject");
+    if (Animator* own = GetAnimator()) own->Play("NewItemUI");
+    open = true;
+}
+
+void NewItemDisplay::Close() {
+    GetNode()->SetActive(false);
+    if (itemObject) itemObject->SetActive(false);
+    open = false;
+}
+
+}  // namespace yr

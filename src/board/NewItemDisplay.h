@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/Singleton.h"
+#include "shell/UIScreen.h"
+
+namespace yr {
+
+class Animator;
+class Image;
+class Label;
+class Node;
+
+// The screen that celebrates a new highest item: its picture bounces in ("NewItemObject"), the
+// panel pops up ("NewItemUI") with the item's name, "newItem" sounds and the music dips.
+// Closed with its own button.
+class NewItemDisplay : public UIScreen, public SceneInstance<NewItemDisplay> {
+  public:
+    static constexpr float kMusicDipSeconds = 1.5f;
+
+    Animator* itemAnimation = nullptr;  // animator of the item picture
+    Node* itemObject = nullptr;         // holds the item picture
+    Image* objDisplay = nullptr;        // shows the item's texture
+    Label* itemNameText = nullptr;
+
+    void Awake() override { RegisterInstance(this); }
+
+    // Shows the item (texture id and name) and opens the screen.
+    void ShowNewItem(const std::string& texture, const std::string& itemName);
+    // Opening again while open shows the newer item with its sound and animations again.
+    void Open() override;
+    void Close() override;
+};
+
+}  // namespace yr
