@@ -310,7 +310,8 @@ std::size_t FindNextEntry(ByteView bytes, std::size_t from, const TaggedEntries&
         const std::size_t at = static_cast<const std::uint8_t*>(hit) - data;
         ParsedEntry entry;
         TaggedDamage ignored;
-        if (ParseEntry(bytes, at, entry, ignored) && !kept.Contains(entry.key)) return at;
+        const bool whole = EntryParser(bytes, at, false).Parse(entry, ignored);
+        if (whole && !kept.Contains(entry.key)) return at;
         from = at + 1;
     }
     return bytes.size();
@@ -365,7 +366,8 @@ TaggedEntries TaggedCodec::DecodeStrict(ByteView bytes) {
 }
 
 std::optional<TaggedDamage> TaggedCodec::Validate(ByteView bytes) {
-    return Decode(bytes).damage;
+    std::vector<ScannedEntry> scanned;
+    return Scan(bytes, scanned);
 }
 
 TaggedSalvage TaggedCodec::Salvage(ByteView bytes) {

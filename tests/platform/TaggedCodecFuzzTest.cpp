@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/TaggedCodec.h"
+#include "platform/TaggedFormatError.h"
 
 namespace yr {
 namespace {
@@ -75,7 +76,10 @@ TEST(TaggedCodecFuzzTest, MutatedFilesNeverBreakTheReaders) {
         const TaggedDecoded strict = TaggedCodec::Decode(bytes);
         const TaggedSalvage salvage = TaggedCodec::Salvage(bytes);
         ASSERT_EQ(strict.damage.has_value(), salvage.Damaged()) << "round " << round;
+        const std::optional<TaggedDamage> validated = TaggedCodec::Validate(bytes);
+        ASSERT_EQ(validated.has_value(), strict.damage.has_value());
         if (strict.damage) {
+            ASSERT_EQ(validated->offset, strict.damage->offset);
             ASSERT_LE(strict.damage->entryOffset, strict.damage->offset);
             ASSERT_LE(strict.damage->offset, bytes.size());
             ASSERT_LT(strict.damage->entryOffset, bytes.size());
@@ -89,6 +93,14 @@ TEST(TaggedCodecFuzzTest, MutatedFilesNeverBreakTheReaders) {
         ASSERT_GE(salvage.entries.Size(), strict.entries.Size());
         for (std::size_t i = 0; i < strict.entries.Size(); ++i) {
             ASSERT_EQ(salvage.entries[i].key, strict.entries[i].key);
+        }
+        // A save over the bytes is refused exactly when they are damaged, and follows the rule.
+        const TaggedEntries changes{{"gold", std::int32_t{round}}, {"fresh", 2.0}};
+        if (strict.damage) {
+            ASSERT_THROW(TaggedCodec::Rewrite(bytes, changes), TaggedFormatError);
+        } else {
+            ASSERT_EQ(TaggedCodec::DecodeStrict(TaggedCodec::Rewrite(bytes, changes)),
+                      TaggedEntries::Rewrite(strict.entries, changes));
         }
         // What was salvaged writes back as a whole file.
         ASSERT_EQ(TaggedCodec::DecodeStrict(TaggedCodec::Encode(salvage.entries)), salvage.entries);

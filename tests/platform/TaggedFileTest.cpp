@@ -7,8 +7,8 @@
 
 #include <bit>
 #include <chrono>
+#include <ctime>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include "platform/FaultyFileSystem.h"
@@ -47,8 +47,8 @@ TEST_F(TaggedFileTest, WriteAppliesTheRewriteRuleOverTheFileOnDisk) {
 
 TEST_F(TaggedFileTest, WriteLeavesADamagedFileAlone) {
     tagged.WriteAll(save, test::ThreeEntries());
-    Bytes damaged = test::ReadBytes(save);
-    damaged.resize(damaged.size() - 3);
+    const Bytes whole = test::ReadBytes(save);
+    const Bytes damaged(whole.begin(), whole.end() - 3);
     test::WriteBytes(save, damaged);
     EXPECT_THROW(tagged.Write(save, {{"gold", std::int32_t{1}}}), TaggedFormatError);
     EXPECT_EQ(test::ReadBytes(save), damaged);
@@ -124,8 +124,16 @@ TEST_F(TaggedFileTest, DamagedCopiesAreNeverOverwritten) {
 }
 
 TEST_F(TaggedFileTest, DamagedStampIsLocalTimeWithoutColons) {
-    const std::string stamp = TaggedFile::DamagedStamp(std::chrono::system_clock::now());
-    EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d)"))) << stamp;
+    std::tm moment{};
+    moment.tm_year = 2026 - 1900;
+    moment.tm_mon = 11;
+    moment.tm_mday = 23;
+    moment.tm_hour = 10;
+    moment.tm_min = 15;
+    moment.tm_sec = 0;
+    moment.tm_isdst = -1;
+    const auto when = std::chrono::system_clock::from_time_t(std::mktime(&moment));
+    EXPECT_EQ(TaggedFile::DamagedStamp(when), "2026-12-23T10-15-00");
 }
 
 TEST_F(TaggedFileTest, TemporaryFilesOfDeadWritersAreSweptAway) {
