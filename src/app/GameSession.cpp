@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
+#include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -47,7 +48,10 @@ void GameSession::InstallServices() {
     }
     Services::SetAudio(audio_);
     if (!deviceInfo_) {
-        standInDevice_ = std::make_unique<StandInDeviceInfo>();
+        if (config_.fakeClocks)
+            standInDevice_ = std::make_unique<StandInDeviceInfo>();
+        else
+            standInDevice_ = std::make_unique<LocalDeviceInfo>(config_.configDir);
         deviceInfo_ = standInDevice_.get();
     }
     Services::SetDeviceInfo(deviceInfo_);

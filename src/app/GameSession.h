@@ -50,7 +50,7 @@ private:
     std::unique_ptr<FakeDeviceClock> fakeDevice_;
     std::unique_ptr<FakeTrustedClock> fakeTrusted_;
     std::unique_ptr<RecordingAudioBackend> recordingAudio_;
-    std::unique_ptr<StandInDeviceInfo> standInDevice_;
+    std::unique_ptr<DeviceInfo> standInDevice_;
     AudioBackend* audio_ = nullptr;
     DeviceInfo* deviceInfo_ = nullptr;
     std::unique_ptr<Scene> scene_;
