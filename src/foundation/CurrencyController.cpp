@@ -1,0 +1,173 @@
+#include "foundation/CurrencyController.h"
+
+#include "foundation/SaveManager.h"
+#include "foundation/StatTracker.h"
+#include "platform/Label.h"
+#include "shell/SimpleTutorial.h"
+
+namespace yr {
+
+namespace {
+
+const std::string kRecordKey(CurrencyMath::kRecordKey);
+
+void IncrementStat(const char* id, double by) {
+    if (auto* stats = StatTracker::Instance()) stats->IncrementStat(id, by);
+}
+
+void SetStat(const char* id, double to) {
+    if (auto* stats = StatTracker::Instance()) stats->SetStat(id, to);
+}
+
+}  // namespace
+
+void CurrencyController::Awake() {
+    RegisterInstance(this);
+    LoadCurrentCurrency();
+}
+
+void CurrencyController::Update() {
+    if (changedSinceHandOver_) HandOverRecord();
+}
+
+void CurrencyController::OnApplicationPause(bool paused) {
+    if (paused) SaveCurrentCurrency();
+}
+
+void CurrencyController::AddCurrency(Currency currency, double amount) {
+    switch (currency) {
+        case Currency::Gems:
+            currentGems += amount;
+            if (amount > 0)
+                IncrementStat("gemsEarned", amount);
+            else
+                IncrementStat("gemsSpent", -amount);
+            ShowGems();
+            break;
+        case Currency::Gold:
+            currentGold += amount;
+            if (amount > 0) {
+                totalGold += amount;
+                totalGoldEver += amount;
+                SetStat("gold", totalGoldEver);
+            } else {
+                IncrementStat("goldSpent", -amount);
+            }
+            ShowGold();
+            break;
+        default:
+            return;  // soul gems change only through a prestige reset
+    }
+    changedSinceHandOver_ = true;
+}
+
+void CurrencyController::AddGoldWithEffect(double amount) {
+    AddCurrency(Currency::Gold, amount);
+    if (onAddGoldSpecial) onAddGoldSpecial();
+}
+
+void CurrencyController::AddGemsEffect(double amount) {
+    AddCurrency(Currency::Gems, amount);
+    if (onAddGemsSpecial) onAddGemsSpecial();
+}
+
+double CurrencyController::GetSoulGemsToAdd(double fromGold) const {
+    return CurrencyMath::GetSoulGemsToAdd(fromGold);
+}
+
+bool CurrencyController::ShowResetButton() const {
+    return CurrencyMath::ShowResetButton(timesReset, totalGold);
+}
+
+void CurrencyController::ResetCurrency() {
+    CurrencyRecord record = Record();
+    CurrencyMath::ApplyPrestigeReset(record);
+    currentGold = record.currentGold;
+    totalGold = record.totalGold;
+    soulGems = record.soulGems;
+    soulMultiplier = CurrencyMath::SoulMultiplier(soulGems);
+    timesReset = record.timesReset;
+    ShowGold();
+    SaveCurrentCurrency();
+}
+
+void CurrencyController::SaveCurrentCurrency() {
+    changedSinceHandOver_ = false;
+    handedOver_ = GetSaveData();
+    SaveManager::SetString(kRecordKey, handedOver_);
+    SaveManager::Save();
+}
+
+void CurrencyController::LoadCurrentCurrency() {
+    if (!SaveManager::HasKey(kRecordKey)) {
+        if (auto* tutorial = SimpleTutorial::Instance()) tutorial->Begin();
+    }
+    LoadFromData(SaveManager::GetString(kRecordKey, std::string(CurrencyMath::kDefaultRecord)));
+    // What was just read is what the store holds: nothing to hand over yet.
+    changedSinceHandOver_ = false;
+    handedOver_ = SaveManager::HasKey(kRecordKey) ? GetSaveData() : std::string();
+}
+
+std::string CurrencyController::GetSaveData() const {
+    return Record().ToString();
+}
+
+void CurrencyController::LoadFromData(const std::string& text) {
+    Apply(CurrencyRecord::Parse(text, timesReset));
+}
+
+std::string CurrencyController::FormatToString(double value) const {
+    bool scientific = scientificOption && scientificOption();
+    return NumberFormat::Display(value, scientific);
+}
+
+void CurrencyController::OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) {
+    parameters["CurGold"] = currentGold;
+    parameters["CurGems"] = currentGems;
+    if (event == AnalyticsEvent::Reset) {
+        parameters["SoulGems"] = soulGems;
+        parameters["TimesReset"] = timesReset;
+    }
+}
+
+CurrencyRecord CurrencyController::Record() const {
+    CurrencyRecord record;
+    record.currentGold = currentGold;
+    record.currentGems = currentGems;
+    record.totalGold = totalGold;
+    record.totalGoldEver = totalGoldEver;
+    record.soulGems = soulGems;
+    record.timesReset = timesReset;
+    return record;
+}
+
+void CurrencyController::Apply(const CurrencyRecord& record) {
+    currentGold = record.currentGold;
+    ShowGold();
+    currentGems = record.currentGems;
+    ShowGems();
+    totalGold = record.totalGold;
+    totalGoldEver = record.totalGoldEver;
+    soulGems = record.soulGems;
+    soulMultiplier = CurrencyMath::SoulMultiplier(soulGems);
+    timesReset = record.timesReset;
+    changedSinceHandOver_ = true;
+}
+
+void CurrencyController::ShowGold() {
+    if (goldText) goldText->SetText(FormatToString(currentGold));
+}
+
+void CurrencyController::ShowGems() {
+    if (gemsText) gemsText->SetText(FormatToString(currentGems));
+}
+
+void CurrencyController::HandOverRecord() {
+    changedSinceHandOver_ = false;
+    std::string record = GetSaveData();
+    if (record == handedOver_) return;
+    SaveManager::SetString(kRecordKey, record);
+    handedOver_ = std::move(record);
+}
+
+}  // namespace yr

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "foundation/Currency.h"
+#include "foundation/CurrencyMath.h"
+#include "foundation/NumberFormat.h"
+#include "platform/Component.h"
+#include "platform/Singleton.h"
+#include "telemetry/ITracked.h"
+
+namespace yr {
+
+class Label;
+
+// Holds the player's gold, gems and soul gems, the gold totals the prestige reward comes from
+// and the income multiplier of the soul gems. Every amount is added or taken here, the two
+// on-screen counters are kept current, and every displayed amount is formatted here.
+//
+// The record "CurrencyData" is written at pause and at a prestige reset, and besides is handed
+// to the store in the first frame after any amount changed, so that the store's 5-second
+// autosave covers currencies as it covers every other key.
+class CurrencyController : public Component,
+                           public SceneInstance<CurrencyController>,
+                           public ITracked {
+  public:
+    // The letter suffixes of the letters style; index i stands for 1000^i.
+    static constexpr const std::array<std::string_view, NumberFormat::kSuffixCount>& suffix =
+        NumberFormat::kSuffixes;
+
+    // Where FormatToString learns whether the player chose the scientific style. The board
+    // manager keeps that option; until it is wired, amounts show in the letters style.
+    static inline std::function<bool()> scientificOption;
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Adds a signed amount; a negative amount spends. Soul gems do not change here.
+    void AddCurrency(Currency currency, double amount);
+    void AddGoldWithEffect(double amount);
+    void AddGemsEffect(double amount);
+    void AddGemsWithEffect(int gems) { AddGemsEffect(gems); }
+    void AddGold(int amount) { AddCurrency(Currency::Gold, amount); }
+    void AddGems(int amount) { AddCurrency(Currency::Gems, amount); }
+
+    // Soul gems a prestige reset would give now, or for a given run total.
+    double GetSoulGemsToAdd() const { return GetSoulGemsToAdd(totalGold); }
+    double GetSoulGemsToAdd(double fromGold) const;
+    bool ShowResetButton() const;
+    // Banks the prestige reward and restarts the run's gold at 50, then saves.
+    void ResetCurrency();
+
+    // Stores "CurrencyData" and writes the store at once.
+    void SaveCurrentCurrency();
+    // Reads "CurrencyData" (or the new-game record, starting the tutorial) and applies it.
+    void LoadCurrentCurrency();
+    std::string GetSaveData() const;
+    void LoadFromData(const std::string& text);
+
+    // The standard display of an amount: scientific if the player chose it, else letters.
+    std::string FormatToString(double value) const;
+    // The letters style whatever the option: 1.23k, 4.5m, 12AA.
+    static std::string CurrencyToString(double value) { return NumberFormat::Letters(value); }
+    static std::string GetScientificFormat(double value) { return NumberFormat::Scientific(value); }
+    // The long scientific style of the analytics reports: 1.23E+6.
+    static std::string GetScientificFormatAlt(double value) {
+        return NumberFormat::LongScientific(value);
+    }
+
+    void OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) override;
+
+    double currentGold = 0;
+    double currentGems = 0;
+    double totalGoldEver = 0;
+    double totalGold = 0;
+    double soulGems = 0;
+    double soulMultiplier = 1.0;
+    std::int32_t timesReset = 0;
+
+    Label* goldText = nullptr;
+    Label* gemsText = nullptr;
+    // Effects played when gold or gems arrive through the operations "with effect".
+    std::function<void()> onAddGoldSpecial;
+    std::function<void()> onAddGemsSpecial;
+
+  private:
+    CurrencyRecord Record() const;
+    void Apply(const CurrencyRecord& record);
+    void ShowGold();
+    void ShowGems();
+    // Gives the store the current record if it differs from the last one given.
+    void HandOverRecord();
+
+    bool changedSinceHandOver_ = false;
+    std::string handedOver_;
+};
+
+}  // namespace yr

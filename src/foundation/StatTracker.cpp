@@ -1,0 +1,87 @@
+#include "foundation/StatTracker.h"
+
+#include "foundation/NumberFormat.h"
+#include "foundation/SaveManager.h"
+#include "platform/Log.h"
+
+namespace yr {
+
+const std::vector<std::string>& StatTracker::DefaultIds() {
+    static const std::vector<std::string> ids = {
+        "gold",   "goldSpent",   "gemsEarned", "gemsSpent",  "merges",  "upgrades",
+        "boosts", "superBoosts", "luckyBox",   "adsWatched", "prestige"};
+    return ids;
+}
+
+void StatTracker::Awake() {
+    RegisterInstance(this);
+    stats.clear();
+    for (const std::string& id : allIDs) {
+        if (stats.count(id)) continue;  // the first listing of an id counts
+        stats[id] = LoadValue(id);
+    }
+}
+
+double StatTracker::LoadValue(const std::string& id) {
+    const std::string key = std::string(kKeyPrefix) + id;
+    try {
+        return ParseDouble(SaveManager::GetString(key, "0"));
+    } catch (const SaveManagerCastError& e) {
+        // A value of another kind under the key (an edited save): the statistic starts again.
+        Log::Error(std::string("StatTracker: ") + e.what() + "; starting it at 0");
+        return 0.0;
+    }
+}
+
+void StatTracker::IncrementStat(const std::string& id, double by) {
+    auto it = stats.find(id);
+    if (it == stats.end()) return;
+    it->second += by;
+    Store(id, it->second);
+}
+
+void StatTracker::SetStat(const std::string& id, double to) {
+    auto it = stats.find(id);
+    if (it == stats.end()) return;
+    it->second = to;
+    Store(id, to);
+}
+
+double StatTracker::GetStat(const std::string& id) const {
+    auto it = stats.find(id);
+    return it == stats.end() ? 0.0 : it->second;
+}
+
+double StatTracker::ParseDouble(const std::string& text) {
+    return NumberFormat::ParseDouble(text);
+}
+
+std::string StatTracker::DoubleToString(double value) {
+    return NumberFormat::RoundTrip(value);
+}
+
+void StatTracker::Store(const std::string& id, double value) {
+    SaveManager::SetString(std::string(kKeyPrefix) + id, DoubleToString(value));
+}
+
+void StatTracker::OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) {
+    switch (event) {
+        case AnalyticsEvent::Purchase:
+            parameters["GemsSpent"] = GetStat("gemsSpent");
+            break;
+        case AnalyticsEvent::NewItemUnlock:
+        case AnalyticsEvent::Reset:
+            parameters["Merges"] = GetStat("merges");
+            break;
+        case AnalyticsEvent::LuckyBox:
+            parameters["TotalBoxes"] = GetStat("luckyBox");
+            break;
+        case AnalyticsEvent::WatchAd:
+            parameters["TotalAds"] = GetStat("adsWatched");
+            break;
+        case AnalyticsEvent::OpenVault:
+            break;
+    }
+}
+
+}  // namespace yr

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Singleton.h"
+#include "telemetry/ITracked.h"
+
+namespace yr {
+
+// Named running totals of what the player has done ("merges", "gemsSpent", ...), kept as
+// doubles, each handed to the save store under "stat" + id as soon as it changes. Only the ids
+// listed in allIDs exist; the others read 0 and ignore changes.
+class StatTracker : public Component, public SceneInstance<StatTracker>, public ITracked {
+  public:
+    // The ids the game's own code changes; used when the content lists none.
+    static const std::vector<std::string>& DefaultIds();
+    static constexpr std::string_view kKeyPrefix = "stat";
+
+    StatTracker() = default;
+    explicit StatTracker(std::vector<std::string> ids) : allIDs(std::move(ids)) {}
+
+    void Awake() override;
+
+    // Adds `by` to a kept statistic and stores it; nothing for an unknown id.
+    void IncrementStat(const std::string& id, double by);
+    // Sets a kept statistic and stores it; nothing for an unknown id.
+    void SetStat(const std::string& id, double to);
+    // The value, or 0 for an id that is not kept.
+    double GetStat(const std::string& id) const;
+    bool IsKept(const std::string& id) const { return stats.count(id) > 0; }
+
+    // The number in a text, or 0 when it does not parse.
+    static double ParseDouble(const std::string& text);
+    // Round-trip text: 15 significant digits if that reads back exactly, else 17.
+    static std::string DoubleToString(double value);
+
+    void OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) override;
+
+    std::vector<std::string> allIDs;
+    std::map<std::string, double> stats;
+
+  private:
+    static double LoadValue(const std::string& id);
+    void Store(const std::string& id, double value);
+};
+
+}  // namespace yr

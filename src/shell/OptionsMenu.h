@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/UIScreen.h"
+
+namespace yr {
+
+class Node;
+
+// The options screen: music, sound and reminder switches, the one-time Discord reward of
+// 5 gems, the credits, and erasing all progress behind a confirmation.
+class OptionsMenu : public UIScreen {
+  public:
+    static constexpr const char* kNotificationsKey = "notificationsEnabled";
+    static constexpr const char* kDiscordRewardKey = "discordRew";
+    static constexpr int kDiscordGems = 5;
+    static constexpr double kDiscordMarkerSeconds = 5.0;
+
+    // Called after the save has been erased; the app restarts the scene from it, since every
+    // manager still holds the erased progress in memory.
+    static inline std::function<void()> onEraseConfirmed;
+
+    // Shows the markers for the current switches, then opens.
+    void Open() override;
+    void ToggleMusic();
+    void ToggleSFX();
+    void ToggleNotifications();
+    // Pays the Discord reward the first time (once per device), then opens the invite link.
+    void OpenDiscord();
+    void HideDiscordReward();
+    void OpenCredits();
+    // Asks for confirmation before erasing.
+    void AskEraseProgress();
+    void ConfirmEraseProgress();
+    void CancelEraseProgress();
+
+    // Markers shown while music, sound or reminders are off, and while the Discord reward is
+    // unclaimed; any may be absent.
+    Node* musicDisable = nullptr;
+    Node* sfxDisable = nullptr;
+    Node* discordReward = nullptr;
+    Node* notificationsDisable = nullptr;
+    bool hasClaimedReward = false;
+    UIScreen* creditsPopup = nullptr;
+    UIScreen* eraseConfirmPopup = nullptr;
+    std::string discordUrl;
+
+  private:
+    Routine HideDiscordRewardAfter(double seconds);
+};
+
+}  // namespace yr

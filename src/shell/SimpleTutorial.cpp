@@ -1,0 +1,7 @@
+#include "shell/SimpleTutorial.h"
+
+namespace yr {
+
+void SimpleTutorial::Begin() {}
+
+}  // namespace yr

@@ -1,0 +1,54 @@
+#include "shell/UIScreen.h"
+
+#include "platform/Animator.h"
+#include "shell/AudioManager.h"
+
+namespace yr {
+
+void UIScreen::Open() {
+    if (open) return;
+    CancelPendingHide();
+    AudioManager::Play("Click", 1.0f);
+    GetNode()->SetActive(true);
+    if (Animator* a = GetAnimator()) a->SetBool("Open", true);
+    open = true;
+}
+
+void UIScreen::Close() {
+    if (!open) return;
+    AudioManager::Play("Close", 1.0f);
+    if (Animator* a = GetAnimator()) a->SetBool("Open", false);
+    CancelPendingHide();
+    pendingHide_ = StartRoutine(HideAfter(kCloseSeconds));
+    open = false;
+}
+
+void UIScreen::CloseInstant() {
+    if (!open) return;
+    AudioManager::Play("Click", 1.0f);
+    CancelPendingHide();
+    GetNode()->SetActive(false);
+    open = false;
+}
+
+Animator* UIScreen::GetAnimator() {
+    if (!animatorLooked_) {
+        animatorLooked_ = true;
+        if (!animator) animator = GetComponent<Animator>();
+    }
+    return animator;
+}
+
+Routine UIScreen::HideAfter(double seconds) {
+    co_await WaitSeconds(seconds);
+    pendingHide_ = 0;
+    GetNode()->SetActive(false);
+}
+
+void UIScreen::CancelPendingHide() {
+    if (pendingHide_ == 0) return;
+    StopRoutine(pendingHide_);
+    pendingHide_ = 0;
+}
+
+}  // namespace yr

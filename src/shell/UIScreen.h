@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace yr {
+
+class Animator;
+
+// The base of every screen and pop-up: opens with a click sound and the animator's "Open" flag,
+// closes with its animation and hides its node half a second later, or closes at once.
+// Opening again while a close is still waiting cancels the pending hide.
+class UIScreen : public Component {
+  public:
+    static constexpr double kCloseSeconds = 0.5;
+
+    bool IsOpen() const { return open; }
+    virtual void Open();
+    virtual void Close();
+    virtual void CloseInstant();
+
+    // The animator on the screen's own node, looked up at first use (may be null).
+    Animator* GetAnimator();
+
+  protected:
+    bool open = false;
+    Animator* animator = nullptr;
+
+  private:
+    Routine HideAfter(double seconds);
+    void CancelPendingHide();
+
+    bool animatorLooked_ = false;
+    RoutineId pendingHide_ = 0;
+};
+
+}  // namespace yr
