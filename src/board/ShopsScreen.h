@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "board/ShopSelection.h"
+#include "shell/UIScreen.h"
+
+namespace yr {
+
+class Button;
+class Label;
+class LayoutGroup;
+class Node;
+
+// The shops screen: one button per smithy, and for the smithy picked there its earnings per
+// second (when unlocked) or its unlock price, with the buttons to enter or unlock it.
+// Refreshes itself once a second while open.
+class ShopsScreen : public UIScreen {
+  public:
+    static constexpr const char* kPerSecond = "PER SECOND";
+    static constexpr const char* kToUnlock = "TO UNLOCK";
+
+    void Update() override;
+
+    // Opens on the smithy being played.
+    void OpenOnCurrent();
+    // Shows smithy newSelection (the smithy buttons call it with their index).
+    void Setup(std::int32_t newSelection);
+    void Unlock();
+    void EnterShop();
+
+    std::vector<ShopSelection> shopSelections;  // one per smithy, in smithy order
+    Label* costEarnings = nullptr;
+    Label* perSecond = nullptr;
+    Node* earningText = nullptr;
+    Button* enterShop = nullptr;
+    Button* unlock = nullptr;
+    LayoutGroup* earningCostTransform = nullptr;
+    std::int32_t selectedShop = 0;
+    float nextRefreshCountdown = 1.0f;
+
+  private:
+    void SetHighlight(std::int32_t index, bool on);
+    void ShowUnlocked(bool isCurrent);
+    void ShowLocked(bool unlockable);
+};
+
+}  // namespace yr

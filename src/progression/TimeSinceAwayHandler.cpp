@@ -1,0 +1,89 @@
+#include "progression/TimeSinceAwayHandler.h"
+
+#include "ads/AdHub.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/NumberFormat.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Node.h"
+#include "progression/SoulGemMenu.h"
+#include "shell/UIScreen.h"
+#include "telemetry/AnalyticsManager.h"
+
+namespace yr {
+
+void TimeSinceAwayHandler::OpenMenu(double earned) {
+    if (!isOpening) {
+        adWatched = false;
+        amount = earned;
+        StartRoutine(OpenAfterDelay());
+        return;
+    }
+    if (earned > amount) {
+        adWatched = false;
+        amount = earned;
+        ShowAmount();
+    }
+}
+
+Routine TimeSinceAwayHandler::OpenAfterDelay() {
+    isOpening = true;
+    co_await WaitSeconds(openDelay);
+    if (SoulGemMenu::resetting) {
+        // Skipped during a prestige reset; a later return may open the screen again.
+        isOpening = false;
+        co_return;
+    }
+    if (screen) screen->Open();
+    const bool ready = AdHub::Ready();
+    if (displayText) displayText->SetText(ready ? adReadyText : adUnavailableText);
+    ShowAmount();
+    ShowDoubleButton(ready);
+}
+
+void TimeSinceAwayHandler::DoubleUp() {
+    if (!AdHub::Ready()) return;
+    std::weak_ptr<int> alive = alive_;
+    AdHub::Instance()->ShowAd([this, alive](AdResult result) {
+        if (!alive.expired()) DoubleEarnings(result);
+    });
+}
+
+void TimeSinceAwayHandler::DoubleEarnings(AdResult result) {
+    if (result != AdResult::Success) return;
+    amount *= 2;
+    adWatched = true;
+    if (displayText) displayText->SetText(adWatchedText);
+    if (auto* analytics = AnalyticsManager::Instance())
+        analytics->TriggerEvent(AnalyticsEvent::WatchAd,
+                                {{"AdType", std::string("doubleOffline")}});
+    ShowAmount();
+    ShowDoubleButton(false);
+}
+
+void TimeSinceAwayHandler::Collect() {
+    isOpening = false;
+    if (screen) screen->Close();
+    auto* currencies = CurrencyController::Instance();
+    if (!currencies) return;
+    if (adWatched)
+        currencies->AddGoldWithEffect(amount);
+    else
+        currencies->AddCurrency(Currency::Gold, amount);
+}
+
+void TimeSinceAwayHandler::ShowAmount() {
+    if (earnedText) {
+        auto* currencies = CurrencyController::Instance();
+        earnedText->SetText(currencies ? currencies->FormatToString(amount)
+                                       : NumberFormat::Letters(amount));
+    }
+    if (currencyDisp) currencyDisp->Rebuild();
+}
+
+void TimeSinceAwayHandler::ShowDoubleButton(bool shown) {
+    if (doubleButton) doubleButton->GetNode()->SetActive(shown);
+}
+
+}  // namespace yr

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ads/AdResult.h"
+#include "platform/Component.h"
+#include "platform/Singleton.h"
+
+namespace yr {
+
+class Button;
+class Label;
+class LayoutGroup;
+class UIScreen;
+
+// The away screen: a short while after the board reports gold earned while the player was
+// away, it shows the amount, offers to double it through a rewarded advert and pays it when
+// the player collects. Nothing of a pending amount is stored.
+class TimeSinceAwayHandler : public Component, public SceneInstance<TimeSinceAwayHandler> {
+  public:
+    void Awake() override { RegisterInstance(this); }
+
+    // Requests the screen with an amount; while one is pending or open, only a larger amount
+    // replaces it.
+    void OpenMenu(double earned);
+    // Shows a rewarded advert if one is ready; DoubleEarnings receives its outcome.
+    void DoubleUp();
+    void DoubleEarnings(AdResult result);
+    // Closes the screen and pays the amount.
+    void Collect();
+
+    UIScreen* screen = nullptr;
+    Label* displayText = nullptr;
+    Label* earnedText = nullptr;
+    std::string adReadyText = "Watch a video to double your earnings!";
+    std::string adWatchedText = "Earnings doubled!";
+    std::string adUnavailableText = "No video available right now.";
+    double amount = 0.0;
+    Button* doubleButton = nullptr;
+    float openDelay = 5.0f;
+    bool isOpening = false;
+    LayoutGroup* currencyDisp = nullptr;
+    bool adWatched = false;
+
+  private:
+    Routine OpenAfterDelay();
+    void ShowAmount();
+    void ShowDoubleButton(bool shown);
+
+    // Lets an advert's callback tell whether this handler still exists.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace yr

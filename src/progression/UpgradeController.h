@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Singleton.h"
+#include "progression/UpgradeSlot.h"
+
+namespace yr {
+
+class Button;
+class Image;
+class Node;
+class UIScreen;
+
+// The five gold upgrades of the smithy on screen (forge level, spawn speed, gem chance, double
+// spawn, level boost): their levels, prices, purchase, storage per smithy and the upgrade
+// screen's rows. Lives on the board manager's object, which calls Setup on every selection.
+class UpgradeController : public Component, public SceneInstance<UpgradeController> {
+  public:
+    enum class Kind { Forge = 0, Speed = 1, Gem = 2, Double = 3, LevelBoost = 4 };
+    static constexpr int kSpeedMaxLevel = 49;
+    static constexpr int kChanceMaxLevel = 99;
+
+    void Awake() override;
+    void Start() override;
+
+    // Takes the selected smithy's price figures and loads its levels onto the board.
+    void Setup(std::int32_t costStart, float expMult);
+    void LoadUpgrades();
+    void SaveUpgrades();
+    void SetupScreen();
+
+    void BuyForge() { Buy(Kind::Forge); }
+    void BuySpeed() { Buy(Kind::Speed); }
+    void BuyGemChance() { Buy(Kind::Gem); }
+    void BuyDouble() { Buy(Kind::Double); }
+    void BuyLevelBoost() { Buy(Kind::LevelBoost); }
+
+    // Prices at a level, for the current smithy's figures.
+    double GetForgeCost(int level) const;
+    double GetSpeedCost(int level) const;
+    double GetGemCost(int level) const;
+    double GetDoubleCost(int level) const;
+    double GetLevelBoostCost(int level) const;
+    double GetCost(Kind kind, int level) const;
+    double GetCheapestUpgrade() const;
+    // p: expMultiplier ^ level when expMultiplier > 1, else 1.
+    double GetPowMult(int level) const;
+
+    // Every level of every smithy back to 0 (prestige reset).
+    void ResetUpgrades();
+
+    void SelectStandard();
+    void SelectEpic();
+
+    // The level an upgrade has now (the forge level is the board's start index).
+    int CurrentLevel(Kind kind) const;
+    int MaxLevel(Kind kind) const;
+
+    UpgradeSlot forgeUpgradeSlot;
+    UpgradeSlot speedUpgradeSlot;
+    UpgradeSlot gemUpgradeSlot;
+    UpgradeSlot doubleUpgradeSlot;
+    UpgradeSlot boostUpgradeSlot;
+    Image* spawnLevelDisp = nullptr;
+    Node* standardPanel = nullptr;
+    Node* epicPanel = nullptr;
+    Button* standardButton = nullptr;
+    Button* epicButton = nullptr;
+    Node* gemsDisplay = nullptr;
+    UIScreen* upgradeScreen = nullptr;
+
+    std::int32_t currentSpeedLevel = 0;
+    std::int32_t currentGemLevel = 0;
+    std::int32_t currentDoubleLevel = 0;
+    std::int32_t currentLevelBoost = 0;
+    std::int32_t costStartIndex = 0;
+    float expMultiplier = 1.0f;
+
+    static constexpr const char* kWeaponSmith = "weaponSmith";
+    static std::string UpgradeKey(const std::string& shopId, int number);
+
+  private:
+    void Buy(Kind kind);
+    void ApplyLevel(Kind kind);
+    UpgradeSlot& SlotOf(Kind kind);
+    Routine RefreshScreen();
+};
+
+}  // namespace yr

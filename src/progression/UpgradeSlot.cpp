@@ -1,0 +1,75 @@
+#include "progression/UpgradeSlot.h"
+
+#include <fmt/format.h>
+
+#include "foundation/CurrencyController.h"
+#include "foundation/NumberFormat.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+
+namespace yr {
+
+namespace {
+
+std::string FormatAmount(double value) {
+    if (auto* currencies = CurrencyController::Instance()) return currencies->FormatToString(value);
+    return NumberFormat::Letters(value);
+}
+
+// A custom numeric pattern of the form "0", "0.0", "0.##": '0' digits always shown, '#' digits
+// only when not zero.
+std::string ApplyPattern(const std::string& pattern, double value) {
+    size_t dot = pattern.find('.');
+    if (pattern.empty() || pattern[0] != '0') return NumberFormat::General(value);
+    if (dot == std::string::npos) return NumberFormat::WholeNumber(value);
+    std::string decimals = pattern.substr(dot + 1);
+    int required = 0;
+    for (char c : decimals) {
+        if (c == '0')
+            ++required;
+        else if (c != '#')
+            return NumberFormat::General(value);
+    }
+    std::string text = fmt::format("{:.{}f}", value, static_cast<int>(decimals.size()));
+    size_t point = text.find('.');
+    size_t keep = point + 1 + required;
+    while (text.size() > keep && text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string UpgradeSlot::FillFormat(const std::string& format, double value) {
+    std::string out;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format.compare(i, 2, "{0") == 0) {
+            size_t close = format.find('}', i);
+            if (close != std::string::npos) {
+                std::string spec = format.substr(i + 2, close - i - 2);
+                out += spec.empty() ? NumberFormat::General(value)
+                                    : ApplyPattern(spec.substr(spec[0] == ':' ? 1 : 0), value);
+                i = close;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel) {
+    const bool belowMax = currentLevel < maxLevel;
+    const bool affordable = currentMoney >= cost && belowMax;
+    if (costText) {
+        costText->SetText(belowMax ? FormatAmount(cost) : "MAX");
+        costText->color = affordable ? kAffordable : kUnaffordable;
+    }
+    if (button) button->interactable = affordable;
+    if (descriptionText)
+        descriptionText->SetText(
+            FillFormat(descriptionFormat, baseValue + currentLevel * multiplier));
+    if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel + 1));
+}
+
+}  // namespace yr

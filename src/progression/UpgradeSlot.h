@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/Color.h"
+
+namespace yr {
+
+class Label;
+class Button;
+
+// One row of the upgrade screen: the price (or "MAX"), the level the player sees, the effect
+// and the buy button. A plain record; the upgrade controller fills it in every redraw.
+struct UpgradeSlot {
+    Label* costText = nullptr;
+    Label* currentLevelText = nullptr;
+    Label* descriptionText = nullptr;  // may be absent
+    Button* button = nullptr;
+    std::string descriptionFormat;  // one placeholder, "{0}" or "{0:0.##}", for the effect value
+    double baseValue = 0.0;         // effect value at level 0
+    double multiplier = 0.0;        // effect value added per level
+
+    static constexpr Color kAffordable{1.0f, 0.951829f, 0.787736f, 1.0f};  // pale cream
+    static constexpr Color kUnaffordable{1.0f, 0.0f, 0.0f, 1.0f};
+
+    // Draws the row for a level, its price and the gold the player has.
+    void Setup(int currentLevel, double cost, double currentMoney, int maxLevel);
+
+    // The description format with its placeholder filled by the value.
+    static std::string FillFormat(const std::string& format, double value);
+};
+
+}  // namespace yr
