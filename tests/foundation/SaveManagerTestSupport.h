@@ -16,6 +16,16 @@
 
 namespace yr::test {
 
+// In-memory preferences that count how often they were made permanent.
+class CountingPreferences : public MemoryPreferenceStore {
+  public:
+    bool Save() override {
+        ++saves;
+        return true;
+    }
+    int saves = 0;
+};
+
 // A bare scene holding only the store, over a temporary data folder, in-memory preferences and
 // a file system that fails on demand. Restart() quits and starts again as a new process would;
 // Crash() starts again without the pause a quit brings.
@@ -63,13 +73,14 @@ class StoreTest : public ::testing::Test {
     // Names in the save's folder that start with `prefix`.
     std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
         std::vector<std::string> found;
+        if (!std::filesystem::exists(SaveFile().parent_path())) return found;
         for (const auto& name : files.ListDirectory(SaveFile().parent_path()))
             if (name.rfind(prefix, 0) == 0) found.push_back(name);
         return found;
     }
 
     TempFolder folder;
-    MemoryPreferenceStore prefs;
+    CountingPreferences prefs;
     FaultyFileSystem files;
     std::unique_ptr<Scene> scene;
     SaveManager* store = nullptr;

@@ -1,0 +1,286 @@
+// A store that survives its disk: damaged files are salvaged and kept aside, failed writes
+// keep the changes and the autosave rhythm, backups rotate, and erasing starts a new game.
+#include <random>
+
+#include "foundation/SaveManagerTestSupport.h"
+
+namespace yr {
+namespace {
+
+using test::StoreTest;
+
+TaggedEntries Sample() {
+    return TaggedEntries{{"gold", std::int32_t{1250}},
+                         {"name", std::string("Forge of Ash")},
+                         {"mult", 1.5f},
+                         {"pi", 3.141592653589793},
+                         {"board", std::string(40, '#')}};
+}
+
+class StoreRecoveryTest : public StoreTest {
+  protected:
+    StoreRecoveryTest() : whole(TaggedCodec::Encode(Sample())) {
+        spans = TaggedCodec::Decode(whole).spans;
+    }
+    // Starts over `bytes` and loads them.
+    void StartOver(const Bytes& bytes) {
+        PutSave(bytes);
+        Crash();
+        SaveManager::GetInt("load");
+    }
+    // Entry i of the sample kept with its value.
+    bool Kept(std::size_t i) const {
+        const TaggedValue* value = store->Data().Find(Sample()[i].key);
+        return value && SameBits(*value, Sample()[i].value);
+    }
+    std::vector<std::string> DamagedCopies() const {
+        return FilesStartingWith("saveData.txt.damaged-");
+    }
+    void RemoveDamagedCopies() {
+        for (const std::string& copy : DamagedCopies())
+            std::filesystem::remove(SaveFile().parent_path() / copy);
+    }
+
+    Bytes whole;
+    std::vector<TaggedSpan> spans;
+};
+
+// Whatever the cut, the game starts, keeps every entry before it, and the next save leaves
+// a whole file with the salvaged entries and the change; the damaged bytes are kept aside.
+TEST_F(StoreRecoveryTest, ASaveCutAtAnyByteStartsWithEveryEntryBeforeTheCut) {
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        const Bytes damaged(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        LogCapture log;
+        StartOver(damaged);
+        std::size_t before = 0;
+        bool atBoundary = cut == 0;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const std::size_t end = spans[i].offset + spans[i].size;
+            if (end <= cut) ++before;
+            atBoundary = atBoundary || end == cut;
+            EXPECT_EQ(Kept(i), end <= cut) << Sample()[i].key;
+        }
+        EXPECT_EQ(store->Data().Size(), before);
+        const std::vector<std::string> copies = DamagedCopies();
+        ASSERT_EQ(copies.size(), atBoundary ? 0u : 1u);
+        if (!atBoundary) {
+            EXPECT_TRUE(log.ContainsError("kept " + std::to_string(before) + " entries"));
+            EXPECT_EQ(test::ReadBytes(SaveFile().parent_path() / copies[0]), damaged);
+        }
+        SaveManager::SetInt("after", 1);
+        ASSERT_TRUE(SaveManager::Save());
+        EXPECT_EQ(OnDisk().Size(), before + 1);
+        RemoveDamagedCopies();
+    }
+}
+
+TEST_F(StoreRecoveryTest, OtherDamageCostsOnlyTheDamagedEntry) {
+    auto withBytes = [&](std::function<void(Bytes&)> damage) {
+        Bytes bytes = whole;
+        damage(bytes);
+        return bytes;
+    };
+    // The top byte of the second entry's length: 0x7E, one length byte, the key, then 4 bytes.
+    const std::size_t lengthTop = spans[1].offset + 2 + Sample()[1].key.size() + 3;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::vector<std::size_t> kept;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"flipped length byte",
+         withBytes([&](Bytes& b) { b[lengthTop] ^= 0x40; }),
+         {0, 2, 3, 4},
+         true},
+        {"trailing garbage",
+         withBytes([](Bytes& b) {
+             b.insert(b.end(), {0x00, 0x13, 0x7E});
+         }),
+         {0, 1, 2, 3, 4},
+         true},
+        {"stray byte at the head",
+         withBytes([](Bytes& b) { b.insert(b.begin(), 0x00); }),
+         {0, 1, 2, 3, 4},
+         true},
+        {"zero-length file", {}, {}, false},
+        {"no entry at all", Bytes(300, 0x41), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t copiesBefore = DamagedCopies().size();
+        StartOver(c.bytes);
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const bool expected = std::find(c.kept.begin(), c.kept.end(), i) != c.kept.end();
+            EXPECT_EQ(Kept(i), expected) << Sample()[i].key;
+        }
+        EXPECT_EQ(DamagedCopies().size(), copiesBefore + (c.damaged ? 1 : 0));
+        // Even with nothing changed the salvaged entries replace the damaged file.
+        ASSERT_TRUE(SaveManager::Save());
+        EXPECT_EQ(OnDisk().Size(), c.kept.size());
+    }
+}
+
+// Random damage anywhere: the game starts, entries wholly before the damage survive, and
+// the next save is a whole file.
+TEST_F(StoreRecoveryTest, RandomDamageNeverStopsTheGame) {
+    std::mt19937 random(99);
+    for (int round = 0; round < 200; ++round) {
+        Bytes bytes = whole;
+        const std::size_t at =
+            std::uniform_int_distribution<std::size_t>(0, whole.size() - 1)(random);
+        const int how = std::uniform_int_distribution<int>(0, 2)(random);
+        if (how == 0) bytes[at] = static_cast<std::uint8_t>(random());
+        if (how == 1) bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        if (how == 2) bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), 0x7E);
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_NO_THROW(StartOver(bytes));
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            if (spans[i].offset + spans[i].size <= at) {
+                EXPECT_TRUE(Kept(i)) << Sample()[i].key;
+            }
+        }
+        SaveManager::SetInt("after", round);
+        ASSERT_TRUE(SaveManager::Save());
+        ASSERT_FALSE(TaggedCodec::Validate(SaveBytes()));
+        RemoveDamagedCopies();
+    }
+}
+
+// Each way a write can fail: the old save stays, nothing pending is lost, no temporary file
+// is left, and the autosave loop tries again on its next step.
+TEST_F(StoreRecoveryTest, AFailedWriteKeepsTheOldSaveAndTheChangesAndAutosaveGoesOn) {
+    const std::pair<FileFault, bool> cases[] = {
+        {FileFault::Create, false},   {FileFault::Write, false}, {FileFault::FullDisk, false},
+        {FileFault::Flush, false},    {FileFault::Close, false}, {FileFault::Rename, false},
+        {FileFault::SyncFolder, true}};  // a failed folder sync comes after the rename
+    std::int32_t value = 0;
+    SaveManager::SetInt("gold", value);
+    ASSERT_TRUE(SaveManager::Save());
+    SaveManager::GetInt("load");  // starts the autosave loop
+    for (const auto& [fault, replaced] : cases) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const Bytes old = SaveBytes();
+        SaveManager::SetInt("gold", ++value);
+        files.Inject(fault, -1);
+        LogCapture log;
+        EXPECT_FALSE(SaveManager::Save());
+        StepPastAutosave();
+        EXPECT_GE(files.Struck(fault), 2);
+        EXPECT_TRUE(log.ContainsError("Could not save"));
+        if (!replaced) {
+            EXPECT_EQ(SaveBytes(), old);
+        }
+        EXPECT_TRUE(store->Changes().Contains("gold"));
+        EXPECT_EQ(FilesStartingWith("saveData.txt.tmp").size(), 0u);
+        files.Clear();
+        StepPastAutosave();
+        EXPECT_TRUE(store->Changes().Empty());
+        EXPECT_TRUE(SameBits(*OnDisk().Find("gold"), value));
+    }
+}
+
+TEST_F(StoreRecoveryTest, AnUnreadableSaveIsNeitherLostNorOverwritten) {
+    PutSave(whole);
+    Crash();
+    files.Inject(FileFault::Read, -1);
+    LogCapture log;
+    EXPECT_EQ(SaveManager::GetInt("gold", -1), -1);
+    EXPECT_TRUE(log.ContainsError("Failed to load Yarrowen1/saveData.txt"));
+    SaveManager::SetInt("fresh", 1);
+    EXPECT_FALSE(SaveManager::Save());
+    EXPECT_EQ(SaveBytes(), whole);
+    files.Clear();
+    EXPECT_EQ(SaveManager::GetInt("gold", -1), 1250);  // the next lookup tries again
+    ASSERT_TRUE(SaveManager::Save());
+    EXPECT_EQ(OnDisk().Size(), Sample().Size() + 1);
+}
+
+TEST_F(StoreRecoveryTest, AFailedQueuedSaveCanBeQueuedAgainAndKeepsThePreferenceUntilWritten) {
+    prefs.SetInt("legacy", 9);
+    files.Inject(FileFault::Write, -1);
+    EXPECT_EQ(SaveManager::GetInt("legacy"), 9);
+    Step();
+    EXPECT_FALSE(store->SaveQueued());
+    EXPECT_EQ(prefs.saves, 0);  // the preference file still holds the value
+    files.Clear();
+    prefs.SetInt("legacy2", 2);
+    SaveManager::GetInt("legacy2");
+    EXPECT_TRUE(store->SaveQueued());
+    Step();
+    EXPECT_EQ(prefs.saves, 1);
+    EXPECT_EQ(OnDisk().Size(), 2u);
+}
+
+TEST_F(StoreRecoveryTest, BackupsRotateOverFourFiles) {
+    struct Case {
+        std::optional<int> latest;
+        int next;
+    };
+    const Case cases[] = {{std::nullopt, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 0}, {-7, 0}, {99, 0}};
+    SaveManager::SetInt("gold", 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latest.value_or(-100));
+        if (c.latest)
+            prefs.SetInt("latestBackup", *c.latest);
+        else
+            prefs.DeleteKey("latestBackup");
+        const int saves = prefs.saves;
+        store->SaveBackup();
+        EXPECT_EQ(prefs.GetInt("latestBackup", -100), c.next);
+        EXPECT_EQ(prefs.saves, saves + 1);
+        EXPECT_EQ(TaggedCodec::DecodeStrict(test::ReadBytes(store->BackupPath(c.next))),
+                  store->Data());
+    }
+    EXPECT_EQ(store->BackupPath(3), folder / "Yarrowen1/Backup/backup3Data.txt");
+    EXPECT_EQ(FilesStartingWith("saveData").size(), 0u);  // only changes go to the save
+    // Five in a row from none land on 0, 1, 2, 3, 0.
+    prefs.DeleteKey("latestBackup");
+    std::vector<int> landed;
+    for (int i = 0; i < 5; ++i) {
+        store->SaveBackup();
+        landed.push_back(prefs.GetInt("latestBackup"));
+    }
+    EXPECT_EQ(landed, (std::vector<int>{0, 1, 2, 3, 0}));
+    // An unreadable old backup is replaced rather than blocking the new one.
+    test::WriteBytes(store->BackupPath(1), Bytes(10, 0x41));
+    store->SaveBackup();
+    EXPECT_FALSE(TaggedCodec::Validate(test::ReadBytes(store->BackupPath(1))));
+}
+
+TEST_F(StoreRecoveryTest, EachStartBacksUpAnExistingSaveOnceButNotADamagedOne) {
+    SaveManager::GetInt("load");  // no file yet: no backup
+    SaveManager::SetInt("gold", 1);
+    Restart();
+    EXPECT_FALSE(prefs.HasKey("latestBackup"));
+    SaveManager::GetInt("gold");
+    SaveManager::GetInt("other");
+    EXPECT_EQ(prefs.GetInt("latestBackup", -1), 0);
+    Restart();
+    SaveManager::GetInt("gold");
+    EXPECT_EQ(prefs.GetInt("latestBackup", -1), 1);
+    StartOver(Bytes(whole.begin(), whole.end() - 1));
+    EXPECT_EQ(prefs.GetInt("latestBackup", -1), 1);
+}
+
+TEST_F(StoreRecoveryTest, ErasingLeavesAnEmptySaveAndANewGameButKeepsTheBackups) {
+    SaveManager::SetInt("gold", 7);
+    ASSERT_TRUE(SaveManager::Save());
+    store->SaveBackup();
+    SaveManager::SetInt("pending", 1);
+    files.Inject(FileFault::Rename);
+    EXPECT_FALSE(SaveManager::EraseData());
+    EXPECT_EQ(SaveManager::GetInt("gold"), 7);
+    ASSERT_TRUE(SaveManager::EraseData());
+    EXPECT_TRUE(SaveBytes().empty());
+    EXPECT_EQ(SaveManager::GetInt("gold", -1), -1);
+    EXPECT_FALSE(SaveManager::HasKey("pending"));
+    Restart();
+    EXPECT_EQ(SaveManager::GetInt("gold", -1), -1);
+    EXPECT_TRUE(SaveBytes().empty());
+    EXPECT_TRUE(std::filesystem::exists(store->BackupPath(0)));
+}
+
+}  // namespace
+}  // namespace yr
