@@ -1,0 +1,72 @@
+#include "board/DeleteItemScreen.h"
+
+#include <string>
+
+#include "board/CenterToObject.h"
+#include "board/MergeManager.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "progression/SlotMenu.h"
+
+namespace yr {
+namespace {
+
+std::string Question(const std::string& itemName) {
+    std::string text = DeleteItemScreen::kQuestion;
+    text.replace(text.find("{0}"), 3, itemName);
+    return text;
+}
+
+// Calls the menu's Refresh once it has one; until then there is nothing on it to redraw.
+template <class Menu>
+void RefreshIfAble(Menu* menu) {
+    if constexpr (requires { menu->Refresh(); }) menu->Refresh();
+}
+
+}  // namespace
+
+void DeleteItemScreen::Open(CenterToObject* targetRef, bool fromMenu) {
+    UIScreen::Open();
+    target = targetRef;
+    fromSlotMenu = fromMenu;
+    namedItem_ = targetRef ? targetRef->ItemIndex() : -1;
+    MergeManager* board = MergeManager::Instance();
+    bool known = board && board->IsItemIndex(namedItem_);
+    if (displayText) displayText->SetText(Question(known ? board->GetName(namedItem_) : "item"));
+}
+
+void DeleteItemScreen::Delete() {
+    // Only the item the question named goes: if the slot was destroyed, emptied or given
+    // another item meanwhile (the automatic merger keeps running), nothing is deleted.
+    if (CenterToObject* slot = LiveTarget();
+        slot && slot->State() == TileState::Active && slot->ItemIndex() == namedItem_) {
+        slot->SetupEmpty();
+    }
+    if (MergeManager* board = MergeManager::Instance()) {
+        board->spawnRate = board->GetNextSpawnRate();
+        board->CheckForAppendix();
+    }
+    Close();
+    if (fromSlotMenu) RefreshSlotMenu();
+}
+
+// The remembered slot, if it still exists (compared by address only, never dereferenced
+// before it is found among the live slots).
+CenterToObject* DeleteItemScreen::LiveTarget() const {
+    if (!target) return nullptr;
+    Scene* scene = GetScene();
+    if (!scene) return nullptr;
+    for (CenterToObject* slot : scene->FindAllObjectsOfType<CenterToObject>()) {
+        if (slot == target) return slot;
+    }
+    return nullptr;
+}
+
+void DeleteItemScreen::RefreshSlotMenu() {
+    SlotMenu* menu = slotMenu ? slotMenu : SlotMenu::Instance();
+    if (!menu) return;
+    RefreshIfAble(menu);
+    ++menuRefreshes_;
+}
+
+}  // namespace yr

@@ -1,0 +1,78 @@
+#include "board/ItemLibrary.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/CenterToObject.h"
+#include "board/DragRotate.h"
+#include "board/MergeManager.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "shell/AudioManager.h"
+
+namespace yr {
+namespace {
+
+// Item names are plain text; bytes of other scripts pass unchanged.
+std::string UpperCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+void Show(Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+}  // namespace
+
+void ItemLibrary::Open() {
+    UIScreen::Open();
+    if (MergeManager* board = MergeManager::Instance()) SelectIndex(board->highestReached);
+    ResetRotation();
+}
+
+void ItemLibrary::Close() {
+    UIScreen::Close();
+    ResetRotation();
+}
+
+void ItemLibrary::Next() {
+    AudioManager::Play("Click", 1.0f);
+    MergeManager* board = MergeManager::Instance();
+    if (board && currentIndex < board->GetMaxIndex()) SelectIndex(currentIndex + 1);
+}
+
+void ItemLibrary::Previous() {
+    AudioManager::Play("Click", 1.0f);
+    if (currentIndex > 0) SelectIndex(currentIndex - 1);
+}
+
+void ItemLibrary::SelectIndex(int index) {
+    MergeManager* board = MergeManager::Instance();
+    if (!board) return;
+    int maxIndex = board->GetMaxIndex();
+    // A record from a longer line (an older save, changed content) must not page off the end.
+    index = std::clamp(index, 0, maxIndex);
+    currentIndex = index;
+    if (display) display->SetupAtIndex(index, false);
+    if (animalDisplay) animalDisplay->sprite = board->GetTextureAt(index);
+    if (indexText)
+        indexText->SetText(std::to_string(index + 1) + "/" + std::to_string(maxIndex + 1));
+    ResetRotation();
+    bool locked = index > board->highestReached;
+    Show(lockedIcon, locked);
+    if (dragRotate) Show(dragRotate->GetNode(), !locked);
+    if (nameText) nameText->SetText(locked ? kLockedText : UpperCase(board->GetName(index)));
+    if (prevButton) prevButton->interactable = index > 0;
+    if (nextButton) nextButton->interactable = index < maxIndex;
+}
+
+void ItemLibrary::ResetRotation() {
+    if (dragRotate) dragRotate->ResetRotation();
+}
+
+}  // namespace yr
