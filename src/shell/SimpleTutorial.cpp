@@ -4,4 +4,6 @@ namespace yr {
 
 void SimpleTutorial::Begin() {}
 
+void SimpleTutorial::Complete() {}
+
 }  // namespace yr

@@ -13,6 +13,8 @@ class SimpleTutorial : public Component, public SceneInstance<SimpleTutorial> {
 
     // Starts the lesson on a brand-new game.
     void Begin();
+    // Ends the lesson for good; every merge reports it.
+    void Complete();
 };
 
 }  // namespace yr

@@ -1,0 +1,205 @@
+#include "board/CenterToObject.h"
+
+#include <algorithm>
+
+#include "board/MergeManager.h"
+#include "board/Popoff.h"
+#include "foundation/CurrencyController.h"
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "shell/AudioManager.h"
+
+namespace yr {
+
+HighlightEvent CenterToObject::OnDragIndex;
+HighlightEvent CenterToObject::OnEndDragIndex;
+
+CenterToObject::~CenterToObject() {
+    // A scene torn down at once sends no OnDisable: never leave a listener to a freed slot.
+    OnDragIndex.Unsubscribe(dragToken_);
+    OnEndDragIndex.Unsubscribe(endDragToken_);
+}
+
+void CenterToObject::Start() {
+    if (displayModel) SetupAtIndex(0, false);
+}
+
+void CenterToObject::Update() {
+    float dt = Time::DeltaTime();
+    if (mainObj && !scalingIn)
+        mainObj->scale = Vec2::Lerp(mainObj->scale, targetScale, Clamp01(6.0f * dt));
+    if (tileState == TileState::Display) return;
+    if (mainObj && tileState != TileState::Merging && !dragging)
+        mainObj->position = Vec2::Lerp(mainObj->position, Vec2{}, Clamp01(8.0f * dt));
+    if (tileState != TileState::Active) return;
+    timeUntilIncome -= dt;
+    if (timeUntilIncome < 0.0f) PayIncome();
+}
+
+void CenterToObject::PayIncome() {
+    StartRoutine(Blink());
+    MergeManager* board = MergeManager::Instance();
+    double multiplier = board ? board->IncomeMultiplier() : 1.0;
+    double amount = income * multiplier * static_cast<double>(incomeMult);
+    if (Random::Value() < doubleChance) amount *= 2.0;
+    timeUntilIncome += 1.0f;
+    if (auto* currency = CurrencyController::Instance())
+        currency->AddCurrency(Currency::Gold, amount);
+    double shown = MergeManager::showModifiedPopoff ? amount : income;
+    if (!board) return;
+    board->ConsolidateIncome(shown);
+    switch (board->popoffStyle) {
+        case PopoffStyle::Synced:
+            board->AddPopoff(this, shown);
+            break;
+        case PopoffStyle::Individual:
+            if (associatedPopoff) associatedPopoff->Show(shown, HolderWorldPosition());
+            break;
+        case PopoffStyle::Off:
+            break;
+    }
+}
+
+Routine CenterToObject::Blink() {
+    if (animalRenderer) animalRenderer->SetFloat("_Blink", 1.0f);
+    if (animator) animator->Play("Blink");
+    co_await WaitSeconds(Random::Range(0.1f, 0.33f));
+    if (animalRenderer) animalRenderer->SetFloat("_Blink", 0.0f);
+}
+
+void CenterToObject::SetItemIndex(int index) {
+    itemIndex = index;
+    MergeManager* board = MergeManager::Instance();
+    income = board ? board->GetMoneyEarnedAtLevel(index) : 1.0;
+}
+
+void CenterToObject::ShowTextures(int index, bool active) {
+    MergeManager* board = MergeManager::Instance();
+    if (!animalRenderer || !board || !board->IsItemIndex(index)) return;
+    const ItemData& item = board->GetItemData(index);
+    animalRenderer->SetTexture("_NormalTex", item.normalTex);
+    animalRenderer->SetTexture("_BlinkTex", item.blinkTex);
+    animalRenderer->greyed = !active;
+    if (!active) animalRenderer->SetFloat("_Active", 0.0f);
+}
+
+void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
+    MergeManager* board = MergeManager::Instance();
+    if (board && !board->IsItemIndex(index)) {
+        // A hand-edited or older save can name an item this line does not have.
+        Log::Info("Slot " + std::to_string(slotIndex) + ": no item " + std::to_string(index) +
+                  " in this smithy, shown as empty");
+        if (tileState != TileState::Display) SetupEmpty();
+        return;
+    }
+    SetItemIndex(index);
+    if (tileState != TileState::Display) {
+        tileState = TileState::Active;
+        ShowTextures(index, true);
+        StartRoutine(ActivateNextFrame());
+    }
+    if (scaleIn) StartScaleIn();
+}
+
+Routine CenterToObject::ActivateNextFrame() {
+    co_await NextFrame{};
+    // Emptied meanwhile: the greyed preview stays greyed.
+    bool showsItem = tileState == TileState::Active || tileState == TileState::Display;
+    if (showsItem && animalRenderer) animalRenderer->SetFloat("_Active", 1.0f);
+}
+
+void CenterToObject::SetupEmpty() {
+    tileState = TileState::Empty;
+    if (MergeManager* board = MergeManager::Instance())
+        ShowTextures(board->EmptyForgeIndex(), false);
+    if (mainObj) mainObj->position = Vec2{};
+}
+
+void CenterToObject::UpdateEmpty() {
+    if (tileState == TileState::Empty) SetupEmpty();
+}
+
+bool CenterToObject::TryAddItem(bool oneHigher) {
+    if (tileState != TileState::Empty) return false;
+    AddItem(oneHigher);
+    return true;
+}
+
+void CenterToObject::AddItem(bool oneHigher) {
+    MergeManager* board = MergeManager::Instance();
+    if (!board) return;
+    int index = std::min(board->EmptyForgeIndex() + (oneHigher ? 1 : 0), board->GetMaxIndex());
+    SetupAtIndex(index, false);
+    StartScaleIn();
+    AudioManager::Play("sword", 0.25f);
+}
+
+void CenterToObject::IncrementIndex() {
+    MergeManager* board = MergeManager::Instance();
+    if (board && itemIndex < board->GetMaxIndex()) SetupAtIndex(itemIndex + 1, false);
+}
+
+void CenterToObject::StartScaleIn() {
+    if (scaleInRoutine_) StopRoutine(scaleInRoutine_);
+    scaleInRoutine_ = StartRoutine(ScaleIn());
+}
+
+Routine CenterToObject::ScaleIn() {
+    scalingIn = true;
+    if (animator) animator->Play("ScaleIn");
+    float t = 0.0f;
+    while (t < 1.0f) {
+        float f = scaleInLerp.Evaluate(t);
+        if (mainObj) mainObj->scale = Vec2{f * scaleMult, f * scaleMult};
+        spinY = (1.0f - f) * 180.0f;
+        if (animalRenderer) animalRenderer->SetFloat("_SpinY", spinY);
+        co_await NextFrame{};
+        t += 2.0f * Time::DeltaTime();
+    }
+    if (mainObj) mainObj->scale = Vec2{scaleMult, scaleMult};
+    spinY = 0.0f;
+    if (animalRenderer) animalRenderer->SetFloat("_SpinY", 0.0f);
+    scalingIn = false;
+    scaleInRoutine_ = 0;
+}
+
+void CenterToObject::SetAsActiveSlot(bool value) {
+    if (highlight) highlight->SetActive(value);
+}
+
+void CenterToObject::SetAppendixNotification(bool value) {
+    if (appendixNotification && appendixNotification->ActiveSelf() != value)
+        appendixNotification->SetActive(value);
+}
+
+Vec2 CenterToObject::WorldPosition() const {
+    return GetNode()->WorldPosition();
+}
+
+Vec2 CenterToObject::HolderWorldPosition() const {
+    return mainObj ? mainObj->WorldPosition() : WorldPosition();
+}
+
+void CenterToObject::LerpTo(Vec2 target, float t) {
+    if (!mainObj) return;
+    Vec2 at = Vec2::Lerp(WorldPosition(), target, t);
+    Vec2 scale = GetNode()->WorldScale();
+    Vec2 offset = at - WorldPosition();
+    mainObj->position = {scale.x != 0.0f ? offset.x / scale.x : 0.0f,
+                         scale.y != 0.0f ? offset.y / scale.y : 0.0f};
+}
+
+void CenterToObject::DisplayPopoff(double amount) {
+    if (tileState == TileState::Active && associatedPopoff)
+        associatedPopoff->Show(amount, HolderWorldPosition());
+}
+
+std::string CenterToObject::GetSaveData() const {
+    return tileState == TileState::Empty ? "-1" : std::to_string(itemIndex);
+}
+
+}  // namespace yr

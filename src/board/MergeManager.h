@@ -1,0 +1,284 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/ColourProfile.h"
+#include "board/ItemMeshes.h"
+#include "board/PopoffData.h"
+#include "board/PopoffStyle.h"
+#include "board/Smithy.h"
+#include "board/TileState.h"
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Singleton.h"
+#include "platform/SlotLocator.h"
+#include "platform/Vec2.h"
+#include "progression/Rune.h"
+#include "telemetry/INotify.h"
+#include "telemetry/ITracked.h"
+
+namespace yr {
+
+class CenterToObject;
+class DeleteItemScreen;
+class Image;
+class Label;
+class NewItemDisplay;
+class Node;
+class ParticleEmitter;
+class Popoff;
+class ProgressBar;
+class Pulsar;
+class SlotMenu;
+class Toggle;
+class UIScreen;
+class UpgradeController;
+
+// The hub of the game: owns the board (its slots and the smithies' item lines), drops new items
+// onto empty slots on the spawn timer, applies the merge rule, supplies the income curve and
+// the multipliers, keeps the player's display options and runs the once-a-second tick.
+// Split by concern: MergeManager.cpp (creation, start, options), MergeManagerSpawning.cpp,
+// MergeManagerMerging.cpp, MergeManagerIncome.cpp, MergeManagerTick.cpp (per frame and per
+// second), MergeManagerCatalogue.cpp, MergeManagerSmithies.cpp and MergeManagerPersistence.cpp
+// (selecting a smithy, saved boards).
+class MergeManager : public Component,
+                     public SceneInstance<MergeManager>,
+                     public ITracked,
+                     public INotify,
+                     public SlotLocator {
+  public:
+    // ---- Lifecycle ----
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // ---- Catalogue (current smithy's item line) ----
+    const std::vector<ItemData>& allItems() const;
+    const ItemData& GetItemData(int index) const;  // index within 0 … GetMaxIndex()
+    const std::string& GetTextureAt(int index) const;
+    const std::string& GetName(int index) const;
+    std::int32_t GetMaxIndex() const;
+    const std::vector<Smithy>& GetSmithies() const { return allSmithies; }
+    // Throws std::out_of_range for a colour without a table entry.
+    ColourProfile GetColourProfile(ItemColour mainColour, SecondaryColour bandingColour) const;
+    bool IsItemIndex(int index) const { return index >= 0 && index <= GetMaxIndex(); }
+
+    // ---- Spawning ----
+    bool TryAddItem();
+    void FillSlots(int count);
+    void FillSelectedSlots(int count);
+    void FillShop();
+    void PauseSpawn(bool paused) { spawnPaused = paused; }
+    float GetNextSpawnRate();
+    void RefreshSpawnRate() { spawnRate = GetNextSpawnRate(); }
+    void CheckForAppendix();
+    bool GetIsAppendix(int slotIndex) const;
+    CenterToObject* GetSlot(int index) const;
+    int GetEmptySlots() const;
+    int GetSecondsToFull(int slots) const;
+    void SetupSpeed(int level);
+    void SetupGemChance(int level);
+    void SetupDoubleChance(int level);
+    void SetupLevelBoostChance(int level);
+    void SetSpeedMultiplier(float value);
+    void SetLevelBoost(int boost);
+    void ResetLevelBoost();
+    void UpdateAllEmptySlots();
+    std::int32_t CurrentStartIndex() const { return currentStartIndex; }
+    std::int32_t EmptyForgeIndex() const;
+    bool IncreaseForgeLevel();
+    void LoadForgeLevel(int level);
+    void ResetDisplayObject();
+    void SetDisplayIndex(int itemIndex);
+    void SelectSlot(int slotIndex);
+    void SelectSlot(CenterToObject* slot);
+    void DeleteItem(CenterToObject* slot);
+    bool CanAffordNextUpgrade();
+    void SetShowResetButton(bool show);
+
+    // ---- Merging and moving ----
+    // Drops `from`'s item on `to`: merge, move or swap. True only when a merge happened.
+    bool Merge(CenterToObject* from, CenterToObject* to);
+    // After the forge level rose: pairs below it merge, a lone one becomes the forge item.
+    void ResolveMerge();
+    // Slides `from` onto `to` over a third of a second, then merges (automatic merger).
+    Routine MergeItems(CenterToObject* from, CenterToObject* to);
+    void MergeAddGem(CenterToObject* slot);
+    void PlayMergeEffect(Vec2 position);
+    void SetMergeBoost(int boost) { mergeBoost = boost; }
+    std::int32_t HighestReached() const { return highestReached; }
+
+    // ---- Income ----
+    double GetMoneyEarnedAtLevel(int level) const;
+    double IncomeMultiplier() const;
+    double GlobalIncomeMultiplier() const;
+    double GetGoldPerSecond() const;
+    double GetTotalGPS() const;
+    double GetEarnings(double seconds) const;
+    void AddHoursOfIncome(int hours);
+    void IncreaseGlobalMult(int by);
+    void IncreaseOfflineTime(int by);
+    void SetIncomeMultiplier(float value);
+    void ActivateX2Boost() { bonusMultiplier = 2.0f; }
+    void DeactivateX2Boost() { bonusMultiplier = 1.0f; }
+    void ConsolidateIncome(double amount) { consolidatedIncome += amount; }
+    double GetLastConsolidatedIncome() const { return lastConsolidatedIncome; }
+    void AddPopoff(CenterToObject* slot, double amount);
+    void SetIncomeStyle(PopoffStyle style);
+    void SetIncomeStyle(int style) { SetIncomeStyle(PopoffStyleFromInt(style)); }
+    void CycleIncomeStyle();
+
+    // ---- Options (each called by its switch with the switch's new value) ----
+    void SetUseScientific(bool value);
+    void SetShowModifiedPopoff(bool value);
+    void SetShowBackground(bool value);  // the switch means "hide background"
+    void SetShowRunes(bool value);
+    void SetSync(bool value);
+    void SetPowerSaver(bool value);
+
+    // ---- Smithies and saved boards (MergeManagerSmithies.cpp, MergeManagerPersistence.cpp) ----
+    // Makes smithy `index` the current one (its catalogue, income offset, records, board).
+    void SelectShop(int index, bool resetting);
+    void Transition(int to);  // SelectShop behind the overlay's fade
+    const std::string& SelectedShop() const { return selectedShop; }
+    std::int32_t CurrentShop() const { return currentShop; }
+    bool GetShopUnlocked(int index) const;
+    bool GetShopUnlockable(int index) const;
+    double GetCostToUnlock(int index) const;
+    void UnlockShop(int index);
+    void ResetShop();
+    void SaveLevel();
+    bool LoadLevel();
+    // The board string: "-1" or the item index per slot, joined by "#".
+    std::string GetSaveData() const;
+    void EmptyAllSlots();
+    std::int32_t GetHighestExisting() const;
+    void SaveSlotLevels();
+    void LoadSlotLevels();
+    void SaveRunes();
+    void LoadRunes();
+    void SetupRunes();
+    static std::vector<Rune> GetRunesFromData(const std::string& text);
+    // Spawns missed while this board was not on screen, at a sixteenth of the rate.
+    void HandleReturnToShop(const DateTime& timeLeft);
+    // "year:month:day:hour:minute:second"; an unreadable text gives the fallback.
+    static std::string SaveDateTime(const DateTime& dateTime);
+    static DateTime GetDateTime(const std::string& text, const DateTime& fallback);
+
+    // ---- Going to the background and back (MergeManagerAway.cpp) ----
+    void OnApplicationPause(bool paused) override;
+    // One frame after start or a return: offers the gold earned while away.
+    Routine ReturnToGame();
+    static constexpr const char* kTimeLeftKey = "timeLeft";
+    static constexpr double kMinSecondsAway = 120.0;
+
+    // ---- Seams to other subsystems ----
+    void CompileNotifications(std::vector<Notification>& list) override;
+    void OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) override;
+    int SlotCount() const override { return static_cast<int>(allSlots.size()); }
+    Node* SlotNode(int index) const override;
+
+    // The once-a-second routine: pop-offs, income label, prestige button, other smithies.
+    Routine UpdateEverySecond();
+
+    // ---- Scene parts (set by the builder; any may be null) ----
+    std::vector<CenterToObject*> allSlots;
+    std::vector<Smithy> allSmithies;
+    std::vector<ItemColourWrapper> colourWrappers;
+    std::vector<SecondaryColourWrapper> secondaryWrappers;
+    std::vector<ItemMeshes> itemMeshes;
+    std::map<ItemColour, ItemColourWrapper> colourDictionary;
+    std::map<SecondaryColour, SecondaryColourWrapper> secondaryDictionary;
+    Label* globalMod = nullptr;
+    Label* offlineTime = nullptr;
+    ProgressBar* countdownSlider = nullptr;
+    ParticleEmitter* mergeEffect = nullptr;
+    ParticleEmitter* gemEffect = nullptr;
+    // Makes the pop-off label of one slot under `popoffParent` (the template).
+    std::function<Popoff*(Node* parent, int slotIndex)> popoffTemplate;
+    Node* popoffParent = nullptr;
+    CenterToObject* displayObj = nullptr;
+    DeleteItemScreen* deleteScreen = nullptr;
+    NewItemDisplay* newItemScreen = nullptr;
+    UIScreen* timeSinceAwayScreen = nullptr;
+    SlotMenu* slotMenu = nullptr;
+    Image* gemSprite = nullptr;
+    Toggle* scientificToggle = nullptr;
+    Toggle* popoffToggle = nullptr;
+    Toggle* backgroundToggle = nullptr;
+    Toggle* runeToggle = nullptr;
+    Toggle* syncToggle = nullptr;
+    Toggle* powerSaverToggle = nullptr;
+    Node* backgroundObject = nullptr;
+    Pulsar* incomeDisplay = nullptr;
+    Label* incomeStyleText = nullptr;
+    Node* resetButton = nullptr;
+    Image* backgroundImage = nullptr;
+    Image* overlay = nullptr;
+
+    // ---- State ----
+    std::int32_t currentStartIndex = 0;   // the forge level
+    std::int32_t artificialIncrease = 0;  // level boost while it runs
+    float incomeMultiplier = 1.0f;        // income boost
+    float speedMult = 1.0f;               // spawn speed boost
+    float bonusMultiplier = 1.0f;         // 2 while the double-income bonus runs
+    std::int32_t globalIncomeMultiplier = 1;
+    std::int32_t offlineMaxTime = 4;  // hours
+    std::int32_t lastActiveSlot = -1;
+    float maxSpawnTime = 5.0f;
+    float spawnTime = 5.0f;
+    float currentTime = 0.0f;
+    float gemTimer = 0.0f;
+    float gemMergeChance = 0.0f;
+    float doubleSpawnChance = 0.0f;
+    float spawnHigherChance = 0.0f;
+    double goldFromOtherShops = 0.0;
+    std::int32_t highestReached = 0;
+    std::int32_t incomeStart = 0;
+    std::int32_t highestThisRound = 0;
+    PopoffStyle popoffStyle = PopoffStyle::Individual;
+    std::vector<PopoffData> popoffs;
+    bool gameStarted = false;
+    std::string selectedShop = "weaponSmith";
+    std::int32_t currentShop = 0;
+    bool mergeCancelled = false;
+    std::vector<std::int32_t> appendixSlots;
+    double consolidatedIncome = 0.0;
+    double lastConsolidatedIncome = 0.0;
+    UpgradeController* upgradeController = nullptr;  // found on first use
+    float spawnRate = 1.0f;
+    std::int32_t mergeBoost = 0;
+    bool spawnPaused = false;
+
+    // ---- Class-wide options ----
+    static inline bool useScientific = false;
+    static inline bool showModifiedPopoff = true;
+    static inline bool showBackground = true;
+    static inline bool showRunes = true;
+    static inline bool syncIncome = false;
+    static inline bool powerSaver = false;
+    static inline bool isWaitingForAd = false;
+
+    static constexpr const char* kFirstShopId = "weaponSmith";
+
+  private:
+    void BuildColourDictionaries();
+    void SetupPopoffs();
+    void SetupSlots();
+    void LoadMods();
+    void ShowGlobalMultiplier(const std::string& separator);
+    void ShowOfflineTime();
+    void StepSpawnCountdown(float deltaTime);
+    void StepGemPicture(float deltaTime);
+    void ShowDisplayItem(int itemIndex);
+    void NoteHighestItem(CenterToObject* to);
+    void CountMerge();
+    void FinishMoveOrSwap();
+    UpgradeController* Upgrades();
+    static void ResetClassOptions();
+};
+
+}  // namespace yr

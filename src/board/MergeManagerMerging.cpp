@@ -1,0 +1,161 @@
+// Board manager: the merge rule, moving and swapping, the forge-level clean-up and the
+// automatic slide-and-merge.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "board/CenterToObject.h"
+#include "board/MergeManager.h"
+#include "board/NewItemDisplay.h"
+#include "foundation/SaveManager.h"
+#include "foundation/StatTracker.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "rewards/Vault.h"
+#include "shell/AudioManager.h"
+#include "shell/SimpleTutorial.h"
+#include "telemetry/AnalyticsManager.h"
+
+namespace yr {
+namespace {
+
+constexpr int kMergesPerVaultGem = 50;
+constexpr float kGemAboveSlot = 0.75f;  // world units
+constexpr int kGemParticles = 10;
+constexpr int kMergeParticles = 30;
+constexpr float kSlideSpeed = 3.0f;  // a slide takes a third of a second
+
+// Where a child must sit so that its parent puts it at world position `at`.
+Vec2 LocalPositionFor(const Node& node, Vec2 at) {
+    const Node* parent = node.Parent();
+    if (!parent) return at;
+    Vec2 scale = parent->WorldScale();
+    Vec2 offset = at - parent->WorldPosition();
+    return {scale.x != 0.0f ? offset.x / scale.x : 0.0f,
+            scale.y != 0.0f ? offset.y / scale.y : 0.0f};
+}
+
+}  // namespace
+
+bool MergeManager::Merge(CenterToObject* from, CenterToObject* to) {
+    if (!from || !to || from == to) return false;
+    int index = from->ItemIndex();
+    if (index == to->ItemIndex() && from->IsMergeable() && to->IsMergeable() &&
+        index < GetMaxIndex()) {
+        if (SimpleTutorial* tutorial = SimpleTutorial::Instance()) tutorial->Complete();
+        from->SetupEmpty();
+        to->SetupAtIndex(std::min(GetMaxIndex(), index + mergeBoost + 1), true);
+        if (Random::Value() < gemMergeChance) MergeAddGem(to);
+        CountMerge();
+        spawnRate = GetNextSpawnRate();
+        NoteHighestItem(to);
+        PlayMergeEffect(to->WorldPosition());
+        AudioManager::Play("merge", 0.5f);
+        CheckForAppendix();
+        return true;
+    }
+    if (to->State() == TileState::Empty && !spawnPaused) {
+        to->SetupAtIndex(index, false);
+        from->SetupEmpty();
+        FinishMoveOrSwap();
+        return false;
+    }
+    if (to->State() == TileState::Active && from->State() == TileState::Active && !spawnPaused) {
+        int other = to->ItemIndex();
+        from->SetupAtIndex(other, false);
+        to->SetupAtIndex(index, false);
+        FinishMoveOrSwap();
+    }
+    return false;
+}
+
+void MergeManager::FinishMoveOrSwap() {
+    spawnRate = GetNextSpawnRate();
+    CheckForAppendix();
+    AudioManager::Play("staff", 0.5f);
+}
+
+void MergeManager::CountMerge() {
+    StatTracker* stats = StatTracker::Instance();
+    if (!stats) return;
+    stats->IncrementStat("merges", 1);
+    auto merges = static_cast<long long>(stats->GetStat("merges"));
+    // Every fiftieth merge puts a gem in the vault (a statistic that is not kept reads 0).
+    if (merges > 0 && merges % kMergesPerVaultGem == 0) {
+        if (Vault* vault = Vault::Instance()) vault->AddGemsToVault(1);
+    }
+}
+
+void MergeManager::NoteHighestItem(CenterToObject* to) {
+    int made = to->ItemIndex();
+    if (made > highestReached) {
+        highestReached = made;
+        NewItemDisplay* screen = newItemScreen ? newItemScreen : NewItemDisplay::Instance();
+        if (screen) screen->ShowNewItem(GetItemData(made).normalTex, GetItemData(made).itemName);
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+            analytics->TriggerEvent(AnalyticsEvent::NewItemUnlock);
+    }
+    if (made > highestThisRound) {
+        highestThisRound = made;
+        SaveManager::SetInt(selectedShop + "HighestThisRound", highestThisRound);
+    }
+}
+
+void MergeManager::MergeAddGem(CenterToObject* slot) {
+    if (Vault* vault = Vault::Instance()) vault->AddGems(1);
+    if (gemSprite && slot) {
+        Node* node = gemSprite->GetNode();
+        node->position = LocalPositionFor(*node, slot->WorldPosition() + Vec2{0.0f, kGemAboveSlot});
+        gemSprite->color = Color::White();
+    }
+    if (gemEffect) gemEffect->Emit(kGemParticles);
+    gemTimer = 1.0f;
+}
+
+void MergeManager::PlayMergeEffect(Vec2 position) {
+    if (!mergeEffect) return;
+    Node* node = mergeEffect->GetNode();
+    node->position = LocalPositionFor(*node, position);
+    mergeEffect->Emit(kMergeParticles);
+}
+
+void MergeManager::ResolveMerge() {
+    // Stacks of slot indices per item level, the last slot met on top; lowest level first.
+    std::map<int, std::vector<int>> stacks;
+    for (size_t i = 0; i < allSlots.size(); ++i) {
+        CenterToObject* slot = allSlots[i];
+        if (slot && slot->State() == TileState::Active && slot->ItemIndex() < currentStartIndex)
+            stacks[slot->ItemIndex()].push_back(static_cast<int>(i));
+    }
+    for (auto& [item, stack] : stacks) {
+        while (stack.size() >= 2) {
+            CenterToObject* to = allSlots[stack.back()];
+            stack.pop_back();
+            CenterToObject* from = allSlots[stack.back()];
+            stack.pop_back();
+            Merge(from, to);
+        }
+        if (!stack.empty()) allSlots[stack.back()]->SetupAtIndex(currentStartIndex, false);
+    }
+}
+
+Routine MergeManager::MergeItems(CenterToObject* from, CenterToObject* to) {
+    from->SetMerging();
+    to->SetMerging();
+    Vec2 target = to->WorldPosition();
+    mergeCancelled = false;
+    float t = 0.0f;
+    for (;;) {
+        if (mergeCancelled) co_return;
+        from->LerpTo(target, t);
+        co_await NextFrame{};
+        t += kSlideSpeed * Time::DeltaTime();
+        if (t >= 1.0f) break;
+    }
+    if (!mergeCancelled) Merge(from, to);
+}
+
+}  // namespace yr

@@ -1,0 +1,69 @@
+// Board manager: the per-frame spawn countdown and gem picture, and the once-a-second tick.
+#include "board/CenterToObject.h"
+#include "board/MergeManager.h"
+#include "board/Pulsar.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/NumberFormat.h"
+#include "platform/Image.h"
+#include "platform/ProgressBar.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "shell/AudioManager.h"
+
+namespace yr {
+
+void MergeManager::Update() {
+    float dt = Time::DeltaTime();
+    StepSpawnCountdown(dt);
+    StepGemPicture(dt);
+}
+
+void MergeManager::StepSpawnCountdown(float deltaTime) {
+    if (currentTime >= spawnTime) {
+        // A full board keeps the spawn due: it lands on the first frame a slot is free.
+        if (TryAddItem()) {
+            if (Random::Value() < doubleSpawnChance) TryAddItem();
+            spawnRate = GetNextSpawnRate();
+            currentTime -= spawnTime;
+        }
+    } else if (!spawnPaused) {
+        currentTime += deltaTime * speedMult * spawnRate;
+    }
+    if (countdownSlider) countdownSlider->value = currentTime / spawnTime;
+}
+
+void MergeManager::StepGemPicture(float deltaTime) {
+    if (gemTimer > 0.0f) {
+        gemTimer -= deltaTime;
+    } else if (gemSprite && gemSprite->color.a > 0.0f) {
+        gemSprite->color.a -= 3.0f * deltaTime;
+    }
+}
+
+Routine MergeManager::UpdateEverySecond() {
+    for (;;) {
+        if (popoffStyle == PopoffStyle::Synced) {
+            auto due = std::move(popoffs);
+            popoffs.clear();
+            for (const PopoffData& p : due) {
+                if (p.slot) p.slot->DisplayPopoff(p.amount);
+            }
+        } else if (popoffStyle == PopoffStyle::Off) {
+            AudioManager::Play("coin", 0.25f);
+        }
+        CurrencyController* currency = CurrencyController::Instance();
+        if (consolidatedIncome > 0.0 && incomeDisplay) {
+            incomeDisplay->Display(currency
+                                       ? currency->FormatToString(consolidatedIncome)
+                                       : NumberFormat::Display(consolidatedIncome, useScientific));
+        }
+        SetShowResetButton(currency && currency->ShowResetButton());
+        lastConsolidatedIncome = consolidatedIncome;
+        consolidatedIncome = 0.0;
+        if (currency)
+            currency->AddCurrency(Currency::Gold, goldFromOtherShops * GlobalIncomeMultiplier());
+        co_await WaitSeconds(1.0);
+    }
+}
+
+}  // namespace yr

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace yr {
+
+// How income pop-offs are shown: each slot at the moment it pays, all of a second together
+// with the tick, or not at all (a quiet coin sound each second instead).
+enum class PopoffStyle { Individual = 0, Synced = 1, Off = 2 };
+
+// A stored style number; anything unknown is Individual.
+inline PopoffStyle PopoffStyleFromInt(int value) {
+    return value == 1 ? PopoffStyle::Synced
+                      : (value == 2 ? PopoffStyle::Off : PopoffStyle::Individual);
+}
+
+inline const char* PopoffStyleName(PopoffStyle style) {
+    switch (style) {
+        case PopoffStyle::Synced:
+            return "Synced";
+        case PopoffStyle::Off:
+            return "Off";
+        default:
+            return "Individual";
+    }
+}
+
+}  // namespace yr
