@@ -11,6 +11,7 @@ void BuildStore(Scene& scene, const Content& content);        // save store, ses
 void BuildFoundation(Scene& scene, const Content& content);   // currencies, statistics
 void BuildShell(Scene& scene, const Content& content);        // audio, options, debug
 void BuildBoard(Scene& scene, const Content& content);        // board manager, slots
+void BuildItemScreens(Scene& scene, const Content& content);  // new item, delete, library
 void BuildProgression(Scene& scene, const Content& content);  // upgrades, smithies, away
 void BuildHud(Scene& scene, const Content& content);          // top and bottom bars
 

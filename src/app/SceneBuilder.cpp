@@ -22,6 +22,7 @@ void BuildGameScene(Scene& scene, const Content& content) {
     BuildFoundation(scene, content);
     BuildShell(scene, content);
     BuildBoard(scene, content);
+    BuildItemScreens(scene, content);
     BuildProgression(scene, content);
     BuildHud(scene, content);
 }

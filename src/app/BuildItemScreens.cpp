@@ -1,0 +1,218 @@
+#include <functional>
+#include <string>
+
+#include "app/Builders.h"
+#include "app/Layout.h"
+#include "board/CenterToObject.h"
+#include "board/DeleteItemScreen.h"
+#include "board/DragRotate.h"
+#include "board/ItemLibrary.h"
+#include "board/MergeManager.h"
+#include "board/NewItemDisplay.h"
+#include "board/Popoff.h"
+#include "board/Pulsar.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Content.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "progression/SlotMenu.h"
+#include "shell/AudioManager.h"
+
+namespace yr {
+
+namespace {
+
+constexpr Vec2 kCanvas{layout::kCanvasWidth, layout::kCanvasHeight};
+constexpr float kScreensZ = 100.0f;  // above the main screen's bars
+constexpr float kPopoffsZ = 40.0f;   // above the board, below every screen
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kGold{1.0f, 0.86f, 0.3f, 1.0f};
+constexpr Vec2 kHalfButton{190.0f, 70.0f};
+constexpr Vec2 kArrowButton{90.0f, 90.0f};
+constexpr Vec2 kItemPicture{260.0f, 260.0f};
+
+Node* MakeNode(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size) {
+    Node* node = scene.CreateNode(name, parent);
+    node->position = at;
+    node->size = size;
+    return node;
+}
+
+Label* MakeText(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
+                const std::string& text, float fontSize) {
+    auto* label = MakeNode(scene, name, parent, at, size)->AddComponent<Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    return label;
+}
+
+Button* MakeButton(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
+                   const std::string& text, std::function<void()> onClick) {
+    Node* node = MakeNode(scene, name, parent, at, size);
+    node->raycastTarget = true;
+    node->AddComponent<Image>()->sprite = "button";
+    auto* label = node->AddComponent<Label>();
+    label->text = text;
+    label->fontSize = 26.0f;
+    auto* button = node->AddComponent<Button>();
+    button->AddListener(std::move(onClick));
+    return button;
+}
+
+Image* MakePicture(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
+                   const std::string& sprite) {
+    auto* image = MakeNode(scene, name, parent, at, size)->AddComponent<Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel.
+template <class T>
+T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel) {
+    Node* node = MakeNode(scene, name, screens, {0.0f, 0.0f}, kCanvas);
+    auto* screen = node->AddComponent<T>();
+    node->AddComponent<Animator>();
+    Node* backdrop = MakeNode(scene, name + "Backdrop", node, {0.0f, 0.0f}, kCanvas);
+    backdrop->raycastTarget = true;
+    backdrop->AddComponent<Image>()->color = kBackdrop;
+    panel = MakeNode(scene, name + "Panel", node, {0.0f, 0.0f}, panelSize);
+    panel->raycastTarget = true;
+    panel->AddComponent<Image>()->sprite = "panel";
+    node->SetActive(false);
+    return screen;
+}
+
+Node* ScreensRoot(Scene& scene) {
+    if (Node* screens = scene.FindNode("Screens")) return screens;
+    Node* screens = MakeNode(scene, "Screens", nullptr, layout::kScreenCenter, kCanvas);
+    screens->z = kScreensZ;
+    return screens;
+}
+
+// ---- Screens ----
+
+NewItemDisplay* BuildNewItemScreen(Scene& scene, Node* screens) {
+    Node* panel = nullptr;
+    auto* screen =
+        MakeScreen<NewItemDisplay>(scene, screens, "NewItemScreen", {440.0f, 560.0f}, panel);
+    auto* title = MakeText(scene, "NewItemTitle", panel, {0.0f, -220.0f}, {400.0f, 56.0f},
+                           "New item!", 40.0f);
+    title->bold = true;
+    title->color = kGold;
+    Node* item = MakeNode(scene, "NewItemObject", panel, {0.0f, -20.0f}, kItemPicture);
+    screen->objDisplay = item->AddComponent<Image>();
+    screen->itemAnimation = item->AddComponent<Animator>();
+    screen->itemObject = item;
+    screen->itemNameText =
+        MakeText(scene, "NewItemName", panel, {0.0f, 150.0f}, {400.0f, 48.0f}, "", 32.0f);
+    MakeButton(scene, "NewItemCloseButton", panel, {0.0f, 225.0f}, kHalfButton, "Great!", [screen] {
+        AudioManager::Play("Click", 1.0f);
+        screen->Close();
+    });
+    return screen;
+}
+
+DeleteItemScreen* BuildDeleteScreen(Scene& scene, Node* screens) {
+    Node* panel = nullptr;
+    auto* screen =
+        MakeScreen<DeleteItemScreen>(scene, screens, "DeleteItemScreen", {440.0f, 320.0f}, panel);
+    screen->displayText =
+        MakeText(scene, "DeleteItemText", panel, {0.0f, -50.0f}, {400.0f, 150.0f}, "", 26.0f);
+    MakeButton(scene, "DeleteConfirmButton", panel, {-105.0f, 95.0f}, kHalfButton, "Delete",
+               [screen] { screen->Delete(); });
+    MakeButton(scene, "DeleteCancelButton", panel, {105.0f, 95.0f}, kHalfButton, "Keep",
+               [screen] { screen->Close(); });
+    screen->slotMenu = scene.FindObjectOfType<SlotMenu>();
+    return screen;
+}
+
+// The picture turns inside the spin area; the display tile only carries the shown index.
+void BuildLibraryItem(Scene& scene, Node* panel, ItemLibrary* library) {
+    Node* area = MakeNode(scene, "LibraryItemSpin", panel, {0.0f, -40.0f}, {380.0f, 320.0f});
+    area->raycastTarget = true;
+    Node* picture = MakeNode(scene, "LibraryItemPicture", area, {0.0f, 0.0f}, kItemPicture);
+    library->animalDisplay = picture->AddComponent<Image>();
+    auto* spin = area->AddComponent<DragRotate>();
+    spin->target = picture;
+    library->dragRotate = spin;
+    Node* lock = MakeNode(scene, "LibraryLockedIcon", panel, {0.0f, -40.0f}, {120.0f, 120.0f});
+    lock->AddComponent<Image>()->sprite = "icon_lock";
+    lock->SetActive(false);
+    library->lockedIcon = lock;
+    auto* tile = MakeNode(scene, "LibraryDisplayTile", panel, {0.0f, 0.0f}, {0.0f, 0.0f})
+                     ->AddComponent<CenterToObject>();
+    tile->SetAsDisplay();
+    library->display = tile;
+}
+
+ItemLibrary* BuildItemLibrary(Scene& scene, Node* screens) {
+    Node* panel = nullptr;
+    auto* library =
+        MakeScreen<ItemLibrary>(scene, screens, "ItemLibraryScreen", layout::kPanelSize, panel);
+    MakeText(scene, "LibraryTitle", panel, {0.0f, -310.0f}, {400.0f, 56.0f}, "Item Library", 36.0f);
+    library->indexText =
+        MakeText(scene, "LibraryIndexLabel", panel, {0.0f, -255.0f}, {200.0f, 40.0f}, "", 26.0f);
+    BuildLibraryItem(scene, panel, library);
+    library->nameText =
+        MakeText(scene, "LibraryNameLabel", panel, {0.0f, 160.0f}, {420.0f, 50.0f}, "", 32.0f);
+    library->nameText->bold = true;
+    library->prevButton = MakeButton(scene, "LibraryPrevButton", panel, {-150.0f, 240.0f},
+                                     kArrowButton, "<", [library] { library->Previous(); });
+    library->nextButton = MakeButton(scene, "LibraryNextButton", panel, {150.0f, 240.0f},
+                                     kArrowButton, ">", [library] { library->Next(); });
+    MakeButton(scene, "LibraryCloseButton", panel, {0.0f, 300.0f}, kHalfButton, "Close",
+               [library] { library->Close(); });
+    return library;
+}
+
+// ---- Labels of the main screen ----
+
+// The income label of the top bar, hidden until a second has brought income.
+Pulsar* BuildIncomeLabel(Scene& scene) {
+    Node* node = MakeNode(scene, "IncomeLabel", nullptr, layout::kIncomeLabel, {300.0f, 36.0f});
+    node->z = 5.0f;
+    auto* label = node->AddComponent<Label>();
+    label->fontSize = 26.0f;
+    label->color = kGold;
+    auto* pulsar = node->AddComponent<Pulsar>();
+    pulsar->displayText = label;
+    node->SetActive(false);
+    return pulsar;
+}
+
+// The pop-offs' layer: a full-canvas node above the board that every slot's label goes under.
+void WirePopoffs(Scene& scene, MergeManager& board) {
+    if (!board.popoffParent) {
+        Node* layer = MakeNode(scene, "Popoffs", nullptr, layout::kScreenCenter, kCanvas);
+        layer->z = kPopoffsZ;
+        board.popoffParent = layer;
+    }
+    if (!board.popoffTemplate) {
+        Scene* owner = &scene;
+        board.popoffTemplate = [owner](Node* parent, int slotIndex) {
+            return Popoff::Create(*owner, parent, "Popoff" + std::to_string(slotIndex));
+        };
+    }
+}
+
+}  // namespace
+
+// Builds the new-item, delete and item library screens, the income label and the pop-off
+// layer, and hands them to the board manager (those the board has not set itself).
+void BuildItemScreens(Scene& scene, const Content& content) {
+    (void)content;
+    Node* screens = ScreensRoot(scene);
+    NewItemDisplay* newItem = BuildNewItemScreen(scene, screens);
+    DeleteItemScreen* deleteScreen = BuildDeleteScreen(scene, screens);
+    BuildItemLibrary(scene, screens);
+    MergeManager* board = scene.FindObjectOfType<MergeManager>();
+    if (!board) return;
+    if (!board->newItemScreen) board->newItemScreen = newItem;
+    if (!board->deleteScreen) board->deleteScreen = deleteScreen;
+    if (!board->incomeDisplay) board->incomeDisplay = BuildIncomeLabel(scene);
+    WirePopoffs(scene, *board);
+}
+
+}  // namespace yr
