@@ -30,8 +30,8 @@ void ShopsScreen::Update() {
     }
 }
 
-void ShopsScreen::OpenOnCurrent() {
-    Open();
+void ShopsScreen::Open() {
+    UIScreen::Open();
     if (auto* board = MergeManager::Instance()) Setup(board->CurrentShop());
 }
 

@@ -21,9 +21,11 @@ class ShopsScreen : public UIScreen {
     static constexpr const char* kToUnlock = "TO UNLOCK";
 
     void Update() override;
+    // Every opening shows the smithy being played.
+    void Open() override;
 
     // Opens on the smithy being played.
-    void OpenOnCurrent();
+    void OpenOnCurrent() { Open(); }
     // Shows smithy newSelection (the smithy buttons call it with their index).
     void Setup(std::int32_t newSelection);
     void Unlock();

@@ -36,6 +36,7 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     void BuyGemChance() { Buy(Kind::Gem); }
     void BuyDouble() { Buy(Kind::Double); }
     void BuyLevelBoost() { Buy(Kind::LevelBoost); }
+    void Buy(Kind kind);
 
     // Prices at a level, for the current smithy's figures.
     double GetForgeCost(int level) const;
@@ -82,7 +83,6 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     static std::string UpgradeKey(const std::string& shopId, int number);
 
   private:
-    void Buy(Kind kind);
     void ApplyLevel(Kind kind);
     UpgradeSlot& SlotOf(Kind kind);
     Routine RefreshScreen();

@@ -1,0 +1,218 @@
+#include "app/ProgressionScreens.h"
+
+#include <functional>
+
+#include "app/Layout.h"
+#include "board/MergeManager.h"
+#include "board/ShopsScreen.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Outline.h"
+#include "platform/Scene.h"
+#include "progression/TimeSinceAwayHandler.h"
+#include "progression/UpgradeController.h"
+#include "progression/UpgradeScreen.h"
+
+namespace yr {
+
+namespace {
+
+constexpr Vec2 kCanvas{layout::kCanvasWidth, layout::kCanvasHeight};
+constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kLockedShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Vec2 kHalfButton{190.0f, 64.0f};
+constexpr float kTitleY = -310.0f;
+constexpr float kCloseY = 310.0f;
+
+Node* MakeNode(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size) {
+    Node* node = scene.CreateNode(name, parent);
+    node->position = at;
+    node->size = size;
+    return node;
+}
+
+Label* MakeText(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
+                const std::string& text, float fontSize, TextAlign align = TextAlign::Center) {
+    auto* label = MakeNode(scene, name, parent, at, size)->AddComponent<Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->align = align;
+    return label;
+}
+
+Button* MakeButton(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
+                   const std::string& text, std::function<void()> onClick) {
+    Node* node = MakeNode(scene, name, parent, at, size);
+    node->raycastTarget = true;
+    node->AddComponent<Image>()->sprite = "button";
+    auto* label = node->AddComponent<Label>();
+    label->text = text;
+    label->fontSize = 24.0f;
+    auto* button = node->AddComponent<Button>();
+    button->AddListener(std::move(onClick));
+    return button;
+}
+
+// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel.
+template <class T>
+T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel) {
+    Node* node = MakeNode(scene, name, screens, {0.0f, 0.0f}, kCanvas);
+    auto* screen = node->AddComponent<T>();
+    node->AddComponent<Animator>();
+    Node* backdrop = MakeNode(scene, name + "Backdrop", node, {0.0f, 0.0f}, kCanvas);
+    backdrop->raycastTarget = true;
+    backdrop->AddComponent<Image>()->color = kBackdrop;
+    panel = MakeNode(scene, name + "Panel", node, {0.0f, 0.0f}, panelSize);
+    panel->raycastTarget = true;
+    panel->AddComponent<Image>()->sprite = "panel";
+    node->SetActive(false);
+    return screen;
+}
+
+// ---- Upgrade screen ----
+
+UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
+                           const UpgradeRowText& text, UpgradeController* upgrades) {
+    const std::string n = std::to_string(number);
+    Node* row = MakeNode(scene, "UpgradeRow" + n, parent, {0.0f, y}, {440.0f, 86.0f});
+    row->AddComponent<Image>()->sprite = "row";
+    MakeText(scene, "UpgradeName" + n, row, {-95.0f, -20.0f}, {230.0f, 30.0f}, text.title, 22.0f,
+             TextAlign::Left);
+    UpgradeSlot slot;
+    slot.descriptionText = MakeText(scene, "UpgradeDescription" + n, row, {-95.0f, 16.0f},
+                                    {230.0f, 28.0f}, "", 17.0f, TextAlign::Left);
+    slot.currentLevelText =
+        MakeText(scene, "UpgradeLevel" + n, row, {45.0f, 0.0f}, {50.0f, 40.0f}, "1", 24.0f);
+    slot.button = MakeButton(
+        scene, "UpgradeBuyButton" + n, row, {145.0f, 0.0f}, {140.0f, 64.0f}, "",
+        [upgrades, number] { upgrades->Buy(static_cast<UpgradeController::Kind>(number)); });
+    slot.costText = slot.button->GetNode()->GetComponent<Label>();
+    slot.descriptionFormat = text.descriptionFormat;
+    slot.baseValue = text.baseValue;
+    slot.multiplier = text.multiplier;
+    return slot;
+}
+
+}  // namespace
+
+UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController* upgrades,
+                                  const std::vector<UpgradeRowText>& rows) {
+    Node* panel = nullptr;
+    auto* screen =
+        MakeScreen<UpgradeScreen>(scene, screens, "UpgradeScreen", layout::kPanelSize, panel);
+    upgrades->upgradeScreen = screen;
+    MakeText(scene, "UpgradeTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Upgrades", 36.0f);
+    upgrades->standardButton =
+        MakeButton(scene, "UpgradeStandardTab", panel, {-105.0f, -250.0f}, kHalfButton, "Gold",
+                   [upgrades] { upgrades->SelectStandard(); });
+    upgrades->epicButton = MakeButton(scene, "UpgradeEpicTab", panel, {105.0f, -250.0f},
+                                      kHalfButton, "Epic", [upgrades] { upgrades->SelectEpic(); });
+    upgrades->standardButton->interactable = false;
+    Node* gems = MakeNode(scene, "UpgradeGemsDisplay", panel, {190.0f, kTitleY}, {48.0f, 48.0f});
+    gems->AddComponent<Image>()->sprite = "icon_gem";
+    gems->SetActive(false);
+    upgrades->gemsDisplay = gems;
+
+    Node* standard =
+        MakeNode(scene, "UpgradeStandardPanel", panel, {0.0f, 40.0f}, {460.0f, 540.0f});
+    upgrades->standardPanel = standard;
+    Node* forgeItem =
+        MakeNode(scene, "UpgradeForgeItem", standard, {0.0f, -225.0f}, {84.0f, 84.0f});
+    upgrades->spawnLevelDisp = forgeItem->AddComponent<Image>();
+    UpgradeSlot* slots[] = {&upgrades->forgeUpgradeSlot, &upgrades->speedUpgradeSlot,
+                            &upgrades->gemUpgradeSlot, &upgrades->doubleUpgradeSlot,
+                            &upgrades->boostUpgradeSlot};
+    for (int i = 0; i < 5; ++i) {
+        const UpgradeRowText text = i < static_cast<int>(rows.size()) ? rows[i] : UpgradeRowText{};
+        *slots[i] = MakeUpgradeRow(scene, standard, i, -130.0f + i * 94.0f, text, upgrades);
+    }
+
+    Node* epic = MakeNode(scene, "UpgradeEpicPanel", panel, {0.0f, 40.0f}, {460.0f, 540.0f});
+    MakeText(scene, "UpgradeEpicText", epic, {0.0f, 0.0f}, {420.0f, 80.0f},
+             "Gems buy upgrades that last through every reset.", 22.0f);
+    epic->SetActive(false);
+    upgrades->epicPanel = epic;
+    MakeButton(scene, "UpgradeCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
+               [screen] { screen->Close(); });
+    return screen;
+}
+
+// ---- Shops screen ----
+
+ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* board) {
+    Node* panel = nullptr;
+    auto* shops = MakeScreen<ShopsScreen>(scene, screens, "ShopsScreen", layout::kPanelSize, panel);
+    MakeText(scene, "ShopsTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Smithies", 36.0f);
+    const std::vector<Smithy> none;
+    const std::vector<Smithy>& smithies = board ? board->GetSmithies() : none;
+    constexpr Vec2 kShopButton{210.0f, 80.0f};
+    for (size_t i = 0; i < smithies.size(); ++i) {
+        const std::string n = std::to_string(i);
+        const Vec2 at{i % 2 == 0 ? -110.0f : 110.0f, -235.0f + static_cast<float>(i / 2) * 92.0f};
+        const int index = static_cast<int>(i);
+        ShopSelection entry;
+        entry.selection =
+            MakeButton(scene, "ShopButton" + n, panel, at, kShopButton, smithies[i].displayName,
+                       [shops, index] { shops->Setup(index); });
+        entry.highlight = entry.selection->GetNode()->AddComponent<Outline>();
+        entry.highlight->visible = i == 0;
+        Node* locked = MakeNode(scene, "ShopLocked" + n, entry.selection->GetNode(), {0.0f, 0.0f},
+                                kShopButton);
+        auto* shade = locked->AddComponent<Image>();
+        shade->sprite = "lock";
+        shade->color = kLockedShade;
+        entry.lockedOverlay = locked;
+        shops->shopSelections.push_back(entry);
+    }
+
+    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 150.0f}, {440.0f, 50.0f});
+    auto* layoutGroup = info->AddComponent<LayoutGroup>();
+    layoutGroup->direction = LayoutGroup::Direction::Horizontal;
+    layoutGroup->cellSize = {140.0f, 50.0f};
+    shops->earningCostTransform = layoutGroup;
+    shops->earningText =
+        MakeText(scene, "ShopEarningText", info, {}, {140.0f, 50.0f}, "EARNING", 22.0f)->GetNode();
+    shops->costEarnings = MakeText(scene, "ShopCostEarnings", info, {}, {140.0f, 50.0f}, "", 30.0f);
+    shops->costEarnings->bold = true;
+    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {140.0f, 50.0f}, "", 22.0f);
+    shops->enterShop = MakeButton(scene, "ShopEnterButton", panel, {-105.0f, 235.0f}, kHalfButton,
+                                  "Enter", [shops] { shops->EnterShop(); });
+    shops->unlock = MakeButton(scene, "ShopUnlockButton", panel, {105.0f, 235.0f}, kHalfButton,
+                               "Unlock", [shops] { shops->Unlock(); });
+    MakeButton(scene, "ShopsCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
+               [shops] { shops->Close(); });
+    return shops;
+}
+
+// ---- Away screen ----
+
+UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away) {
+    Node* panel = nullptr;
+    auto* screen = MakeScreen<UIScreen>(scene, screens, "AwayScreen", {440.0f, 440.0f}, panel);
+    away->screen = screen;
+    MakeText(scene, "AwayTitle", panel, {0.0f, -170.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
+    away->displayText =
+        MakeText(scene, "AwayDisplayText", panel, {0.0f, -100.0f}, {400.0f, 60.0f}, "", 21.0f);
+    Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, -20.0f}, {400.0f, 64.0f});
+    auto* amountLayout = amount->AddComponent<LayoutGroup>();
+    amountLayout->direction = LayoutGroup::Direction::Horizontal;
+    amountLayout->cellSize = {150.0f, 60.0f};
+    amountLayout->spacing = 4.0f;
+    away->currencyDisp = amountLayout;
+    MakeNode(scene, "AwayGoldIcon", amount, {}, {56.0f, 56.0f})->AddComponent<Image>()->sprite =
+        "icon_gold";
+    away->earnedText = MakeText(scene, "AwayAmountLabel", amount, {}, {150.0f, 60.0f}, "", 38.0f);
+    away->earnedText->bold = true;
+    away->doubleButton =
+        MakeButton(scene, "AwayDoubleButton", panel, {0.0f, 90.0f}, {300.0f, 64.0f},
+                   "Watch a video: x2", [away] { away->DoubleUp(); });
+    away->doubleButton->GetNode()->SetActive(false);
+    MakeButton(scene, "AwayCollectButton", panel, {0.0f, 170.0f}, kHalfButton, "Collect",
+               [away] { away->Collect(); });
+    return screen;
+}
+
+}  // namespace yr

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace yr {
+
+class Content;
+class MergeManager;
+class Node;
+class Scene;
+class ShopsScreen;
+class TimeSinceAwayHandler;
+class UpgradeController;
+class UpgradeScreen;
+class UIScreen;
+
+// The rows of the upgrade screen as the content describes them.
+struct UpgradeRowText {
+    std::string title;
+    std::string descriptionFormat;
+    double baseValue = 0.0;
+    double multiplier = 0.0;
+};
+
+// The upgrade screen, its five rows and tabs, wired to the controller.
+UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController* upgrades,
+                                  const std::vector<UpgradeRowText>& rows);
+// The shops screen with one button per smithy.
+ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* board);
+// The away screen with its amount, collect and double buttons, wired to the handler.
+UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away);
+
+}  // namespace yr

@@ -1,0 +1,119 @@
+#include "progression/UpgradeController.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+
+namespace yr {
+namespace {
+
+using Kind = UpgradeController::Kind;
+
+struct PriceCase {
+    Kind kind;
+    int level;
+    int costStart;
+    float expMult;
+    double expected;  // recomputed step by step in single precision
+    double about;     // the rounded figure players and designers quote
+};
+
+// With s = 0 and p = 1 the level-0 prices are about 13,387 / 16,487 / 52,355 / 89,634 /
+// 112,042; speed 1 is about 44,817 and level boost 1 about 391,066.
+const PriceCase kPrices[] = {
+    {Kind::Forge, 0, 0, 1.0f, 13386.852783491435, 13387},
+    {Kind::Speed, 0, 0, 1.0f, 16487.21218109131, 16487},
+    {Kind::Gem, 0, 0, 1.0f, 52355.14283180237, 52355},
+    {Kind::Double, 0, 0, 1.0f, 89633.77952575684, 89634},
+    {Kind::LevelBoost, 0, 0, 1.0f, 112042.22440719604, 112042},
+    {Kind::Speed, 1, 0, 1.0f, 44816.88976287842, 44817},
+    {Kind::LevelBoost, 1, 0, 1.0f, 391065.78826904297, 391066},
+    {Kind::Forge, 1, 0, 1.0f, 55701.74214921212, 55702},
+    {Kind::Gem, 2, 0, 1.0f, 427540.9698486328, 427541},
+    {Kind::Double, 2, 0, 1.0f, 808946.1517333984, 808946},
+    // s shifts the exponent like levels do; the forge's (L + 2) term follows L only.
+    {Kind::Speed, 0, 1, 1.0f, 44816.88976287842, 44817},
+    {Kind::Forge, 0, 1, 0.5f, 13386.852783491435 * 2.7182817459106445, 36389},
+};
+
+TEST(UpgradeControllerTest, PricesFollowTheSinglePrecisionFormulas) {
+    for (const PriceCase& c : kPrices) {
+        UpgradeController upgrades;
+        upgrades.costStartIndex = c.costStart;
+        upgrades.expMultiplier = c.expMult;
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " level "
+                                        << c.level << " s " << c.costStart);
+        if (c.costStart == 0) {
+            EXPECT_DOUBLE_EQ(upgrades.GetCost(c.kind, c.level), c.expected);
+        }
+        EXPECT_NEAR(upgrades.GetCost(c.kind, c.level), c.about, 0.5 + c.about * 1e-6);
+    }
+}
+
+TEST(UpgradeControllerTest, PriceFactorAppliesOnlyAboveOne) {
+    UpgradeController upgrades;
+    for (float mult : {0.5f, 1.0f}) {
+        upgrades.expMultiplier = mult;
+        for (int level : {0, 3, 40}) EXPECT_EQ(upgrades.GetPowMult(level), 1.0);
+    }
+    upgrades.expMultiplier = 1.5f;
+    EXPECT_EQ(upgrades.GetPowMult(2), 2.25);
+    UpgradeController plain;
+    for (Kind kind : {Kind::Forge, Kind::Speed, Kind::Gem, Kind::Double, Kind::LevelBoost})
+        EXPECT_DOUBLE_EQ(upgrades.GetCost(kind, 2), plain.GetCost(kind, 2) * 2.25);
+}
+
+TEST(UpgradeControllerTest, KeysNameTheSmithyAndTheUpgrade) {
+    EXPECT_EQ(UpgradeController::UpgradeKey("weaponSmith", 1), "weaponSmithUpgrade1");
+    EXPECT_EQ(UpgradeController::UpgradeKey("armourer", 4), "armourerUpgrade4");
+}
+
+struct RowCase {
+    int level;
+    double cost;
+    double money;
+    int maxLevel;
+    std::string costText;
+    bool affordable;
+    std::string levelText;
+};
+
+TEST(UpgradeSlotTest, RowShowsPriceLevelAndWhetherItCanBeBought) {
+    const RowCase cases[] = {
+        {0, 16487.2, 20000, 49, "16.4k", true, "1"},
+        {0, 16487.2, 16000, 49, "16.4k", false, "1"},
+        {48, 1500, 1500, 49, "1.5k", true, "49"},
+        // At the highest level: "MAX" in red and a disabled button, gold or not.
+        {49, 1500, 1e30, 49, "MAX", false, "50"},
+        {99, 10, 1e30, 99, "MAX", false, "100"},
+    };
+    for (const RowCase& c : cases) {
+        Label cost, level, description;
+        Button button;
+        UpgradeSlot row{&cost, &level, &description, &button, "{0:0.#}s per item", 5.0, -0.1};
+        row.Setup(c.level, c.cost, c.money, c.maxLevel);
+        SCOPED_TRACE(c.costText + " at level " + std::to_string(c.level));
+        EXPECT_EQ(cost.text, c.costText);
+        EXPECT_EQ(button.interactable, c.affordable);
+        EXPECT_EQ(cost.color, c.affordable ? UpgradeSlot::kAffordable : UpgradeSlot::kUnaffordable);
+        EXPECT_EQ(level.text, c.levelText);
+    }
+    EXPECT_EQ(UpgradeSlot::kAffordable, (Color{1.0f, 0.951829f, 0.787736f, 1.0f}));
+    EXPECT_EQ(UpgradeSlot::kUnaffordable, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+}
+
+TEST(UpgradeSlotTest, DescriptionFillsTheEffectValue) {
+    EXPECT_EQ(UpgradeSlot::FillFormat("{0:0.#}s per item", 5.0 - 3 * 0.1), "4.7s per item");
+    EXPECT_EQ(UpgradeSlot::FillFormat("{0:0.00}% per merge", 0.25 * 2), "0.50% per merge");
+    EXPECT_EQ(UpgradeSlot::FillFormat("Level {0}", 7), "Level 7");
+    EXPECT_EQ(UpgradeSlot::FillFormat("no value", 7), "no value");
+    // Without a description label the row still draws.
+    Label cost, level;
+    UpgradeSlot row{&cost, &level, nullptr, nullptr, "{0}", 0, 1};
+    row.Setup(3, 10, 5, 99);
+    EXPECT_EQ(level.text, "4");
+}
+
+}  // namespace
+}  // namespace yr
