@@ -82,11 +82,12 @@ void AudioManager::Fade(float seconds) {
 void AudioManager::BriefFade(float seconds) {
     if (!musicSource) return;
     // A dip that starts during another comes back to the volume from before the first.
-    float start = dipping_ ? dipStart_ : musicSource->Volume();
+    float restore = dipping_ ? dipStart_ : musicSource->Volume();
+    float from = musicSource->Volume();
     StopMusicRoutine();
     dipping_ = true;
-    dipStart_ = start;
-    musicRoutine_ = StartRoutine(DipMusic(start, seconds));
+    dipStart_ = restore;
+    musicRoutine_ = StartRoutine(DipMusic(from, restore, seconds));
 }
 
 void AudioManager::FadeMusic() {
@@ -119,20 +120,20 @@ Routine AudioManager::ClearPlayedEachPeriod(float period) {
     }
 }
 
-Routine AudioManager::DipMusic(float start, float seconds) {
+Routine AudioManager::DipMusic(float from, float restore, float seconds) {
     for (float t = 0.0f; t < 1.0f;) {
         t += Time::DeltaTime() * 4.0f;
-        musicSource->SetVolume(Lerp(start, 0.0f, Clamp01(t)));
+        musicSource->SetVolume(Lerp(from, 0.0f, Clamp01(t)));
         co_await NextFrame{};
     }
     musicSource->SetVolume(0.0f);
     co_await WaitSeconds(seconds);
     for (float t = 0.0f; t < 1.0f;) {
         t += Time::DeltaTime();
-        musicSource->SetVolume(Lerp(0.0f, start, Clamp01(t)));
+        musicSource->SetVolume(Lerp(0.0f, restore, Clamp01(t)));
         co_await NextFrame{};
     }
-    musicSource->SetVolume(start);
+    musicSource->SetVolume(restore);
     dipping_ = false;
     musicRoutine_ = 0;
 }

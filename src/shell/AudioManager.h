@@ -70,7 +70,7 @@ class AudioManager : public Component, public SceneInstance<AudioManager> {
 
   private:
     Routine ClearPlayedEachPeriod(float period);
-    Routine DipMusic(float start, float seconds);
+    Routine DipMusic(float from, float restore, float seconds);
     Routine FadeMusicOut(float from);
     void StopMusicRoutine();
     float PickPitch(const KeySoundPair& pair);

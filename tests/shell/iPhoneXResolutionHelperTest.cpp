@@ -1,0 +1,48 @@
+#include "shell/iPhoneXResolutionHelper.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/GameHarness.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Services.h"
+
+namespace yr::test {
+namespace {
+
+TEST(iPhoneXResolutionHelperTest, ScalesOnlyOnTallScreensUnlessDebugging) {
+    struct Case {
+        Vec2 screen;  // width, height in pixels
+        bool debug;
+        bool tall;
+        Vec2 scale;
+        float topBarY;
+    } cases[] = {
+        {{1000, 2000}, false, true, {0.75f, 0.75f}, 40.0f},  // ratio 2.0
+        {{1080, 1920}, false, false, {1.0f, 1.0f}, 40.0f},   // ratio below 2
+        {{1125, 2436}, false, true, {0.75f, 0.75f}, 40.0f},
+        {{1080, 1920}, true, false, {0.75f, 0.75f}, 120.0f},  // debugging: always, bar down
+    };
+    for (const auto& c : cases) {
+        GameHarness game;
+        dynamic_cast<StandInDeviceInfo&>(Services::DeviceFacts()).screen = c.screen;
+        Scene& scene = game.GetScene();
+        Node* bar = scene.CreateNode("TestTopBar");
+        bar->position = {270.0f, 40.0f};
+        Node* part = scene.CreateNode("TestPart");
+        auto* helper = scene.CreateNode("TestHelper")->AddComponent<iPhoneXResolutionHelper>();
+        helper->debug = c.debug;
+        helper->scaleableUINames = {"TestPart", "NoSuchNode"};
+        helper->allScaleableUI = {bar};
+        helper->topBarName = "TestTopBar";
+        game.Step(1);
+        EXPECT_EQ(helper->screenWidth, c.screen.x);
+        EXPECT_EQ(helper->screenHeight, c.screen.y);
+        EXPECT_EQ(helper->isThisAMentalResolution, c.tall) << c.screen.y;
+        EXPECT_EQ(part->scale, c.scale) << c.screen.y;
+        EXPECT_EQ(bar->scale, c.scale) << c.screen.y;
+        EXPECT_EQ(bar->position.y, c.topBarY) << c.screen.y;
+    }
+}
+
+}  // namespace
+}  // namespace yr::test
