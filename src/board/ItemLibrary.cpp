@@ -55,6 +55,7 @@ void ItemLibrary::SelectIndex(int index) {
     MergeManager* board = MergeManager::Instance();
     if (!board) return;
     int maxIndex = board->GetMaxIndex();
+    if (maxIndex < 0) return;  // a smithy without items has nothing to show
     // A record from a longer line (an older save, changed content) must not page off the end.
     index = std::clamp(index, 0, maxIndex);
     currentIndex = index;
