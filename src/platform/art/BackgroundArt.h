@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/art/PixelBuffer.h"
+
+namespace yr {
+
+// Paints a smithy's back wall: bricks, a plank floor and the forge's glow, in a colour theme
+// per smithy (warm brick, cold stone, arcane violet, then shifted variants).
+class BackgroundArt {
+  public:
+    static constexpr int kWidth = 270;  // drawn at half the canvas and scaled up: it is soft
+    static constexpr int kHeight = 480;
+
+    static PixelBuffer Draw(int theme, int width = kWidth, int height = kHeight);
+};
+
+}  // namespace yr

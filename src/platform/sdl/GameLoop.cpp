@@ -1,0 +1,117 @@
+#include "platform/sdl/GameLoop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/GameSession.h"
+#include "platform/Time.h"
+
+namespace yr {
+namespace {
+
+// Benchmarks ask for the wall-clock moment of the first presented frame.
+void ReportFirstFrame() {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    long long us = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    std::printf("first frame presented %lld\n", us);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+GameLoop::GameLoop(GameSession& session, GameWindow& window)
+    : session_(session),
+      window_(window),
+      textures_(window.Renderer(), sprites_),
+      texts_(window.Renderer(), fonts_),
+      renderer_(window.Renderer(), textures_, texts_),
+      input_(window) {
+    const char* report = std::getenv("YARROWEN_REPORT_FIRST_FRAME");
+    reportFirstFrame_ = report && *report && *report != '0';
+    LoadArt();
+}
+
+void GameLoop::LoadArt() {
+    const Content& content = session_.GetContent();
+    if (content.Has("smithies")) sprites_.LoadSmithies(content.File("smithies"));
+}
+
+void GameLoop::Draw() {
+    SDL_Renderer* r = window_.Renderer();
+    SDL_SetRenderDrawColor(r, 0x12, 0x0C, 0x0A, 0xFF);  // letterbox
+    SDL_RenderClear(r);
+    const ViewTransform& v = window_.View();
+    SDL_FRect canvas{v.offsetX, v.offsetY, ViewTransform::kCanvasWidth * v.scale,
+                     ViewTransform::kCanvasHeight * v.scale};
+    SDL_SetRenderDrawColor(r, 0x2A, 0x1D, 0x17, 0xFF);
+    SDL_RenderFillRectF(r, &canvas);
+    renderer_.Draw(session_.GetScene(), v);
+}
+
+void GameLoop::StepAndDraw(int frames) {
+    session_.Step(frames);
+    Draw();
+}
+
+void GameLoop::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        session_.GetScene().Pointer().Cancel();
+        session_.Pause();
+    } else {
+        session_.Resume();
+        lastTick_ = FramePacer::Clock::now();
+        pacer_.Reset();
+    }
+}
+
+bool GameLoop::PumpEvents() {
+    SDL_Event e;
+    // While paused, sleep in the event queue instead of spinning.
+    while (paused_ ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e)) {
+        switch (input_.Handle(e, session_.GetScene())) {
+            case InputRouter::Action::Quit:
+                return false;
+            case InputRouter::Action::Pause:
+                SetPaused(true);
+                break;
+            case InputRouter::Action::Resume:
+                SetPaused(false);
+                break;
+            case InputRouter::Action::None:
+                break;
+        }
+        if (session_.GetScene().HasQuit()) return false;
+    }
+    return !session_.GetScene().HasQuit();
+}
+
+int GameLoop::Run() {
+    lastTick_ = FramePacer::Clock::now();
+    pacer_.Reset();
+    bool first = true;
+    while (PumpEvents()) {
+        if (paused_) continue;
+        auto now = FramePacer::Clock::now();
+        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
+        lastTick_ = now;
+        int64_t ticks =
+            first ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
+        session_.Tick(ticks);
+        if (session_.GetScene().HasQuit()) break;
+        input_.SyncTextInput(session_.GetScene());
+        Draw();
+        window_.Present();
+        if (first && reportFirstFrame_) ReportFirstFrame();
+        first = false;
+        pacer_.Wait(Time::TargetFrameRate());
+    }
+    session_.Quit();
+    return 0;
+}
+
+}  // namespace yr

@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+
+#include "platform/art/SpriteFactory.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/InputRouter.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace yr {
+
+class GameSession;
+
+// Runs a started game session in a window: events to input, real time to ticks, one drawn
+// frame per tick paced to the target frame rate. Minimising pauses the game (nothing is
+// updated or drawn until it is restored); closing the window pauses and quits.
+class GameLoop {
+  public:
+    GameLoop(GameSession& session, GameWindow& window);
+
+    // Until the window closes or the game quits; returns the exit code.
+    int Run();
+    // One frame of drawing from the scene as it is.
+    void Draw();
+    // Fixed steps, then one drawn frame: what a screenshot shows.
+    void StepAndDraw(int frames);
+
+    SpriteFactory& Sprites() { return sprites_; }
+    TextCache& Texts() { return texts_; }
+    SceneRenderer& Renderer() { return renderer_; }
+    InputRouter& Input() { return input_; }
+
+  private:
+    void LoadArt();
+    bool PumpEvents();  // false once the game should end
+    void SetPaused(bool paused);
+
+    GameSession& session_;
+    GameWindow& window_;
+    SpriteFactory sprites_;
+    FontLibrary fonts_;
+    TextureCache textures_;
+    TextCache texts_;
+    SceneRenderer renderer_;
+    InputRouter input_;
+    FramePacer pacer_;
+    bool paused_ = false;
+    bool reportFirstFrame_ = false;
+    FramePacer::Clock::time_point lastTick_;
+};
+
+}  // namespace yr

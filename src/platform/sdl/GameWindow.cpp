@@ -1,0 +1,129 @@
+#include "platform/sdl/GameWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/art/PixelBuffer.h"
+#include "platform/sdl/SdlRuntime.h"
+
+namespace yr {
+namespace {
+
+// A window as tall as fits the screen (at most the canvas' own size), canvas-shaped.
+void InitialSize(int& w, int& h) {
+    h = static_cast<int>(ViewTransform::kCanvasHeight);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        h = std::min(h, static_cast<int>(usable.h * 0.9));
+    h = std::max(h, 320);
+    w = static_cast<int>(h * ViewTransform::kCanvasWidth / ViewTransform::kCanvasHeight);
+}
+
+std::string NameOf(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    int width, height;
+    InitialSize(width, height);
+    w->window_ = SDL_CreateWindow("Yarrowen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, 180, 320);
+    bool software = SdlRuntime::PreferSoftwareRendering();
+    if (!software) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    w->rendererName_ = NameOf(w->renderer_);
+    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+    w->UpdateView();
+    return w;
+}
+
+std::unique_ptr<GameWindow> GameWindow::OpenOffscreen(int width, int height, std::string& error) {
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    w->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!w->surface_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateSoftwareRenderer(w->surface_);
+    if (!w->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    w->rendererName_ = NameOf(w->renderer_);
+    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+    w->UpdateView();
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void GameWindow::UpdateView() {
+    if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0 && surface_) {
+        outputW_ = surface_->w;
+        outputH_ = surface_->h;
+    }
+    view_ = ViewTransform::Fit(outputW_, outputH_);
+}
+
+Vec2 GameWindow::WindowToCanvas(float x, float y) const {
+    int ww = outputW_, wh = outputH_;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = ww > 0 ? static_cast<float>(outputW_) / ww : 1.0f;
+    float sy = wh > 0 ? static_cast<float>(outputH_) / wh : 1.0f;
+    return view_.ToCanvas({x * sx, y * sy});
+}
+
+Vec2 GameWindow::TouchToCanvas(float nx, float ny) const {
+    return view_.ToCanvas({nx * outputW_, ny * outputH_});
+}
+
+void GameWindow::SetIcon(const PixelBuffer& picture) {
+    if (!window_ || picture.Empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.Data()),
+                                                        picture.Width(), picture.Height(), 32,
+                                                        picture.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+}
+
+void GameWindow::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+bool GameWindow::SavePng(const std::string& path, std::string& error) const {
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                   shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) error = SDL_GetError();
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace yr

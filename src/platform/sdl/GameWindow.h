@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Vec2.h"
+#include "platform/sdl/ViewTransform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace yr {
+
+class PixelBuffer;
+
+// The place the game is drawn: a resizable window titled "Yarrowen" with the canvas
+// letterboxed in it, or an off-screen surface (screenshots, tests) drawn in software.
+class GameWindow {
+  public:
+    static std::unique_ptr<GameWindow> Open(std::string& error);
+    static std::unique_ptr<GameWindow> OpenOffscreen(int width, int height, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    SDL_Window* Window() const { return window_; }
+    bool IsOffscreen() const { return window_ == nullptr; }
+    const std::string& RendererName() const { return rendererName_; }
+
+    // Reads the output size again (after a resize or a move to another screen).
+    void UpdateView();
+    const ViewTransform& View() const { return view_; }
+    // Window coordinates (points) and normalised touch coordinates to canvas pixels.
+    Vec2 WindowToCanvas(float x, float y) const;
+    Vec2 TouchToCanvas(float nx, float ny) const;
+
+    void SetIcon(const PixelBuffer& picture);
+    void Present();
+    // Writes what was drawn last to a PNG file; false (with the reason) when it cannot.
+    bool SavePng(const std::string& path, std::string& error) const;
+
+  private:
+    GameWindow() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    ViewTransform view_;
+    int outputW_ = 0, outputH_ = 0;
+    std::string rendererName_;
+};
+
+}  // namespace yr

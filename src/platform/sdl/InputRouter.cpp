@@ -1,0 +1,133 @@
+#include "platform/sdl/InputRouter.h"
+
+#include "platform/BackHandler.h"
+#include "platform/Scene.h"
+#include "platform/TextInput.h"
+#include "platform/sdl/GameWindow.h"
+
+namespace yr {
+
+TextInput* InputRouter::Focused(Scene& scene) {
+    for (TextInput* t : scene.FindAllObjectsOfType<TextInput>())
+        if (t->focused && t->IsActiveAndEnabled()) return t;
+    return nullptr;
+}
+
+void InputRouter::SyncTextInput(Scene& scene) {
+    bool want = Focused(scene) != nullptr;
+    if (want == textOn_) return;
+    textOn_ = want;
+    if (want)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+// A press outside the focused field ends its editing, as tapping elsewhere does on a phone.
+void InputRouter::Press(Scene& scene, Vec2 p) {
+    if (TextInput* field = Focused(scene); field && scene.Pointer().NodeAt(p) != field->GetNode())
+        field->Submit();
+    scene.Pointer().Press(p);
+}
+
+void InputRouter::Key(const SDL_KeyboardEvent& key, Scene& scene) {
+    TextInput* field = Focused(scene);
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (key.repeat) return;
+            if (field)
+                field->focused = false;
+            else
+                BackHandler::CloseTopmost(scene);
+            return;
+        case SDLK_BACKSPACE:
+            if (field) field->Backspace();
+            return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (field) field->Submit();
+            return;
+        default:
+            return;
+    }
+}
+
+InputRouter::Action InputRouter::WindowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return Action::Pause;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return Action::Resume;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            window_.UpdateView();
+            return Action::None;
+        case SDL_WINDOWEVENT_CLOSE:
+            return Action::Quit;
+        default:
+            return Action::None;
+    }
+}
+
+InputRouter::Action InputRouter::Handle(const SDL_Event& e, Scene& scene) {
+    PointerInput& pointer = scene.Pointer();
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            return Action::Quit;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return Action::Pause;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Action::Resume;
+        case SDL_WINDOWEVENT:
+            return WindowEvent(e.window);
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Press(scene, window_.WindowToCanvas(static_cast<float>(e.button.x),
+                                                    static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                pointer.Move(window_.WindowToCanvas(static_cast<float>(e.motion.x),
+                                                    static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                pointer.Release(window_.WindowToCanvas(static_cast<float>(e.button.x),
+                                                       static_cast<float>(e.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+            if (!fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                Press(scene, window_.TouchToCanvas(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_)
+                pointer.Move(window_.TouchToCanvas(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                pointer.Release(window_.TouchToCanvas(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+            Key(e.key, scene);
+            break;
+        case SDL_TEXTINPUT:
+            if (TextInput* field = Focused(scene)) field->Type(e.text.text);
+            break;
+        default:
+            break;
+    }
+    return Action::None;
+}
+
+}  // namespace yr

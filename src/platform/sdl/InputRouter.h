@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/Vec2.h"
+
+namespace yr {
+
+class GameWindow;
+class Scene;
+class TextInput;
+
+// Turns SDL's events into the game's input: mouse and first-finger touches become pointer
+// presses, moves and releases in canvas pixels; Escape and the Android back button close
+// the topmost screen; typed text goes to the focused text field. Window events come back
+// to the frame loop as what it should do.
+class InputRouter {
+  public:
+    enum class Action { None, Pause, Resume, Quit };
+
+    explicit InputRouter(GameWindow& window) : window_(window) {}
+
+    Action Handle(const SDL_Event& e, Scene& scene);
+    // Shows the on-screen keyboard (or takes text) only while a field has focus.
+    void SyncTextInput(Scene& scene);
+
+  private:
+    void Press(Scene& scene, Vec2 canvas);
+    void Key(const SDL_KeyboardEvent& key, Scene& scene);
+    static TextInput* Focused(Scene& scene);
+    Action WindowEvent(const SDL_WindowEvent& w);
+
+    GameWindow& window_;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+    bool textOn_ = true;
+};
+
+}  // namespace yr

@@ -1,0 +1,134 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/ScrollView.h"
+#include "platform/Time.h"
+#include "platform/sdl/Tween.h"
+
+namespace yr {
+namespace {
+
+bool Inside(const Node* node, const Node* ancestor) {
+    for (const Node* n = node; n; n = n->Parent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
+    return r;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
+    : renderer_(renderer), painter_(renderer, textures, texts) {}
+
+void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTransform& view,
+                            double time) {
+    NodeState state;
+    if (auto it = states_.find(node.Parent()); node.Parent() && it != states_.end()) {
+        state.affine = it->second.affine;
+        state.clipped = it->second.childClipped;
+        state.clip = it->second.childClip;
+    }
+    Vec2 centre = node.WorldPosition();
+    Vec2 scale = node.WorldScale();
+    Vec2 size{node.size.x * std::fabs(scale.x), node.size.y * std::fabs(scale.y)};
+    if (node.EffectiveSpace() == Space::World && camera) {
+        centre = camera->WorldToCanvas(centre);
+        size = size * camera->pixelsPerUnit;
+    }
+    Vec2 c = view.ToOutput(centre);
+    Vec2 s = size * view.scale;
+
+    // This node's own tween applies first, then those of its ancestors.
+    if (auto* anim = node.GetComponent<Animator>();
+        anim && anim->Enabled() && !anim->State().empty()) {
+        std::string stateName = anim->State();
+        double start = anim->StateStartTime();
+        // A screen closes by clearing its "Open" flag: play "Close" from the frame that
+        // first shows the flag cleared.
+        if (stateName == "Open" && !anim->GetBool("Open")) {
+            auto seen = closing_.find(anim);
+            start = seen != closing_.end() ? seen->second : time;
+            closingNow_[anim] = start;
+            stateName = "Close";
+        }
+        TweenEffect e = TweenEffect::ForState(stateName, time - start);
+        Affine own{e.scale, c * (1 - e.scale) + e.offset * view.scale, e.alpha};
+        Affine& parent = state.affine;
+        state.affine = {own.s * parent.s, own.t * parent.s + parent.t, own.alpha * parent.alpha};
+    }
+    const Affine& a = state.affine;
+    Vec2 ac = c * a.s + a.t;
+    Vec2 as = s * a.s;
+    state.box.rect = {ac.x - as.x / 2, ac.y - as.y / 2, as.x, as.y};
+    state.box.alpha = a.alpha;
+    state.box.angle = node.rotation;
+    state.box.pxScale = view.scale * a.s;
+    state.box.flipX = scale.x < 0;
+    state.box.time = time;
+
+    state.childClipped = state.clipped;
+    state.childClip = state.clip;
+    // A scroll view's own picture is not clipped; what it holds is.
+    if (auto* scroll = node.GetComponent<ScrollView>(); scroll && scroll->Enabled()) {
+        const SDL_FRect& r = state.box.rect;
+        SDL_Rect mine{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                      static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+        state.childClip = state.clipped ? Intersect(state.clip, mine) : mine;
+        state.childClipped = true;
+    }
+    states_[&node] = state;
+}
+
+void SceneRenderer::ApplyClip(const NodeState& state) {
+    bool want = state.clipped;
+    if (want == clipOn_ && (!want || SDL_RectEquals(&state.clip, &clipNow_))) return;
+    clipOn_ = want;
+    clipNow_ = state.clip;
+    SDL_RenderSetClipRect(renderer_, want ? &state.clip : nullptr);
+}
+
+void SceneRenderer::DrawOne(const Node& node) {
+    const NodeState& state = states_[&node];
+    if (state.box.alpha <= 0.003f) return;
+    ApplyClip(state);
+    painter_.DrawNode(node, state.box);
+}
+
+void SceneRenderer::Draw(const Scene& scene, const ViewTransform& view) {
+    states_.clear();
+    clipOn_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Camera* camera = scene.MainCamera();
+    double time = Time::GameTime();
+    std::vector<Node*> order = scene.DrawOrder();
+    closingNow_.clear();
+    for (Node* n : order) Measure(*n, camera, view, time);
+    closing_.swap(closingNow_);
+    const Node* dragged = const_cast<Scene&>(scene).Pointer().DragSource();
+    for (Node* n : order)
+        if (!dragged || !Inside(n, dragged)) DrawOne(*n);
+    if (dragged)
+        for (Node* n : order)
+            if (Inside(n, dragged)) DrawOne(*n);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+}
+
+bool SceneRenderer::LastBox(const Node* node, SDL_FRect& out) const {
+    auto it = states_.find(node);
+    if (it == states_.end()) return false;
+    out = it->second.box.rect;
+    return true;
+}
+
+}  // namespace yr

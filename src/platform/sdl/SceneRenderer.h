@@ -1,0 +1,54 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/DrawBox.h"
+#include "platform/sdl/ViewTransform.h"
+#include "platform/sdl/WidgetPainter.h"
+
+namespace yr {
+
+class Scene;
+class Node;
+class Camera;
+class Animator;
+
+// Draws a scene: every active node back to front, canvas nodes in canvas pixels and world
+// nodes through the camera, with the Animator states played as tweens on their subtrees.
+// The item being dragged is drawn last so that it passes over the other slots. Reads the
+// scene and changes nothing.
+class SceneRenderer {
+  public:
+    SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
+
+    void Draw(const Scene& scene, const ViewTransform& view);
+    // Where a node was drawn in the last frame (output pixels); false when it was not.
+    bool LastBox(const Node* node, SDL_FRect& out) const;
+
+  private:
+    struct Affine {  // p → p × s + t, in output pixels, with an opacity
+        float s = 1.0f;
+        Vec2 t;
+        float alpha = 1.0f;
+    };
+    struct NodeState {
+        Affine affine;
+        bool clipped = false;
+        SDL_Rect clip{0, 0, 0, 0};
+        bool childClipped = false;
+        SDL_Rect childClip{0, 0, 0, 0};
+        DrawBox box;
+    };
+    void Measure(const Node& node, const Camera* camera, const ViewTransform& view, double time);
+    void DrawOne(const Node& node);
+    void ApplyClip(const NodeState& state);
+
+    SDL_Renderer* renderer_;
+    WidgetPainter painter_;
+    std::unordered_map<const Node*, NodeState> states_;
+    std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts
+    bool clipOn_ = false;
+    SDL_Rect clipNow_{0, 0, 0, 0};
+};
+
+}  // namespace yr

@@ -1,0 +1,99 @@
+#include "platform/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/audio/WavFile.h"
+
+namespace yr {
+namespace {
+
+Mix_Chunk* Load(const PcmClip& clip) {
+    if (clip.samples.empty()) return nullptr;
+    std::vector<uint8_t> wav = WavFile::Encode(clip);
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+}
+
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudioBackend::SdlAudioBackend() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Info(std::string("No audio device (") + SDL_GetError() + "): playing silently");
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(16);
+    Mix_ReserveChannels(1);  // the music's own
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
+    if (music_) Mix_FreeChunk(music_);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Pitches are rounded to steps of 1/20 so that a random pitch does not make a new clip
+// each time it plays.
+Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip, float pitch) {
+    if (!SoundSynth::Has(clip)) return nullptr;
+    int step = std::clamp(static_cast<int>(std::lround(pitch * 20)), 5, 60);
+    std::string key = clip + "@" + std::to_string(step);
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    PcmClip pcm = SoundSynth::Clip(clip);
+    if (step != 20) pcm = SoundSynth::Repitch(pcm, step / 20.0f);
+    Mix_Chunk* chunk = Load(pcm);
+    if (chunk) chunks_[key] = chunk;
+    return chunk;
+}
+
+void SdlAudioBackend::PlayOneShot(const std::string& clip, float volume, float pitch) {
+    if (!open_ || sfxMuted_ || volume <= 0.0f) return;
+    Mix_Chunk* chunk = Chunk(clip, pitch);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+void SdlAudioBackend::PlayMusic(const std::string& /*clip*/, float volume) {
+    musicVolume_ = volume;
+    if (!open_) return;
+    if (!music_) music_ = Load(SoundSynth::Music());
+    if (!music_) return;
+    if (!musicPlaying_) Mix_PlayChannel(kMusicChannel, music_, -1);
+    musicPlaying_ = true;
+    ApplyMusicVolume();
+}
+
+void SdlAudioBackend::SetMusicVolume(float volume) {
+    musicVolume_ = volume;
+    ApplyMusicVolume();
+}
+
+void SdlAudioBackend::StopMusic() {
+    if (open_ && musicPlaying_) Mix_HaltChannel(kMusicChannel);
+    musicPlaying_ = false;
+}
+
+void SdlAudioBackend::SetMusicMuted(bool muted) {
+    musicMuted_ = muted;
+    ApplyMusicVolume();
+}
+
+void SdlAudioBackend::ApplyMusicVolume() {
+    if (open_) Mix_Volume(kMusicChannel, musicMuted_ ? 0 : MixVolume(musicVolume_));
+}
+
+}  // namespace yr

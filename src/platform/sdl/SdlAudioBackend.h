@@ -1,0 +1,44 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace yr {
+
+// The sound device through SDL2_mixer: the synthesised clips as one-shots (pitch by
+// resampling, cached), the music loop on a channel of its own. When no audio device can
+// be opened the game carries on silently after one log line.
+class SdlAudioBackend : public AudioBackend {
+  public:
+    SdlAudioBackend();
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    bool Ok() const { return open_; }
+
+    void PlayOneShot(const std::string& clip, float volume, float pitch) override;
+    void PlayMusic(const std::string& clip, float volume) override;
+    void SetMusicVolume(float volume) override;
+    void StopMusic() override;
+    void SetSfxMuted(bool muted) override { sfxMuted_ = muted; }
+    void SetMusicMuted(bool muted) override;
+
+  private:
+    Mix_Chunk* Chunk(const std::string& clip, float pitch);
+    void ApplyMusicVolume();
+
+    static constexpr int kMusicChannel = 0;
+    bool open_ = false;
+    bool sfxMuted_ = false;
+    bool musicMuted_ = false;
+    bool musicPlaying_ = false;
+    float musicVolume_ = 1.0f;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    Mix_Chunk* music_ = nullptr;
+};
+
+}  // namespace yr

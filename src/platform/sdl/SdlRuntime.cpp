@@ -1,0 +1,64 @@
+#include "platform/sdl/SdlRuntime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace yr {
+namespace {
+
+bool HintSaysOff(const char* value) {
+    return value && (std::strcmp(value, "0") == 0 || std::strcmp(value, "false") == 0 ||
+                     std::strcmp(value, "software") == 0);
+}
+
+bool HasGpuDevice() {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/dri", ec)) {
+        for (auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+            if (entry.path().filename().string().rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+}  // namespace
+
+SdlRuntime::SdlRuntime() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The X11 window of a machine without a GPU: the plain framebuffer is far cheaper than a
+    // software-emulated OpenGL context.
+    if (!std::getenv("SDL_FRAMEBUFFER_ACCELERATION") && std::getenv("DISPLAY") && !HasGpuDevice()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        Log::Info("No GPU found: drawing in software");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    if (TTF_Init() != 0) {
+        error_ = TTF_GetError();
+        return;
+    }
+    ttf_ = true;
+    img_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    ok_ = true;
+}
+
+SdlRuntime::~SdlRuntime() {
+    if (img_) IMG_Quit();
+    if (ttf_) TTF_Quit();
+    SDL_Quit();
+}
+
+bool SdlRuntime::PreferSoftwareRendering() {
+    return HintSaysOff(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION));
+}
+
+}  // namespace yr

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace yr {
+
+// Starts SDL's video, events, fonts and PNG support for as long as it lives, and decides
+// whether drawing goes through the GPU or the software path.
+class SdlRuntime {
+  public:
+    SdlRuntime();
+    ~SdlRuntime();
+    SdlRuntime(const SdlRuntime&) = delete;
+    SdlRuntime& operator=(const SdlRuntime&) = delete;
+
+    bool Ok() const { return ok_; }
+    const std::string& Error() const { return error_; }
+    // True when the window should use the software renderer (no GPU, or asked for).
+    static bool PreferSoftwareRendering();
+
+  private:
+    bool ok_ = false;
+    bool ttf_ = false;
+    bool img_ = false;
+    std::string error_;
+};
+
+}  // namespace yr

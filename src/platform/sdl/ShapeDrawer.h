@@ -1,0 +1,28 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+namespace yr {
+
+// Draws filled and outlined rounded rectangles, discs and pie fills with SDL's geometry
+// call, in output pixels.
+class ShapeDrawer {
+  public:
+    explicit ShapeDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void FillRounded(const SDL_FRect& r, float radius, SDL_Color c);
+    // A band of `width` pixels just inside the rectangle's edge.
+    void StrokeRounded(const SDL_FRect& r, float radius, float width, SDL_Color c);
+    void FillCircle(float cx, float cy, float radius, SDL_Color c);
+    // The part of the texture swept clockwise from the top by `amount` (0 … 1).
+    void RadialTexture(SDL_Texture* texture, const SDL_FRect& r, float amount, SDL_Color tint);
+
+  private:
+    void Outline(const SDL_FRect& r, float radius, std::vector<SDL_FPoint>& out) const;
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+};
+
+}  // namespace yr

@@ -1,0 +1,44 @@
+#include "platform/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace yr {
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts), lru_(kMaxEntries, kMaxBytes) {}
+
+const TextureLru::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold,
+                                        int wrapWidth, TextAlign align) {
+    if (text.empty()) return nullptr;
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) +
+           std::to_string(static_cast<int>(align));
+    if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    if (!font) return nullptr;
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = nullptr;
+    if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
+        TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_CENTER);
+        s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                           static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+    } else {
+        s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    }
+    TextureLru::Entry entry;
+    if (s) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        entry.width = s->w;
+        entry.height = s->h;
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(s);
+    }
+    const TextureLru::Entry* e = lru_.Put(key, entry);
+    return e->texture ? e : nullptr;
+}
+
+}  // namespace yr

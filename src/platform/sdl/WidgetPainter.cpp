@@ -1,0 +1,321 @@
+#include "platform/sdl/WidgetPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Outline.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/ProgressBar.h"
+#include "platform/TextInput.h"
+#include "platform/Toggle.h"
+#include "platform/art/SpriteId.h"
+
+namespace yr {
+namespace {
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+SDL_Color ToSdl(Color c, float alpha = 1.0f) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)};
+}
+Color Darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
+float Luma(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+SDL_FRect Shrink(const SDL_FRect& r, float k) {
+    float dw = r.w * (1 - k) / 2, dh = r.h * (1 - k) / 2;
+    return {r.x + dw, r.y + dh, r.w * k, r.h * k};
+}
+
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
+// What an image shows: an item slot's material picks the normal or the blink picture and
+// greys the preview of an empty slot; other images show their sprite.
+struct Look {
+    std::string sprite;
+    bool preview = false;
+};
+Look LookOf(const Image& image) {
+    std::string normal = image.GetTexture("_NormalTex");
+    if (normal.empty()) return {image.sprite, false};
+    std::string blink = image.GetTexture("_BlinkTex");
+    Look look{image.GetFloat("_Blink") > 0.5f && !blink.empty() ? blink : normal, false};
+    look.preview = image.floats.count("_Active") && image.GetFloat("_Active") < 0.5f;
+    return look;
+}
+
+}  // namespace
+
+WidgetPainter::WidgetPainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
+    : renderer_(renderer), textures_(textures), texts_(texts), shapes_(renderer) {}
+
+void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
+    const Image* image = nullptr;
+    const Button* button = nullptr;
+    for (auto& c : node.Components()) {
+        if (!c->Enabled() || c->IsDestroyed()) continue;
+        if (!image) image = dynamic_cast<const Image*>(c.get());
+        if (!button) button = dynamic_cast<const Button*>(c.get());
+    }
+    for (auto& c : node.Components())
+        if (auto* o = dynamic_cast<const Outline*>(c.get()); o && c->Enabled())
+            DrawOutline(*o, image, box);
+    if (image)
+        DrawImage(*image, button, box);
+    else if (button)
+        DrawButtonOnly(*button, box);
+    for (auto& comp : node.Components()) {
+        const Component* c = comp.get();
+        if (!c->Enabled() || c->IsDestroyed()) continue;
+        if (auto* bar = dynamic_cast<const ProgressBar*>(c)) DrawProgress(*bar, box);
+        if (auto* toggle = dynamic_cast<const Toggle*>(c)) DrawToggle(*toggle, box);
+        if (auto* input = dynamic_cast<const TextInput*>(c)) DrawTextInput(*input, box);
+        if (auto* label = dynamic_cast<const Label*>(c)) DrawLabel(*label, node, box);
+        if (auto* emitter = dynamic_cast<const ParticleEmitter*>(c)) DrawParticles(*emitter, box);
+    }
+}
+
+// The drawn looks "panel", "button", "row" and "badge": rounded shapes with a dark rim and
+// a lit top, in the image's colour (or the look's own when the image is left white).
+bool WidgetPainter::DrawStyledPanel(const std::string& style, const Image& image,
+                                    const SDL_FRect& r, Color tint, float alpha, bool greyed,
+                                    float pxScale) {
+    struct Style {
+        const char* name;
+        uint32_t base;
+        float radius, rim;
+    };
+    static const Style styles[] = {{"panel", 0x5A3F2E, 18, 4},
+                                   {"button", 0xD9892E, 14, 3},
+                                   {"row", 0x3E2B20, 10, 2},
+                                   {"badge", 0xE8322A, 1000, 2}};
+    const Style* st = nullptr;
+    for (const Style& candidate : styles)
+        if (style == candidate.name) st = &candidate;
+    if (!st) return false;
+    bool white = tint.r > 0.99f && tint.g > 0.99f && tint.b > 0.99f;
+    Color base = white ? Color::FromHex(st->base, tint.a) : tint;
+    if (greyed) base = Color{0.45f, 0.43f, 0.42f, base.a};
+    float radius =
+        std::min(image.cornerRadius > 0 ? image.cornerRadius * pxScale : st->radius * pxScale,
+                 std::min(r.w, r.h) / 2);
+    float rim = st->rim * pxScale;
+    shapes_.FillRounded(r, radius, ToSdl(Color::FromHex(0x1E1814, base.a), alpha));
+    SDL_FRect inner{r.x + rim, r.y + rim, r.w - 2 * rim, r.h - 2 * rim};
+    float innerRadius = std::max(0.0f, radius - rim);
+    shapes_.FillRounded(inner, innerRadius, ToSdl(base, alpha));
+    SDL_FRect top{inner.x, inner.y, inner.w, inner.h * 0.45f};
+    shapes_.FillRounded(top, std::min(innerRadius, top.h / 2),
+                        ToSdl(Color::White(), alpha * base.a * 0.12f));
+    return true;
+}
+
+void WidgetPainter::DrawPanel(const SDL_FRect& r, float radius, Color c, float alpha) {
+    shapes_.FillRounded(r, radius, ToSdl(c, alpha));
+}
+
+void WidgetPainter::DrawImage(const Image& image, const Button* button, const DrawBox& box) {
+    Look look = LookOf(image);
+    bool disabled = button && !button->interactable;
+    bool pressed = button && button->IsPressed() && button->interactable;
+    bool greyed = image.greyed || look.preview || disabled;
+    float alpha = box.alpha * (look.preview ? 0.55f : 1.0f);
+    Color tint = pressed ? Darker(image.color, 0.8f) : image.color;
+    SDL_FRect r = pressed ? Shrink(box.rect, 0.95f) : box.rect;
+    float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+
+    // A button left without a picture still looks like a button.
+    const std::string& style = look.sprite.empty() && button ? std::string("button") : look.sprite;
+    if (DrawStyledPanel(style, image, r, tint, alpha, greyed, box.pxScale)) return;
+    const TextureLru::Entry* tex = textures_.Get(look.sprite, greyed);
+    if (!tex && !look.sprite.empty()) {
+        if (unknown_.insert(look.sprite).second)
+            Log::Info("No picture for sprite \"" + look.sprite + "\"");
+        return;
+    }
+    if (!tex) {
+        Color panel = greyed ? Color{0.45f, 0.45f, 0.45f, tint.a} : tint;
+        SDL_FRect pr = r;
+        if (image.fill == FillMethod::Horizontal) pr.w *= fill;
+        if (image.fill == FillMethod::Vertical) pr.y += pr.h * (1 - fill), pr.h *= fill;
+        DrawPanel(pr, image.cornerRadius * box.pxScale, panel, alpha);
+        return;
+    }
+    SDL_Color c = ToSdl(tint, alpha);
+    SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex->texture, c.a);
+    SDL_Rect src{0, 0, tex->width, tex->height};
+    SDL_FRect dst = r;
+    switch (image.fill) {
+        case FillMethod::Horizontal:
+            src.w = static_cast<int>(std::lround(tex->width * fill));
+            dst.w *= fill;
+            break;
+        case FillMethod::Vertical: {
+            int h = static_cast<int>(std::lround(tex->height * fill));
+            src.y = tex->height - h;
+            src.h = h;
+            dst.y += dst.h * (1 - fill);
+            dst.h *= fill;
+            break;
+        }
+        case FillMethod::Radial:
+            shapes_.RadialTexture(tex->texture, r, fill, c);
+            src.w = 0;
+            break;
+        case FillMethod::None:
+            break;
+    }
+    if (src.w > 0 && src.h > 0)
+        SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, box.angle, nullptr,
+                          box.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (auto item = SpriteId::ParseItem(look.sprite))
+        DrawLevelBadge(item->index + 1, r, alpha, box.pxScale);
+}
+
+// Every item shows its level, so that no one has to tell items apart by colour alone.
+void WidgetPainter::DrawLevelBadge(int level, const SDL_FRect& r, float alpha, float pxScale) {
+    float radius = std::max(7.0f * pxScale, std::min(r.w, r.h) * 0.15f);
+    float cx = r.x + r.w - radius * 0.9f, cy = r.y + r.h - radius * 0.9f;
+    shapes_.FillCircle(cx, cy, radius, ToSdl(Color::FromHex(0x1E1814), alpha * 0.9f));
+    shapes_.FillCircle(cx, cy, radius * 0.84f, ToSdl(Color::FromHex(0x4A3426), alpha));
+    SDL_FRect area{cx - radius, cy - radius, radius * 2, radius * 2};
+    DrawText(std::to_string(level), area, radius * (level >= 10 ? 1.1f : 1.3f), true,
+             TextAlign::Center, Color::White(), alpha, false);
+}
+
+void WidgetPainter::DrawButtonOnly(const Button& button, const DrawBox& box) {
+    Color c = button.interactable ? Color::FromHex(0xE8A33A) : Color::FromHex(0x77706A);
+    if (button.IsPressed() && button.interactable) c = Darker(c, 0.8f);
+    SDL_FRect r = button.IsPressed() ? Shrink(box.rect, 0.95f) : box.rect;
+    DrawPanel(r, 12 * box.pxScale, Color::FromHex(0x2A1D17), box.alpha);
+    DrawPanel(Shrink(r, 0.94f), 10 * box.pxScale, c, box.alpha);
+}
+
+void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, float pixelSize,
+                             bool bold, TextAlign align, Color color, float alpha, bool wrap) {
+    int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    int wrapWidth = wrap ? std::max(1, static_cast<int>(area.w)) : 0;
+    const TextureLru::Entry* t = texts_.Get(text, px, bold, wrapWidth, align);
+    if (!t) return;
+    float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    if (!wrap && area.w > 0 && w > area.w) {  // a line too long for its box is shrunk to fit
+        h *= area.w / w;
+        w = area.w;
+    }
+    float x = area.x + (area.w - w) / 2;
+    if (align == TextAlign::Left) x = area.x;
+    if (align == TextAlign::Right) x = area.x + area.w - w;
+    float y = area.y + (area.h - h) / 2;
+    if (Luma(color) > 0.5f) {  // light text gets a soft shadow to stand out on any picture
+        float d = std::max(1.0f, px / 14.0f);
+        SDL_FRect shadow{x + d, y + d, w, h};
+        SDL_SetTextureColorMod(t->texture, 0, 0, 0);
+        SDL_SetTextureAlphaMod(t->texture, Byte(color.a * alpha * 0.55f));
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &shadow);
+    }
+    SDL_Color c = ToSdl(color, alpha);
+    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    SDL_FRect dst{x, y, w, h};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {
+    float size = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
+    bool wrap =
+        box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > size * 1.9f);
+    DrawText(label.text, box.rect, size, label.bold, label.align, label.color, box.alpha, wrap);
+}
+
+void WidgetPainter::DrawToggle(const Toggle& toggle, const DrawBox& box) {
+    const SDL_FRect& r = box.rect;
+    float h = std::min(r.h, r.w / 1.8f) * 0.8f, w = h * 1.8f;
+    SDL_FRect track{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+    Color on = Color::FromHex(0x6FCF4A), off = Color::FromHex(0x6B625C);
+    Color tc = toggle.IsOn() ? on : off;
+    if (!toggle.interactable) tc = Darker(tc, 0.6f);
+    shapes_.FillRounded(track, h / 2, ToSdl(Color::FromHex(0x1E1814), box.alpha));
+    shapes_.FillRounded(Shrink(track, 0.9f), h * 0.45f, ToSdl(tc, box.alpha));
+    float kr = h * 0.38f;
+    float kx = toggle.IsOn() ? track.x + w - h / 2 : track.x + h / 2;
+    shapes_.FillCircle(kx, track.y + h / 2, kr, ToSdl(Color::White(), box.alpha));
+}
+
+void WidgetPainter::DrawProgress(const ProgressBar& bar, const DrawBox& box) {
+    const SDL_FRect& r = box.rect;
+    float radius = r.h / 2;
+    shapes_.FillRounded(r, radius, ToSdl(bar.backColor, box.alpha));
+    float v = std::clamp(bar.value, 0.0f, 1.0f);
+    if (v <= 0) return;
+    float inset = std::min(2.0f * box.pxScale, r.h / 4);
+    SDL_FRect fill{r.x + inset, r.y + inset, (r.w - 2 * inset) * v, r.h - 2 * inset};
+    shapes_.FillRounded(fill, std::min(fill.h / 2, fill.w / 2), ToSdl(bar.fillColor, box.alpha));
+}
+
+void WidgetPainter::DrawOutline(const Outline& outline, const Image* image, const DrawBox& box) {
+    if (!outline.visible) return;
+    float w = outline.width * box.pxScale;
+    float radius = (image ? image->cornerRadius : 12.0f) * box.pxScale + w;
+    for (int i = 2; i >= 0; --i) {  // a soft glow of three widening bands
+        float grow = w * (1 + i);
+        SDL_FRect r{box.rect.x - grow, box.rect.y - grow, box.rect.w + 2 * grow,
+                    box.rect.h + 2 * grow};
+        shapes_.StrokeRounded(r, radius + grow - w, w * 1.2f,
+                              ToSdl(outline.color, box.alpha * (0.9f - 0.28f * i)));
+    }
+}
+
+void WidgetPainter::DrawParticles(const ParticleEmitter& emitter, const DrawBox& box) {
+    double age = box.time - emitter.LastBurstTime();
+    if (emitter.LastBurstCount() <= 0 || emitter.LastBurstTime() < 0 || age < 0 ||
+        age >= emitter.lifetime)
+        return;
+    float life = static_cast<float>(age / emitter.lifetime);
+    float cx = box.rect.x + box.rect.w / 2, cy = box.rect.y + box.rect.h / 2;
+    for (int i = 0; i < emitter.LastBurstCount(); ++i) {
+        uint32_t h = Hash(static_cast<uint32_t>(emitter.TotalBursts() * 7919 + i));
+        float angle = (h % 3600) / 3600.0f * 6.2831853f;
+        float speed = emitter.speed * (0.45f + ((h >> 12) % 100) / 180.0f);
+        float travel = speed * static_cast<float>(age) * (1 - 0.5f * life) * box.pxScale;
+        float size = (3.0f + ((h >> 20) % 6)) * box.pxScale * (1 - 0.6f * life);
+        float x = cx + std::cos(angle) * travel;
+        float y = cy + std::sin(angle) * travel + 60.0f * life * life * box.pxScale;
+        shapes_.FillCircle(x, y, size, ToSdl(emitter.color, box.alpha * (1 - life)));
+    }
+}
+
+void WidgetPainter::DrawTextInput(const TextInput& input, const DrawBox& box) {
+    const SDL_FRect& r = box.rect;
+    float radius = 8 * box.pxScale;
+    shapes_.FillRounded(
+        r, radius,
+        ToSdl(input.focused ? Color::FromHex(0xFFE27A) : Color::FromHex(0x2A1D17), box.alpha));
+    shapes_.FillRounded(Shrink(r, 0.97f), radius, ToSdl(Color::FromHex(0xF4EBD9), box.alpha));
+    float pad = 10 * box.pxScale;
+    SDL_FRect area{r.x + pad, r.y, r.w - 2 * pad, r.h};
+    float px = std::min(22.0f * box.pxScale, r.h * 0.55f);
+    bool empty = input.text.empty();
+    std::string shown = empty ? input.placeholder : input.text;
+    if (input.focused && std::fmod(box.time, 1.0) < 0.5) shown += "|";
+    DrawText(shown, area, px, false, TextAlign::Left,
+             empty ? Color::FromHex(0x8A7A62) : Color::FromHex(0x2A1D17), box.alpha, false);
+}
+
+}  // namespace yr

@@ -1,0 +1,55 @@
+#pragma once
+#include <set>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/sdl/DrawBox.h"
+#include "platform/sdl/ShapeDrawer.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace yr {
+
+class Node;
+class Image;
+class Label;
+class Button;
+class Toggle;
+class ProgressBar;
+class Outline;
+class ParticleEmitter;
+class TextInput;
+
+// Draws the widgets of one node (image, texts, controls, glow, particles) into its box.
+// Reads the components and changes nothing.
+class WidgetPainter {
+  public:
+    WidgetPainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
+
+    void DrawNode(const Node& node, const DrawBox& box);
+    // Text in a box, aligned; used for labels, badges and fields.
+    void DrawText(const std::string& text, const SDL_FRect& area, float pixelSize, bool bold,
+                  TextAlign align, Color color, float alpha, bool wrap);
+
+  private:
+    void DrawImage(const Image& image, const Button* button, const DrawBox& box);
+    void DrawPanel(const SDL_FRect& r, float radius, Color c, float alpha);
+    bool DrawStyledPanel(const std::string& style, const Image& image, const SDL_FRect& r,
+                         Color tint, float alpha, bool greyed, float pxScale);
+    void DrawLevelBadge(int level, const SDL_FRect& r, float alpha, float pxScale);
+    void DrawButtonOnly(const Button& button, const DrawBox& box);
+    void DrawLabel(const Label& label, const Node& node, const DrawBox& box);
+    void DrawToggle(const Toggle& toggle, const DrawBox& box);
+    void DrawProgress(const ProgressBar& bar, const DrawBox& box);
+    void DrawOutline(const Outline& outline, const Image* image, const DrawBox& box);
+    void DrawParticles(const ParticleEmitter& emitter, const DrawBox& box);
+    void DrawTextInput(const TextInput& input, const DrawBox& box);
+
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextCache& texts_;
+    ShapeDrawer shapes_;
+    std::set<std::string> unknown_;  // sprite ids already reported as missing
+};
+
+}  // namespace yr

@@ -1,0 +1,69 @@
+#include "platform/sdl/WindowApp.h"
+
+#include <iostream>
+
+#include "app/GameSession.h"
+#include "platform/Log.h"
+#include "platform/art/ItemArt.h"
+#include "platform/sdl/GameLoop.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlDeviceInfo.h"
+#include "platform/sdl/SdlRuntime.h"
+
+namespace yr {
+namespace {
+
+PixelBuffer WindowIcon() {
+    return ItemArt::Draw({ItemKind::Sword, ItemPalette::FromIndices(5, 0), 8}, 64);
+}
+
+int Screenshot(const SessionConfig& config, const WindowOptions& options) {
+    std::string error;
+    auto window = GameWindow::OpenOffscreen(static_cast<int>(ViewTransform::kCanvasWidth),
+                                            static_cast<int>(ViewTransform::kCanvasHeight), error);
+    if (!window) {
+        std::cerr << "cannot draw off screen: " << error << '\n';
+        return 1;
+    }
+    SdlDeviceInfo device(config.dataDir);
+    GameSession session(config, nullptr, &device);  // a screenshot makes no sound
+    session.Start();
+    GameLoop loop(session, *window);
+    loop.StepAndDraw(options.screenshotFrames);
+    bool ok = window->SavePng(options.screenshotPath, error);
+    session.Quit();
+    if (!ok) {
+        std::cerr << "cannot write " << options.screenshotPath << ": " << error << '\n';
+        return 1;
+    }
+    Log::Info("Screenshot written to " + options.screenshotPath);
+    return 0;
+}
+
+}  // namespace
+
+int RunWindowedGame(const SessionConfig& config, const WindowOptions& options) {
+    SdlRuntime sdl;
+    if (!sdl.Ok()) {
+        std::cerr << "cannot start SDL: " << sdl.Error() << '\n';
+        return 1;
+    }
+    if (!options.screenshotPath.empty()) return Screenshot(config, options);
+
+    std::string error;
+    auto window = GameWindow::Open(error);
+    if (!window) {
+        std::cerr << "cannot open a window: " << error << " (try --headless)\n";
+        return 1;
+    }
+    window->SetIcon(WindowIcon());
+    SdlAudioBackend audio;
+    SdlDeviceInfo device(config.dataDir);
+    GameSession session(config, &audio, &device);
+    session.Start();
+    GameLoop loop(session, *window);
+    return loop.Run();
+}
+
+}  // namespace yr
