@@ -37,12 +37,20 @@ void Sword(Sketch& s, const ItemDescription& d, bool dagger) {
     float w = (dagger ? 0.075f : 0.055f) + 0.008f * (V(d, 3));
     float tip = dagger ? 0.22f : 0.06f + 0.01f * (V(d, 2));
     float base = dagger ? 0.62f : 0.66f;
-    s.Poly({{0.5f, tip},
-            {0.5f + w, tip + 0.1f},
-            {0.5f + w, base},
-            {0.5f - w, base},
-            {0.5f - w, tip + 0.1f}},
-           s.Across(c.main, 0.5f - w, 0.5f + w));
+    if (dagger)  // a leaf-shaped blade, widest a third of the way up
+        s.Poly({{0.5f, tip},
+                {0.5f + w * 1.35f, tip + 0.2f},
+                {0.5f + w * 0.8f, base},
+                {0.5f - w * 0.8f, base},
+                {0.5f - w * 1.35f, tip + 0.2f}},
+               s.Across(c.main, 0.5f - w, 0.5f + w));
+    else
+        s.Poly({{0.5f, tip},
+                {0.5f + w, tip + 0.1f},
+                {0.5f + w, base},
+                {0.5f - w, base},
+                {0.5f - w, tip + 0.1f}},
+               s.Across(c.main, 0.5f - w, 0.5f + w));
     s.Capsule(0.5f, tip + 0.12f, 0.5f, base - 0.04f, 0.012f, Solid(Shade(c.main, 0.7f)), false);
     float guard = dagger ? 0.12f : 0.16f + 0.02f * (V(d, 2));
     s.Capsule(0.5f - guard, base + 0.02f, 0.5f + guard, base + 0.02f, 0.035f, s.Across(c.banding));
