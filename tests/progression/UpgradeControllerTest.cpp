@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "board/MergeManager.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/SaveManager.h"
+#include "foundation/StatTracker.h"
+#include "harness/GameHarness.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "progression/UpgradeScreen.h"
 
 namespace yr {
 namespace {
@@ -113,6 +120,124 @@ TEST(UpgradeSlotTest, DescriptionFillsTheEffectValue) {
     UpgradeSlot row{&cost, &level, nullptr, nullptr, "{0}", 0, 1};
     row.Setup(3, 10, 5, 99);
     EXPECT_EQ(level.text, "4");
+}
+
+// ---- In the running game ----
+
+class UpgradePurchaseTest : public testing::Test {
+  protected:
+    void SetUp() override { Start(); }
+    void Start() {
+        game.Step(2);
+        board = game.Find<MergeManager>();
+        upgrades = game.Find<UpgradeController>();
+        currencies = game.Find<CurrencyController>();
+        ASSERT_TRUE(board && upgrades && currencies);
+    }
+    void OpenScreen() {
+        game.Find<UpgradeScreen>()->Open();
+        game.Step(1);
+    }
+
+    test::GameHarness game;
+    MergeManager* board = nullptr;
+    UpgradeController* upgrades = nullptr;
+    CurrencyController* currencies = nullptr;
+};
+
+TEST_F(UpgradePurchaseTest, BuyingSpeedWithEnoughGoldStoresTheLevelAndShortensTheSpawnTime) {
+    OpenScreen();
+    EXPECT_EQ(game.LabelText("UpgradeLevel1"), "1");
+    EXPECT_FALSE(game.ButtonInteractable("UpgradeBuyButton1")) << "50 gold buys nothing";
+    currencies->AddCurrency(Currency::Gold, 20000);
+    game.Advance(1.0);  // the screen follows the gold within a second
+    ASSERT_TRUE(game.ButtonInteractable("UpgradeBuyButton1"));
+    const double before = currencies->currentGold;
+    game.Click("UpgradeBuyButton1");
+    EXPECT_EQ(game.Run("print-key weaponSmithUpgrade1"), "");
+    EXPECT_EQ(game.Output(), "1\n");
+    EXPECT_NEAR(currencies->currentGold, before - upgrades->GetSpeedCost(0), 40.0);
+    EXPECT_FLOAT_EQ(board->spawnTime, 4.9f);
+    EXPECT_EQ(game.Find<StatTracker>()->GetStat("upgrades"), 1.0);
+    EXPECT_EQ(game.LabelText("UpgradeLevel1"), "2");
+    EXPECT_EQ(game.LabelText("UpgradeBuyButton1"),
+              currencies->FormatToString(upgrades->GetSpeedCost(1)));
+}
+
+TEST_F(UpgradePurchaseTest, BuyingTheForgeRaisesTheSpawnLevel) {
+    currencies->AddCurrency(Currency::Gold, 1e6);
+    upgrades->BuyForge();
+    EXPECT_EQ(board->CurrentStartIndex(), 1);
+    EXPECT_EQ(SaveManager::GetInt("weaponSmithUpgrade0"), 1);
+    upgrades->SetupScreen();
+    EXPECT_EQ(upgrades->spawnLevelDisp->sprite, board->GetTextureAt(1));
+    EXPECT_EQ(game.LabelText("UpgradeLevel0"), "2");
+}
+
+TEST_F(UpgradePurchaseTest, TheFirstSmithyStillReadsTheOlderKeys) {
+    SaveManager::SetInt("upgrade0", 2);
+    SaveManager::SetInt("upgrade1", 5);
+    SaveManager::SetInt("upgrade2", 3);
+    SaveManager::SetInt("weaponSmithUpgrade3", 4);
+    SaveManager::Save();
+    game.Restart();
+    Start();
+    EXPECT_EQ(board->CurrentStartIndex(), 2);
+    EXPECT_EQ(upgrades->currentSpeedLevel, 5);
+    EXPECT_EQ(upgrades->currentGemLevel, 3);
+    EXPECT_EQ(upgrades->currentDoubleLevel, 4);
+    EXPECT_FLOAT_EQ(board->spawnTime, 4.5f);
+    EXPECT_FLOAT_EQ(board->gemMergeChance, 0.0075f);
+    EXPECT_FLOAT_EQ(board->doubleSpawnChance, 0.01f);
+    currencies->AddCurrency(Currency::Gold, 1e7);
+    upgrades->BuySpeed();
+    EXPECT_EQ(SaveManager::GetInt("weaponSmithUpgrade1"), 6);
+    EXPECT_EQ(SaveManager::GetInt("upgrade1"), 5) << "the older key is left as it was";
+}
+
+TEST_F(UpgradePurchaseTest, EachSmithyKeepsItsOwnLevelsAndPrices) {
+    currencies->AddCurrency(Currency::Gold, 1e6);
+    upgrades->BuyGemChance();
+    ASSERT_EQ(upgrades->currentGemLevel, 1);
+    SaveManager::SetInt("armourSmithUnlocked", 1);
+    SaveManager::SetInt("armourSmithUpgrade4", 7);
+    board->SelectShop(1, false);
+    EXPECT_EQ(upgrades->currentGemLevel, 0);
+    EXPECT_EQ(upgrades->currentLevelBoost, 7);
+    EXPECT_FLOAT_EQ(board->spawnHigherChance, 0.007f);
+    EXPECT_EQ(upgrades->costStartIndex, 2);
+    board->SelectShop(0, false);
+    EXPECT_EQ(upgrades->currentGemLevel, 1);
+    EXPECT_EQ(upgrades->currentLevelBoost, 0);
+}
+
+TEST_F(UpgradePurchaseTest, AResetSetsEveryLevelOfEverySmithyToZero) {
+    currencies->AddCurrency(Currency::Gold, 1e7);
+    upgrades->BuyForge();
+    upgrades->BuySpeed();
+    SaveManager::SetInt("arcaneSmithUpgrade3", 9);
+    upgrades->ResetUpgrades();
+    EXPECT_EQ(board->CurrentStartIndex(), 0);
+    EXPECT_FLOAT_EQ(board->spawnTime, 5.0f);
+    for (const Smithy& smithy : board->GetSmithies())
+        for (int n = 0; n < 5; ++n)
+            EXPECT_EQ(SaveManager::GetInt(UpgradeController::UpgradeKey(smithy.id, n), -1), 0)
+                << smithy.id << n;
+}
+
+TEST_F(UpgradePurchaseTest, TheTabsSwitchBetweenGoldAndEpicUpgrades) {
+    OpenScreen();
+    Scene& scene = game.GetScene();
+    EXPECT_TRUE(scene.FindNode("UpgradeStandardPanel")->ActiveSelf());
+    EXPECT_FALSE(game.ButtonInteractable("UpgradeStandardTab"));
+    game.Click("UpgradeEpicTab");
+    EXPECT_FALSE(scene.FindNode("UpgradeStandardPanel")->ActiveSelf());
+    EXPECT_TRUE(scene.FindNode("UpgradeEpicPanel")->ActiveSelf());
+    EXPECT_TRUE(scene.FindNode("UpgradeGemsDisplay")->ActiveSelf());
+    EXPECT_FALSE(game.ButtonInteractable("UpgradeEpicTab"));
+    game.Click("UpgradeStandardTab");
+    EXPECT_TRUE(scene.FindNode("UpgradeStandardPanel")->ActiveSelf());
+    EXPECT_FALSE(scene.FindNode("UpgradeGemsDisplay")->ActiveSelf());
 }
 
 }  // namespace

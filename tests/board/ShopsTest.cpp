@@ -1,0 +1,242 @@
+// Smithies: selection, unlocking, saved boards, catch-up, prestige reset and the shops screen.
+#include <gtest/gtest.h>
+
+#include "board/CenterToObject.h"
+#include "board/MergeManager.h"
+#include "board/ShopsScreen.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/SaveManager.h"
+#include "harness/GameHarness.h"
+#include "platform/Log.h"
+
+namespace yr {
+namespace {
+
+// ---- Packed texts ----
+
+TEST(ShopsTextTest, DateTimeTextRoundTripsAndRejectsWhatIsNotADate) {
+    const DateTime fallback{2030, 1, 2, 3, 4, 5};
+    EXPECT_EQ(MergeManager::SaveDateTime({2024, 3, 7, 9, 5, 0}), "2024:3:7:9:5:0");
+    EXPECT_EQ(MergeManager::GetDateTime("2024:3:7:9:5:0", fallback),
+              (DateTime{2024, 3, 7, 9, 5, 0}));
+    {
+        LogCapture log;
+        EXPECT_EQ(MergeManager::GetDateTime("", fallback), fallback);
+        EXPECT_FALSE(log.Contains("Failed to load time!")) << "an empty text is simply absent";
+    }
+    const char* unreadable[] = {"2024:3:7",       "2024:3:7:9:5:0:1", "2024:13:7:9:5:0",
+                                "2024:2:0:9:5:0", "2024:3:7:9:75:0",  "2023:2:29:0:0:0",
+                                "2024:x:7:9:5:0", "2024::7:9:5:0"};
+    for (const char* text : unreadable) {
+        LogCapture log;
+        EXPECT_EQ(MergeManager::GetDateTime(text, fallback), fallback) << text;
+        EXPECT_EQ(log.Count("Failed to load time!"), 1) << text;
+    }
+}
+
+TEST(ShopsTextTest, RunesComeOutOfARunesText) {
+    EXPECT_TRUE(MergeManager::GetRunesFromData("").empty());
+    const auto runes = MergeManager::GetRunesFromData("0=1|0##?3=#2|1#0|4");
+    ASSERT_EQ(runes.size(), 3u);
+    EXPECT_EQ(runes[0], (Rune{RuneEffect::Haste, Tier::Common}));
+    EXPECT_EQ(runes[1], (Rune{RuneEffect::Fortune, Tier::Uncommon}));
+    EXPECT_EQ(runes[2], (Rune{RuneEffect::Earnings, Tier::Legendary}));
+    EXPECT_TRUE(MergeManager::GetRunesFromData("2=##?5=").empty());
+}
+
+// ---- In the running game ----
+
+class ShopsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        game.Step(2);
+        board = game.Find<MergeManager>();
+        currencies = game.Find<CurrencyController>();
+        ASSERT_TRUE(board && currencies);
+        ASSERT_GE(board->GetSmithies().size(), 3u);
+    }
+
+    CenterToObject* Slot(int i) { return board->GetSlot(i); }
+    void Empty(int from, int to) {
+        for (int i = from; i < to; ++i) Slot(i)->SetupEmpty();
+    }
+    // Selecting happens while the overlay is opaque, within a second of asking.
+    void SwitchTo(int index) {
+        board->Transition(index);
+        game.Advance(1.0);
+    }
+
+    test::GameHarness game;
+    MergeManager* board = nullptr;
+    CurrencyController* currencies = nullptr;
+};
+
+TEST_F(ShopsTest, AShortBoardTextEmptiesTheRestAndBadEntriesAreEmpty) {
+    SaveManager::SetString("weaponSmith", "3#-1#0#x#99");
+    ASSERT_TRUE(board->LoadLevel());
+    EXPECT_EQ(Slot(0)->State(), TileState::Active);
+    EXPECT_EQ(Slot(0)->ItemIndex(), 3);
+    EXPECT_EQ(Slot(1)->State(), TileState::Empty);
+    EXPECT_EQ(Slot(2)->ItemIndex(), 0);
+    EXPECT_EQ(Slot(3)->State(), TileState::Empty) << "not a number";
+    EXPECT_EQ(Slot(4)->State(), TileState::Empty) << "beyond the item line";
+    for (int i = 5; i < board->SlotCount(); ++i) EXPECT_EQ(Slot(i)->State(), TileState::Empty);
+    EXPECT_EQ(board->GetSaveData().substr(0, 13), "3#-1#0#-1#-1#");
+    SaveManager::SetString("weaponSmith", "");
+    EXPECT_FALSE(board->LoadLevel());
+}
+
+TEST_F(ShopsTest, UnlockableOnceTheGatingSmithyReachesItsRequirement) {
+    struct Case {
+        const char* gateKey;
+        int highest;
+        int smithy;
+        bool unlockable;
+    };
+    // armourSmith needs weaponSmith at 5 this round; arcaneSmith needs armourSmith at 3.
+    const Case cases[] = {{"weaponSmithHighestThisRound", 4, 1, false},
+                          {"weaponSmithHighestThisRound", 5, 1, true},
+                          {"armourSmithHighestThisRound", 2, 2, false},
+                          {"armourSmithHighestThisRound", 3, 2, true}};
+    for (const Case& c : cases) {
+        SaveManager::SetInt(c.gateKey, c.highest);
+        EXPECT_EQ(board->GetShopUnlockable(c.smithy), c.unlockable) << c.gateKey << c.highest;
+        EXPECT_FALSE(board->GetShopUnlocked(c.smithy));
+    }
+    EXPECT_TRUE(board->GetShopUnlocked(0));
+    EXPECT_TRUE(board->GetShopUnlockable(0));
+    board->UnlockShop(2);
+    EXPECT_TRUE(board->GetShopUnlocked(2));
+    EXPECT_EQ(SaveManager::GetString("arcaneSmith", "x"), "");
+}
+
+TEST_F(ShopsTest, TheShopsScreenSellsASmithyThatUnlocksWhenFirstEntered) {
+    auto* shops = game.Find<ShopsScreen>();
+    ASSERT_TRUE(shops);
+    shops->Open();
+    game.Step(1);
+    EXPECT_EQ(game.LabelText("ShopPerSecond"), "PER SECOND");
+    EXPECT_FALSE(game.ButtonInteractable("ShopEnterButton")) << "already here";
+    EXPECT_TRUE(game.GetScene().FindNode("ShopLocked1")->ActiveSelf());
+    EXPECT_FALSE(game.ButtonInteractable("ShopButton1"));
+
+    board->highestThisRound = 5;  // as a merge records it
+    SaveManager::SetInt("weaponSmithHighestThisRound", 5);
+    game.Advance(1.0);  // the screen refreshes itself once a second
+    EXPECT_FALSE(game.GetScene().FindNode("ShopLocked1")->ActiveSelf());
+    EXPECT_TRUE(game.GetScene().FindNode("ShopLocked2")->ActiveSelf());
+    game.Click("ShopButton1");
+    EXPECT_EQ(game.LabelText("ShopPerSecond"), "TO UNLOCK");
+    EXPECT_EQ(game.LabelText("ShopCostEarnings"), "1k");
+    EXPECT_FALSE(game.ButtonInteractable("ShopUnlockButton")) << "50 gold is not enough";
+
+    currencies->AddCurrency(Currency::Gold, 2000);
+    game.Advance(1.0);
+    const double before = currencies->currentGold;
+    game.Click("ShopUnlockButton");
+    EXPECT_NEAR(currencies->currentGold, before - 1000, 40.0);
+    EXPECT_FALSE(board->GetShopUnlocked(1)) << "paid, not yet entered";
+    game.Advance(1.0);
+    EXPECT_EQ(board->CurrentShop(), 1);
+    EXPECT_EQ(board->SelectedShop(), "armourSmith");
+    EXPECT_TRUE(board->GetShopUnlocked(1));
+    EXPECT_EQ(SaveManager::GetInt("armourSmithHighestThisRound", -1), 0)
+        << "a new smithy does not inherit the record of the one left";
+    EXPECT_FALSE(game.GetScene().FindNode("SmithyOverlay")->ActiveSelf());
+}
+
+TEST_F(ShopsTest, SwitchingToAnotherSmithyAndBackKeepsBothBoards) {
+    SaveManager::SetInt("armourSmithUnlocked", 1);
+    board->PauseSpawn(true);  // nothing lands on either board during the fades
+    board->FillShop();
+    Empty(5, board->SlotCount());
+    Slot(0)->SetupAtIndex(7, false);
+    const std::string first = board->GetSaveData();
+    SwitchTo(1);
+    ASSERT_EQ(board->CurrentShop(), 1);
+    EXPECT_EQ(board->GetName(0), "Test Helmet 0");
+    board->FillShop();
+    Empty(2, board->SlotCount());
+    const std::string second = board->GetSaveData();
+    SwitchTo(0);
+    EXPECT_EQ(board->GetSaveData(), first);
+    EXPECT_DOUBLE_EQ(board->goldFromOtherShops, SaveManager::GetDouble("armourSmithGPS", -1));
+    EXPECT_GT(board->goldFromOtherShops, 0.0);
+    SwitchTo(1);
+    EXPECT_EQ(board->GetSaveData(), second);
+}
+
+TEST_F(ShopsTest, MissedSpawnsComeBackAtASixteenthOfTheRate) {
+    SaveManager::SetInt("armourSmithUnlocked", 1);
+    board->maxSpawnTime = 2.0f;  // the speed level 0 then gives a spawn time of 2 s
+    SwitchTo(1);
+    ASSERT_FLOAT_EQ(board->spawnTime, 2.0f);
+    struct Case {
+        int emptySlots;
+        int placed;
+    };
+    // Ten minutes at 2 s: floor(300 × 0.0625) = 18 spawns due.
+    for (Case c : {Case{20, 18}, Case{3, 3}}) {
+        board->FillShop();
+        Empty(0, c.emptySlots);
+        const DateTime now = game.TrustedClock().Now();
+        board->HandleReturnToShop(now.AddSeconds(-600));
+        EXPECT_EQ(board->GetEmptySlots(), c.emptySlots - c.placed) << c.emptySlots;
+    }
+    // Leaving the board and coming back later does the same through the stored time.
+    board->FillShop();
+    Empty(0, 20);
+    board->SelectShop(0, false);
+    game.TrustedClock().Advance(600);
+    board->SelectShop(1, false);
+    EXPECT_EQ(board->GetEmptySlots(), 2);
+}
+
+TEST_F(ShopsTest, APauseStoresBothTimesAndAResumeCatchesUpOnTheTrustedClock) {
+    board->FillShop();
+    Empty(0, 20);
+    game.Pause();
+    EXPECT_EQ(SaveManager::GetString("timeLeft"),
+              MergeManager::SaveDateTime(game.DeviceClock().Now()));
+    EXPECT_EQ(SaveManager::GetString("weaponSmithLeft"),
+              MergeManager::SaveDateTime(game.TrustedClock().Now()));
+    game.DeviceClock().Advance(-100000);  // the player winds the device clock: ignored
+    game.TrustedClock().Advance(800);     // 800 / 5 / 16 = 10 spawns
+    game.Resume();
+    EXPECT_EQ(board->GetEmptySlots(), 10);
+}
+
+TEST_F(ShopsTest, APrestigeResetLocksTheSmithiesAndReturnsToTheFirst) {
+    for (const char* id : {"armourSmith", "arcaneSmith"}) {
+        SaveManager::SetInt(std::string(id) + "Unlocked", 1);
+        SaveManager::SetInt(std::string(id) + "HighestThisRound", 6);
+        SaveManager::SetDouble(std::string(id) + "GPS", 123.0);
+        SaveManager::SetString(std::string(id) + "SlotLvls", "2#1");
+    }
+    SaveManager::SetString("arcaneSmithRunes", "0=1|0##?3=#2|1#0|4");
+    SaveManager::SetString("weaponSmithRunes", "1=2|2##");
+    SaveManager::SetInt("armourSmithMax", 6);
+    SwitchTo(2);
+    board->FillShop();
+    board->ResetShop();
+    EXPECT_EQ(board->CurrentShop(), 0);
+    EXPECT_EQ(board->GetEmptySlots(), board->SlotCount());
+    EXPECT_EQ(board->goldFromOtherShops, 0.0);
+    EXPECT_EQ(board->highestThisRound, 0);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_FALSE(board->GetShopUnlocked(i));
+        EXPECT_FALSE(board->GetShopUnlockable(i)) << "their gates are back at 0";
+    }
+    for (const char* id : {"weaponSmith", "armourSmith", "arcaneSmith"}) {
+        EXPECT_EQ(SaveManager::GetInt(std::string(id) + "HighestThisRound", -1), 0) << id;
+        EXPECT_EQ(SaveManager::GetDouble(std::string(id) + "GPS", -1), 0.0) << id;
+    }
+    EXPECT_EQ(SaveManager::GetString("arcaneSmithRunes", "x"), "");
+    EXPECT_EQ(SaveManager::GetString("weaponSmithRunes"), "1=2|2##") << "the first keeps its runes";
+    EXPECT_EQ(Slot(1)->GetRune(0), (Rune{RuneEffect::Fortune, Tier::Rare}));
+    EXPECT_EQ(SaveManager::GetString("armourSmithSlotLvls"), "2#1") << "slot levels stay";
+    EXPECT_EQ(SaveManager::GetInt("armourSmithMax"), 6);
+}
+
+}  // namespace
+}  // namespace yr

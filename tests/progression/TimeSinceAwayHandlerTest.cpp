@@ -1,0 +1,187 @@
+#include "progression/TimeSinceAwayHandler.h"
+
+#include <gtest/gtest.h>
+
+#include "ads/AdHub.h"
+#include "board/MergeManager.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/SaveManager.h"
+#include "harness/GameHarness.h"
+#include "progression/SoulGemMenu.h"
+#include "shell/UIScreen.h"
+
+namespace yr {
+namespace {
+
+// An advert network that is always ready and ends every advert as told.
+class FakeAdHub : public AdHub {
+  public:
+    bool AdReady() const override { return true; }
+    void ShowAd(AdResultCallback callback) override {
+        ++shown;
+        callback(result);
+    }
+    AdResult result = AdResult::Success;
+    int shown = 0;
+};
+
+// A started game whose board is full of forge items, so its income stays put (20 × 2 gold a
+// second) and no spawn changes it while the clocks move.
+class TimeAwayTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        game.Step(2);
+        board = game.Find<MergeManager>();
+        away = game.Find<TimeSinceAwayHandler>();
+        currencies = game.Find<CurrencyController>();
+        ASSERT_TRUE(board && away && currencies);
+        board->FillShop();
+        ASSERT_EQ(board->GetEmptySlots(), 0);
+    }
+
+    // Away for `seconds` on both clocks; returns the amount the board would offer.
+    double GoAway(int seconds) {
+        game.Pause();
+        game.DeviceClock().Advance(seconds);
+        game.TrustedClock().Advance(seconds);
+        game.Resume();
+        return board->GetEarnings(seconds) * board->GlobalIncomeMultiplier();
+    }
+
+    bool AwayScreenOpen() { return away->screen && away->screen->IsOpen(); }
+
+    void TearDown() override { SoulGemMenu::resetting = false; }
+
+    test::GameHarness game;
+    MergeManager* board = nullptr;
+    TimeSinceAwayHandler* away = nullptr;
+    CurrencyController* currencies = nullptr;
+};
+
+TEST_F(TimeAwayTest, AnHourAwayOpensTheScreenAfterTheDelayAndCollectPaysIt) {
+    const double amount = GoAway(3600);
+    EXPECT_DOUBLE_EQ(amount, 3600 * 40 / 10.0);
+    game.Advance(4.9);
+    EXPECT_FALSE(AwayScreenOpen()) << "the screen waits its open delay";
+    game.Advance(1.1);
+    ASSERT_TRUE(AwayScreenOpen());
+    EXPECT_EQ(game.LabelText("AwayAmountLabel"), currencies->FormatToString(amount));
+    EXPECT_EQ(game.LabelText("AwayDisplayText"), away->adUnavailableText);
+    EXPECT_FALSE(game.GetScene().FindNode("AwayDoubleButton")->ActiveInHierarchy());
+
+    const double before = currencies->currentGold;
+    game.Click("AwayCollectButton");
+    EXPECT_FALSE(AwayScreenOpen());
+    EXPECT_FALSE(away->isOpening);
+    // The board's own income of that frame (at most every slot once) may come on top.
+    EXPECT_GE(currencies->currentGold - before, amount);
+    EXPECT_LE(currencies->currentGold - before, amount + 40);
+}
+
+TEST_F(TimeAwayTest, OnlyTwoMinutesOrMoreCountAsTimeAway) {
+    struct Case {
+        int seconds;
+        bool opens;
+        double paidSeconds;
+    };
+    // 10 hours and 100,000 seconds are paid as the 4-hour cap, 14,400 seconds.
+    const Case cases[] = {
+        {119, false, 0}, {120, true, 120}, {36000, true, 14400}, {100000, true, 14400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        GoAway(c.seconds);
+        game.Advance(6);
+        EXPECT_EQ(AwayScreenOpen(), c.opens);
+        if (c.opens) {
+            EXPECT_DOUBLE_EQ(away->amount, c.paidSeconds * 40 / 10.0);
+            away->Collect();
+            game.Advance(1);
+        }
+    }
+}
+
+TEST_F(TimeAwayTest, ReturningFromAnAdvertOpensNothingOnce) {
+    MergeManager::isWaitingForAd = true;
+    GoAway(3600);
+    game.Advance(6);
+    EXPECT_FALSE(AwayScreenOpen());
+    EXPECT_FALSE(MergeManager::isWaitingForAd);
+    GoAway(3600);
+    game.Advance(6);
+    EXPECT_TRUE(AwayScreenOpen());
+}
+
+TEST_F(TimeAwayTest, ASkippedOpeningDuringAPrestigeResetLeavesLaterReturnsWorking) {
+    GoAway(3600);
+    game.Step(1);
+    EXPECT_TRUE(away->isOpening);
+    SoulGemMenu::resetting = true;
+    game.Advance(6);
+    EXPECT_FALSE(AwayScreenOpen());
+    EXPECT_FALSE(away->isOpening);
+    SoulGemMenu::resetting = false;
+    GoAway(600);
+    game.Advance(6);
+    EXPECT_TRUE(AwayScreenOpen());
+    EXPECT_DOUBLE_EQ(away->amount, 600 * 40 / 10.0);
+}
+
+TEST_F(TimeAwayTest, AWatchedAdvertDoublesTheAmountAndCollectingPlaysTheGoldEffect) {
+    auto* hub = game.GetScene().CreateNode("FakeAdHub")->AddComponent<FakeAdHub>();
+    int effects = 0;
+    currencies->onAddGoldSpecial = [&effects] { ++effects; };
+    const double amount = GoAway(3600);
+    game.Advance(6);
+    ASSERT_TRUE(AwayScreenOpen());
+    EXPECT_EQ(game.LabelText("AwayDisplayText"), away->adReadyText);
+
+    for (AdResult ignored : {AdResult::Fail, AdResult::Skip}) {
+        hub->result = ignored;
+        game.Click("AwayDoubleButton");
+        EXPECT_DOUBLE_EQ(away->amount, amount);
+        EXPECT_TRUE(game.ButtonInteractable("AwayDoubleButton"));
+    }
+    hub->result = AdResult::Success;
+    game.Click("AwayDoubleButton");
+    EXPECT_EQ(hub->shown, 3);
+    EXPECT_DOUBLE_EQ(away->amount, 2 * amount);
+    EXPECT_EQ(game.LabelText("AwayDisplayText"), away->adWatchedText);
+    EXPECT_EQ(game.LabelText("AwayAmountLabel"), currencies->FormatToString(2 * amount));
+    EXPECT_FALSE(game.GetScene().FindNode("AwayDoubleButton")->ActiveInHierarchy());
+
+    const double before = currencies->currentGold;
+    away->Collect();
+    EXPECT_DOUBLE_EQ(currencies->currentGold - before, 2 * amount);
+    EXPECT_EQ(effects, 1);
+}
+
+TEST_F(TimeAwayTest, ALargerRequestWhileOpenReplacesTheAmountAndUndoesTheDoubling) {
+    game.GetScene().CreateNode("FakeAdHub")->AddComponent<FakeAdHub>();
+    GoAway(3600);
+    game.Advance(6);
+    away->DoubleUp();
+    ASSERT_TRUE(away->adWatched);
+    away->OpenMenu(1.0);  // smaller: ignored
+    EXPECT_DOUBLE_EQ(away->amount, 2 * 14400.0);
+    EXPECT_TRUE(away->adWatched);
+    away->OpenMenu(50000.0);
+    EXPECT_DOUBLE_EQ(away->amount, 50000.0);
+    EXPECT_FALSE(away->adWatched);
+    EXPECT_EQ(game.LabelText("AwayAmountLabel"), currencies->FormatToString(50000.0));
+    EXPECT_FALSE(game.GetScene().FindNode("AwayDoubleButton")->ActiveInHierarchy())
+        << "the double button stays as it was";
+    const double before = currencies->currentGold;
+    away->Collect();
+    EXPECT_DOUBLE_EQ(currencies->currentGold - before, 50000.0);
+}
+
+TEST_F(TimeAwayTest, AStoredCapBelowFourHoursIsRaisedToFour) {
+    SaveManager::SetInt("offlineMax", 2);
+    SaveManager::Save();
+    game.Restart();
+    game.Step(2);
+    EXPECT_EQ(game.Find<MergeManager>()->offlineMaxTime, 4);
+}
+
+}  // namespace
+}  // namespace yr
