@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/SaveManagerCastError.h"
+#include "foundation/SaveManagerWriter.h"
 #include "platform/Bytes.h"
 #include "platform/FileSystem.h"
 #include "platform/Routine.h"
@@ -60,6 +61,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // Writes `changes` over the save file and empties it. Throws FileError (or
     // TaggedFormatError) when writing fails; `changes` then keeps its values.
     void SaveChanges();
+    // The autosave step: the same bytes as SaveChanges, written by a background thread; the
+    // outcome is taken in by the next frame or the next file access.
+    void SaveChangesInBackground();
     // Copies all of `data` into the next of the four rotating backup files.
     void SaveBackup();
     bool KeyExists(const std::string& key);
@@ -82,7 +86,13 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // Puts a value into `data` alone, not into `changes`.
     void AddToData(const std::string& id, TaggedValue value);
 
+    // Waits for an autosave still being written in the background and takes in its outcome
+    // (a failed one puts its changes back). Every other file access does this first.
+    void FinishWrites();
+
     // ---- Component and inspection ----
+    ~SaveManager() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     std::optional<std::string> DescribeValue(const std::string& key) override;
 
@@ -119,6 +129,13 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool TakeFileEntries(const Bytes& bytes, const std::string& file);
     // Keeps the damaged file beside the save before anything replaces it; returns the copy.
     std::filesystem::path KeepDamagedCopyIfPending(TaggedFile& tagged);
+    // The save file's bytes as this store last wrote or read them.
+    const Bytes& Image();
+    // The bytes of the save file with `changes` written over it.
+    Bytes NextImage();
+    bool HasSomethingToWrite() const { return !changes.Empty() || imageUnwritten_; }
+    // Makes the preference deletions of written migrations permanent.
+    void SavePrefsAfterMigration();
     // SaveChanges that logs a failure instead of throwing; `context` names the caller.
     bool TrySave(const char* context);
     bool Erase();
@@ -130,10 +147,15 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
 
     bool autosaveStarted_ = false;
     bool backupTaken_ = false;
-    // Entries salvaged from a damaged file: the next save replaces the file with them.
-    std::optional<TaggedEntries> salvaged_;
+    // What the save file holds (or is being made to hold by the writer); empty when unknown.
+    std::optional<Bytes> image_;
+    // The image is not yet on disk (entries salvaged from a damaged file).
+    bool imageUnwritten_ = false;
     bool damagedCopyPending_ = false;
     bool prefsMigrated_ = false;
+    std::unique_ptr<SaveManagerWriter> writer_;
+    TaggedEntries inFlight_;  // the changes the writer is writing
+    bool inFlightMigrated_ = false;
     std::string lastLoadError_;
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;

@@ -12,8 +12,7 @@
 #include "platform/TaggedFile.h"
 #include "platform/TaggedFormatError.h"
 
-// The store's file side: loading (with salvage), saving, backups, erasing and the routines
-// that decide when to save.
+// The store's file side apart from saving: loading (with salvage), backups, erasing, paths.
 
 namespace yr {
 
@@ -21,24 +20,24 @@ namespace {
 
 constexpr const char* kLatestBackupKey = "latestBackup";
 
-void SavePrefs(const char* why) {
-    if (!Services::Prefs().Save()) Log::Error(fmt::format("Could not save preferences ({})", why));
-}
-
 }  // namespace
 
 bool SaveManager::LoadData(const std::string& file) {
+    FinishWrites();
     EnsureAutosave();
     const std::filesystem::path path = Resolve(file);
+    const bool ours = path == SavePath();
     Bytes bytes;
     try {
         if (!Files().Exists(path)) {
+            if (ours) image_ = Bytes{};
             Log::Info("Failed to load " + file);
             return false;
         }
         bytes = Files().ReadFile(path);
     } catch (const FileError& error) {
         // The file stays as it is: a later save cannot read it either, so it is not replaced.
+        if (ours) image_.reset();
         const std::string line = fmt::format("Failed to load {}: {}", file, error.what());
         if (line != lastLoadError_) Log::Error(line);
         lastLoadError_ = line;
@@ -46,6 +45,7 @@ bool SaveManager::LoadData(const std::string& file) {
     }
     lastLoadError_.clear();
     const bool damaged = TakeFileEntries(bytes, file);
+    if (ours && !damaged) image_ = std::move(bytes);
     dataLoaded = true;
     // A salvaged file is not backed up: it would push a whole backup out of the rotation.
     if (!damaged && !backupTaken_) {
@@ -72,7 +72,9 @@ bool SaveManager::TakeFileEntries(const Bytes& bytes, const std::string& file) {
     }
     if (!decoded.damage) return false;
 
-    salvaged_ = salvage.entries;
+    // The next save replaces the damaged file with what was salvaged.
+    image_ = TaggedCodec::Encode(salvage.entries);
+    imageUnwritten_ = true;
     damagedCopyPending_ = true;
     std::string kept;
     try {
@@ -97,42 +99,14 @@ std::filesystem::path SaveManager::KeepDamagedCopyIfPending(TaggedFile& tagged) 
 }
 
 TaggedEntries SaveManager::GetData(const std::string& file) {
+    FinishWrites();
     const std::filesystem::path path = Resolve(file);
     if (!Files().Exists(path)) return {};
     return TaggedCodec::Salvage(Files().ReadFile(path)).entries;
 }
 
-void SaveManager::SaveChanges() {
-    if (changes.Empty() && !salvaged_) return;
-    // A damaged file must be salvaged before anything is written over it.
-    if (!dataLoaded) LoadData(filename);
-    TaggedFile tagged(Files());
-    if (salvaged_) {
-        KeepDamagedCopyIfPending(tagged);
-        tagged.WriteAll(SavePath(), TaggedEntries::Rewrite(*salvaged_, changes));
-        salvaged_.reset();
-    } else {
-        tagged.Write(SavePath(), changes);
-    }
-    changes.Clear();
-    if (prefsMigrated_) {
-        prefsMigrated_ = false;
-        SavePrefs("migrated keys");
-    }
-}
-
-bool SaveManager::TrySave(const char* context) {
-    try {
-        SaveChanges();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error(fmt::format("Could not save {} ({}): {}; {} changes kept for the next attempt",
-                               filename, context, error.what(), changes.Size()));
-        return false;
-    }
-}
-
 void SaveManager::SaveBackup() {
+    FinishWrites();
     if (!dataLoaded) {
         backupTaken_ = true;  // this backup is the one of this start
         LoadData(filename);
@@ -148,10 +122,11 @@ void SaveManager::SaveBackup() {
         tagged.WriteAll(path, data);  // an unreadable old backup is simply replaced
     }
     prefs.SetInt(kLatestBackupKey, index);
-    SavePrefs("latest backup");
+    if (!prefs.Save()) Log::Error("Could not save preferences (latest backup)");
 }
 
 bool SaveManager::Erase() {
+    FinishWrites();
     try {
         TaggedFile tagged(Files());
         KeepDamagedCopyIfPending(tagged);
@@ -160,40 +135,14 @@ bool SaveManager::Erase() {
         Log::Error(fmt::format("Could not erase {}: {}", filename, error.what()));
         return false;
     }
+    image_ = Bytes{};
+    imageUnwritten_ = false;
     changes.Clear();
     data.Clear();
-    salvaged_.reset();
     dataLoaded = true;
-    if (prefsMigrated_) {
-        prefsMigrated_ = false;
-        SavePrefs("migrated keys");
-    }
+    SavePrefsAfterMigration();
     Log::Info("Save data erased: " + filename);
     return true;
-}
-
-void SaveManager::WaitSave() {
-    if (!saveQueued) StartRoutine(QueueSave());
-}
-
-Routine SaveManager::QueueSave() {
-    saveQueued = true;
-    co_await NextFrame{};
-    saveQueued = false;
-    TrySave("queued save");
-}
-
-Routine SaveManager::Autosave(double seconds) {
-    for (;;) {
-        co_await WaitSeconds(seconds);
-        TrySave("autosave");
-    }
-}
-
-void SaveManager::EnsureAutosave() {
-    if (autosaveStarted_) return;
-    autosaveStarted_ = true;
-    StartRoutine(Autosave(kAutosaveSeconds));
 }
 
 std::filesystem::path SaveManager::Resolve(const std::string& relative) const {

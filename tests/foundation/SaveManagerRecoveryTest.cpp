@@ -181,6 +181,27 @@ TEST_F(StoreRecoveryTest, AFailedWriteKeepsTheOldSaveAndTheChangesAndAutosaveGoe
     }
 }
 
+// The autosave's write runs in the background; when it fails, its changes come back under
+// whatever was set since, and the next step writes them.
+TEST_F(StoreRecoveryTest, AFailedBackgroundWritePutsItsChangesBackUnderNewerValues) {
+    SaveManager::SetInt("a", 1);
+    SaveManager::SetInt("b", 1);
+    files.Inject(FileFault::Flush);
+    store->SaveChangesInBackground();
+    EXPECT_TRUE(store->Changes().Empty());
+    SaveManager::SetInt("b", 2);
+    SaveManager::SetInt("c", 3);
+    store->FinishWrites();
+    EXPECT_EQ(
+        store->Changes(),
+        (TaggedEntries{{"a", std::int32_t{1}}, {"b", std::int32_t{2}}, {"c", std::int32_t{3}}}));
+    EXPECT_FALSE(SaveExists());
+    store->SaveChangesInBackground();
+    Step();  // the next frame takes in the outcome
+    EXPECT_TRUE(store->Changes().Empty());
+    EXPECT_EQ(OnDisk(), store->Data());
+}
+
 TEST_F(StoreRecoveryTest, AnUnreadableSaveIsNeitherLostNorOverwritten) {
     PutSave(whole);
     Crash();

@@ -1,5 +1,6 @@
 // Saves the store in a loop until it is killed, for the crash test. Every round sets every
-// counter key to the round number and saves; "saved N" on stdout confirms round N is on disk.
+// counter key to the round number and saves, alternately through Save() and through the
+// autosave step; "saved N" on stdout confirms round N is on disk.
 // Usage: save_crash_child DATA_DIR
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     yr::Log::SetQuiet(true);
     yr::Services::SetDataDir(argv[1]);
     yr::Scene scene;
-    scene.CreateNode("SaveManager")->AddComponent<yr::SaveManager>();
+    auto* store = scene.CreateNode("SaveManager")->AddComponent<yr::SaveManager>();
     scene.Awaken();
     using yr::SaveManager;
     const std::int32_t first = SaveManager::GetInt("k0", -1) + 1;
@@ -37,7 +38,13 @@ int main(int argc, char** argv) {
         for (int k = 0; k < kKeys; ++k) SaveManager::SetInt("k" + std::to_string(k), round);
         SaveManager::SetString("pad", std::string(500 + round % 3000, 'a' + round % 26));
         SaveManager::SetDouble("half", round * 0.5);
-        if (!SaveManager::Save()) return 2;
+        if (round % 2 == 0) {
+            if (!SaveManager::Save()) return 2;
+        } else {
+            while (!store->Changes().Empty()) scene.StepFixed(1);  // until the autosave step
+            store->FinishWrites();
+            if (!store->Changes().Empty()) return 3;
+        }
         Say("saved " + std::to_string(round));
     }
 }

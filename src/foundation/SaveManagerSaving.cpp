@@ -1,0 +1,140 @@
+#include <fmt/format.h>
+
+#include "foundation/SaveManager.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "platform/TaggedCodec.h"
+#include "platform/TaggedFile.h"
+
+// Writing the changes: at once (Save, pause, a migration) or in the background (the autosave
+// step), and the routines that decide when.
+
+namespace yr {
+
+SaveManager::~SaveManager() {
+    FinishWrites();
+}
+
+void SaveManager::Update() {
+    // An autosave of the previous frame is normally written by now; this rarely waits.
+    if (writer_ && writer_->Busy()) FinishWrites();
+}
+
+const Bytes& SaveManager::Image() {
+    if (!image_) {
+        const std::filesystem::path path = SavePath();
+        image_ = Files().Exists(path) ? Files().ReadFile(path) : Bytes{};
+    }
+    return *image_;
+}
+
+Bytes SaveManager::NextImage() {
+    // A damaged file must be salvaged, and kept aside, before anything is written over it.
+    if (!dataLoaded) LoadData(filename);
+    TaggedFile tagged(Files());
+    KeepDamagedCopyIfPending(tagged);
+    return TaggedCodec::Rewrite(Image(), changes);
+}
+
+void SaveManager::SaveChanges() {
+    FinishWrites();
+    if (!HasSomethingToWrite()) return;
+    Bytes next = NextImage();
+    const std::filesystem::path path = SavePath();
+    if (path.has_parent_path()) Files().CreateDirectories(path.parent_path());
+    Files().WriteAtomically(path, next);
+    image_ = std::move(next);
+    imageUnwritten_ = false;
+    changes.Clear();
+    SavePrefsAfterMigration();
+}
+
+void SaveManager::SaveChangesInBackground() {
+    FinishWrites();
+    if (!HasSomethingToWrite()) return;
+    Bytes next = NextImage();
+    image_ = next;
+    imageUnwritten_ = false;
+    inFlight_ = std::move(changes);
+    changes.Clear();
+    inFlightMigrated_ = prefsMigrated_;
+    prefsMigrated_ = false;
+    if (!writer_) writer_ = std::make_unique<SaveManagerWriter>();
+    writer_->Submit(Files(), SavePath(), std::move(next));
+}
+
+void SaveManager::FinishWrites() {
+    if (!writer_ || !writer_->Busy()) return;
+    const std::string error = writer_->Collect();
+    TaggedEntries batch = std::move(inFlight_);
+    inFlight_.Clear();
+    const bool migrated = std::exchange(inFlightMigrated_, false);
+    if (error.empty()) {
+        if (migrated) {
+            prefsMigrated_ = true;
+            SavePrefsAfterMigration();
+        }
+        return;
+    }
+    // The batch goes back ahead of what was set since, with the newer values.
+    TaggedEntries pending;
+    for (const TaggedEntry& entry : batch) {
+        const TaggedValue* newer = changes.Find(entry.key);
+        pending.Set(entry.key, newer ? *newer : entry.value);
+    }
+    for (const TaggedEntry& entry : changes) pending.Set(entry.key, entry.value);
+    changes = std::move(pending);
+    prefsMigrated_ = prefsMigrated_ || migrated;
+    Log::Error(fmt::format("Could not save {} (autosave): {}; {} changes kept for the next attempt",
+                           filename, error, changes.Size()));
+}
+
+void SaveManager::SavePrefsAfterMigration() {
+    if (!prefsMigrated_) return;
+    prefsMigrated_ = false;
+    if (!Services::Prefs().Save()) Log::Error("Could not save preferences (migrated keys)");
+}
+
+bool SaveManager::TrySave(const char* context) {
+    try {
+        SaveChanges();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Could not save {} ({}): {}; {} changes kept for the next attempt",
+                               filename, context, error.what(), changes.Size()));
+        return false;
+    }
+}
+
+void SaveManager::WaitSave() {
+    if (!saveQueued) StartRoutine(QueueSave());
+}
+
+Routine SaveManager::QueueSave() {
+    saveQueued = true;
+    co_await NextFrame{};
+    saveQueued = false;
+    TrySave("queued save");
+}
+
+Routine SaveManager::Autosave(double seconds) {
+    for (;;) {
+        co_await WaitSeconds(seconds);
+        try {
+            SaveChangesInBackground();
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format(
+                "Could not save {} (autosave): {}; {} changes kept for the next attempt", filename,
+                error.what(), changes.Size()));
+        }
+    }
+}
+
+void SaveManager::EnsureAutosave() {
+    if (autosaveStarted_) return;
+    autosaveStarted_ = true;
+    StartRoutine(Autosave(kAutosaveSeconds));
+}
+
+}  // namespace yr
