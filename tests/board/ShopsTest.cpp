@@ -1,6 +1,11 @@
 // Smithies: selection, unlocking, saved boards, catch-up, prestige reset and the shops screen.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "board/PackedText.h"
+
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "board/ShopsScreen.h"
@@ -236,6 +241,47 @@ TEST_F(ShopsTest, APrestigeResetLocksTheSmithiesAndReturnsToTheFirst) {
     EXPECT_EQ(Slot(1)->GetRune(0), (Rune{RuneEffect::Fortune, Tier::Rare}));
     EXPECT_EQ(SaveManager::GetString("armourSmithSlotLvls"), "2#1") << "slot levels stay";
     EXPECT_EQ(SaveManager::GetInt("armourSmithMax"), 6);
+}
+
+// Every item a saved board held is still in its slot when the board comes back.
+void ExpectBoardKept(const std::string& saved, const std::string& now) {
+    const auto before = packed::Split(saved, '#');
+    const auto after = packed::Split(now, '#');
+    ASSERT_EQ(before.size(), after.size());
+    int items = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == "-1") continue;  // a spawn may have landed there since
+        ++items;
+        EXPECT_EQ(after[i], before[i]) << "slot " << i;
+    }
+    EXPECT_GT(items, 3);
+}
+
+TEST(ShopsScenarioTest, SwitchingToAnUnlockedSmithyAndBackKeepsBothBoards) {
+    test::GameHarness game;
+    game.Step(2);
+    SaveManager::SetInt("armourSmithUnlocked", 1);
+    auto* board = game.Find<MergeManager>();
+    const char* toArmour = "click ShopsButton\nclick ShopButton1\nclick ShopEnterButton\nwait 1\n";
+    const char* toWeapons = "click ShopsButton\nclick ShopButton0\nclick ShopEnterButton\nwait 1\n";
+    std::ostringstream out, err;
+    auto play = [&](const std::string& text) {
+        std::istringstream script(text);
+        ASSERT_EQ(RunScript(game.Session(), script, out, err), 0) << err.str();
+    };
+    play("wait 40\ndrag 0 1\nwait 1\nclick NewItemCloseButton\nwait 1\n");
+    play(toArmour);
+    ASSERT_EQ(board->CurrentShop(), 1);
+    const std::string weapons = SaveManager::GetString("weaponSmith");
+    play("wait 30\ndrag 0 1\nwait 1\nclick NewItemCloseButton\nwait 1\n");
+    play(toWeapons);
+    ASSERT_EQ(board->CurrentShop(), 0);
+    const std::string armour = SaveManager::GetString("armourSmith");
+    ExpectBoardKept(weapons, board->GetSaveData());
+    EXPECT_EQ(packed::Split(weapons, '#')[1], "1") << "the merged sword";
+    play(toArmour);
+    ExpectBoardKept(armour, board->GetSaveData());
+    EXPECT_EQ(packed::Split(armour, '#')[1], "1") << "the merged shield";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "ads/AdHub.h"
+#include "app/ScriptRunner.h"
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
@@ -181,6 +184,34 @@ TEST_F(TimeAwayTest, AStoredCapBelowFourHoursIsRaisedToFour) {
     game.Restart();
     game.Step(2);
     EXPECT_EQ(game.Find<MergeManager>()->offlineMaxTime, 4);
+}
+
+// A new game as a script plays it: earn, buy speed, leave for an hour, collect.
+TEST(TimeAwayScenarioTest, BuyingSpeedThenAnHourAwayPaysATenthOfTheIncome) {
+    test::GameHarness game;
+    std::istringstream script(
+        "wait 480\n"  // the board fills with 20 daggers paying 2 gold a second each
+        "click UpgradesButton\n"
+        "click UpgradeBuyButton1\n"
+        "print-key weaponSmithUpgrade1\n"
+        "click UpgradeCloseButton\n"
+        "wait 1\n"
+        "pause\n"
+        "clock device +3600\n"
+        "clock trusted +3600\n"
+        "resume\n"
+        "wait 6\n"
+        "print AwayAmountLabel\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunScript(game.Session(), script, out, err), 0) << err.str();
+    // 3600 s × 40 gold a second / 10.
+    EXPECT_EQ(out.str(), "1\n14.4k\n");
+    auto* currencies = game.Find<CurrencyController>();
+    const double before = currencies->currentGold;
+    std::istringstream collect("click AwayCollectButton\n");
+    ASSERT_EQ(RunScript(game.Session(), collect, out, err), 0) << err.str();
+    EXPECT_GE(currencies->currentGold - before, 14400.0);
+    EXPECT_LE(currencies->currentGold - before, 14400.0 + 40.0);
 }
 
 }  // namespace
