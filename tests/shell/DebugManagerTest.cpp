@@ -19,19 +19,19 @@ TEST(DebugManagerTest, AnnouncesItselfForThreeSecondsAfterFive) {
     auto* enabled = game.GetScene().CreateNode("Debugging")->AddComponent<DebugManager>();
     enabled->debugEnabled = true;
     enabled->displayText = game.GetScene().FindNode("DebugText")->GetComponent<Label>();
-    enabled->onDebugStart.Add({"CurrencyController.AddGold", {100.0}});
+    enabled->onDebugStart.Add({"CurrencyController.AddGems", {100.0}});
     EXPECT_TRUE(DebugManager::DebugEnabled());
     Node* text = enabled->displayText->GetNode();
     game.Advance(4.9);
     EXPECT_FALSE(text->ActiveSelf());
-    EXPECT_EQ(game.LabelText("GoldCounter"), "150");  // the debug grant ran once
+    EXPECT_EQ(game.LabelText("GemCounter"), "110");  // the debug grant ran once
     game.Advance(0.2);
     EXPECT_TRUE(text->ActiveSelf());
     EXPECT_EQ(game.LabelText("DebugText"), "DEBUG ENABLED");
     game.Advance(3.0);
     EXPECT_FALSE(text->ActiveSelf());
     EXPECT_EQ(enabled->displayText->text, "");
-    EXPECT_EQ(game.LabelText("GoldCounter"), "150");
+    EXPECT_EQ(game.LabelText("GemCounter"), "110");
 }
 
 }  // namespace
