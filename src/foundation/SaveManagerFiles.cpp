@@ -31,6 +31,8 @@ bool SaveManager::LoadData(const std::string& file) {
     try {
         if (!Files().Exists(path)) {
             if (ours) image_ = Bytes{};
+            // A save first made in this start is not backed up when it is loaded later on.
+            backupTaken_ = true;
             Log::Info("Failed to load " + file);
             return false;
         }

@@ -273,6 +273,8 @@ TEST_F(StoreRecoveryTest, BackupsRotateOverFourFiles) {
 TEST_F(StoreRecoveryTest, EachStartBacksUpAnExistingSaveOnceButNotADamagedOne) {
     SaveManager::GetInt("load");  // no file yet: no backup
     SaveManager::SetInt("gold", 1);
+    ASSERT_TRUE(SaveManager::Save());
+    SaveManager::GetInt("gold");  // the file made in this start is now loaded
     Restart();
     EXPECT_FALSE(prefs.HasKey("latestBackup"));
     SaveManager::GetInt("gold");
