@@ -1,16 +1,304 @@
-#include "app/Builders.h"
+#include <string>
 
+#include "app/Builders.h"
+#include "app/Layout.h"
+#include "board/BoardSettings.h"
+#include "board/CenterToObject.h"
+#include "board/MergeManager.h"
+#include "board/Popoff.h"
+#include "board/Pulsar.h"
+#include "board/SmithyCatalogue.h"
+#include "platform/ActionRegistry.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Content.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Outline.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/ProgressBar.h"
 #include "platform/Scene.h"
+#include "rewards/TreatDisplay.h"
 
 namespace yr {
 
-// Builds the board manager and its slots.
-void BuildBoard(Scene& scene, const Content& content) {
-    (void)scene;
-    (void)content;
+namespace {
+
+constexpr float kBackgroundZ = -10.0f;
+constexpr float kBoardZ = 0.0f;
+constexpr float kEffectsZ = 5.0f;
+constexpr float kPopoffsZ = 10.0f;
+constexpr float kOverlayZ = 90.0f;  // below the screens, above the main screen
+constexpr float kItemFill = 0.8f;   // item picture size within its slot, before the 1.25 scale
+constexpr float kBadgeFill = 0.26f;
+constexpr Vec2 kStyleButton{470.0f, 92.0f};
+constexpr Vec2 kStyleButtonSize{110.0f, 32.0f};
+
+// The camera the scene has, or the default mapping when it has none.
+const Camera& MainCameraOf(Scene& scene) {
+    static const Camera kDefault;
+    const Camera* camera = scene.MainCamera();
+    return camera ? *camera : kDefault;
 }
 
-void RegisterBoardActions() {}
+Node* MakeImageNode(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
+                    const std::string& sprite, bool active = true) {
+    Node* node = scene.CreateNode(name, parent);
+    node->position = at;
+    node->size = size;
+    node->AddComponent<Image>()->sprite = sprite;
+    node->SetActive(active);
+    return node;
+}
+
+// One slot: the tile that takes the pointer, the item holder with the item's material, the
+// next-spawn marker, the drag glow, the appendix badge and three rune badges.
+CenterToObject* MakeSlot(Scene& scene, Node* board, int index, Vec2 at, float size,
+                         const BoardSettings& settings) {
+    Node* node = scene.CreateNode("Slot" + std::to_string(index), board);
+    node->position = at;
+    node->size = {size, size};
+    node->raycastTarget = true;
+    node->AddComponent<Image>()->sprite = "slot_tile";
+    auto* slot = node->AddComponent<CenterToObject>();
+    slot->scaleInLerp = settings.scaleInCurve;
+    slot->scaleMult = settings.slotScale;
+    slot->targetScale = {settings.slotScale, settings.slotScale};
+
+    slot->highlight = MakeImageNode(scene, "NextSpawn", node, {}, {size, size}, "slot_next", false);
+    slot->highlightBack = MakeImageNode(scene, "Glow", node, {}, {size, size}, "slot_glow", false);
+    slot->highlightOutline = slot->highlightBack->AddComponent<Outline>();
+
+    Node* holder = scene.CreateNode("Item", node);
+    holder->size = {size * kItemFill, size * kItemFill};
+    holder->scale = slot->targetScale;
+    holder->z = 1.0f;
+    slot->mainObj = holder;
+    slot->animalRenderer = holder->AddComponent<Image>();
+    slot->animalRenderer->SetFloat("_Blink", 0.0f);
+    slot->animalRenderer->SetFloat("_Active", 0.0f);
+    slot->animator = holder->AddComponent<Animator>();
+
+    float badge = size * kBadgeFill;
+    float edge = size / 2 - badge / 2;
+    slot->appendixNotification = MakeImageNode(scene, "Appendix", node, {edge, edge},
+                                               {badge, badge}, "badge_appendix", false);
+    slot->appendixNotification->z = 2.0f;
+    for (int r = 0; r < CenterToObject::kRunePositions; ++r) {
+        Node* rune = MakeImageNode(scene, "Rune" + std::to_string(r), node,
+                                   {-edge + r * badge, -edge}, {badge, badge}, "", false);
+        rune->z = 2.0f;
+        slot->treatDisplays[r] = rune->AddComponent<TreatDisplay>();
+    }
+    return slot;
+}
+
+// Canvas pixels of slot i: a grid of columns × rows centred on the board's centre.
+Vec2 SlotCanvasPosition(const BoardSettings& s, int i) {
+    int column = i % s.columns;
+    int row = i / s.columns;
+    return {layout::kBoardCenter.x + (column - (s.columns - 1) / 2.0f) * layout::kSlotPitch,
+            layout::kBoardCenter.y + (row - (s.rows - 1) / 2.0f) * layout::kSlotPitch};
+}
+
+void BuildSlots(Scene& scene, MergeManager* manager, const BoardSettings& settings,
+                const Camera& camera) {
+    Node* board = scene.CreateNode("Board");
+    board->space = Space::World;
+    board->z = kBoardZ;
+    Vec2 boardWorld = camera.CanvasToWorld(layout::kBoardCenter);
+    board->position = boardWorld;
+    float slotSize = layout::kSlotSize / camera.pixelsPerUnit;
+    for (int i = 0; i < settings.slotCount; ++i) {
+        Vec2 world = camera.CanvasToWorld(SlotCanvasPosition(settings, i));
+        manager->allSlots.push_back(
+            MakeSlot(scene, board, i, world - boardWorld, slotSize, settings));
+    }
+    Node* merge = scene.CreateNode("MergeEffect", board);
+    merge->z = kEffectsZ;
+    manager->mergeEffect = merge->AddComponent<ParticleEmitter>();
+    Node* gem = MakeImageNode(scene, "GemFlash", board, {}, {0.5f, 0.5f}, "icon_gem");
+    gem->z = kEffectsZ;
+    manager->gemSprite = gem->GetComponent<Image>();
+    manager->gemSprite->color = Color::White().WithAlpha(0.0f);
+    manager->gemEffect = gem->AddComponent<ParticleEmitter>();
+    manager->gemEffect->color = Color::FromHex(0x7FD8FF);
+}
+
+void BuildBackground(Scene& scene, MergeManager* manager) {
+    Node* back = MakeImageNode(scene, "SmithyBackground", nullptr,
+                               {layout::kCanvasWidth / 2, layout::kCanvasHeight / 2},
+                               {layout::kCanvasWidth, layout::kCanvasHeight}, "");
+    back->z = kBackgroundZ;
+    manager->backgroundImage = back->GetComponent<Image>();
+    manager->backgroundObject =
+        MakeImageNode(scene, "BackgroundDecor", back, {0.0f, 0.0f},
+                      {layout::kCanvasWidth, layout::kCanvasHeight}, "background_decor");
+}
+
+void BuildTopBarParts(Scene& scene, MergeManager* manager) {
+    Node* income = scene.CreateNode("IncomeLabel");
+    income->position = layout::kIncomeLabel;
+    income->size = {260.0f, 36.0f};
+    income->z = kEffectsZ;
+    auto* incomeText = income->AddComponent<Label>();
+    incomeText->fontSize = 26.0f;
+    manager->incomeDisplay = income->AddComponent<Pulsar>();
+    manager->incomeDisplay->displayText = incomeText;
+    income->SetActive(false);
+
+    Node* bar = scene.CreateNode("SpawnBar");
+    bar->position = layout::kSpawnBar;
+    bar->size = layout::kSpawnBarSize;
+    bar->z = kEffectsZ;
+    manager->countdownSlider = bar->AddComponent<ProgressBar>();
+
+    Node* style = scene.CreateNode("IncomeStyleButton");
+    style->position = kStyleButton;
+    style->size = kStyleButtonSize;
+    style->z = kEffectsZ;
+    style->raycastTarget = true;
+    style->AddComponent<Image>()->cornerRadius = 8.0f;
+    auto* button = style->AddComponent<Button>();
+    button->AddListener([manager] { manager->CycleIncomeStyle(); });
+    manager->incomeStyleText = style->AddComponent<Label>();
+    manager->incomeStyleText->fontSize = 18.0f;
+
+    // Shown by the upgrade screen's epic tab; kept here so the texts have a home from the start.
+    Node* info = scene.CreateNode("BoardInfo");
+    info->SetActive(false);
+    Node* global = scene.CreateNode("GlobalMultiplierLabel", info);
+    global->size = {400.0f, 30.0f};
+    manager->globalMod = global->AddComponent<Label>();
+    Node* offline = scene.CreateNode("OfflineTimeLabel", info);
+    offline->size = {400.0f, 30.0f};
+    manager->offlineTime = offline->AddComponent<Label>();
+}
+
+void BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
+    // Darkens the screen while the smithy changes, and blocks the board meanwhile.
+    Node* overlay = MakeImageNode(scene, "SmithyOverlay", nullptr,
+                                  {layout::kCanvasWidth / 2, layout::kCanvasHeight / 2},
+                                  {layout::kCanvasWidth, layout::kCanvasHeight}, "", false);
+    overlay->z = kOverlayZ;
+    overlay->raycastTarget = true;
+    manager->overlay = overlay->GetComponent<Image>();
+    manager->overlay->color = Color::Black().WithAlpha(0.0f);
+
+    // The tile that shows one item on the upgrade screen and in the slot menu.
+    Node* display = scene.CreateNode("DisplaySlot");
+    display->SetActive(false);
+    Node* holder = scene.CreateNode("Item", display);
+    auto* slot = display->AddComponent<CenterToObject>();
+    slot->mainObj = holder;
+    slot->animalRenderer = holder->AddComponent<Image>();
+    slot->SetAsDisplay();
+    manager->displayObj = slot;
+}
+
+}  // namespace
+
+// Builds the board manager and its slots.
+void BuildBoard(Scene& scene, const Content& content) {
+    SmithyCatalogue catalogue = SmithyCatalogue::FromContent(content);
+    BoardSettings settings = BoardSettings::FromContent(content);
+
+    Node* node = scene.CreateNode("MergeManager");
+    auto* manager = node->AddComponent<MergeManager>();
+    manager->allSmithies = std::move(catalogue.smithies);
+    manager->colourWrappers = std::move(catalogue.colourWrappers);
+    manager->secondaryWrappers = std::move(catalogue.secondaryWrappers);
+    manager->itemMeshes = std::move(catalogue.itemMeshes);
+    manager->maxSpawnTime = settings.maxSpawnTime;
+    manager->spawnTime = settings.spawnTime;
+
+    BuildBackground(scene, manager);
+    BuildSlots(scene, manager, settings, MainCameraOf(scene));
+    BuildTopBarParts(scene, manager);
+    Node* popoffs = scene.CreateNode("Popoffs");
+    popoffs->z = kPopoffsZ;
+    manager->popoffParent = popoffs;
+    manager->popoffTemplate = [&scene](Node* parent, int slot) {
+        return Popoff::Create(scene, parent, "Popoff" + std::to_string(slot));
+    };
+    BuildOverlayAndDisplay(scene, manager);
+}
+
+void RegisterBoardActions() {
+    auto& registry = ActionRegistry::Global();
+    using K = ArgKind;
+    using Args = const std::vector<ActionArg>&;
+    auto integer = [](Args a, size_t i) { return static_cast<int>(std::get<double>(a[i])); };
+    auto number = [](Args a, size_t i) { return static_cast<float>(std::get<double>(a[i])); };
+    auto flag = [](Args a, size_t i) { return std::get<bool>(a[i]); };
+    auto call = [](auto body) {
+        return [body](Args a) {
+            if (auto* m = MergeManager::Instance()) body(*m, a);
+        };
+    };
+    auto plain = [call](void (MergeManager::*op)()) {
+        return call([op](MergeManager& m, Args) { (m.*op)(); });
+    };
+    auto withInt = [call, integer](void (MergeManager::*op)(int)) {
+        return call([op, integer](MergeManager& m, Args a) { (m.*op)(integer(a, 0)); });
+    };
+    auto withBool = [call, flag](void (MergeManager::*op)(bool)) {
+        return call([op, flag](MergeManager& m, Args a) { (m.*op)(flag(a, 0)); });
+    };
+
+    registry.Register("MergeManager.IncreaseGlobalMult", {K::Number},
+                      withInt(&MergeManager::IncreaseGlobalMult));
+    registry.Register("MergeManager.IncreaseOfflineTime", {K::Number},
+                      withInt(&MergeManager::IncreaseOfflineTime));
+    registry.Register("MergeManager.AddHoursOfIncome", {K::Number},
+                      withInt(&MergeManager::AddHoursOfIncome));
+    registry.Register("MergeManager.FillSlots", {K::Number}, withInt(&MergeManager::FillSlots));
+    registry.Register("MergeManager.FillSelectedSlots", {K::Number},
+                      withInt(&MergeManager::FillSelectedSlots));
+    registry.Register("MergeManager.FillShop", {}, plain(&MergeManager::FillShop));
+    registry.Register("MergeManager.PauseSpawn", {K::Bool}, withBool(&MergeManager::PauseSpawn));
+    registry.Register("MergeManager.SetLevelBoost", {K::Number},
+                      withInt(&MergeManager::SetLevelBoost));
+    registry.Register("MergeManager.ResetLevelBoost", {}, plain(&MergeManager::ResetLevelBoost));
+    registry.Register("MergeManager.SetMergeBoost", {K::Number},
+                      withInt(&MergeManager::SetMergeBoost));
+    registry.Register(
+        "MergeManager.SetSpeedMultiplier", {K::Number},
+        call([number](MergeManager& m, Args a) { m.SetSpeedMultiplier(number(a, 0)); }));
+    registry.Register(
+        "MergeManager.SetIncomeMultiplier", {K::Number},
+        call([number](MergeManager& m, Args a) { m.SetIncomeMultiplier(number(a, 0)); }));
+    registry.Register("MergeManager.ActivateX2Boost", {}, plain(&MergeManager::ActivateX2Boost));
+    registry.Register("MergeManager.DeactivateX2Boost", {},
+                      plain(&MergeManager::DeactivateX2Boost));
+    registry.Register("MergeManager.CycleIncomeStyle", {}, plain(&MergeManager::CycleIncomeStyle));
+    registry.Register("MergeManager.SelectSlot", {K::Number},
+                      call([integer](MergeManager& m, Args a) { m.SelectSlot(integer(a, 0)); }));
+    registry.Register("MergeManager.SetDisplayIndex", {K::Number},
+                      withInt(&MergeManager::SetDisplayIndex));
+    registry.Register("MergeManager.ResetDisplayObject", {},
+                      plain(&MergeManager::ResetDisplayObject));
+    registry.Register("MergeManager.RefreshSpawnRate", {}, plain(&MergeManager::RefreshSpawnRate));
+    registry.Register("MergeManager.CheckForAppendix", {}, plain(&MergeManager::CheckForAppendix));
+    registry.Register("MergeManager.IncreaseForgeLevel", {},
+                      call([](MergeManager& m, Args) { m.IncreaseForgeLevel(); }));
+    registry.Register("MergeManager.SetUseScientific", {K::Bool},
+                      withBool(&MergeManager::SetUseScientific));
+    registry.Register("MergeManager.SetShowModifiedPopoff", {K::Bool},
+                      withBool(&MergeManager::SetShowModifiedPopoff));
+    registry.Register("MergeManager.SetShowBackground", {K::Bool},
+                      withBool(&MergeManager::SetShowBackground));
+    registry.Register("MergeManager.SetShowRunes", {K::Bool},
+                      withBool(&MergeManager::SetShowRunes));
+    registry.Register("MergeManager.SetSync", {K::Bool}, withBool(&MergeManager::SetSync));
+    registry.Register("MergeManager.SetPowerSaver", {K::Bool},
+                      withBool(&MergeManager::SetPowerSaver));
+    // The slot operation a slot's own buttons may bind: the item one level up.
+    registry.Register("CenterToObject.IncrementIndex", {K::Number}, [integer](Args a) {
+        auto* m = MergeManager::Instance();
+        if (CenterToObject* slot = m ? m->GetSlot(integer(a, 0)) : nullptr) slot->IncrementIndex();
+    });
+}
 
 }  // namespace yr

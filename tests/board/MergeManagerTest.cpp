@@ -1,0 +1,353 @@
+#include "board/MergeManager.h"
+
+#include <gtest/gtest.h>
+
+#include "board/BoardTestSupport.h"
+#include "board/Popoff.h"
+#include "foundation/SaveManager.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/ProgressBar.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "progression/SlotMenu.h"
+
+namespace yr::test {
+namespace {
+
+using MergeManagerTest = BoardTest;
+
+TEST_F(MergeManagerTest, ASpawnTakesTheFirstEmptySlotAndMovesTheMarker) {
+    Lay({0, -1, 0, -1});
+    board->spawnTime = 5.0f;
+    board->currentTime = 5.0f;
+    Random::QueueValues({0.99f, 0.99f});  // not one higher, no double spawn
+    game.Step(1);
+    EXPECT_EQ(Item(1), 0);
+    EXPECT_EQ(Item(3), -1);
+    EXPECT_EQ(board->currentTime, 0.0f);
+    EXPECT_EQ(board->lastActiveSlot, 3);
+    EXPECT_TRUE(Slot(3)->highlight->ActiveSelf());
+    EXPECT_FALSE(Slot(1)->highlight->ActiveSelf());
+    EXPECT_GE(Plays("sword"), 1);
+}
+
+TEST_F(MergeManagerTest, OneHigherRollsStopAtTheLastItem) {
+    struct Case {
+        int forge;
+        float roll;
+        int expected;
+    } cases[] = {{2, 0.1f, 3}, {2, 0.6f, 2}, {19, 0.1f, 19}};
+    board->spawnHigherChance = 0.5f;
+    for (const auto& c : cases) {
+        Lay({});
+        board->LoadForgeLevel(c.forge);
+        Random::QueueValues({c.roll});
+        ASSERT_TRUE(board->TryAddItem());
+        EXPECT_EQ(Item(0), c.expected) << "forge " << c.forge << " roll " << c.roll;
+    }
+}
+
+TEST_F(MergeManagerTest, ADoubleSpawnNeedsASecondEmptySlot) {
+    board->SetupDoubleChance(99);
+    EXPECT_FLOAT_EQ(board->doubleSpawnChance, 0.2475f);
+    board->spawnTime = 5.0f;
+    Lay({});
+    board->currentTime = 5.0f;
+    Random::QueueValues({0.9f, 0.1f, 0.9f});  // first spawn, double roll wins, second spawn
+    game.Step(1);
+    EXPECT_EQ(board->GetEmptySlots(), 18);
+
+    board->FillShop();
+    Slot(4)->SetupEmpty();
+    board->currentTime = 5.0f;
+    Random::QueueValues({0.9f, 0.1f, 0.9f});
+    game.Step(1);
+    EXPECT_EQ(board->GetEmptySlots(), 0);
+    EXPECT_EQ(board->currentTime, 0.0f);
+}
+
+TEST_F(MergeManagerTest, AFullBoardKeepsTheSpawnDueUntilASlotFrees) {
+    board->spawnTime = 5.0f;
+    board->FillShop();
+    board->currentTime = 5.5f;
+    game.Step(3);
+    EXPECT_EQ(board->currentTime, 5.5f);
+    EXPECT_GE(board->countdownSlider->value, 1.0f);
+    EXPECT_EQ(board->lastActiveSlot, -1);
+
+    Slot(7)->SetupEmpty();
+    game.Step(1);
+    EXPECT_EQ(Item(7), 0);
+    EXPECT_EQ(board->currentTime, 0.5f);
+}
+
+TEST_F(MergeManagerTest, TheCountdownRunsAtBoostTimesSlotSpeed) {
+    Lay({});
+    board->spawnTime = 5.0f;
+    board->SetSpeedMultiplier(2.0f);
+    board->spawnRate = 1.5f;  // a slot with haste runes is next
+    game.Advance(1.6);
+    EXPECT_EQ(board->GetEmptySlots(), 20);
+    game.Advance(0.1);  // due after 5 / 3 seconds
+    EXPECT_EQ(board->GetEmptySlots(), 19);
+    board->SetSpeedMultiplier(0.5f);
+    EXPECT_EQ(board->speedMult, 1.0f);
+}
+
+TEST_F(MergeManagerTest, SpawnFiguresFollowTheUpgradeLevels) {
+    board->SetupSpeed(49);
+    EXPECT_FLOAT_EQ(board->spawnTime, 5.0f - 0.1f * 49);
+    board->SetupGemChance(4);
+    EXPECT_EQ(board->gemMergeChance, 0.0025f * 4);
+    board->SetupLevelBoostChance(7);
+    EXPECT_EQ(board->spawnHigherChance, 0.001f * 7);
+}
+
+TEST_F(MergeManagerTest, OnlyALoneItemBelowTheForgeIsAnAppendix) {
+    Lay({2, 2, 3, 5});
+    board->LoadForgeLevel(4);
+    EXPECT_EQ(board->appendixSlots, std::vector<std::int32_t>{2});
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(board->GetIsAppendix(i), i == 2) << i;
+        EXPECT_EQ(Slot(i)->appendixNotification->ActiveSelf(), i == 2) << i;
+    }
+}
+
+TEST_F(MergeManagerTest, AForgeRiseMergesPairsBelowItAndLiftsTheLoneOne) {
+    board->LoadForgeLevel(4);
+    Lay({-1, 4, -1, 4, -1, -1, 4});
+    ASSERT_TRUE(board->IncreaseForgeLevel());
+    EXPECT_EQ(board->CurrentStartIndex(), 5);
+    EXPECT_EQ(Item(6), 5);
+    EXPECT_EQ(Item(3), -1);
+    EXPECT_EQ(Item(1), 5);
+    // Empty slots preview the new forge item, greyed.
+    EXPECT_EQ(Slot(0)->animalRenderer->GetTexture("_NormalTex"), board->GetTextureAt(5));
+    EXPECT_EQ(Slot(0)->animalRenderer->GetFloat("_Active", -1.0f), 0.0f);
+    EXPECT_EQ(board->displayObj->ItemIndex(), 5);
+    EXPECT_EQ(board->displayObj->State(), TileState::Display);
+}
+
+TEST_F(MergeManagerTest, TheForgeStopsAtTheLastItem) {
+    board->LoadForgeLevel(board->GetMaxIndex());
+    EXPECT_FALSE(board->IncreaseForgeLevel());
+    EXPECT_EQ(board->CurrentStartIndex(), board->GetMaxIndex());
+}
+
+TEST_F(MergeManagerTest, LevelBoostChangesThePreviewAndTheSpawn) {
+    Lay({});
+    board->SetLevelBoost(3);
+    EXPECT_EQ(board->EmptyForgeIndex(), 3);
+    EXPECT_EQ(Slot(5)->animalRenderer->GetTexture("_NormalTex"), board->GetTextureAt(3));
+    board->SetLevelBoost(100);
+    EXPECT_EQ(board->EmptyForgeIndex(), board->GetMaxIndex());
+    board->ResetLevelBoost();
+    EXPECT_EQ(board->EmptyForgeIndex(), 0);
+}
+
+TEST_F(MergeManagerTest, FillingPlacesItemsAndStopsAtAFullBoard) {
+    Lay({0, 0, 0});
+    board->FillSelectedSlots(5);
+    EXPECT_EQ(board->GetEmptySlots(), 12);
+    board->FillSlots(30);
+    EXPECT_EQ(board->GetEmptySlots(), 0);
+    EXPECT_EQ(board->lastActiveSlot, -1);
+}
+
+TEST_F(MergeManagerTest, ATapOpensTheSlotMenuUnlessSpawningIsPaused) {
+    auto* menu = game.GetScene().CreateNode("SlotMenu")->AddComponent<SlotMenu>();
+    game.Tap(3);
+    EXPECT_EQ(menu->openedSlot, 3);
+    board->PauseSpawn(true);
+    game.Tap(5);
+    EXPECT_EQ(menu->openedSlot, 3);
+}
+
+TEST(MergeManagerTickTest, RunsFirstInTheStartFrameThenEverySecond) {
+    GameHarness game;
+    auto* board = game.Find<MergeManager>();
+    board->goldFromOtherShops = 10.0;
+    auto* currency = CurrencyController::Instance();
+    double start = currency->currentGold;
+    game.Step(1);
+    EXPECT_EQ(currency->currentGold, start + 10.0);
+    game.Advance(0.95);
+    EXPECT_EQ(currency->currentGold, start + 10.0);
+    game.Advance(0.1);
+    EXPECT_EQ(currency->currentGold, start + 20.0);
+}
+
+TEST_F(MergeManagerTest, TheTickShowsTheIncomeOfTheSecond) {
+    board->consolidatedIncome = 1500.0;
+    game.Advance(1.0);
+    EXPECT_EQ(game.LabelText("IncomeLabel"), "1.5k/second");
+    EXPECT_EQ(board->lastConsolidatedIncome, 1500.0);
+    EXPECT_EQ(board->consolidatedIncome, 0.0);
+    game.Advance(1.0);
+    EXPECT_EQ(game.LabelText("IncomeLabel"), "1.5k/second");
+    EXPECT_EQ(board->lastConsolidatedIncome, 0.0);
+}
+
+TEST_F(MergeManagerTest, SyncedPopoffsWaitForTheTick) {
+    board->SetIncomeStyle(PopoffStyle::Synced);
+    Lay({3, -1});
+    Popoff* shown = Slot(0)->associatedPopoff;
+    Popoff* gone = Slot(1)->associatedPopoff;
+    ASSERT_NE(shown, nullptr);
+    board->AddPopoff(Slot(0), 1500.0);
+    board->AddPopoff(Slot(1), 7.0);  // stopped being active: shows nothing
+    EXPECT_FALSE(shown->GetNode()->ActiveSelf());
+    game.Advance(1.0);
+    EXPECT_TRUE(shown->GetNode()->ActiveSelf());
+    EXPECT_EQ(shown->popoffText->text, "1.5k");
+    EXPECT_FALSE(gone->GetNode()->ActiveSelf());
+    EXPECT_TRUE(board->popoffs.size() <= 1u);  // at most the slot's own payment since
+}
+
+TEST_F(MergeManagerTest, IncomeStylesCycleAndAreStored) {
+    board->SetIncomeStyle(PopoffStyle::Off);
+    EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Off");
+    int coins = Plays("coin");
+    game.Advance(2.0);
+    EXPECT_GE(Plays("coin"), coins + 1);
+    board->CycleIncomeStyle();
+    EXPECT_EQ(board->popoffStyle, PopoffStyle::Individual);
+    EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 0);
+    EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Individual");
+    game.Click("IncomeStyleButton");
+    EXPECT_EQ(board->popoffStyle, PopoffStyle::Synced);
+    EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 1);
+}
+
+TEST_F(MergeManagerTest, MultiplierLabelsAndTheirStoredValues) {
+    EXPECT_EQ(game.LabelText("GlobalMultiplierLabel"), "Current Income Multiplier:  x1");
+    EXPECT_EQ(game.LabelText("OfflineTimeLabel"), "Max Offline Earnings:  4 hours");
+    board->IncreaseGlobalMult(3);
+    EXPECT_EQ(board->globalIncomeMultiplier, 3);
+    EXPECT_EQ(game.LabelText("GlobalMultiplierLabel"), "Current Income Multiplier: x3");
+    board->IncreaseGlobalMult(3);
+    EXPECT_EQ(board->globalIncomeMultiplier, 6);
+    EXPECT_EQ(SaveManager::GetInt("globalMult", 0), 6);
+    board->IncreaseOfflineTime(2);
+    EXPECT_EQ(game.LabelText("OfflineTimeLabel"), "Max Offline Earnings:  6 hours");
+    EXPECT_EQ(SaveManager::GetInt("offlineMax", 0), 6);
+}
+
+TEST_F(MergeManagerTest, FirstPurchaseOfOneLeavesTheFactorAtOne) {
+    board->IncreaseGlobalMult(1);
+    EXPECT_EQ(board->globalIncomeMultiplier, 1);
+    board->IncreaseGlobalMult(2);
+    EXPECT_EQ(board->globalIncomeMultiplier, 2);
+    board->IncreaseGlobalMult(2);
+    EXPECT_EQ(board->globalIncomeMultiplier, 4);
+}
+
+TEST_F(MergeManagerTest, StoredOptionsComeBackAfterARestart) {
+    board->SetUseScientific(true);
+    board->SetShowRunes(false);
+    board->SetPowerSaver(true);
+    board->SetShowBackground(true);  // the switch hides the background
+    EXPECT_FALSE(game.GetScene().FindNode("BackgroundDecor")->ActiveSelf());
+    EXPECT_EQ(SaveManager::GetInt("showBack", -1), 0);
+    board->IncreaseGlobalMult(5);
+    game.Restart();
+    game.Step(1);
+    EXPECT_TRUE(MergeManager::useScientific);
+    EXPECT_FALSE(MergeManager::showRunes);
+    EXPECT_TRUE(MergeManager::powerSaver);
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+    EXPECT_FALSE(MergeManager::showBackground);
+    EXPECT_FALSE(game.GetScene().FindNode("BackgroundDecor")->ActiveSelf());
+    EXPECT_EQ(game.Find<MergeManager>()->globalIncomeMultiplier, 5);
+    game.Find<MergeManager>()->SetShowBackground(false);
+    EXPECT_TRUE(game.GetScene().FindNode("BackgroundDecor")->ActiveSelf());
+    EXPECT_EQ(SaveManager::GetInt("showBack", -1), 1);
+}
+
+TEST_F(MergeManagerTest, OptionSettersActOnlyOnAChange) {
+    int clicks = Plays("Click");
+    board->SetUseScientific(false);
+    board->SetShowModifiedPopoff(true);
+    board->SetShowBackground(false);
+    board->SetSync(false);
+    EXPECT_EQ(Plays("Click"), clicks);
+    EXPECT_FALSE(SaveManager::HasKey("useScientific"));
+    board->AddPopoff(Slot(0), 1.0);
+    board->SetSync(true);
+    EXPECT_TRUE(board->popoffs.empty());
+    EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 1);
+    EXPECT_EQ(board->popoffStyle, PopoffStyle::Individual);  // takes effect at the next start
+}
+
+TEST(MergeManagerOptionsTest, AnUnreadableSettingIsLoggedAndTheRestKeepDefaults) {
+    GameHarness game;
+    game.Step(1);
+    SaveManager::SetString("globalMult", "lots");
+    SaveManager::SetInt("useScientific", 1);
+    LogCapture log;
+    game.Restart();
+    game.Step(1);
+    EXPECT_TRUE(log.Contains("Failed to load settings"));
+    auto* board = game.Find<MergeManager>();
+    EXPECT_EQ(board->globalIncomeMultiplier, 1);
+    EXPECT_FALSE(MergeManager::useScientific);
+    EXPECT_EQ(board->SelectedShop(), "weaponSmith");
+    EXPECT_EQ(board->GetMaxIndex(), 19);
+}
+
+TEST_F(MergeManagerTest, RemindersForAFillingBoardAndStoppedIncome) {
+    board->spawnTime = 5.0f;
+    Lay({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    std::vector<Notification> list;
+    board->CompileNotifications(list);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].title, "Shop full!");
+    EXPECT_EQ(list[0].seconds, 800);  // 10 slots × 5 s × 16
+    EXPECT_EQ(list[1].title, "Income Stopped!");
+    EXPECT_EQ(list[1].seconds, 4 * 3600);
+
+    board->FillShop();
+    Slot(0)->SetupEmpty();
+    list.clear();
+    board->CompileNotifications(list);
+    EXPECT_EQ(list[0].seconds, 300);  // never sooner than five minutes
+    board->FillShop();
+    list.clear();
+    board->CompileNotifications(list);
+    EXPECT_EQ(list.size(), 1u);
+}
+
+TEST_F(MergeManagerTest, AnalyticsParametersOfTheBoard) {
+    board->globalIncomeMultiplier = 3;
+    board->highestReached = 9;
+    AnalyticsParameters purchase, unlock, reset;
+    board->OnTrackedEvent(AnalyticsEvent::Purchase, purchase);
+    board->OnTrackedEvent(AnalyticsEvent::NewItemUnlock, unlock);
+    board->OnTrackedEvent(AnalyticsEvent::Reset, reset);
+    EXPECT_EQ(purchase["GoldMult"], AnalyticsValue(std::int32_t{3}));
+    EXPECT_EQ(purchase["MaxOffline"], AnalyticsValue(std::int32_t{4}));
+    EXPECT_EQ(unlock["MaxItem"], AnalyticsValue(std::int32_t{9}));
+    EXPECT_TRUE(reset.empty());
+}
+
+TEST(MergeManagerCatalogueTest, LookupsFollowTheCurrentSmithy) {
+    GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
+    game.Step(1);
+    auto* board = game.Find<MergeManager>();
+    const auto& smithies = board->GetSmithies();
+    EXPECT_EQ(board->GetMaxIndex(), static_cast<int>(smithies[0].shopItems.size()) - 1);
+    EXPECT_EQ(board->GetName(board->GetMaxIndex()), smithies[0].shopItems.back().itemName);
+    board->SelectShop(2, false);
+    EXPECT_EQ(board->GetItemData(0).itemName, smithies[2].shopItems[0].itemName);
+    EXPECT_EQ(board->GetTextureAt(0), "item/" + smithies[2].id + "/0");
+    ColourProfile p = board->GetColourProfile(ItemColour::Red, SecondaryColour::Gold);
+    EXPECT_EQ(p.mainColour, board->colourDictionary.at(ItemColour::Red).mainColour);
+    EXPECT_EQ(p.bandingColour, board->secondaryDictionary.at(SecondaryColour::Gold).colour);
+    EXPECT_EQ(p.bandingValue, board->secondaryDictionary.at(SecondaryColour::Gold).bandingValue);
+    EXPECT_EQ(p.mainValue, board->colourDictionary.at(ItemColour::Red).mainValue);
+}
+
+}  // namespace
+}  // namespace yr::test
