@@ -110,7 +110,7 @@ bool SaveManager::KeyExists(const std::string& key) {
 
 void SaveManager::OverridePref(const std::string& key, PrefType prefType) {
     PreferenceStore& prefs = Services::Prefs();
-    if (!prefs.HasKey(key)) return;
+    if (erased_ || !prefs.HasKey(key)) return;
     switch (prefType) {
         case PrefType::String:
             AddChange(key, prefs.GetString(key));
@@ -129,11 +129,13 @@ void SaveManager::OverridePref(const std::string& key, PrefType prefType) {
 }
 
 void SaveManager::AddChange(const std::string& key, TaggedValue value) {
+    if (erased_) return;
     changes.Set(key, value);
     data.Set(key, std::move(value));
 }
 
 void SaveManager::AddToData(const std::string& id, TaggedValue value) {
+    if (erased_) return;
     data.Set(id, std::move(value));
 }
 

@@ -51,7 +51,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // attempt) when the file cannot be written.
     static bool Save();
     // Leaves a save file without entries and forgets every value, so the next start is a new
-    // game. Backups are kept. Returns false when the file could not be written.
+    // game. From then on this store takes no values (the managers of the erased game still
+    // write theirs when the scene is torn down); the store of the rebuilt scene starts clean.
+    // Backups are kept. Returns false, erasing nothing, when the file could not be written.
     static bool EraseData();
 
     // ---- Instance operations ----
@@ -103,6 +105,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     std::filesystem::path BackupPath(int index) const;
 
     bool DataLoaded() const { return dataLoaded; }
+    bool Erased() const { return erased_; }
     bool SaveQueued() const { return saveQueued; }
     const TaggedEntries& Changes() const { return changes; }
     const TaggedEntries& Data() const { return data; }
@@ -156,6 +159,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     std::unique_ptr<SaveManagerWriter> writer_;
     TaggedEntries inFlight_;  // the changes the writer is writing
     bool inFlightMigrated_ = false;
+    bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;

@@ -108,6 +108,7 @@ TaggedEntries SaveManager::GetData(const std::string& file) {
 }
 
 void SaveManager::SaveBackup() {
+    if (erased_) return;  // an empty game would push a real one out of the rotation
     FinishWrites();
     if (!dataLoaded) {
         backupTaken_ = true;  // this backup is the one of this start
@@ -142,8 +143,9 @@ bool SaveManager::Erase() {
     changes.Clear();
     data.Clear();
     dataLoaded = true;
+    erased_ = true;
     SavePrefsAfterMigration();
-    Log::Info("Save data erased: " + filename);
+    Log::Info("Save data erased: " + filename + "; nothing more is stored until the game restarts");
     return true;
 }
 

@@ -287,7 +287,18 @@ TEST_F(StoreRecoveryTest, EachStartBacksUpAnExistingSaveOnceButNotADamagedOne) {
     EXPECT_EQ(prefs.GetInt("latestBackup", -1), 1);
 }
 
+// A manager that writes its state when the game is paused, as the currency controller does.
+class PauseSaver : public Component {
+  public:
+    void OnApplicationPause(bool paused) override {
+        if (!paused) return;
+        SaveManager::SetInt("gold", 7);
+        SaveManager::Save();
+    }
+};
+
 TEST_F(StoreRecoveryTest, ErasingLeavesAnEmptySaveAndANewGameButKeepsTheBackups) {
+    scene->CreateNode("Currencies")->AddComponent<PauseSaver>();
     SaveManager::SetInt("gold", 7);
     ASSERT_TRUE(SaveManager::Save());
     store->SaveBackup();
@@ -299,10 +310,16 @@ TEST_F(StoreRecoveryTest, ErasingLeavesAnEmptySaveAndANewGameButKeepsTheBackups)
     EXPECT_TRUE(SaveBytes().empty());
     EXPECT_EQ(SaveManager::GetInt("gold", -1), -1);
     EXPECT_FALSE(SaveManager::HasKey("pending"));
-    Restart();
+    SaveManager::SetInt("late", 1);
+    store->SaveBackup();
+    EXPECT_FALSE(SaveManager::HasKey("late"));
+    EXPECT_EQ(prefs.GetInt("latestBackup"), 0);
+    Restart();  // the erased game's pause writes are not taken
     EXPECT_EQ(SaveManager::GetInt("gold", -1), -1);
     EXPECT_TRUE(SaveBytes().empty());
     EXPECT_TRUE(std::filesystem::exists(store->BackupPath(0)));
+    SaveManager::SetInt("gold", 1);  // the new game's store takes values again
+    EXPECT_EQ(SaveManager::GetInt("gold"), 1);
 }
 
 }  // namespace
