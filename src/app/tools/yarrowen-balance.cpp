@@ -1,4 +1,5 @@
 // yarrowen-balance: plays a new game headless with a simple bot and reports its pace.
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
