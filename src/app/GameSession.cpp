@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
+#include "shell/OptionsMenu.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -20,6 +21,7 @@ GameSession::GameSession(SessionConfig config, AudioBackend* audio, DeviceInfo* 
 }
 
 GameSession::~GameSession() {
+    OptionsMenu::onEraseConfirmed = nullptr;
     TearDown();
     Services::Reset();
 }
@@ -64,6 +66,7 @@ void GameSession::Start() {
     Random::Seed(config_.seed);
     InstallServices();
     RegisterAllActions();
+    OptionsMenu::onEraseConfirmed = [this] { RequestRestart(); };
     scene_ = std::make_unique<Scene>();
     BuildGameScene(*scene_, content_);
     scene_->Awaken();
@@ -81,6 +84,10 @@ void GameSession::Advance(double seconds) {
 
 void GameSession::Tick(int64_t deltaTicks) {
     if (!scene_->IsPaused()) scene_->Tick(deltaTicks);
+    if (restartRequested_) {
+        restartRequested_ = false;
+        Restart();
+    }
 }
 
 void GameSession::Pause() {

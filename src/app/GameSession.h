@@ -33,6 +33,8 @@ public:
     void Quit();  // pause, quit, flush preferences
     void Restart();
     bool IsPaused() const { return scene_ && scene_->IsPaused(); }
+    // A fresh scene after the current frame (erasing progress asks for it).
+    void RequestRestart() { restartRequested_ = true; }
 
     FakeDeviceClock* FakeDevice() { return fakeDevice_.get(); }
     FakeTrustedClock* FakeTrusted() { return fakeTrusted_.get(); }
@@ -54,6 +56,7 @@ private:
     AudioBackend* audio_ = nullptr;
     DeviceInfo* deviceInfo_ = nullptr;
     std::unique_ptr<Scene> scene_;
+    bool restartRequested_ = false;
 };
 
 }  // namespace yr
