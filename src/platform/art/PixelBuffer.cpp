@@ -54,6 +54,13 @@ PixelBuffer PixelBuffer::Brightened(float amount) const {
     return out;
 }
 
+PixelBuffer PixelBuffer::Faded(float alpha) const {
+    PixelBuffer out = *this;
+    for (size_t i = 3; i < out.rgba_.size(); i += 4)
+        out.rgba_[i] = ToByte(out.rgba_[i] / 255.0f * alpha);
+    return out;
+}
+
 PixelBuffer PixelBuffer::Greyed() const {
     PixelBuffer out = *this;
     for (size_t i = 0; i < out.rgba_.size(); i += 4) {

@@ -32,6 +32,8 @@ class PixelBuffer {
     PixelBuffer Brightened(float amount) const;
     // A desaturated, slightly lighter copy (previews, disabled controls).
     PixelBuffer Greyed() const;
+    // The same picture with its opacity multiplied by `alpha`.
+    PixelBuffer Faded(float alpha) const;
 
     bool operator==(const PixelBuffer&) const = default;
 

@@ -197,22 +197,29 @@ std::string SpriteFactory::Canonical(const std::string& id) {
     return id;
 }
 
-PixelBuffer SpriteFactory::Make(const std::string& requested) const {
+PixelBuffer SpriteFactory::Make(const std::string& requested, int width, int height) const {
     const std::string id = Canonical(requested);
+    int side = std::clamp(std::min(width, height), 0, 1024);
+    auto sized = [side](int fallback) { return side > 0 ? side : fallback; };
     if (auto item = SpriteId::ParseItem(id)) {
-        PixelBuffer normal = ItemArt::Draw(Describe(item->smithy, item->index));
+        PixelBuffer normal =
+            ItemArt::Draw(Describe(item->smithy, item->index), sized(ItemArt::kSize));
         return item->blink ? ItemArt::Blink(normal) : normal;
     }
-    if (auto name = SpriteId::After(id, "icon")) return IconArt::Draw(*name);
-    if (auto name = SpriteId::After(id, "ui")) return UiArt::Draw(*name);
-    if (auto smithy = SpriteId::After(id, "background"))
+    if (auto name = SpriteId::After(id, "icon")) return IconArt::Draw(*name, sized(IconArt::kSize));
+    if (auto name = SpriteId::After(id, "ui")) return UiArt::Draw(*name, sized(UiArt::kSize));
+    if (auto smithy = SpriteId::After(id, "background")) {
+        if (width > 0 && height > 0)
+            return BackgroundArt::Draw(SmithyOrder(*smithy), std::min(width, 2048),
+                                       std::min(height, 2048));
         return BackgroundArt::Draw(SmithyOrder(*smithy));
+    }
     if (auto effect = SpriteId::After(id, "rune")) {
         const char* icon = *effect == "earnings"  ? "gold"
                            : *effect == "haste"   ? "boost"
                            : *effect == "fortune" ? "star"
                                                   : nullptr;
-        if (icon) return IconArt::Draw(icon).Greyed().Brightened(0.35f);
+        if (icon) return IconArt::Draw(icon, sized(IconArt::kSize)).Greyed().Brightened(0.35f);
     }
     return {};
 }

@@ -23,8 +23,9 @@ class SpriteFactory {
     const std::vector<std::string>& Smithies() const { return order_; }
     int ItemCount(const std::string& smithy) const;
 
-    // Empty for an id that names nothing.
-    PixelBuffer Make(const std::string& id) const;
+    // Empty for an id that names nothing. A size of 0 gives each kind's own size; pictures
+    // are square except backgrounds.
+    PixelBuffer Make(const std::string& id, int width = 0, int height = 0) const;
     // The canonical id of a short name the screens use ("icon_gold", "back_weaponSmith",
     // "slot_tile" …); other ids come back unchanged.
     static std::string Canonical(const std::string& id);

@@ -28,6 +28,9 @@ PixelBuffer UiArt::Draw(const std::string& name, int size) {
         p.Fill(Shape::Ring(c, h * 0.86f, s * 0.07f), Paint::Solid(Color::White()));
     } else if (name == "circle") {
         p.Fill(Shape::Circle(c, h - 1), Paint::Solid(Color::White()));
+    } else if (name == "level") {
+        p.Fill(Shape::Circle(c, h - 1), Paint::Solid(Color::FromHex(0x1E1814, 0.92f)));
+        p.Fill(Shape::Circle(c, h * 0.84f), Paint::Solid(Color::FromHex(0x4A3426)));
     } else if (name == "cross") {
         Paint red = Paint::Solid(Color::FromHex(0xE8322A, 0.9f));
         p.Fill(Shape::Capsule({s * 0.18f, s * 0.18f}, {s * 0.82f, s * 0.82f}, s * 0.06f), red);

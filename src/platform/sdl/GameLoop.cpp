@@ -31,6 +31,7 @@ GameLoop::GameLoop(GameSession& session, GameWindow& window)
       input_(window) {
     const char* report = std::getenv("YARROWEN_REPORT_FIRST_FRAME");
     reportFirstFrame_ = report && *report && *report != '0';
+    textures_.SetExactSizes(window.RendererName() == "software");
     LoadArt();
 }
 
@@ -41,13 +42,20 @@ void GameLoop::LoadArt() {
 
 void GameLoop::Draw() {
     SDL_Renderer* r = window_.Renderer();
-    SDL_SetRenderDrawColor(r, 0x12, 0x0C, 0x0A, 0xFF);  // letterbox
-    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     const ViewTransform& v = window_.View();
     SDL_FRect canvas{v.offsetX, v.offsetY, ViewTransform::kCanvasWidth * v.scale,
                      ViewTransform::kCanvasHeight * v.scale};
-    SDL_SetRenderDrawColor(r, 0x2A, 0x1D, 0x17, 0xFF);
-    SDL_RenderFillRectF(r, &canvas);
+    if (v.offsetX >= 0.5f || v.offsetY >= 0.5f) {  // letterbox bars around the canvas
+        SDL_SetRenderDrawColor(r, 0x12, 0x0C, 0x0A, 0xFF);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawColor(r, 0x2A, 0x1D, 0x17, 0xFF);
+        SDL_RenderFillRectF(r, &canvas);
+    } else {
+        SDL_SetRenderDrawColor(r, 0x2A, 0x1D, 0x17, 0xFF);
+        SDL_RenderClear(r);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     renderer_.Draw(session_.GetScene(), v);
 }
 

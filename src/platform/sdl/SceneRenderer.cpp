@@ -28,7 +28,7 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), painter_(renderer, textures, texts) {}
+    : renderer_(renderer), textures_(textures), painter_(renderer, textures, texts) {}
 
 void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTransform& view,
                             double time) {
@@ -105,6 +105,7 @@ void SceneRenderer::DrawOne(const Node& node) {
 }
 
 void SceneRenderer::Draw(const Scene& scene, const ViewTransform& view) {
+    textures_.BeginFrame();
     states_.clear();
     clipOn_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -44,6 +44,7 @@ class SceneRenderer {
     void ApplyClip(const NodeState& state);
 
     SDL_Renderer* renderer_;
+    TextureCache& textures_;
     WidgetPainter painter_;
     std::unordered_map<const Node*, NodeState> states_;
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts

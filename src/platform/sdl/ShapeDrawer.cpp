@@ -37,7 +37,10 @@ void ShapeDrawer::FillRounded(const SDL_FRect& r, float radius, SDL_Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
     if (radius < 0.5f) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        if (c.a == 255)
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending
         SDL_RenderFillRectF(renderer_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     std::vector<SDL_FPoint> edge;
@@ -52,8 +55,11 @@ void ShapeDrawer::FillRounded(const SDL_FRect& r, float radius, SDL_Color c) {
         indices_.push_back(1 + i);
         indices_.push_back(1 + (i + 1) % n);
     }
+    if (c.a == 255)
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void ShapeDrawer::StrokeRounded(const SDL_FRect& r, float radius, float width, SDL_Color c) {

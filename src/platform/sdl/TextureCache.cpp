@@ -23,17 +23,53 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const PixelBuffer& pix
     return t;
 }
 
-const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greyed) {
-    if (sprite.empty()) return nullptr;
-    std::string key = greyed ? sprite + "#grey" : sprite;
-    const TextureLru::Entry* e = lru_.Find(key);
-    if (!e) {
-        PixelBuffer pixels = factory_.Make(sprite);
-        if (greyed) pixels = pixels.Greyed();
-        TextureLru::Entry entry{Upload(renderer_, pixels), pixels.Width(), pixels.Height()};
-        e = lru_.Put(key, entry);
+const TextureLru::Entry* TextureCache::Keep(const std::string& key, const PixelBuffer& pixels) {
+    TextureLru::Entry entry{Upload(renderer_, pixels), pixels.Width(), pixels.Height()};
+    // Opaque pictures (backgrounds) need no blending: a plain copy is much cheaper.
+    if (entry.texture && pixels.OpaqueCount() == pixels.Width() * pixels.Height()) {
+        bool opaque = true;
+        for (size_t i = 3; opaque && i < pixels.Bytes8().size(); i += 4)
+            opaque = pixels.Bytes8()[i] == 255;
+        if (opaque) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
     }
+    const TextureLru::Entry* e = lru_.Put(key, entry);
     return e->texture ? e : nullptr;
+}
+
+const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::string& sprite,
+                                            bool greyed, bool faded, int width, int height) {
+    PixelBuffer pixels = factory_.Make(sprite, width, height);
+    if (greyed) pixels = pixels.Greyed();
+    if (faded) pixels = pixels.Faded(kFade);
+    return Keep(key, pixels);
+}
+
+const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
+    if (!exactSizes_ || look.width <= 0 || look.height <= 0 || look.width > 2048 ||
+        look.height > 2048)
+        return nullptr;
+    std::string key = look.Key();
+    if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+    return Keep(key, PanelArt::Draw(look));
+}
+
+const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greyed, int width,
+                                           int height, bool faded) {
+    if (sprite.empty()) return nullptr;
+    std::string base = sprite + (greyed ? "#grey" : "") + (faded ? "#fade" : "");
+    if (exactSizes_ && width > 0 && height > 0 && width <= 2048 && height <= 2048) {
+        std::string key = base + "@" + std::to_string(width) + "x" + std::to_string(height);
+        if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+        Asked& asked = asked_[base];
+        bool steady = asked.width == width && asked.height == height && asked.frame + 1 >= frame_;
+        asked = {width, height, frame_};
+        if (steady && exactThisFrame_ < kExactPerFrame) {
+            ++exactThisFrame_;
+            return Make(key, sprite, greyed, faded, width, height);
+        }
+    }
+    if (const TextureLru::Entry* e = lru_.Find(base)) return e->texture ? e : nullptr;
+    return Make(base, sprite, greyed, faded, 0, 0);
 }
 
 }  // namespace yr

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
+#include "platform/art/PanelArt.h"
 #include "platform/art/SpriteFactory.h"
 #include "platform/sdl/TextureLru.h"
 
@@ -15,17 +18,43 @@ class TextureCache {
   public:
     TextureCache(SDL_Renderer* renderer, SpriteFactory& factory);
 
-    // nullptr when the id names no picture.
-    const TextureLru::Entry* Get(const std::string& sprite, bool greyed = false);
+    // nullptr when the id names no picture. With a size (output pixels) and a renderer that
+    // draws in software, the picture is painted at that size once it has been asked for in
+    // two frames running, so that it is copied without scaling, the software path's fast
+    // case; while a size keeps changing (an animation) the default picture is scaled.
+    const TextureLru::Entry* Get(const std::string& sprite, bool greyed = false, int width = 0,
+                                 int height = 0, bool faded = false);
+    // A rounded panel painted at its size (software path only; nullptr elsewhere).
+    const TextureLru::Entry* Panel(const PanelLook& look);
+    bool ExactSizes() const { return exactSizes_; }
+    static constexpr float kFade = 0.55f;  // opacity of a faded (preview) picture
+    void BeginFrame() {
+        ++frame_;
+        exactThisFrame_ = 0;
+    }
+    void SetExactSizes(bool on) { exactSizes_ = on; }
     SpriteFactory& Factory() { return factory_; }
     size_t Count() const { return lru_.Count(); }
 
     static SDL_Texture* Upload(SDL_Renderer* renderer, const PixelBuffer& pixels);
 
   private:
+    const TextureLru::Entry* Make(const std::string& key, const std::string& sprite, bool greyed,
+                                  bool faded, int width, int height);
+    const TextureLru::Entry* Keep(const std::string& key, const PixelBuffer& pixels);
+    struct Asked {
+        int width = 0, height = 0;
+        uint64_t frame = 0;
+    };
+    static constexpr int kExactPerFrame = 8;  // bounds the painting done in any one frame
+
     SDL_Renderer* renderer_;
     SpriteFactory& factory_;
     TextureLru lru_;
+    bool exactSizes_ = false;
+    uint64_t frame_ = 0;
+    int exactThisFrame_ = 0;
+    std::unordered_map<std::string, Asked> asked_;
 };
 
 }  // namespace yr

@@ -116,6 +116,7 @@ bool WidgetPainter::DrawStyledPanel(const std::string& style, const Image& image
         std::min(image.cornerRadius > 0 ? image.cornerRadius * pxScale : st->radius * pxScale,
                  std::min(r.w, r.h) / 2);
     float rim = st->rim * pxScale;
+    if (BlitPanel(LookOfPanel(r, radius, rim, base, 0.12f * base.a), r, alpha)) return true;
     shapes_.FillRounded(r, radius, ToSdl(Color::FromHex(0x1E1814, base.a), alpha));
     SDL_FRect inner{r.x + rim, r.y + rim, r.w - 2 * rim, r.h - 2 * rim};
     float innerRadius = std::max(0.0f, radius - rim);
@@ -126,7 +127,33 @@ bool WidgetPainter::DrawStyledPanel(const std::string& style, const Image& image
     return true;
 }
 
+// Copies a panel picture painted at the rectangle's size when the renderer can use one.
+bool WidgetPainter::BlitPanel(const PanelLook& look, const SDL_FRect& r, float alpha) {
+    const TextureLru::Entry* t = textures_.Panel(look);
+    if (!t) return false;
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, Byte(alpha));
+    SDL_FRect dst{std::round(r.x), std::round(r.y), static_cast<float>(t->width),
+                  static_cast<float>(t->height)};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    return true;
+}
+
+PanelLook WidgetPainter::LookOfPanel(const SDL_FRect& r, float radius, float rim, Color fill,
+                                     float shine) {
+    PanelLook look;
+    look.width = static_cast<int>(std::lround(r.w));
+    look.height = static_cast<int>(std::lround(r.h));
+    look.radius = std::round(radius);
+    look.rim = std::round(rim);
+    look.fill = fill;
+    look.rimColour = Color::FromHex(0x1E1814, fill.a);
+    look.shine = shine;
+    return look;
+}
+
 void WidgetPainter::DrawPanel(const SDL_FRect& r, float radius, Color c, float alpha) {
+    if (BlitPanel(LookOfPanel(r, radius, 0, c, 0), r, alpha)) return;
     shapes_.FillRounded(r, radius, ToSdl(c, alpha));
 }
 
@@ -135,7 +162,7 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
     bool disabled = button && !button->interactable;
     bool pressed = button && button->IsPressed() && button->interactable;
     bool greyed = image.greyed || look.preview || disabled;
-    float alpha = box.alpha * (look.preview ? 0.55f : 1.0f);
+    float alpha = box.alpha;  // a preview's own fading is painted into its picture
     Color tint = pressed ? Darker(image.color, 0.8f) : image.color;
     SDL_FRect r = pressed ? Shrink(box.rect, 0.95f) : box.rect;
     float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -143,7 +170,9 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
     // A button left without a picture still looks like a button.
     const std::string& style = look.sprite.empty() && button ? std::string("button") : look.sprite;
     if (DrawStyledPanel(style, image, r, tint, alpha, greyed, box.pxScale)) return;
-    const TextureLru::Entry* tex = textures_.Get(look.sprite, greyed);
+    const TextureLru::Entry* tex =
+        textures_.Get(look.sprite, greyed, static_cast<int>(std::lround(r.w)),
+                      static_cast<int>(std::lround(r.h)), look.preview);
     if (!tex && !look.sprite.empty()) {
         if (unknown_.insert(look.sprite).second)
             Log::Info("No picture for sprite \"" + look.sprite + "\"");
@@ -154,7 +183,8 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
         SDL_FRect pr = r;
         if (image.fill == FillMethod::Horizontal) pr.w *= fill;
         if (image.fill == FillMethod::Vertical) pr.y += pr.h * (1 - fill), pr.h *= fill;
-        DrawPanel(pr, image.cornerRadius * box.pxScale, panel, alpha);
+        DrawPanel(pr, image.cornerRadius * box.pxScale, panel,
+                  alpha * (look.preview ? TextureCache::kFade : 1.0f));
         return;
     }
     SDL_Color c = ToSdl(tint, alpha);
@@ -182,9 +212,13 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
         case FillMethod::None:
             break;
     }
-    if (src.w > 0 && src.h > 0)
-        SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, box.angle, nullptr,
-                          box.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (src.w > 0 && src.h > 0) {
+        if (box.angle == 0.0f && !box.flipX)  // the plain copy takes the renderers' fast paths
+            SDL_RenderCopyF(renderer_, tex->texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, box.angle, nullptr,
+                              box.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
     if (auto item = SpriteId::ParseItem(look.sprite))
         DrawLevelBadge(item->index + 1, r, alpha, box.pxScale);
 }
@@ -193,8 +227,14 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
 void WidgetPainter::DrawLevelBadge(int level, const SDL_FRect& r, float alpha, float pxScale) {
     float radius = std::max(7.0f * pxScale, std::min(r.w, r.h) * 0.15f);
     float cx = r.x + r.w - radius * 0.9f, cy = r.y + r.h - radius * 0.9f;
-    shapes_.FillCircle(cx, cy, radius, ToSdl(Color::FromHex(0x1E1814), alpha * 0.9f));
-    shapes_.FillCircle(cx, cy, radius * 0.84f, ToSdl(Color::FromHex(0x4A3426), alpha));
+    int d = static_cast<int>(std::lround(radius * 2));
+    if (const TextureLru::Entry* disc = textures_.Get("ui/level", false, d, d)) {
+        SDL_SetTextureColorMod(disc->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(disc->texture, Byte(alpha));
+        SDL_FRect dst{std::round(cx - d / 2.0f), std::round(cy - d / 2.0f), static_cast<float>(d),
+                      static_cast<float>(d)};
+        SDL_RenderCopyF(renderer_, disc->texture, nullptr, &dst);
+    }
     SDL_FRect area{cx - radius, cy - radius, radius * 2, radius * 2};
     DrawText(std::to_string(level), area, radius * (level >= 10 ? 1.1f : 1.3f), true,
              TextAlign::Center, Color::White(), alpha, false);

@@ -34,6 +34,9 @@ class WidgetPainter {
   private:
     void DrawImage(const Image& image, const Button* button, const DrawBox& box);
     void DrawPanel(const SDL_FRect& r, float radius, Color c, float alpha);
+    bool BlitPanel(const PanelLook& look, const SDL_FRect& r, float alpha);
+    static PanelLook LookOfPanel(const SDL_FRect& r, float radius, float rim, Color fill,
+                                 float shine);
     bool DrawStyledPanel(const std::string& style, const Image& image, const SDL_FRect& r,
                          Color tint, float alpha, bool greyed, float pxScale);
     void DrawLevelBadge(int level, const SDL_FRect& r, float alpha, float pxScale);

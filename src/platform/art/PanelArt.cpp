@@ -1,0 +1,62 @@
+#include "platform/art/PanelArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/art/Painter.h"
+
+namespace yr {
+namespace {
+
+unsigned Byte(float v) {
+    return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+std::string PanelLook::Key() const {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "panel:%dx%d:%.1f:%.1f:%02x%02x%02x%02x:%02x%02x%02x%02x:%.2f",
+                  width, height, radius, rim, Byte(fill.r), Byte(fill.g), Byte(fill.b),
+                  Byte(fill.a), Byte(rimColour.r), Byte(rimColour.g), Byte(rimColour.b),
+                  Byte(rimColour.a), shine);
+    return buf;
+}
+
+PixelBuffer PanelArt::Draw(const PanelLook& look) {
+    int w = std::clamp(look.width, 1, 2048), h = std::clamp(look.height, 1, 2048);
+    PixelBuffer out(w, h);
+    Painter p(out);
+    float radius = std::clamp(look.radius, 0.0f, std::min(w, h) / 2.0f);
+    Vec2 centre{w / 2.0f, h / 2.0f};
+    Vec2 half{w / 2.0f, h / 2.0f};
+    Color fill = look.fill;
+    if (look.rim > 0) {
+        p.Fill(Shape::Box(centre, half, radius), Paint::Solid(look.rimColour));
+        half = half - Vec2{look.rim, look.rim};
+        radius = std::max(0.0f, radius - look.rim);
+    }
+    if (half.x > 0 && half.y > 0) {
+        // Painted straight onto the rim (not blended) so that a translucent fill stays so.
+        Shape inner = Shape::Box(centre, half, radius);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float cover = std::clamp(0.5f - inner.Distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
+                if (cover <= 0) continue;
+                Color under = out.At(x, y);
+                Color c = Mix(under, fill, cover);
+                if (look.rim <= 0) c = fill.WithAlpha(fill.a * cover);
+                out.Set(x, y, c);
+            }
+        if (look.shine > 0) {
+            Vec2 topHalf{half.x, half.y * 0.45f};
+            Vec2 topCentre{centre.x, centre.y - half.y + topHalf.y};
+            p.Fill(Shape::Box(topCentre, topHalf, std::min(radius, topHalf.y)),
+                   Paint::Solid(Color::White().WithAlpha(look.shine)));
+        }
+    }
+    return out;
+}
+
+}  // namespace yr

@@ -1,0 +1,90 @@
+#include "platform/sdl/InputRouter.h"
+
+#include <SDL.h>
+
+#include "board/CenterToObject.h"
+#include "platform/Camera.h"
+#include "platform/SlotLocator.h"
+#include "platform/sdl/SdlTestSupport.h"
+
+namespace yr {
+namespace {
+
+Vec2 CentreOf(Scene& scene, Node* node) {
+    Vec2 p = node->WorldPosition();
+    if (node->EffectiveSpace() == Space::World) p = scene.MainCamera()->WorldToCanvas(p);
+    return p;
+}
+
+void PushMouse(Uint32 type, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = static_cast<Sint32>(at.x);
+        e.motion.y = static_cast<Sint32>(at.y);
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.x = static_cast<Sint32>(at.x);
+        e.button.y = static_cast<Sint32>(at.y);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = at.x / 540.0f;
+    e.tfinger.y = at.y / 960.0f;
+    SDL_PushEvent(&e);
+}
+
+// A drag as SDL delivers it: a press, moves in steps and a release, a frame apart.
+void Drag(test::OffscreenGame& game, bool touch, Vec2 from, Vec2 to) {
+    Uint32 down = touch ? SDL_FINGERDOWN : SDL_MOUSEBUTTONDOWN;
+    Uint32 move = touch ? SDL_FINGERMOTION : SDL_MOUSEMOTION;
+    Uint32 up = touch ? SDL_FINGERUP : SDL_MOUSEBUTTONUP;
+    auto push = touch ? PushFinger : PushMouse;
+    auto deliver = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) game.Loop().Input().Handle(e, game.GetScene());
+        game.Session().Step(1);
+    };
+    push(down, from);
+    deliver();
+    for (int i = 1; i <= 6; ++i) {
+        push(move, Vec2::Lerp(from, to, i / 6.0f));
+        deliver();
+    }
+    push(up, to);
+    deliver();
+}
+
+class InputRouterTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InputRouterTest, DraggingAnItemOntoItsTwinMergesThem) {
+    test::OffscreenGame game;
+    game.Session().Step(2);
+    Scene& scene = game.GetScene();
+    auto* slots = scene.FindObjectOfType<SlotLocator>();
+    ASSERT_TRUE(slots);
+    auto* a = slots->SlotNode(0)->GetComponent<CenterToObject>();
+    auto* b = slots->SlotNode(5)->GetComponent<CenterToObject>();
+    a->SetupAtIndex(2, false);
+    b->SetupAtIndex(2, false);
+    game.Session().Step(1);
+
+    Drag(game, GetParam(), CentreOf(scene, a->GetNode()), CentreOf(scene, b->GetNode()));
+
+    EXPECT_EQ(a->State(), TileState::Empty);
+    EXPECT_EQ(b->State(), TileState::Active);
+    EXPECT_EQ(b->ItemIndex(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, InputRouterTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
+}  // namespace
+}  // namespace yr

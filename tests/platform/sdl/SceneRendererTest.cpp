@@ -1,0 +1,99 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/Layout.h"
+#include "platform/SlotLocator.h"
+#include "platform/sdl/SdlTestSupport.h"
+
+namespace yr {
+namespace {
+
+// The pixels last drawn, read back from the renderer.
+class Pixels {
+  public:
+    explicit Pixels(SDL_Renderer* r) : data_(540 * 960) {
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, data_.data(), 540 * 4);
+    }
+    // Spread of brightness in a box: a blank area has none.
+    double Spread(const SDL_FRect& box) const {
+        double sum = 0, sum2 = 0;
+        int n = 0;
+        for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y)
+            for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) {
+                if (x < 0 || y < 0 || x >= 540 || y >= 960) continue;
+                uint32_t p = data_[y * 540 + x];
+                double v = ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+                sum += v;
+                sum2 += v * v;
+                ++n;
+            }
+        if (n == 0) return 0;
+        double mean = sum / n;
+        return std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+    }
+
+  private:
+    std::vector<uint32_t> data_;
+};
+
+void ExpectAt(const SDL_FRect& box, Vec2 centre, const std::string& what) {
+    EXPECT_NEAR(box.x + box.w / 2, centre.x, 1.0) << what;
+    EXPECT_NEAR(box.y + box.h / 2, centre.y, 1.0) << what;
+}
+
+TEST(SceneRendererTest, MainScreenDrawsBoardCountersAndBarWhereTheLayoutSays) {
+    test::OffscreenGame game;
+    game.Loop().StepAndDraw(30);
+    Pixels pixels(game.Window().Renderer());
+    Scene& scene = game.GetScene();
+    SceneRenderer& renderer = game.Loop().Renderer();
+
+    auto* slots = scene.FindObjectOfType<SlotLocator>();
+    ASSERT_TRUE(slots);
+    ASSERT_EQ(slots->SlotCount(), 20);
+    for (int i = 0; i < slots->SlotCount(); ++i) {
+        SDL_FRect box;
+        ASSERT_TRUE(renderer.LastBox(slots->SlotNode(i), box)) << "slot " << i;
+        Vec2 expected{layout::kBoardCenter.x + (i % 4 - 1.5f) * layout::kSlotPitch,
+                      layout::kBoardCenter.y + (i / 4 - 2.0f) * layout::kSlotPitch};
+        ExpectAt(box, expected, "slot " + std::to_string(i));
+        EXPECT_NEAR(box.w, layout::kSlotSize, 1.0);
+        EXPECT_GT(pixels.Spread(box), 12.0) << "slot " << i << " is blank";
+    }
+    struct Part {
+        const char* node;
+        Vec2 centre;
+    };
+    for (Part part :
+         {Part{"GoldCounter", layout::kGoldCounter}, Part{"GemCounter", layout::kGemCounter},
+          Part{"UpgradesButton", layout::BottomButton(0)},
+          Part{"ShopsButton", layout::BottomButton(1)}}) {
+        Node* node = scene.FindNode(part.node);
+        ASSERT_TRUE(node) << part.node;
+        SDL_FRect box;
+        ASSERT_TRUE(renderer.LastBox(node, box)) << part.node << " was not drawn";
+        ExpectAt(box, part.centre, part.node);
+        EXPECT_GT(pixels.Spread(box), 12.0) << part.node << " is blank";
+    }
+    SDL_FRect bar{0, layout::kBottomBarTop, layout::kCanvasWidth, layout::kBottomBarHeight};
+    EXPECT_GT(pixels.Spread(bar), 12.0);
+}
+
+TEST(SceneRendererTest, DrawingLeavesTheGameAsItWas) {
+    test::OffscreenGame game;
+    game.Session().Step(10);
+    Node* gold = game.GetScene().FindNode("GoldCounter");
+    ASSERT_TRUE(gold);
+    Vec2 before = gold->position;
+    auto order = game.GetScene().DrawOrder().size();
+    for (int i = 0; i < 3; ++i) game.Loop().Draw();
+    EXPECT_EQ(gold->position, before);
+    EXPECT_EQ(game.GetScene().DrawOrder().size(), order);
+}
+
+}  // namespace
+}  // namespace yr
