@@ -77,17 +77,19 @@ T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSi
 UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
                            const UpgradeRowText& text, UpgradeController* upgrades) {
     const std::string n = std::to_string(number);
-    Node* row = MakeNode(scene, "UpgradeRow" + n, parent, {0.0f, y}, {440.0f, 86.0f});
+    Node* row = MakeNode(scene, "UpgradeRow" + n, parent, {0.0f, y}, {440.0f, 76.0f});
     row->AddComponent<Image>()->sprite = "row";
-    MakeText(scene, "UpgradeName" + n, row, {-95.0f, -20.0f}, {230.0f, 30.0f}, text.title, 22.0f,
+    MakeText(scene, "UpgradeName" + n, row, {-95.0f, -17.0f}, {230.0f, 28.0f}, text.title, 22.0f,
              TextAlign::Left);
     UpgradeSlot slot;
-    slot.descriptionText = MakeText(scene, "UpgradeDescription" + n, row, {-95.0f, 16.0f},
-                                    {230.0f, 28.0f}, "", 17.0f, TextAlign::Left);
+    slot.descriptionText = MakeText(scene, "UpgradeDescription" + n, row, {-95.0f, 15.0f},
+                                    {230.0f, 26.0f}, "", 17.0f, TextAlign::Left);
     slot.currentLevelText =
-        MakeText(scene, "UpgradeLevel" + n, row, {45.0f, 0.0f}, {50.0f, 40.0f}, "1", 24.0f);
+        MakeText(scene, "UpgradeLevel" + n, row, {45.0f, 6.0f}, {50.0f, 36.0f}, "1", 24.0f);
+    MakeText(scene, "UpgradeLevelCaption" + n, row, {45.0f, -22.0f}, {60.0f, 20.0f}, "LEVEL",
+             13.0f);
     slot.button = MakeButton(
-        scene, "UpgradeBuyButton" + n, row, {145.0f, 0.0f}, {140.0f, 64.0f}, "",
+        scene, "UpgradeBuyButton" + n, row, {145.0f, 0.0f}, {140.0f, 60.0f}, "",
         [upgrades, number] { upgrades->Buy(static_cast<UpgradeController::Kind>(number)); });
     slot.costText = slot.button->GetNode()->GetComponent<Label>();
     slot.descriptionFormat = text.descriptionFormat;
@@ -116,21 +118,20 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     gems->SetActive(false);
     upgrades->gemsDisplay = gems;
 
-    Node* standard =
-        MakeNode(scene, "UpgradeStandardPanel", panel, {0.0f, 40.0f}, {460.0f, 540.0f});
+    Node* standard = MakeNode(scene, "UpgradeStandardPanel", panel, {0.0f, 0.0f}, {460.0f, 480.0f});
     upgrades->standardPanel = standard;
     Node* forgeItem =
-        MakeNode(scene, "UpgradeForgeItem", standard, {0.0f, -225.0f}, {84.0f, 84.0f});
+        MakeNode(scene, "UpgradeForgeItem", standard, {0.0f, -182.0f}, {64.0f, 64.0f});
     upgrades->spawnLevelDisp = forgeItem->AddComponent<Image>();
     UpgradeSlot* slots[] = {&upgrades->forgeUpgradeSlot, &upgrades->speedUpgradeSlot,
                             &upgrades->gemUpgradeSlot, &upgrades->doubleUpgradeSlot,
                             &upgrades->boostUpgradeSlot};
     for (int i = 0; i < 5; ++i) {
         const UpgradeRowText text = i < static_cast<int>(rows.size()) ? rows[i] : UpgradeRowText{};
-        *slots[i] = MakeUpgradeRow(scene, standard, i, -130.0f + i * 94.0f, text, upgrades);
+        *slots[i] = MakeUpgradeRow(scene, standard, i, -105.0f + i * 82.0f, text, upgrades);
     }
 
-    Node* epic = MakeNode(scene, "UpgradeEpicPanel", panel, {0.0f, 40.0f}, {460.0f, 540.0f});
+    Node* epic = MakeNode(scene, "UpgradeEpicPanel", panel, {0.0f, 0.0f}, {460.0f, 480.0f});
     MakeText(scene, "UpgradeEpicText", epic, {0.0f, 0.0f}, {420.0f, 80.0f},
              "Gems buy upgrades that last through every reset.", 22.0f);
     epic->SetActive(false);
@@ -191,26 +192,26 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
 
 UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away) {
     Node* panel = nullptr;
-    auto* screen = MakeScreen<UIScreen>(scene, screens, "AwayScreen", {440.0f, 440.0f}, panel);
+    auto* screen = MakeScreen<UIScreen>(scene, screens, "AwayScreen", {440.0f, 380.0f}, panel);
     away->screen = screen;
-    MakeText(scene, "AwayTitle", panel, {0.0f, -170.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
+    MakeText(scene, "AwayTitle", panel, {0.0f, -140.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
     away->displayText =
-        MakeText(scene, "AwayDisplayText", panel, {0.0f, -100.0f}, {400.0f, 60.0f}, "", 21.0f);
-    Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, -20.0f}, {400.0f, 64.0f});
+        MakeText(scene, "AwayDisplayText", panel, {0.0f, -80.0f}, {400.0f, 60.0f}, "", 21.0f);
+    Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, -10.0f}, {400.0f, 64.0f});
     auto* amountLayout = amount->AddComponent<LayoutGroup>();
     amountLayout->direction = LayoutGroup::Direction::Horizontal;
-    amountLayout->cellSize = {150.0f, 60.0f};
-    amountLayout->spacing = 4.0f;
+    amountLayout->cellSize = {110.0f, 60.0f};
+    amountLayout->spacing = 0.0f;
     away->currencyDisp = amountLayout;
     MakeNode(scene, "AwayGoldIcon", amount, {}, {56.0f, 56.0f})->AddComponent<Image>()->sprite =
         "icon_gold";
     away->earnedText = MakeText(scene, "AwayAmountLabel", amount, {}, {150.0f, 60.0f}, "", 38.0f);
     away->earnedText->bold = true;
     away->doubleButton =
-        MakeButton(scene, "AwayDoubleButton", panel, {0.0f, 90.0f}, {300.0f, 64.0f},
+        MakeButton(scene, "AwayDoubleButton", panel, {0.0f, 70.0f}, {300.0f, 64.0f},
                    "Watch a video: x2", [away] { away->DoubleUp(); });
     away->doubleButton->GetNode()->SetActive(false);
-    MakeButton(scene, "AwayCollectButton", panel, {0.0f, 170.0f}, kHalfButton, "Collect",
+    MakeButton(scene, "AwayCollectButton", panel, {0.0f, 140.0f}, kHalfButton, "Collect",
                [away] { away->Collect(); });
     return screen;
 }
