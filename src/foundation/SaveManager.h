@@ -151,7 +151,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool autosaveStarted_ = false;
     bool backupTaken_ = false;
     // What the save file holds (or is being made to hold by the writer); empty when unknown.
-    std::optional<Bytes> image_;
+    std::shared_ptr<const Bytes> image_;
     // The image is not yet on disk (entries salvaged from a damaged file).
     bool imageUnwritten_ = false;
     bool damagedCopyPending_ = false;

@@ -30,7 +30,7 @@ bool SaveManager::LoadData(const std::string& file) {
     Bytes bytes;
     try {
         if (!Files().Exists(path)) {
-            if (ours) image_ = Bytes{};
+            if (ours) image_ = std::make_shared<const Bytes>();
             // A save first made in this start is not backed up when it is loaded later on.
             backupTaken_ = true;
             Log::Info("Failed to load " + file);
@@ -47,7 +47,7 @@ bool SaveManager::LoadData(const std::string& file) {
     }
     lastLoadError_.clear();
     const bool damaged = TakeFileEntries(bytes, file);
-    if (ours && !damaged) image_ = std::move(bytes);
+    if (ours && !damaged) image_ = std::make_shared<const Bytes>(std::move(bytes));
     dataLoaded = true;
     // A salvaged file is not backed up: it would push a whole backup out of the rotation.
     if (!damaged && !backupTaken_) {
@@ -75,7 +75,7 @@ bool SaveManager::TakeFileEntries(const Bytes& bytes, const std::string& file) {
     if (!decoded.damage) return false;
 
     // The next save replaces the damaged file with what was salvaged.
-    image_ = TaggedCodec::Encode(salvage.entries);
+    image_ = std::make_shared<const Bytes>(TaggedCodec::Encode(salvage.entries));
     imageUnwritten_ = true;
     damagedCopyPending_ = true;
     std::string kept;
@@ -138,7 +138,7 @@ bool SaveManager::Erase() {
         Log::Error(fmt::format("Could not erase {}: {}", filename, error.what()));
         return false;
     }
-    image_ = Bytes{};
+    image_ = std::make_shared<const Bytes>();
     imageUnwritten_ = false;
     changes.Clear();
     data.Clear();

@@ -24,7 +24,8 @@ void SaveManager::Update() {
 const Bytes& SaveManager::Image() {
     if (!image_) {
         const std::filesystem::path path = SavePath();
-        image_ = Files().Exists(path) ? Files().ReadFile(path) : Bytes{};
+        image_ =
+            std::make_shared<const Bytes>(Files().Exists(path) ? Files().ReadFile(path) : Bytes{});
     }
     return *image_;
 }
@@ -40,10 +41,10 @@ Bytes SaveManager::NextImage() {
 void SaveManager::SaveChanges() {
     FinishWrites();
     if (!HasSomethingToWrite()) return;
-    Bytes next = NextImage();
+    auto next = std::make_shared<const Bytes>(NextImage());
     const std::filesystem::path path = SavePath();
     if (path.has_parent_path()) Files().CreateDirectories(path.parent_path());
-    Files().WriteAtomically(path, next);
+    Files().WriteAtomically(path, *next);
     image_ = std::move(next);
     imageUnwritten_ = false;
     changes.Clear();
@@ -53,15 +54,14 @@ void SaveManager::SaveChanges() {
 void SaveManager::SaveChangesInBackground() {
     FinishWrites();
     if (!HasSomethingToWrite()) return;
-    Bytes next = NextImage();
-    image_ = next;
+    image_ = std::make_shared<const Bytes>(NextImage());
     imageUnwritten_ = false;
     inFlight_ = std::move(changes);
     changes.Clear();
     inFlightMigrated_ = prefsMigrated_;
     prefsMigrated_ = false;
     if (!writer_) writer_ = std::make_unique<SaveManagerWriter>();
-    writer_->Submit(Files(), SavePath(), std::move(next));
+    writer_->Submit(Files(), SavePath(), image_);
 }
 
 void SaveManager::FinishWrites() {

@@ -11,7 +11,8 @@ SaveManagerWriter::~SaveManagerWriter() {
     if (thread_.joinable()) thread_.join();  // a job in hand is finished first
 }
 
-void SaveManagerWriter::Submit(FileSystem& files, std::filesystem::path path, Bytes bytes) {
+void SaveManagerWriter::Submit(FileSystem& files, std::filesystem::path path,
+                               std::shared_ptr<const Bytes> bytes) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         job_ = Job{&files, std::move(path), std::move(bytes)};
@@ -43,7 +44,7 @@ void SaveManagerWriter::Run() {
         std::string error;
         try {
             if (job.path.has_parent_path()) job.files->CreateDirectories(job.path.parent_path());
-            job.files->WriteAtomically(job.path, job.bytes);
+            job.files->WriteAtomically(job.path, *job.bytes);
         } catch (const std::exception& failure) {
             error = failure.what();
             if (error.empty()) error = "write failed";

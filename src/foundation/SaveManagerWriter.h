@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ class SaveManagerWriter {
 
     // Starts writing `bytes` atomically over `path` (creating its folder). The previous job
     // must have been collected.
-    void Submit(FileSystem& files, std::filesystem::path path, Bytes bytes);
+    void Submit(FileSystem& files, std::filesystem::path path, std::shared_ptr<const Bytes> bytes);
     // True from Submit until Collect.
     bool Busy() const { return busy_; }
     // Waits for the job in hand; returns its error text, empty when it was written.
@@ -35,7 +36,7 @@ class SaveManagerWriter {
     struct Job {
         FileSystem* files;
         std::filesystem::path path;
-        Bytes bytes;
+        std::shared_ptr<const Bytes> bytes;
     };
     void Run();
 
