@@ -30,6 +30,7 @@ void CenterToObject::Start() {
 
 void CenterToObject::Update() {
     float dt = Time::DeltaTime();
+    StepTimedLooks();
     if (mainObj && !scalingIn)
         mainObj->scale = Vec2::Lerp(mainObj->scale, targetScale, Clamp01(6.0f * dt));
     if (tileState == TileState::Display) return;
@@ -40,8 +41,24 @@ void CenterToObject::Update() {
     if (timeUntilIncome < 0.0f) PayIncome();
 }
 
+// Each look advances from the frame after it began, as a routine waiting a frame would.
+void CenterToObject::StepTimedLooks() {
+    std::int64_t frame = Time::FrameCount();
+    if (activatePending_ && frame > activateFrame_) {
+        activatePending_ = false;
+        // Emptied meanwhile: the greyed preview stays greyed.
+        bool showsItem = tileState == TileState::Active || tileState == TileState::Display;
+        if (showsItem && animalRenderer) animalRenderer->SetFloat("_Active", 1.0f);
+    }
+    if (blinking_ && Time::GameTicks() >= blinkEndTicks_) {
+        blinking_ = false;
+        if (animalRenderer) animalRenderer->SetFloat("_Blink", 0.0f);
+    }
+    if (scalingIn && frame > scaleInFrame_) StepScaleIn();
+}
+
 void CenterToObject::PayIncome() {
-    StartRoutine(Blink());
+    StartBlink();
     MergeManager* board = MergeManager::Instance();
     double multiplier = board ? board->IncomeMultiplier() : 1.0;
     double amount = income * multiplier * static_cast<double>(incomeMult);
@@ -64,11 +81,11 @@ void CenterToObject::PayIncome() {
     }
 }
 
-Routine CenterToObject::Blink() {
+void CenterToObject::StartBlink() {
     if (animalRenderer) animalRenderer->SetFloat("_Blink", 1.0f);
     if (animator) animator->Play("Blink");
-    co_await WaitSeconds(Random::Range(0.1f, 0.33f));
-    if (animalRenderer) animalRenderer->SetFloat("_Blink", 0.0f);
+    blinking_ = true;
+    blinkEndTicks_ = Time::GameTicks() + Time::SecondsToTicks(Random::Range(0.1f, 0.33f));
 }
 
 void CenterToObject::SetItemIndex(int index) {
@@ -100,16 +117,10 @@ void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
     if (tileState != TileState::Display) {
         tileState = TileState::Active;
         ShowTextures(index, true);
-        StartRoutine(ActivateNextFrame());
+        activatePending_ = true;
+        activateFrame_ = Time::FrameCount();
     }
     if (scaleIn) StartScaleIn();
-}
-
-Routine CenterToObject::ActivateNextFrame() {
-    co_await NextFrame{};
-    // Emptied meanwhile: the greyed preview stays greyed.
-    bool showsItem = tileState == TileState::Active || tileState == TileState::Display;
-    if (showsItem && animalRenderer) animalRenderer->SetFloat("_Active", 1.0f);
 }
 
 void CenterToObject::SetupEmpty() {
@@ -144,27 +155,30 @@ void CenterToObject::IncrementIndex() {
 }
 
 void CenterToObject::StartScaleIn() {
-    if (scaleInRoutine_) StopRoutine(scaleInRoutine_);
-    scaleInRoutine_ = StartRoutine(ScaleIn());
+    scalingIn = true;
+    scaleInT_ = 0.0f;
+    scaleInFrame_ = Time::FrameCount();
+    if (animator) animator->Play("ScaleIn");
+    ApplyScaleIn(scaleInLerp.Evaluate(0.0f));
 }
 
-Routine CenterToObject::ScaleIn() {
-    scalingIn = true;
-    if (animator) animator->Play("ScaleIn");
-    float t = 0.0f;
-    while (t < 1.0f) {
-        float f = scaleInLerp.Evaluate(t);
-        if (mainObj) mainObj->scale = Vec2{f * scaleMult, f * scaleMult};
-        spinY = (1.0f - f) * 180.0f;
-        if (animalRenderer) animalRenderer->SetFloat("_SpinY", spinY);
-        co_await NextFrame{};
-        t += 2.0f * Time::DeltaTime();
+// Half a second: the item grows along the curve while turning half a turn about its upright.
+void CenterToObject::StepScaleIn() {
+    scaleInT_ += 2.0f * Time::DeltaTime();
+    if (scaleInT_ < 1.0f) {
+        ApplyScaleIn(scaleInLerp.Evaluate(scaleInT_));
+        return;
     }
     if (mainObj) mainObj->scale = Vec2{scaleMult, scaleMult};
     spinY = 0.0f;
     if (animalRenderer) animalRenderer->SetFloat("_SpinY", 0.0f);
     scalingIn = false;
-    scaleInRoutine_ = 0;
+}
+
+void CenterToObject::ApplyScaleIn(float f) {
+    if (mainObj) mainObj->scale = Vec2{f * scaleMult, f * scaleMult};
+    spinY = (1.0f - f) * 180.0f;
+    if (animalRenderer) animalRenderer->SetFloat("_SpinY", spinY);
 }
 
 void CenterToObject::SetAsActiveSlot(bool value) {

@@ -137,15 +137,24 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     void ShowTextures(int index, bool active);
     void PayIncome();
     void StartScaleIn();
-    Routine ScaleIn();
-    Routine Blink();
-    Routine ActivateNextFrame();
+    void StepScaleIn();
+    void ApplyScaleIn(float f);
+    void StartBlink();
+    void StepTimedLooks();
     void EndDrag(CenterToObject* target);
     CenterToObject* SlotUnder(Vec2 canvasPosition) const;
 
     HighlightEvent::Token dragToken_ = 0;
     HighlightEvent::Token endDragToken_ = 0;
-    RoutineId scaleInRoutine_ = 0;
+    // The short timed looks (scale-in, blink, material switched on the next frame) are stepped
+    // by Update rather than run as routines: twenty slots would otherwise start and end a
+    // routine every few frames, and each ending makes the scene sweep its whole tree.
+    float scaleInT_ = 0.0f;
+    std::int64_t scaleInFrame_ = 0;
+    bool blinking_ = false;
+    std::int64_t blinkEndTicks_ = 0;
+    bool activatePending_ = false;
+    std::int64_t activateFrame_ = 0;
 };
 
 }  // namespace yr

@@ -21,9 +21,6 @@ void CenterToObject::OnDisable() {
     OnDragIndex.Unsubscribe(dragToken_);
     OnEndDragIndex.Unsubscribe(endDragToken_);
     dragToken_ = endDragToken_ = 0;
-    // Its routines have ended with the node: nothing will finish the scale-in.
-    scalingIn = false;
-    scaleInRoutine_ = 0;
 }
 
 void CenterToObject::Highlight(bool active) {

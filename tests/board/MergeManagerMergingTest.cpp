@@ -56,9 +56,13 @@ TEST_F(MergeManagerMergingTest, EveryFiftiethMergePutsAGemInTheVault) {
     for (int merge = 1; merge <= 150; ++merge) {
         Lay({0, 0});
         ASSERT_TRUE(MergeSlots(0, 1));
-        if (merge == 49) EXPECT_EQ(vault->gemsInVault, 0);
-        if (merge == 50) EXPECT_EQ(vault->gemsInVault, 1);
-        if (merge == 100) EXPECT_EQ(vault->gemsInVault, 2);
+        if (merge == 49) {
+            EXPECT_EQ(vault->gemsInVault, 0);
+        } else if (merge == 50) {
+            EXPECT_EQ(vault->gemsInVault, 1);
+        } else if (merge == 100) {
+            EXPECT_EQ(vault->gemsInVault, 2);
+        }
     }
     EXPECT_EQ(vault->gemsInVault, 3);
     EXPECT_EQ(Merges(), 150.0);

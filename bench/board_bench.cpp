@@ -1,0 +1,144 @@
+// What the board costs the frame loop: one frame of the whole game with a full board (every
+// slot paying, spawns and merges going on), one run of the once-a-second tick, and how many game
+// seconds a headless run simulates per second of wall time.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "board/CenterToObject.h"
+#include "board/MergeManager.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace yr {
+namespace {
+
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "yr-board-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+        path_ = pattern;
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    std::string Path() const { return path_.string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// A running game on the real content, as the headless binary runs it.
+struct Game {
+    TempDir dir;
+    std::unique_ptr<GameSession> session;
+    MergeManager* board = nullptr;
+
+    Game() {
+        Log::SetQuiet(true);
+        SessionConfig config;
+        config.contentDir = YARROWEN_SOURCE_CONTENT_DIR;
+        config.dataDir = dir.Path() + "/data";
+        config.configDir = dir.Path() + "/config";
+        config.fakeClocks = true;
+        config.memoryPrefs = true;
+        session = std::make_unique<GameSession>(config);
+        session->Start();
+        session->Step(1);
+        board = session->GetScene().FindObjectOfType<MergeManager>();
+    }
+
+    // Every slot holds an item, levels spread so that pairs exist; the spawn is due.
+    void FillBoard() {
+        for (size_t i = 0; i < board->allSlots.size(); ++i)
+            board->allSlots[i]->SetupAtIndex(static_cast<int>(i % 8), false);
+        board->spawnTime = 0.5f;
+    }
+
+    // The player's part: merge the first pair found, which frees a slot for the next spawn.
+    void MergeAPair() {
+        std::map<int, CenterToObject*> seen;
+        for (CenterToObject* slot : board->allSlots) {
+            if (slot->State() != TileState::Active || slot->ItemIndex() >= 7) continue;
+            auto [it, fresh] = seen.emplace(slot->ItemIndex(), slot);
+            if (!fresh) {
+                board->Merge(it->second, slot);
+                return;
+            }
+        }
+        board->allSlots[0]->SetupAtIndex(0, false);  // nothing to merge: start again low
+        board->allSlots[1]->SetupAtIndex(0, false);
+    }
+};
+
+// One frame of the whole scene with a full, paying board; a merge every second, as a brisk player makes them.
+void BM_FullBoardFrame(benchmark::State& state) {
+    Game game;
+    game.FillBoard();
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 60 == 0) game.MergeAPair();
+        game.session->Step(1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FullBoardFrame);
+
+// The board's own share of a frame: the manager's spawn countdown and every slot's step
+// (movement, income timer, payments), called directly without the rest of the scene.
+void BM_BoardLogicFrame(benchmark::State& state) {
+    Game game;
+    game.FillBoard();
+    int frame = 0;
+    for (auto _ : state) {
+        Time::BeginFrame(Time::kFixedStepTicks);
+        if (++frame % 60 == 0) game.MergeAPair();
+        game.board->Update();
+        for (CenterToObject* slot : game.board->allSlots) slot->Update();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BoardLogicFrame);
+
+// The once-a-second tick on its own: pop-offs, income label, reset button, other smithies.
+void BM_Tick(benchmark::State& state) {
+    Game game;
+    game.FillBoard();
+    game.board->SetIncomeStyle(PopoffStyle::Synced);
+    for (auto _ : state) {
+        for (CenterToObject* slot : game.board->allSlots) game.board->AddPopoff(slot, 1234.0);
+        game.board->consolidatedIncome = 98765.0;
+        // Starting the routine runs one pass of its body, up to its wait for the next second.
+        RoutineId id = game.board->StartRoutine(game.board->UpdateEverySecond());
+        state.PauseTiming();
+        game.board->StopRoutine(id);
+        game.session->Step(1);  // lets the scene let go of the stopped routine
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Tick);
+
+// Game seconds per wall second of a headless run: 60 fixed steps per game second.
+void BM_HeadlessGameSecond(benchmark::State& state) {
+    Game game;
+    game.FillBoard();
+    int second = 0;
+    for (auto _ : state) {
+        game.MergeAPair();
+        game.session->Step(60);
+    }
+    state.counters["game_seconds_per_wall_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessGameSecond)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace yr
+
+BENCHMARK_MAIN();
