@@ -1,0 +1,59 @@
+#include "platform/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Log.h"
+#include "platform/TaggedTestSupport.h"
+
+namespace yr {
+namespace {
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FilePreferenceStoreTest, ValuesOfEveryKindComeBackAndNoTemporaryFileIsLeft) {
+    test::TempFolder folder;
+    const std::string path = (folder / "config/preferences.json").string();
+    {
+        FilePreferenceStore prefs(path);
+        prefs.SetInt("latestBackup", 3);
+        prefs.SetFloat("volume", 0.1f);
+        prefs.SetString("name", "Åsa");
+        ASSERT_TRUE(prefs.Save());
+    }
+    FilePreferenceStore again(path);
+    EXPECT_EQ(again.GetInt("latestBackup", -1), 3);
+    EXPECT_EQ(again.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(again.GetString("name"), "Åsa");
+    EXPECT_EQ(Names(folder / "config"), std::vector<std::string>{"preferences.json"});
+}
+
+TEST(FilePreferenceStoreTest, AnUnreadableFileIsKeptBesideBeforeItIsReplaced) {
+    test::TempFolder folder;
+    const auto path = folder / "preferences.json";
+    std::ofstream(path) << "{\"muted\": {\"int\": 1";  // cut short
+    LogCapture log;
+    FilePreferenceStore prefs(path.string());
+    EXPECT_FALSE(prefs.HasKey("muted"));
+    EXPECT_TRUE(log.ContainsError("cannot be read"));
+    prefs.SetInt("muted", 0);
+    ASSERT_TRUE(prefs.Save());
+    const std::vector<std::string> names = Names(folder.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "preferences.json");
+    EXPECT_EQ(names[1].rfind("preferences.json.damaged-", 0), 0u);
+    std::ifstream kept(folder / names[1]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{\"muted\": {\"int\": 1");
+}
+
+}  // namespace
+}  // namespace yr
