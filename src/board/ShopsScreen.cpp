@@ -97,7 +97,9 @@ void ShopsScreen::ShowLocked(bool unlockable) {
 void ShopsScreen::Unlock() {
     auto* board = MergeManager::Instance();
     auto* currencies = CurrencyController::Instance();
-    if (!board || !currencies) return;
+    // A closing screen still shows its buttons for half a second; a second press there
+    // must not pay again for a smithy that is not entered yet.
+    if (!board || !currencies || !IsOpen()) return;
     if (!board->GetShopUnlockable(selectedShop) || board->GetShopUnlocked(selectedShop)) return;
     const double cost = board->GetCostToUnlock(selectedShop);
     if (cost > currencies->currentGold) return;
@@ -107,6 +109,7 @@ void ShopsScreen::Unlock() {
 }
 
 void ShopsScreen::EnterShop() {
+    if (!IsOpen()) return;
     if (auto* board = MergeManager::Instance()) board->Transition(selectedShop);
     Close();
 }

@@ -139,6 +139,7 @@ TEST_F(ShopsTest, TheShopsScreenSellsASmithyThatUnlocksWhenFirstEntered) {
     game.Advance(1.0);
     const double before = currencies->currentGold;
     game.Click("ShopUnlockButton");
+    game.Click("ShopUnlockButton");  // pressed again while the screen closes: paid once
     EXPECT_NEAR(currencies->currentGold, before - 1000, 40.0);
     EXPECT_FALSE(board->GetShopUnlocked(1)) << "paid, not yet entered";
     game.Advance(1.0);
