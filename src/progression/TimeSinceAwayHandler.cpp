@@ -63,6 +63,8 @@ void TimeSinceAwayHandler::DoubleEarnings(AdResult result) {
 }
 
 void TimeSinceAwayHandler::Collect() {
+    // Pays once: the collect button stays on screen while the screen closes.
+    if (!isOpening) return;
     isOpening = false;
     if (screen) screen->Close();
     auto* currencies = CurrencyController::Instance();

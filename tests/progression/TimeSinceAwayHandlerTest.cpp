@@ -74,11 +74,12 @@ TEST_F(TimeAwayTest, AnHourAwayOpensTheScreenAfterTheDelayAndCollectPaysIt) {
 
     const double before = currencies->currentGold;
     game.Click("AwayCollectButton");
+    game.Click("AwayCollectButton");  // pressed again while the screen closes: paid once
     EXPECT_FALSE(AwayScreenOpen());
     EXPECT_FALSE(away->isOpening);
     // The board's own income of that frame (at most every slot once) may come on top.
     EXPECT_GE(currencies->currentGold - before, amount);
-    EXPECT_LE(currencies->currentGold - before, amount + 40);
+    EXPECT_LE(currencies->currentGold - before, amount + 2 * 40);
 }
 
 TEST_F(TimeAwayTest, OnlyTwoMinutesOrMoreCountAsTimeAway) {
