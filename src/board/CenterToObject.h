@@ -107,7 +107,7 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     Node* appendixNotification = nullptr;
     Node* highlightBack = nullptr;  // glow while an equal item is dragged
     Outline* highlightOutline = nullptr;
-    Animator* animator = nullptr;  // "ScaleIn", "Blink", "Idle" for the renderer
+    Animator* animator = nullptr;  // plays "ScaleIn" and "Blink" for the renderer
     std::array<TreatDisplay*, kRunePositions> treatDisplays{};
     bool displayModel = false;
 

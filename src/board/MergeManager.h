@@ -43,7 +43,7 @@ class UpgradeController;
 // Split by concern: MergeManager.cpp (creation, start, options), MergeManagerSpawning.cpp,
 // MergeManagerMerging.cpp, MergeManagerIncome.cpp, MergeManagerTick.cpp (per frame and per
 // second), MergeManagerCatalogue.cpp, MergeManagerSmithies.cpp and MergeManagerPersistence.cpp
-// (selecting a smithy, saved boards).
+// (selecting a smithy, saved boards), MergeManagerAway.cpp (pause, resume, time away).
 class MergeManager : public Component,
                      public SceneInstance<MergeManager>,
                      public ITracked,
