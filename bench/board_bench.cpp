@@ -76,7 +76,8 @@ struct Game {
     }
 };
 
-// One frame of the whole scene with a full, paying board; a merge every second, as a brisk player makes them.
+// One frame of the whole scene with a full, paying board; a merge every second, as a brisk player
+// makes them.
 void BM_FullBoardFrame(benchmark::State& state) {
     Game game;
     game.FillBoard();
