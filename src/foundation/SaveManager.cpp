@@ -158,6 +158,7 @@ void SaveManager::OnApplicationPause(bool paused) {
 }
 
 void SaveManager::SetFileSystem(FileSystem* files) {
+    FinishWrites();
     files_ = files;
 }
 
