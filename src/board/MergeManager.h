@@ -146,6 +146,9 @@ class MergeManager : public Component,
     const std::string& SelectedShop() const { return selectedShop; }
     std::int32_t CurrentShop() const { return currentShop; }
     bool GetShopUnlocked(int index) const;
+    // Unlocked, or paid for and not entered yet.
+    bool GetShopEnterable(int index) const;
+    void RecordPaidUnlock(int index);
     bool GetShopUnlockable(int index) const;
     double GetCostToUnlock(int index) const;
     void UnlockShop(int index);

@@ -87,6 +87,17 @@ bool MergeManager::GetShopUnlocked(int index) const {
     return SaveManager::GetInt(allSmithies[index].id + "Unlocked", 0) > 0;
 }
 
+bool MergeManager::GetShopEnterable(int index) const {
+    if (GetShopUnlocked(index)) return true;
+    if (index < 0 || index >= static_cast<int>(allSmithies.size())) return false;
+    return SaveManager::GetInt(allSmithies[index].id + "Paid", 0) > 0;
+}
+
+void MergeManager::RecordPaidUnlock(int index) {
+    if (index < 0 || index >= static_cast<int>(allSmithies.size())) return;
+    SaveManager::SetInt(allSmithies[index].id + "Paid", 1);
+}
+
 bool MergeManager::GetShopUnlockable(int index) const {
     if (index == 0) return true;
     if (index < 0 || index >= static_cast<int>(allSmithies.size())) return false;
@@ -117,6 +128,7 @@ void MergeManager::ResetShop() {
     for (size_t i = 0; i < allSmithies.size(); ++i) {
         const std::string& id = allSmithies[i].id;
         SaveManager::SetInt(id + "Unlocked", 0);
+        SaveManager::SetInt(id + "Paid", 0);
         SaveManager::SetInt(id + "HighestThisRound", 0);
         SaveManager::SetDouble(id + "GPS", 0.0);
         SaveManager::SetString(id, "");

@@ -51,13 +51,13 @@ void ShopsScreen::Setup(std::int32_t newSelection) {
         SetHighlight(selectedShop, true);
     }
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(shopSelections.size()); ++i) {
-        const bool enterable = i < shopCount && board->GetShopUnlocked(i);
+        const bool enterable = i < shopCount && board->GetShopEnterable(i);
         const bool unlockable = i < shopCount && board->GetShopUnlockable(i);
         const ShopSelection& entry = shopSelections[i];
         if (entry.lockedOverlay) entry.lockedOverlay->SetActive(!enterable && !unlockable);
         if (entry.selection) entry.selection->interactable = enterable || unlockable;
     }
-    if (board->GetShopUnlocked(selectedShop))
+    if (board->GetShopEnterable(selectedShop))
         ShowUnlocked(selectedShop == board->CurrentShop());
     else
         ShowLocked(board->GetShopUnlockable(selectedShop));
@@ -100,10 +100,14 @@ void ShopsScreen::Unlock() {
     // A closing screen still shows its buttons for half a second; a second press there
     // must not pay again for a smithy that is not entered yet.
     if (!board || !currencies || !IsOpen()) return;
-    if (!board->GetShopUnlockable(selectedShop) || board->GetShopUnlocked(selectedShop)) return;
+    if (!board->GetShopUnlockable(selectedShop) || board->GetShopEnterable(selectedShop)) return;
     const double cost = board->GetCostToUnlock(selectedShop);
     if (cost > currencies->currentGold) return;
     currencies->AddCurrency(Currency::Gold, -cost);
+    // The smithy opens on its first entry, after the fade; the purchase is kept at once so
+    // that quitting during the fade neither loses the gold nor the smithy.
+    board->RecordPaidUnlock(selectedShop);
+    currencies->SaveCurrentCurrency();
     board->Transition(selectedShop);
     Close();
 }

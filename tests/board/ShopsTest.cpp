@@ -151,6 +151,31 @@ TEST_F(ShopsTest, TheShopsScreenSellsASmithyThatUnlocksWhenFirstEntered) {
     EXPECT_FALSE(game.GetScene().FindNode("SmithyOverlay")->ActiveSelf());
 }
 
+TEST_F(ShopsTest, QuittingDuringTheFadeAfterPayingKeepsTheSmithyPaidFor) {
+    SaveManager::SetInt("weaponSmithHighestThisRound", 5);
+    currencies->AddCurrency(Currency::Gold, 2000);
+    auto* shops = game.Find<ShopsScreen>();
+    shops->Open();
+    game.Step(1);
+    game.Click("ShopButton1");
+    game.Click("ShopUnlockButton");
+    const double paidGold = currencies->currentGold;
+    game.Quit();  // before the fade has entered the smithy
+    game.Restart();
+    board = game.Find<MergeManager>();
+    currencies = game.Find<CurrencyController>();
+    EXPECT_NEAR(currencies->currentGold, paidGold, 1.0) << "the payment stays made";
+    EXPECT_TRUE(board->GetShopEnterable(1)) << "and the smithy stays bought";
+    game.Find<ShopsScreen>()->Open();
+    game.Step(1);
+    game.Click("ShopButton1");
+    EXPECT_FALSE(game.GetScene().FindNode("ShopUnlockButton")->ActiveSelf());
+    game.Click("ShopEnterButton");
+    game.Advance(1.0);
+    EXPECT_EQ(board->CurrentShop(), 1);
+    EXPECT_TRUE(board->GetShopUnlocked(1));
+}
+
 TEST_F(ShopsTest, SwitchingToAnotherSmithyAndBackKeepsBothBoards) {
     SaveManager::SetInt("armourSmithUnlocked", 1);
     board->PauseSpawn(true);  // nothing lands on either board during the fades
