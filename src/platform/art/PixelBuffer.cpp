@@ -54,6 +54,28 @@ PixelBuffer PixelBuffer::Brightened(float amount) const {
     return out;
 }
 
+PixelBuffer PixelBuffer::Resized(int width, int height) const {
+    if (Empty() || width <= 0 || height <= 0) return {};
+    PixelBuffer out(width, height);
+    for (int y = 0; y < height; ++y) {
+        float sy = std::clamp((y + 0.5f) * height_ / height - 0.5f, 0.0f, height_ - 1.0f);
+        int y0 = static_cast<int>(sy), y1 = std::min(y0 + 1, height_ - 1);
+        float fy = sy - y0;
+        for (int x = 0; x < width; ++x) {
+            float sx = std::clamp((x + 0.5f) * width_ / width - 0.5f, 0.0f, width_ - 1.0f);
+            int x0 = static_cast<int>(sx), x1 = std::min(x0 + 1, width_ - 1);
+            float fx = sx - x0;
+            for (int k = 0; k < 4; ++k) {
+                float top = rgba_[Index(x0, y0) + k] * (1 - fx) + rgba_[Index(x1, y0) + k] * fx;
+                float bottom = rgba_[Index(x0, y1) + k] * (1 - fx) + rgba_[Index(x1, y1) + k] * fx;
+                out.rgba_[out.Index(x, y) + k] =
+                    static_cast<uint8_t>(top * (1 - fy) + bottom * fy + 0.5f);
+            }
+        }
+    }
+    return out;
+}
+
 PixelBuffer PixelBuffer::Faded(float alpha) const {
     PixelBuffer out = *this;
     for (size_t i = 3; i < out.rgba_.size(); i += 4)

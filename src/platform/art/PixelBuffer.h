@@ -32,6 +32,8 @@ class PixelBuffer {
     PixelBuffer Brightened(float amount) const;
     // A desaturated, slightly lighter copy (previews, disabled controls).
     PixelBuffer Greyed() const;
+    // The picture stretched to another size, bilinear (for soft pictures such as walls).
+    PixelBuffer Resized(int width, int height) const;
     // The same picture with its opacity multiplied by `alpha`.
     PixelBuffer Faded(float alpha) const;
 

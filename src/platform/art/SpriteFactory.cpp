@@ -209,10 +209,12 @@ PixelBuffer SpriteFactory::Make(const std::string& requested, int width, int hei
     if (auto name = SpriteId::After(id, "icon")) return IconArt::Draw(*name, sized(IconArt::kSize));
     if (auto name = SpriteId::After(id, "ui")) return UiArt::Draw(*name, sized(UiArt::kSize));
     if (auto smithy = SpriteId::After(id, "background")) {
+        PixelBuffer wall = BackgroundArt::Draw(SmithyOrder(*smithy));
+        // A wall is soft: stretching the half-size picture looks the same and costs far less
+        // than painting every pixel.
         if (width > 0 && height > 0)
-            return BackgroundArt::Draw(SmithyOrder(*smithy), std::min(width, 2048),
-                                       std::min(height, 2048));
-        return BackgroundArt::Draw(SmithyOrder(*smithy));
+            return wall.Resized(std::min(width, 2048), std::min(height, 2048));
+        return wall;
     }
     if (auto effect = SpriteId::After(id, "rune")) {
         const char* icon = *effect == "earnings"  ? "gold"

@@ -66,9 +66,13 @@ class Mix {
 
   private:
     static double Wave(double phase, int shape) {
+        if (shape == 2) {  // triangle, straight from the phase
+            double t = phase / kTwoPi;
+            t -= std::floor(t);
+            return 1.0 - 4.0 * std::fabs(t - 0.5);
+        }
         double s = std::sin(phase);
         if (shape == 1) return std::tanh(3.0 * s) * 0.8;
-        if (shape == 2) return 2.0 / 3.14159265 * std::asin(s);
         return s;
     }
     double NextNoise() {

@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "platform/Time.h"
+#include "platform/sdl/SdlAudioBackend.h"
 
 namespace yr {
 namespace {
@@ -112,6 +113,7 @@ int GameLoop::Run() {
         session_.Tick(ticks);
         if (session_.GetScene().HasQuit()) break;
         input_.SyncTextInput(session_.GetScene());
+        if (audio_) audio_->Update();
         Draw();
         window_.Present();
         if (first && reportFirstFrame_) ReportFirstFrame();

@@ -13,6 +13,7 @@
 namespace yr {
 
 class GameSession;
+class SdlAudioBackend;
 
 // Runs a started game session in a window: events to input, real time to ticks, one drawn
 // frame per tick paced to the target frame rate. Minimising pauses the game (nothing is
@@ -28,6 +29,7 @@ class GameLoop {
     // Fixed steps, then one drawn frame: what a screenshot shows.
     void StepAndDraw(int frames);
 
+    void SetAudio(SdlAudioBackend* audio) { audio_ = audio; }
     SpriteFactory& Sprites() { return sprites_; }
     TextCache& Texts() { return texts_; }
     SceneRenderer& Renderer() { return renderer_; }
@@ -47,6 +49,7 @@ class GameLoop {
     SceneRenderer renderer_;
     InputRouter input_;
     FramePacer pacer_;
+    SdlAudioBackend* audio_ = nullptr;
     bool paused_ = false;
     bool reportFirstFrame_ = false;
     FramePacer::Clock::time_point lastTick_;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -34,10 +35,12 @@ SdlAudioBackend::SdlAudioBackend() {
     open_ = true;
     Mix_AllocateChannels(16);
     Mix_ReserveChannels(1);  // the music's own
+    musicPcm_ = std::async(std::launch::async, [] { return SoundSynth::Music(); });
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (!open_) return;
+    if (musicPcm_.valid()) musicPcm_.wait();
     Mix_HaltChannel(-1);
     for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
     if (music_) Mix_FreeChunk(music_);
@@ -69,10 +72,22 @@ void SdlAudioBackend::PlayOneShot(const std::string& clip, float volume, float p
 
 void SdlAudioBackend::PlayMusic(const std::string& /*clip*/, float volume) {
     musicVolume_ = volume;
-    if (!open_) return;
-    if (!music_) music_ = Load(SoundSynth::Music());
+    wantMusic_ = true;
+    StartMusic();
+}
+
+void SdlAudioBackend::Update() {
+    if (wantMusic_ && !musicPlaying_) StartMusic();
+}
+
+void SdlAudioBackend::StartMusic() {
+    if (!open_ || musicPlaying_) return;
+    if (!music_ && musicPcm_.valid()) {
+        if (musicPcm_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        music_ = Load(musicPcm_.get());
+    }
     if (!music_) return;
-    if (!musicPlaying_) Mix_PlayChannel(kMusicChannel, music_, -1);
+    Mix_PlayChannel(kMusicChannel, music_, -1);
     musicPlaying_ = true;
     ApplyMusicVolume();
 }
@@ -85,6 +100,7 @@ void SdlAudioBackend::SetMusicVolume(float volume) {
 void SdlAudioBackend::StopMusic() {
     if (open_ && musicPlaying_) Mix_HaltChannel(kMusicChannel);
     musicPlaying_ = false;
+    wantMusic_ = false;
 }
 
 void SdlAudioBackend::SetMusicMuted(bool muted) {

@@ -1,8 +1,10 @@
 #pragma once
+#include <future>
 #include <map>
 #include <string>
 
 #include "platform/AudioBackend.h"
+#include "platform/audio/PcmClip.h"
 
 struct Mix_Chunk;
 
@@ -19,6 +21,9 @@ class SdlAudioBackend : public AudioBackend {
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     bool Ok() const { return open_; }
+    // Once a frame: starts the music as soon as its loop has been synthesised (that work runs
+    // beside the game's start so that the first frame does not wait for it).
+    void Update();
 
     void PlayOneShot(const std::string& clip, float volume, float pitch) override;
     void PlayMusic(const std::string& clip, float volume) override;
@@ -30,6 +35,7 @@ class SdlAudioBackend : public AudioBackend {
   private:
     Mix_Chunk* Chunk(const std::string& clip, float pitch);
     void ApplyMusicVolume();
+    void StartMusic();
 
     static constexpr int kMusicChannel = 0;
     bool open_ = false;
@@ -39,6 +45,8 @@ class SdlAudioBackend : public AudioBackend {
     float musicVolume_ = 1.0f;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Chunk* music_ = nullptr;
+    std::future<PcmClip> musicPcm_;
+    bool wantMusic_ = false;
 };
 
 }  // namespace yr

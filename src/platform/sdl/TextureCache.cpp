@@ -50,6 +50,13 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
         return nullptr;
     std::string key = look.Key();
     if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+    // Like pictures: painted once the same panel has been asked for in two frames running.
+    Asked& asked = asked_[key];
+    bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
+    asked.frame = frame_;
+    if (!steady || exactThisFrame_ >= kExactPerFrame) return nullptr;
+    ++exactThisFrame_;
+    asked_.erase(key);
     return Keep(key, PanelArt::Draw(look));
 }
 

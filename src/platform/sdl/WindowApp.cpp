@@ -63,6 +63,7 @@ int RunWindowedGame(const SessionConfig& config, const WindowOptions& options) {
     GameSession session(config, &audio, &device);
     session.Start();
     GameLoop loop(session, *window);
+    loop.SetAudio(&audio);
     return loop.Run();
 }
 
