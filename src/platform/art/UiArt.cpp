@@ -6,7 +6,7 @@ namespace yr {
 
 bool UiArt::Has(const std::string& name) {
     return name == "slot" || name == "glow" || name == "ring" || name == "circle" ||
-           name == "badge" || name == "cross";
+           name == "badge" || name == "cross" || name == "level";
 }
 
 PixelBuffer UiArt::Draw(const std::string& name, int size) {

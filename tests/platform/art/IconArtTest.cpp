@@ -25,7 +25,7 @@ TEST(IconArtTest, EveryIconTheButtonsNeedIsDrawnAndDistinct) {
 }
 
 TEST(IconArtTest, UiShapesAndSmithyBackgrounds) {
-    for (const char* name : {"slot", "glow", "ring", "circle", "badge", "cross"})
+    for (const char* name : {"slot", "glow", "ring", "circle", "badge", "cross", "level"})
         EXPECT_GT(UiArt::Draw(name).OpaqueCount(), 0) << name;
     EXPECT_TRUE(UiArt::Draw("spoon").Empty());
 
