@@ -17,7 +17,8 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Components that do not override this are taken off the per-frame list after one call.
+    virtual void Update();
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -51,6 +52,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;
 };
 
 }  // namespace yr

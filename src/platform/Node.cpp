@@ -20,16 +20,19 @@ Node* Node::FindChild(const std::string& name) const {
 }
 
 bool Node::ActiveInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_) {
-        if (!n->activeSelf_ || n->destroyed_) return false;
+    const uint64_t version = scene_.ActiveVersion();
+    if (activeCacheVersion_ != version) {
+        activeCache_ = activeSelf_ && !destroyed_ && (!parent_ || parent_->ActiveInHierarchy());
+        activeCacheVersion_ = version;
     }
-    return true;
+    return activeCache_;
 }
 
 void Node::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    scene_.ActiveChanged();
     if (parentActive) PropagateActive(active);
 }
 

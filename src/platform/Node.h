@@ -69,6 +69,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    // ActiveInHierarchy is asked for every component every frame: remember the answer until
+    // anything in the scene is shown, hidden or destroyed.
+    mutable uint64_t activeCacheVersion_ = 0;
+    mutable bool activeCache_ = false;
 };
 
 template <class T, class... Args>

@@ -20,10 +20,14 @@ void Guarded(Component* c, const char* what, F&& call) {
 
 }  // namespace
 
-Scene::Scene() : pointer_(*this) { current_ = this; }
+Scene::Scene() : pointer_(*this) {
+    current_ = this;
+    ++structureVersion_;
+}
 
 Scene::~Scene() {
     tearingDown_ = true;
+    ++structureVersion_;
     for (Component* c : components_) c->destroyed_ = true;
     for (auto& t : tasks_) {
         if (t->top) t->top.destroy();
@@ -31,6 +35,8 @@ Scene::~Scene() {
     tasks_.clear();
     roots_.clear();
     components_.clear();
+    updating_.clear();
+    unstarted_.clear();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -45,8 +51,10 @@ Node* Scene::CreateNode(std::string name, Node* parent) {
 }
 
 void Scene::Register(Component* c) {
+    ++structureVersion_;
     c->order_ = nextOrder_++;
     components_.push_back(c);
+    unstarted_.push_back(c);
     if (awake_) {
         AwakeOne(c);
         EnableOne(c);
@@ -82,20 +90,42 @@ void Scene::Awaken() {
 void Scene::Tick(int64_t deltaTicks) {
     if (quit_) return;
     Time::BeginFrame(deltaTicks);
-    size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
-        c->started_ = true;
-        Guarded(c, "Start", [c] { c->Start(); });
-    }
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->started_ || !c->IsActiveAndEnabled()) continue;
-        Guarded(c, "Update", [c] { c->Update(); });
-    }
+    StartPending();
+    UpdateAll();
     RunRoutines();
     Sweep();
+}
+
+// Looks again only when something was shown, hidden, added or destroyed since last time.
+void Scene::StartPending() {
+    if (startCheckedActive_ == activeVersion_ && startCheckedStructure_ == structureVersion_)
+        return;
+    size_t count = unstarted_.size();
+    for (size_t i = 0; i < count && i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (c->started_ || c->destroyed_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        // Keep the per-frame list in creation order.
+        auto at = std::lower_bound(updating_.begin(), updating_.end(), c,
+                                   [](Component* a, Component* b) { return a->order_ < b->order_; });
+        updating_.insert(at, c);
+        Guarded(c, "Start", [c] { c->Start(); });
+    }
+    std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroyed_; });
+    startCheckedActive_ = activeVersion_;
+    startCheckedStructure_ = structureVersion_;
+}
+
+void Scene::UpdateAll() {
+    bool dropSome = false;
+    size_t count = updating_.size();
+    for (size_t i = 0; i < count && i < updating_.size(); ++i) {
+        Component* c = updating_[i];
+        if (!c->IsActiveAndEnabled()) continue;
+        Guarded(c, "Update", [c] { c->Update(); });
+        dropSome = dropSome || !c->updates_;
+    }
+    if (dropSome) std::erase_if(updating_, [](Component* c) { return !c->updates_; });
 }
 
 void Scene::StepFixed(int frames) {
@@ -140,6 +170,7 @@ void Scene::MarkDestroyed(Node* node) {
     for (auto& child : node->children_) MarkDestroyed(child.get());
     for (auto& c : node->components_) MarkDestroyed(c.get());
     node->destroyed_ = true;
+    ++activeVersion_;
 }
 
 void Scene::MarkDestroyed(Component* c) {
@@ -147,6 +178,7 @@ void Scene::MarkDestroyed(Component* c) {
     DisableOne(c);
     if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     c->destroyed_ = true;
+    ++structureVersion_;
     StopRoutinesOf(c);
 }
 
@@ -161,6 +193,8 @@ void Scene::Sweep() {
     if (!needsSweep_) return;
     needsSweep_ = false;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(unstarted_, [](Component* c) { return c->destroyed_; });
     SweepNodes(roots_);
     std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->top; });
 }
@@ -215,7 +249,13 @@ std::vector<Node*> Scene::DrawOrder() const {
     return out;
 }
 
-Camera* Scene::MainCamera() const { return FindObjectOfType<Camera>(); }
+Camera* Scene::MainCamera() const {
+    if (cameraVersion_ != structureVersion_) {
+        camera_ = FindObjectOfType<Camera>();
+        cameraVersion_ = structureVersion_;
+    }
+    return camera_;
+}
 
 RoutineId Scene::StartRoutine(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();

@@ -58,6 +58,13 @@ public:
     Camera* MainCamera() const;
     PointerInput& Pointer() { return pointer_; }
 
+    // Bumped whenever a node is shown, hidden or destroyed (for cached activity).
+    uint64_t ActiveVersion() const { return activeVersion_; }
+    void ActiveChanged() { ++activeVersion_; }
+    // Bumped, across all scenes, whenever a component is added or destroyed: a search that
+    // found nothing stays valid until it changes.
+    static uint64_t StructureVersion() { return structureVersion_; }
+
     // Used by components.
     RoutineId StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineId id);
@@ -73,6 +80,8 @@ private:
     void DisableOne(Component* c);
     void MarkDestroyed(Node* node);
     void MarkDestroyed(Component* c);
+    void StartPending();
+    void UpdateAll();
     void RunRoutines();
     bool Resume(RoutineTask& task);
     void Sweep();
@@ -81,8 +90,16 @@ private:
     void Walk(F&& visit) const;
 
     static inline Scene* current_ = nullptr;
+    static inline uint64_t structureVersion_ = 1;
+    uint64_t activeVersion_ = 1;
+    mutable Camera* camera_ = nullptr;
+    mutable uint64_t cameraVersion_ = 0;
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Component*> components_;  // creation order
+    std::vector<Component*> updating_;    // those that may still have an Update, in order
+    std::vector<Component*> unstarted_;   // awoken, waiting to be active for their Start
+    uint64_t startCheckedActive_ = 0;
+    uint64_t startCheckedStructure_ = 0;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     PointerInput pointer_;
     uint64_t nextOrder_ = 1;

@@ -63,8 +63,11 @@ class SceneInstance {
 public:
     static T* Instance() {
         if (instance && !instance->IsDestroyed()) return instance;
+        // Managers ask for absent ones often; search again only once the scene has changed.
+        if (!instance && searchedAt_ == Scene::StructureVersion()) return nullptr;
         Remember(nullptr);
         if (Scene* scene = Scene::Current()) Remember(scene->FindObjectOfType<T>());
+        searchedAt_ = Scene::StructureVersion();
         return instance;
     }
 
@@ -82,6 +85,7 @@ private:
         instanceBase_ = object;
     }
     static inline SceneInstance* instanceBase_ = nullptr;
+    static inline uint64_t searchedAt_ = 0;
 };
 
 }  // namespace yr
