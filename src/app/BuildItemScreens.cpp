@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Builders.h"
+#include "app/WidgetFactory.h"
 #include "app/Layout.h"
 #include "board/CenterToObject.h"
 #include "board/DeleteItemScreen.h"
@@ -24,72 +25,13 @@ namespace yr {
 
 namespace {
 
-constexpr Vec2 kCanvas{layout::kCanvasWidth, layout::kCanvasHeight};
-constexpr float kScreensZ = 100.0f;  // above the main screen's bars
+using namespace widgets;
+
 constexpr float kPopoffsZ = 40.0f;   // above the board, below every screen
-constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kGold{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 constexpr Vec2 kArrowButton{90.0f, 90.0f};
 constexpr Vec2 kItemPicture{260.0f, 260.0f};
-
-Node* MakeNode(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size) {
-    Node* node = scene.CreateNode(name, parent);
-    node->position = at;
-    node->size = size;
-    return node;
-}
-
-Label* MakeText(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
-                const std::string& text, float fontSize) {
-    auto* label = MakeNode(scene, name, parent, at, size)->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = fontSize;
-    return label;
-}
-
-Button* MakeButton(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
-                   const std::string& text, std::function<void()> onClick) {
-    Node* node = MakeNode(scene, name, parent, at, size);
-    node->raycastTarget = true;
-    node->AddComponent<Image>()->sprite = "button";
-    auto* label = node->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = 26.0f;
-    auto* button = node->AddComponent<Button>();
-    button->AddListener(std::move(onClick));
-    return button;
-}
-
-Image* MakePicture(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
-                   const std::string& sprite) {
-    auto* image = MakeNode(scene, name, parent, at, size)->AddComponent<Image>();
-    image->sprite = sprite;
-    return image;
-}
-
-// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel.
-template <class T>
-T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel) {
-    Node* node = MakeNode(scene, name, screens, {0.0f, 0.0f}, kCanvas);
-    auto* screen = node->AddComponent<T>();
-    node->AddComponent<Animator>();
-    Node* backdrop = MakeNode(scene, name + "Backdrop", node, {0.0f, 0.0f}, kCanvas);
-    backdrop->raycastTarget = true;
-    backdrop->AddComponent<Image>()->color = kBackdrop;
-    panel = MakeNode(scene, name + "Panel", node, {0.0f, 0.0f}, panelSize);
-    panel->raycastTarget = true;
-    panel->AddComponent<Image>()->sprite = "panel";
-    node->SetActive(false);
-    return screen;
-}
-
-Node* ScreensRoot(Scene& scene) {
-    if (Node* screens = scene.FindNode("Screens")) return screens;
-    Node* screens = MakeNode(scene, "Screens", nullptr, layout::kScreenCenter, kCanvas);
-    screens->z = kScreensZ;
-    return screens;
-}
 
 // ---- Screens ----
 

@@ -1,4 +1,5 @@
 #include "app/Builders.h"
+#include "app/WidgetFactory.h"
 #include "app/Layout.h"
 #include "app/ProgressionScreens.h"
 #include "board/MergeManager.h"
@@ -59,16 +60,6 @@ void ReadAway(const Content& content, TimeSinceAwayHandler* away) {
     away->adUnavailableText = r.Text("adUnavailableText", away->adUnavailableText);
 }
 
-// The parent of every screen; the shell makes it, or it is made here.
-Node* ScreensRoot(Scene& scene) {
-    if (Node* screens = scene.FindNode("Screens")) return screens;
-    Node* screens = scene.CreateNode("Screens");
-    screens->position = layout::kScreenCenter;
-    screens->size = {layout::kCanvasWidth, layout::kCanvasHeight};
-    screens->z = 100.0f;
-    return screens;
-}
-
 }  // namespace
 
 // Builds the upgrades, smithies and time away.
@@ -78,7 +69,7 @@ void BuildProgression(Scene& scene, const Content& content) {
     Node* upgradesNode = board ? board->GetNode() : scene.CreateNode("UpgradeController");
     auto* upgrades = upgradesNode->AddComponent<UpgradeController>();
     if (board) board->upgradeController = upgrades;
-    Node* screens = ScreensRoot(scene);
+    Node* screens = widgets::ScreensRoot(scene);
     BuildUpgradeScreen(scene, screens, upgrades,
                        ReadRows(content, board ? board->maxSpawnTime : 5.0f));
     BuildShopsScreen(scene, screens, board);

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "app/Builders.h"
+#include "app/WidgetFactory.h"
 #include "app/Layout.h"
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
@@ -19,14 +20,13 @@ namespace yr {
 
 namespace {
 
-constexpr Vec2 kCanvas{layout::kCanvasWidth, layout::kCanvasHeight};
-constexpr float kScreensZ = 100.0f;  // above the main screen's bars
+using namespace widgets;
+
 constexpr float kDebugTextZ = 200.0f;
 constexpr Vec2 kOptionsButton{510.0f, 40.0f};
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
 constexpr Vec2 kRowButton{400.0f, 70.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
-constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 const char* const kDefaultDiscordUrl = "https://discord.gg/yarrowen";
 
 // ---- Content ----
@@ -78,59 +78,6 @@ const nlohmann::json& Section(const Content& content, const std::string& file,
 }
 
 // ---- Widgets ----
-
-Node* MakeNode(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size) {
-    Node* node = scene.CreateNode(name, parent);
-    node->position = at;
-    node->size = size;
-    return node;
-}
-
-Label* MakeText(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
-                const std::string& text, float fontSize) {
-    auto* label = MakeNode(scene, name, parent, at, size)->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = fontSize;
-    return label;
-}
-
-Button* MakeButton(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
-                   const std::string& text, std::function<void()> onClick) {
-    Node* node = MakeNode(scene, name, parent, at, size);
-    node->raycastTarget = true;
-    node->AddComponent<Image>()->sprite = "button";
-    auto* label = node->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = 26.0f;
-    auto* button = node->AddComponent<Button>();
-    button->AddListener(std::move(onClick));
-    return button;
-}
-
-// A marker drawn over a control (a cross over a switch that is off, a reward badge).
-Node* MakeMarker(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
-                 const std::string& sprite) {
-    Node* node = MakeNode(scene, name, parent, at, size);
-    node->AddComponent<Image>()->sprite = sprite;
-    node->SetActive(false);
-    return node;
-}
-
-// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel.
-template <class T>
-T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel) {
-    Node* node = MakeNode(scene, name, screens, {0.0f, 0.0f}, kCanvas);
-    auto* screen = node->AddComponent<T>();
-    node->AddComponent<Animator>();
-    Node* backdrop = MakeNode(scene, name + "Backdrop", node, {0.0f, 0.0f}, kCanvas);
-    backdrop->raycastTarget = true;
-    backdrop->AddComponent<Image>()->color = kBackdrop;
-    panel = MakeNode(scene, name + "Panel", node, {0.0f, 0.0f}, panelSize);
-    panel->raycastTarget = true;
-    panel->AddComponent<Image>()->sprite = "panel";
-    node->SetActive(false);
-    return screen;
-}
 
 // ---- Managers ----
 
@@ -248,8 +195,7 @@ OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content) {
 }
 
 void BuildScreens(Scene& scene, const Content& content) {
-    Node* screens = MakeNode(scene, "Screens", nullptr, layout::kScreenCenter, kCanvas);
-    screens->z = kScreensZ;
+    Node* screens = ScreensRoot(scene);
     OptionsMenu* options = BuildOptions(scene, screens, content);
     Node* openButton = MakeButton(scene, "OptionsButton", nullptr, kOptionsButton,
                                   kOptionsButtonSize, "", [options] { options->Open(); })

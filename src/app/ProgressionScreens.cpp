@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/Layout.h"
+#include "app/WidgetFactory.h"
 #include "board/MergeManager.h"
 #include "board/ShopsScreen.h"
 #include "platform/Animator.h"
@@ -20,57 +21,13 @@ namespace yr {
 
 namespace {
 
-constexpr Vec2 kCanvas{layout::kCanvasWidth, layout::kCanvasHeight};
-constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+using namespace widgets;
+constexpr float kProgressionButtonFont = 24.0f;
+
 constexpr Color kLockedShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec2 kHalfButton{190.0f, 64.0f};
 constexpr float kTitleY = -310.0f;
 constexpr float kCloseY = 310.0f;
-
-Node* MakeNode(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size) {
-    Node* node = scene.CreateNode(name, parent);
-    node->position = at;
-    node->size = size;
-    return node;
-}
-
-Label* MakeText(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
-                const std::string& text, float fontSize, TextAlign align = TextAlign::Center) {
-    auto* label = MakeNode(scene, name, parent, at, size)->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->align = align;
-    return label;
-}
-
-Button* MakeButton(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
-                   const std::string& text, std::function<void()> onClick) {
-    Node* node = MakeNode(scene, name, parent, at, size);
-    node->raycastTarget = true;
-    node->AddComponent<Image>()->sprite = "button";
-    auto* label = node->AddComponent<Label>();
-    label->text = text;
-    label->fontSize = 24.0f;
-    auto* button = node->AddComponent<Button>();
-    button->AddListener(std::move(onClick));
-    return button;
-}
-
-// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel.
-template <class T>
-T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel) {
-    Node* node = MakeNode(scene, name, screens, {0.0f, 0.0f}, kCanvas);
-    auto* screen = node->AddComponent<T>();
-    node->AddComponent<Animator>();
-    Node* backdrop = MakeNode(scene, name + "Backdrop", node, {0.0f, 0.0f}, kCanvas);
-    backdrop->raycastTarget = true;
-    backdrop->AddComponent<Image>()->color = kBackdrop;
-    panel = MakeNode(scene, name + "Panel", node, {0.0f, 0.0f}, panelSize);
-    panel->raycastTarget = true;
-    panel->AddComponent<Image>()->sprite = "panel";
-    node->SetActive(false);
-    return screen;
-}
 
 // ---- Upgrade screen ----
 
@@ -90,7 +47,8 @@ UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
              13.0f);
     slot.button = MakeButton(
         scene, "UpgradeBuyButton" + n, row, {145.0f, 0.0f}, {140.0f, 60.0f}, "",
-        [upgrades, number] { upgrades->Buy(static_cast<UpgradeController::Kind>(number)); });
+        [upgrades, number] { upgrades->Buy(static_cast<UpgradeController::Kind>(number)); },
+        kProgressionButtonFont);
     slot.costText = slot.button->GetNode()->GetComponent<Label>();
     slot.descriptionFormat = text.descriptionFormat;
     slot.baseValue = text.baseValue;
@@ -107,11 +65,12 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
         MakeScreen<UpgradeScreen>(scene, screens, "UpgradeScreen", layout::kPanelSize, panel);
     upgrades->upgradeScreen = screen;
     MakeText(scene, "UpgradeTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Upgrades", 36.0f);
-    upgrades->standardButton =
-        MakeButton(scene, "UpgradeStandardTab", panel, {-105.0f, -250.0f}, kHalfButton, "Gold",
-                   [upgrades] { upgrades->SelectStandard(); });
-    upgrades->epicButton = MakeButton(scene, "UpgradeEpicTab", panel, {105.0f, -250.0f},
-                                      kHalfButton, "Epic", [upgrades] { upgrades->SelectEpic(); });
+    upgrades->standardButton = MakeButton(
+        scene, "UpgradeStandardTab", panel, {-105.0f, -250.0f}, kHalfButton, "Gold",
+        [upgrades] { upgrades->SelectStandard(); }, kProgressionButtonFont);
+    upgrades->epicButton = MakeButton(
+        scene, "UpgradeEpicTab", panel, {105.0f, -250.0f}, kHalfButton, "Epic",
+        [upgrades] { upgrades->SelectEpic(); }, kProgressionButtonFont);
     upgrades->standardButton->interactable = false;
     Node* gems = MakeNode(scene, "UpgradeGemsDisplay", panel, {190.0f, kTitleY}, {48.0f, 48.0f});
     gems->AddComponent<Image>()->sprite = "icon_gem";
@@ -136,8 +95,9 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
              "Gems buy upgrades that last through every reset.", 22.0f);
     epic->SetActive(false);
     upgrades->epicPanel = epic;
-    MakeButton(scene, "UpgradeCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
-               [screen] { screen->Close(); });
+    MakeButton(
+        scene, "UpgradeCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
+        [screen] { screen->Close(); }, kProgressionButtonFont);
     return screen;
 }
 
@@ -155,9 +115,9 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
         const Vec2 at{i % 2 == 0 ? -110.0f : 110.0f, -235.0f + static_cast<float>(i / 2) * 92.0f};
         const int index = static_cast<int>(i);
         ShopSelection entry;
-        entry.selection =
-            MakeButton(scene, "ShopButton" + n, panel, at, kShopButton, smithies[i].displayName,
-                       [shops, index] { shops->Setup(index); });
+        entry.selection = MakeButton(
+            scene, "ShopButton" + n, panel, at, kShopButton, smithies[i].displayName,
+            [shops, index] { shops->Setup(index); }, kProgressionButtonFont);
         entry.highlight = entry.selection->GetNode()->AddComponent<Outline>();
         entry.highlight->visible = i == 0;
         Node* locked = MakeNode(scene, "ShopLocked" + n, entry.selection->GetNode(), {0.0f, 0.0f},
@@ -179,12 +139,15 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
     shops->costEarnings = MakeText(scene, "ShopCostEarnings", info, {}, {140.0f, 50.0f}, "", 30.0f);
     shops->costEarnings->bold = true;
     shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {140.0f, 50.0f}, "", 22.0f);
-    shops->enterShop = MakeButton(scene, "ShopEnterButton", panel, {-105.0f, 235.0f}, kHalfButton,
-                                  "Enter", [shops] { shops->EnterShop(); });
-    shops->unlock = MakeButton(scene, "ShopUnlockButton", panel, {105.0f, 235.0f}, kHalfButton,
-                               "Unlock", [shops] { shops->Unlock(); });
-    MakeButton(scene, "ShopsCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
-               [shops] { shops->Close(); });
+    shops->enterShop = MakeButton(
+        scene, "ShopEnterButton", panel, {-105.0f, 235.0f}, kHalfButton, "Enter",
+        [shops] { shops->EnterShop(); }, kProgressionButtonFont);
+    shops->unlock = MakeButton(
+        scene, "ShopUnlockButton", panel, {105.0f, 235.0f}, kHalfButton, "Unlock",
+        [shops] { shops->Unlock(); }, kProgressionButtonFont);
+    MakeButton(
+        scene, "ShopsCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
+        [shops] { shops->Close(); }, kProgressionButtonFont);
     return shops;
 }
 
@@ -207,12 +170,13 @@ UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* awa
         "icon_gold";
     away->earnedText = MakeText(scene, "AwayAmountLabel", amount, {}, {150.0f, 60.0f}, "", 38.0f);
     away->earnedText->bold = true;
-    away->doubleButton =
-        MakeButton(scene, "AwayDoubleButton", panel, {0.0f, 70.0f}, {300.0f, 64.0f},
-                   "Watch a video: x2", [away] { away->DoubleUp(); });
+    away->doubleButton = MakeButton(
+        scene, "AwayDoubleButton", panel, {0.0f, 70.0f}, {300.0f, 64.0f}, "Watch a video: x2",
+        [away] { away->DoubleUp(); }, kProgressionButtonFont);
     away->doubleButton->GetNode()->SetActive(false);
-    MakeButton(scene, "AwayCollectButton", panel, {0.0f, 140.0f}, kHalfButton, "Collect",
-               [away] { away->Collect(); });
+    MakeButton(
+        scene, "AwayCollectButton", panel, {0.0f, 140.0f}, kHalfButton, "Collect",
+        [away] { away->Collect(); }, kProgressionButtonFont);
     return screen;
 }
 
