@@ -183,7 +183,8 @@ OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content) {
     options->discordReward = MakeMarker(scene, "DiscordReward", discord->GetNode(),
                                         {170.0f, -28.0f}, {64.0f, 32.0f}, "badge");
     options->discordReward->AddComponent<Label>()->text = "+5";
-    MakeButton(scene, "CreditsButton", panel, {0.0f, 80.0f}, kRowButton, "Credits",
+    // The left half of this row opens the game settings (made with the board's switches).
+    MakeButton(scene, "CreditsButton", panel, {105.0f, 80.0f}, kHalfButton, "Credits",
                [options] { options->OpenCredits(); });
     MakeButton(scene, "EraseProgressButton", panel, {0.0f, 170.0f}, kRowButton, "Erase progress",
                [options] { options->AskEraseProgress(); });

@@ -13,6 +13,7 @@ void BuildShell(Scene& scene, const Content& content);        // audio, options,
 void BuildBoard(Scene& scene, const Content& content);        // board manager, slots
 void BuildItemScreens(Scene& scene, const Content& content);  // new item, delete, library
 void BuildProgression(Scene& scene, const Content& content);  // upgrades, smithies, away
+void BuildGameSettings(Scene& scene, const Content& content);  // board switches
 void BuildHud(Scene& scene, const Content& content);          // top and bottom bars
 
 // The bindable operations of each subsystem.

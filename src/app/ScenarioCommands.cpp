@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/SlotLocator.h"
 #include "platform/StoreInspector.h"
+#include "platform/Toggle.h"
 
 namespace yr {
 namespace {
@@ -168,9 +169,11 @@ std::string ScenarioCommands::Click(const std::string& nodeName) {
     Node* node = session_.GetScene().FindNode(nodeName);
     if (!node) return "no node named '" + nodeName + "'";
     auto* button = node->GetComponent<Button>();
-    if (!button) return "'" + nodeName + "' is not a button";
+    auto* toggle = node->GetComponent<Toggle>();
+    if (!button && !toggle) return "'" + nodeName + "' is not a button or a switch";
     if (!node->ActiveInHierarchy()) return "'" + nodeName + "' is not on screen";
-    if (!button->interactable) return "'" + nodeName + "' cannot be pressed now";
+    if (button ? !button->interactable : !toggle->interactable)
+        return "'" + nodeName + "' cannot be pressed now";
     float x, y;
     CanvasCenterOf(node, x, y);
     Node* hit = session_.GetScene().Pointer().NodeAt({x, y});

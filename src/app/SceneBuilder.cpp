@@ -24,6 +24,7 @@ void BuildGameScene(Scene& scene, const Content& content) {
     BuildBoard(scene, content);
     BuildItemScreens(scene, content);
     BuildProgression(scene, content);
+    BuildGameSettings(scene, content);
     BuildHud(scene, content);
 }
 

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "board/MergeManager.h"
+#include "harness/GameHarness.h"
+#include "platform/Time.h"
+#include "platform/Toggle.h"
+
+namespace yr::test {
+namespace {
+
+Toggle* SwitchNamed(GameHarness& game, const std::string& name) {
+    Node* node = game.GetScene().FindNode(name);
+    return node ? node->GetComponent<Toggle>() : nullptr;
+}
+
+TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) {
+    GameHarness game;
+    game.Step(2);
+    game.Click("OptionsButton");
+    game.Advance(0.6);
+    game.Click("GameSettingsButton");
+    game.Advance(0.6);
+    const char* switches[] = {"ScientificToggle", "PopoffToggle",   "BackgroundToggle",
+                              "RuneToggle",       "SyncToggle",     "PowerSaverToggle"};
+    for (const char* name : switches) ASSERT_NE(SwitchNamed(game, name), nullptr) << name;
+    EXPECT_FALSE(SwitchNamed(game, "ScientificToggle")->IsOn());
+    game.Click("ScientificToggle");
+    game.Click("PowerSaverToggle");
+    EXPECT_TRUE(MergeManager::useScientific);
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+    game.Restart();
+    game.Step(1);
+    EXPECT_TRUE(SwitchNamed(game, "ScientificToggle")->IsOn());
+    EXPECT_TRUE(SwitchNamed(game, "PowerSaverToggle")->IsOn());
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+}
+
+}  // namespace
+}  // namespace yr::test
