@@ -36,7 +36,7 @@ Scene::~Scene() {
     roots_.clear();
     components_.clear();
     updating_.clear();
-    unstarted_.clear();
+    toStart_.clear();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -54,7 +54,6 @@ void Scene::Register(Component* c) {
     ++structureVersion_;
     c->order_ = nextOrder_++;
     components_.push_back(c);
-    unstarted_.push_back(c);
     if (awake_) {
         AwakeOne(c);
         EnableOne(c);
@@ -70,6 +69,7 @@ void Scene::AwakeOne(Component* c) {
 void Scene::EnableOne(Component* c) {
     if (!c->awoken_ || c->destroyed_ || c->enabledCalled_ || !c->IsActiveAndEnabled()) return;
     c->enabledCalled_ = true;
+    if (!c->started_) toStart_.push_back(c);
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
@@ -96,13 +96,11 @@ void Scene::Tick(int64_t deltaTicks) {
     Sweep();
 }
 
-// Looks again only when something was shown, hidden, added or destroyed since last time.
+// Only components enabled since the last frame can be due their Start.
 void Scene::StartPending() {
-    if (startCheckedActive_ == activeVersion_ && startCheckedStructure_ == structureVersion_)
-        return;
-    size_t count = unstarted_.size();
-    for (size_t i = 0; i < count && i < unstarted_.size(); ++i) {
-        Component* c = unstarted_[i];
+    std::vector<Component*> due;
+    due.swap(toStart_);
+    for (Component* c : due) {
         if (c->started_ || c->destroyed_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         // Keep the per-frame list in creation order.
@@ -111,9 +109,6 @@ void Scene::StartPending() {
         updating_.insert(at, c);
         Guarded(c, "Start", [c] { c->Start(); });
     }
-    std::erase_if(unstarted_, [](Component* c) { return c->started_ || c->destroyed_; });
-    startCheckedActive_ = activeVersion_;
-    startCheckedStructure_ = structureVersion_;
 }
 
 void Scene::UpdateAll() {
@@ -194,7 +189,7 @@ void Scene::Sweep() {
     needsSweep_ = false;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(unstarted_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(toStart_, [](Component* c) { return c->destroyed_; });
     SweepNodes(roots_);
     std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->top; });
 }

@@ -97,9 +97,7 @@ private:
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> updating_;    // those that may still have an Update, in order
-    std::vector<Component*> unstarted_;   // awoken, waiting to be active for their Start
-    uint64_t startCheckedActive_ = 0;
-    uint64_t startCheckedStructure_ = 0;
+    std::vector<Component*> toStart_;     // enabled since the last frame, not started yet
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     PointerInput pointer_;
     uint64_t nextOrder_ = 1;
