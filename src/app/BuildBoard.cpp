@@ -132,9 +132,8 @@ void BuildBackground(Scene& scene, MergeManager* manager) {
                                {layout::kCanvasWidth, layout::kCanvasHeight}, "");
     back->z = kBackgroundZ;
     manager->backgroundImage = back->GetComponent<Image>();
-    manager->backgroundObject =
-        MakeImageNode(scene, "BackgroundDecor", back, {0.0f, 0.0f},
-                      {layout::kCanvasWidth, layout::kCanvasHeight}, "background_decor");
+    // "Hide background" hides the smithy's wall picture itself.
+    manager->backgroundObject = back;
 }
 
 void BuildTopBarParts(Scene& scene, MergeManager* manager) {

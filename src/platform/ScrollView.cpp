@@ -10,7 +10,8 @@ void ScrollView::ScrollTo(float pixels) {
     float viewport = GetNode() ? GetNode()->size.y : 0.0f;
     float maxOffset = std::max(0.0f, contentHeight - viewport);
     float clamped = std::clamp(pixels, 0.0f, maxOffset);
-    if (content) content->position.y += clamped - offset;
+    // Scrolling down brings lower content up: the content moves up the canvas.
+    if (content) content->position.y -= clamped - offset;
     offset = clamped;
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/MergeManager.h"
 #include "harness/GameHarness.h"
+#include "platform/BackHandler.h"
 #include "platform/Time.h"
 #include "platform/Toggle.h"
 
@@ -33,6 +34,29 @@ TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) 
     EXPECT_TRUE(SwitchNamed(game, "ScientificToggle")->IsOn());
     EXPECT_TRUE(SwitchNamed(game, "PowerSaverToggle")->IsOn());
     EXPECT_EQ(Time::TargetFrameRate(), 30);
+}
+
+}  // namespace
+}  // namespace yr::test
+
+namespace yr::test {
+namespace {
+
+TEST(BackGestureTest, ClosesTheTopmostOpenScreenOnly) {
+    GameHarness game;
+    game.Step(2);
+    game.Click("OptionsButton");
+    game.Advance(0.6);
+    game.Click("CreditsButton");
+    game.Advance(0.6);
+    EXPECT_TRUE(BackHandler::CloseTopmost(game.GetScene()));
+    game.Advance(0.6);
+    EXPECT_FALSE(game.GetScene().FindNode("CreditsPopup")->ActiveSelf());
+    EXPECT_TRUE(game.GetScene().FindNode("OptionsMenu")->ActiveSelf());
+    EXPECT_TRUE(BackHandler::CloseTopmost(game.GetScene()));
+    game.Advance(0.6);
+    EXPECT_FALSE(game.GetScene().FindNode("OptionsMenu")->ActiveSelf());
+    EXPECT_FALSE(BackHandler::CloseTopmost(game.GetScene()));
 }
 
 }  // namespace

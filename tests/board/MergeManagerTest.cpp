@@ -249,7 +249,7 @@ TEST_F(MergeManagerTest, StoredOptionsComeBackAfterARestart) {
     board->SetShowRunes(false);
     board->SetPowerSaver(true);
     board->SetShowBackground(true);  // the switch hides the background
-    EXPECT_FALSE(game.GetScene().FindNode("BackgroundDecor")->ActiveSelf());
+    EXPECT_FALSE(game.GetScene().FindNode("SmithyBackground")->ActiveSelf());
     EXPECT_EQ(SaveManager::GetInt("showBack", -1), 0);
     board->IncreaseGlobalMult(5);
     game.Restart();
@@ -259,10 +259,10 @@ TEST_F(MergeManagerTest, StoredOptionsComeBackAfterARestart) {
     EXPECT_TRUE(MergeManager::powerSaver);
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     EXPECT_FALSE(MergeManager::showBackground);
-    EXPECT_FALSE(game.GetScene().FindNode("BackgroundDecor")->ActiveSelf());
+    EXPECT_FALSE(game.GetScene().FindNode("SmithyBackground")->ActiveSelf());
     EXPECT_EQ(game.Find<MergeManager>()->globalIncomeMultiplier, 5);
     game.Find<MergeManager>()->SetShowBackground(false);
-    EXPECT_TRUE(game.GetScene().FindNode("BackgroundDecor")->ActiveSelf());
+    EXPECT_TRUE(game.GetScene().FindNode("SmithyBackground")->ActiveSelf());
     EXPECT_EQ(SaveManager::GetInt("showBack", -1), 1);
 }
 

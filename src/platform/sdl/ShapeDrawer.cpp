@@ -15,9 +15,14 @@ SDL_Vertex Vertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0}) {
 }  // namespace
 
 // The rounded rectangle's edge, clockwise from the top-left corner's arc.
-void ShapeDrawer::Outline(const SDL_FRect& r, float radius, std::vector<SDL_FPoint>& out) const {
+int ShapeDrawer::CornerSteps(float radius) {
+    return radius < 1 ? 1 : std::clamp(static_cast<int>(radius / 2.5f), 3, 12);
+}
+
+void ShapeDrawer::Outline(const SDL_FRect& r, float radius, std::vector<SDL_FPoint>& out,
+                          int steps) const {
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
-    int steps = radius < 1 ? 1 : std::clamp(static_cast<int>(radius / 2.5f), 3, 12);
+    if (steps <= 0) steps = CornerSteps(radius);
     const SDL_FPoint centres[4] = {{r.x + radius, r.y + radius},
                                    {r.x + r.w - radius, r.y + radius},
                                    {r.x + r.w - radius, r.y + r.h - radius},
@@ -65,10 +70,11 @@ void ShapeDrawer::FillRounded(const SDL_FRect& r, float radius, SDL_Color c) {
 void ShapeDrawer::StrokeRounded(const SDL_FRect& r, float radius, float width, SDL_Color c) {
     if (r.w <= 0 || r.h <= 0 || width <= 0 || c.a == 0) return;
     std::vector<SDL_FPoint> outer, inner;
-    Outline(r, radius, outer);
+    const int steps = CornerSteps(std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2));
+    Outline(r, radius, outer, steps);
     SDL_FRect in{r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width};
     if (in.w <= 0 || in.h <= 0) return FillRounded(r, radius, c);
-    Outline(in, std::max(0.0f, radius - width), inner);
+    Outline(in, std::max(0.0f, radius - width), inner, steps);
     verts_.clear();
     indices_.clear();
     int n = static_cast<int>(outer.size());

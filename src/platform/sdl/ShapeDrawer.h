@@ -19,7 +19,11 @@ class ShapeDrawer {
     void RadialTexture(SDL_Texture* texture, const SDL_FRect& r, float amount, SDL_Color tint);
 
   private:
-    void Outline(const SDL_FRect& r, float radius, std::vector<SDL_FPoint>& out) const;
+    // steps: points per corner arc; 0 picks them from the radius. A stroke passes the same
+    // count for both edges so that they pair point for point.
+    void Outline(const SDL_FRect& r, float radius, std::vector<SDL_FPoint>& out,
+                 int steps = 0) const;
+    static int CornerSteps(float radius);
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
