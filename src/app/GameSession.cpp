@@ -57,6 +57,11 @@ void GameSession::InstallServices() {
         deviceInfo_ = standInDevice_.get();
     }
     Services::SetDeviceInfo(deviceInfo_);
+    if (config_.fakeClocks)
+        appEvents_ = std::make_unique<RecordingAppEvents>();
+    else
+        appEvents_ = std::make_unique<JsonLinesAppEvents>(config_.dataDir + "/app-events.jsonl");
+    Services::SetAppEvents(appEvents_.get());
     Services::SetDataDir(config_.dataDir);
 }
 

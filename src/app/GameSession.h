@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/SessionConfig.h"
+#include "platform/AppEvents.h"
 #include "platform/AudioBackend.h"
 #include "platform/Content.h"
 #include "platform/DeviceClock.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<FakeTrustedClock> fakeTrusted_;
     std::unique_ptr<RecordingAudioBackend> recordingAudio_;
     std::unique_ptr<DeviceInfo> standInDevice_;
+    std::unique_ptr<AppEvents> appEvents_;
     AudioBackend* audio_ = nullptr;
     DeviceInfo* deviceInfo_ = nullptr;
     std::unique_ptr<Scene> scene_;

@@ -11,6 +11,9 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/AppEvents.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Toggle.h"
 #include "progression/UpgradeController.h"
@@ -63,14 +66,23 @@ void MergeManager::Awake() {
 }
 
 void MergeManager::Start() {
-    // Keeping the screen awake is the window's business; headless runs have no screen.
+    Services::DeviceFacts().KeepScreenAwake(true);
     PersistentSession::Instance();
+    StartAppEvents();
     LoadSlotLevels();
     LoadRunes();
     SetupRunes();
     if (!spawnPaused) StartRoutine(ReturnToGame());
     StartRoutine(UpdateEverySecond());
     gameStarted = true;
+}
+
+void MergeManager::StartAppEvents() {
+    AppEvents& events = Services::Events();
+    if (events.IsInitialized())
+        events.ActivateApp();
+    else
+        events.Initialize([] { Services::Events().ActivateApp(); });
 }
 
 void MergeManager::SetupPopoffs() {

@@ -270,6 +270,7 @@ class MergeManager : public Component,
   private:
     void BuildColourDictionaries();
     void SetupPopoffs();
+    void StartAppEvents();
     void SetupSlots();
     void LoadMods();
     void ShowGlobalMultiplier(const std::string& separator);

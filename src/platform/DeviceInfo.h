@@ -15,6 +15,9 @@ public:
     virtual Vec2 ScreenSize() = 0;
     // Opens a link in the browser; never through a shell.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // Keeps the screen from sleeping while the game runs.
+    virtual void KeepScreenAwake(bool awake) { screenKeptAwake = awake; }
+    bool screenKeptAwake = false;
 };
 
 // A device for headless runs and tests: fixed facts, links recorded, never opened.

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/AppEvents.h"
 #include "platform/AudioBackend.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
@@ -15,11 +16,13 @@ struct Installed {
     FakeTrustedClock standInTrusted;
     RecordingAudioBackend standInAudio;
     StandInDeviceInfo standInFacts;
+    RecordingAppEvents standInEvents;
     PreferenceStore* prefs = nullptr;
     DeviceClock* device = nullptr;
     TrustedClock* trusted = nullptr;
     AudioBackend* audio = nullptr;
     DeviceInfo* facts = nullptr;
+    AppEvents* events = nullptr;
     std::string dataDir = ".";
 };
 
@@ -50,6 +53,10 @@ DeviceInfo& Services::DeviceFacts() {
     auto& s = State();
     return s.facts ? *s.facts : s.standInFacts;
 }
+AppEvents& Services::Events() {
+    auto& s = State();
+    return s.events ? *s.events : s.standInEvents;
+}
 const std::string& Services::DataDir() { return State().dataDir; }
 
 void Services::SetPrefs(PreferenceStore* prefs) { State().prefs = prefs; }
@@ -57,6 +64,7 @@ void Services::SetDeviceClock(DeviceClock* clock) { State().device = clock; }
 void Services::SetTrustedClock(TrustedClock* clock) { State().trusted = clock; }
 void Services::SetAudio(AudioBackend* audio) { State().audio = audio; }
 void Services::SetDeviceInfo(DeviceInfo* info) { State().facts = info; }
+void Services::SetAppEvents(AppEvents* events) { State().events = events; }
 void Services::SetDataDir(std::string dir) { State().dataDir = std::move(dir); }
 
 void Services::Reset() {
@@ -66,6 +74,7 @@ void Services::Reset() {
     s.trusted = nullptr;
     s.audio = nullptr;
     s.facts = nullptr;
+    s.events = nullptr;
     s.dataDir = ".";
 }
 

@@ -8,6 +8,7 @@ class DeviceClock;
 class TrustedClock;
 class AudioBackend;
 class DeviceInfo;
+class AppEvents;
 
 // The platform services of the running game. The app (or a test) installs real ones or
 // stand-ins before building the scene; until then every accessor gives a stand-in.
@@ -18,6 +19,7 @@ public:
     static TrustedClock& Trusted();
     static AudioBackend& Audio();
     static DeviceInfo& DeviceFacts();
+    static AppEvents& Events();
     static const std::string& DataDir();
 
     static void SetPrefs(PreferenceStore* prefs);
@@ -25,6 +27,7 @@ public:
     static void SetTrustedClock(TrustedClock* clock);
     static void SetAudio(AudioBackend* audio);
     static void SetDeviceInfo(DeviceInfo* info);
+    static void SetAppEvents(AppEvents* events);
     static void SetDataDir(std::string dir);
     static void Reset();  // back to stand-ins
 };
