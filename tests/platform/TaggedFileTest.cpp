@@ -156,6 +156,7 @@ TEST_F(TaggedFileTest, AWriterKilledMidSaveLeavesAWholeFile) {
     constexpr int kKeys = 40;
     std::mt19937 random(7);
     std::int32_t lastSeen = -1;
+    int longestWaitUs = 4000;  // grows on a machine too slow to finish a save in time
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -173,11 +174,14 @@ TEST_F(TaggedFileTest, AWriterKilledMidSaveLeavesAWholeFile) {
                 _exit(3);
             }
         }
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(500, 4000)(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<int>(500, longestWaitUs)(random)));
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        if (!files.Exists(save)) continue;
+        if (!files.Exists(save)) {
+            longestWaitUs = std::min(longestWaitUs * 2, 500'000);
+            continue;
+        }
         SCOPED_TRACE("kill " + std::to_string(kill));
         const std::optional<TaggedDamage> damage = TaggedCodec::Validate(files.ReadFile(save));
         ASSERT_FALSE(damage.has_value())
@@ -189,6 +193,7 @@ TEST_F(TaggedFileTest, AWriterKilledMidSaveLeavesAWholeFile) {
             ASSERT_EQ(std::get<std::int32_t>(*entries.Find("key" + std::to_string(k))), round);
         }
         ASSERT_GE(round, lastSeen);
+        if (round == lastSeen) longestWaitUs = std::min(longestWaitUs * 2, 500'000);
         lastSeen = round;
     }
     EXPECT_GE(lastSeen, 0);
