@@ -94,15 +94,19 @@ TEST(SaveManagerCrashTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewValues) {
     std::mt19937 random(20261223);
     int onDisk = -1;  // the round the file holds
     int unconfirmed = 0;
+    int longestWaitUs = 6000;  // grows on a machine too slow to finish a save in time
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         Child child(folder.Path().string());
         ASSERT_TRUE(child.WaitReady());
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<int>(0, longestWaitUs)(random)));
         const std::optional<int> confirmed = child.Kill();
         const int old = confirmed.value_or(onDisk);
-        if (onDisk < 0 && !confirmed && !std::filesystem::exists(save)) continue;
+        if (onDisk < 0 && !confirmed && !std::filesystem::exists(save)) {
+            longestWaitUs = std::min(longestWaitUs * 2, 500'000);
+            continue;
+        }
 
         const Bytes bytes = test::ReadBytes(save);
         const auto damage = TaggedCodec::Validate(bytes);
@@ -113,6 +117,7 @@ TEST(SaveManagerCrashTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewValues) {
         for (int k = 1; k < kKeys; ++k) ASSERT_EQ(IntAt(entries, "k" + std::to_string(k)), now);
         ASSERT_EQ(IntAt(entries, "carried"), 12345);
         if (now != old) ++unconfirmed;
+        if (now == onDisk) longestWaitUs = std::min(longestWaitUs * 2, 500'000);
         onDisk = now;
     }
     EXPECT_GT(onDisk, 0);
