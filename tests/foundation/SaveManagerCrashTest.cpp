@@ -117,7 +117,8 @@ TEST(SaveManagerCrashTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewValues) {
         for (int k = 1; k < kKeys; ++k) ASSERT_EQ(IntAt(entries, "k" + std::to_string(k)), now);
         ASSERT_EQ(IntAt(entries, "carried"), 12345);
         if (now != old) ++unconfirmed;
-        if (now == onDisk) longestWaitUs = std::min(longestWaitUs * 2, 500'000);
+        longestWaitUs = now == onDisk ? std::min(longestWaitUs * 2, 500'000)
+                                      : std::max(longestWaitUs / 2, 6000);
         onDisk = now;
     }
     EXPECT_GT(onDisk, 0);

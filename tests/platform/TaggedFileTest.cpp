@@ -193,7 +193,8 @@ TEST_F(TaggedFileTest, AWriterKilledMidSaveLeavesAWholeFile) {
             ASSERT_EQ(std::get<std::int32_t>(*entries.Find("key" + std::to_string(k))), round);
         }
         ASSERT_GE(round, lastSeen);
-        if (round == lastSeen) longestWaitUs = std::min(longestWaitUs * 2, 500'000);
+        longestWaitUs = round == lastSeen ? std::min(longestWaitUs * 2, 500'000)
+                                          : std::max(longestWaitUs / 2, 4000);
         lastSeen = round;
     }
     EXPECT_GE(lastSeen, 0);
