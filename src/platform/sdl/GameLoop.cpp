@@ -42,22 +42,27 @@ void GameLoop::LoadArt() {
 }
 
 void GameLoop::Draw() {
-    SDL_Renderer* r = window_.Renderer();
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    const ViewTransform& v = window_.View();
-    SDL_FRect canvas{v.offsetX, v.offsetY, ViewTransform::kCanvasWidth * v.scale,
-                     ViewTransform::kCanvasHeight * v.scale};
-    if (v.offsetX >= 0.5f || v.offsetY >= 0.5f) {  // letterbox bars around the canvas
-        SDL_SetRenderDrawColor(r, 0x12, 0x0C, 0x0A, 0xFF);
-        SDL_RenderClear(r);
-        SDL_SetRenderDrawColor(r, 0x2A, 0x1D, 0x17, 0xFF);
-        SDL_RenderFillRectF(r, &canvas);
+    renderer_.Draw(session_.GetScene(), window_.View());
+}
+
+// The software window keeps its last frame, so only what changed is drawn and sent to the
+// screen; other renderers draw whole frames, and none when nothing changed.
+void GameLoop::DrawAndPresent() {
+    const Scene& scene = session_.GetScene();
+    int w = window_.OutputWidth(), h = window_.OutputHeight();
+    if (!window_.KeepsLastFrame()) {
+        if (renderer_.Changed(scene, window_.View(), w, h) || redrawAll_) {
+            renderer_.PlayLast();
+            window_.Present();
+        }
+    } else if (redrawAll_) {
+        Draw();
+        window_.Present();
     } else {
-        SDL_SetRenderDrawColor(r, 0x2A, 0x1D, 0x17, 0xFF);
-        SDL_RenderClear(r);
+        std::vector<SDL_Rect> changed = renderer_.DrawChanges(scene, window_.View(), w, h);
+        if (!changed.empty()) window_.Present(changed);
     }
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    renderer_.Draw(session_.GetScene(), v);
+    redrawAll_ = false;
 }
 
 void GameLoop::StepAndDraw(int frames) {
@@ -73,6 +78,7 @@ void GameLoop::SetPaused(bool paused) {
         session_.Pause();
     } else {
         session_.Resume();
+        redrawAll_ = true;
         lastTick_ = FramePacer::Clock::now();
         pacer_.Reset();
     }
@@ -82,6 +88,10 @@ bool GameLoop::PumpEvents() {
     SDL_Event e;
     // While paused, sleep in the event queue instead of spinning.
     while (paused_ ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e)) {
+        // Shown, exposed, resized: what the window shows may be gone.
+        if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
+            e.type == SDL_RENDER_DEVICE_RESET)
+            redrawAll_ = true;
         switch (input_.Handle(e, session_.GetScene())) {
             case InputRouter::Action::Quit:
                 return false;
@@ -102,6 +112,7 @@ bool GameLoop::PumpEvents() {
 int GameLoop::Run() {
     lastTick_ = FramePacer::Clock::now();
     pacer_.Reset();
+    redrawAll_ = true;
     bool first = true;
     while (PumpEvents()) {
         if (paused_) continue;
@@ -114,8 +125,7 @@ int GameLoop::Run() {
         if (session_.GetScene().HasQuit()) break;
         input_.SyncTextInput(session_.GetScene());
         if (audio_) audio_->Update();
-        Draw();
-        window_.Present();
+        DrawAndPresent();
         if (first && reportFirstFrame_) ReportFirstFrame();
         first = false;
         pacer_.Wait(Time::TargetFrameRate());

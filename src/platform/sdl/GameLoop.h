@@ -37,6 +37,7 @@ class GameLoop {
 
   private:
     void LoadArt();
+    void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
     void SetPaused(bool paused);
 
@@ -51,6 +52,7 @@ class GameLoop {
     FramePacer pacer_;
     SdlAudioBackend* audio_ = nullptr;
     bool paused_ = false;
+    bool redrawAll_ = true;
     bool reportFirstFrame_ = false;
     FramePacer::Clock::time_point lastTick_;
 };

@@ -111,6 +111,15 @@ void GameWindow::Present() {
     SDL_RenderPresent(renderer_);
 }
 
+void GameWindow::Present(const std::vector<SDL_Rect>& parts) {
+    if (!KeepsLastFrame()) return Present();
+    // The software renderer draws into the window's surface; flushing it and updating those
+    // rectangles is its present, limited to them.
+    SDL_RenderFlush(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size())) != 0)
+        SDL_RenderPresent(renderer_);
+}
+
 bool GameWindow::SavePng(const std::string& path, std::string& error) const {
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_ARGB8888);

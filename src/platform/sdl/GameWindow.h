@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Vec2.h"
 #include "platform/sdl/ViewTransform.h"
@@ -8,6 +9,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace yr {
 
@@ -37,6 +39,13 @@ class GameWindow {
 
     void SetIcon(const PixelBuffer& picture);
     void Present();
+    // Sends only these parts of the frame to the screen (a window that keeps its last frame).
+    void Present(const std::vector<SDL_Rect>& parts);
+    // A software-drawn window: its surface keeps the last frame, so a frame may redraw and
+    // send only what changed.
+    bool KeepsLastFrame() const { return window_ && rendererName_ == "software"; }
+    int OutputWidth() const { return outputW_; }
+    int OutputHeight() const { return outputH_; }
     // Writes what was drawn last to a PNG file; false (with the reason) when it cannot.
     bool SavePng(const std::string& path, std::string& error) const;
 

@@ -28,7 +28,7 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), textures_(textures), painter_(renderer, textures, texts) {}
+    : renderer_(renderer), textures_(textures), texts_(texts), painter_(list_, textures, texts) {}
 
 void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTransform& view,
                             double time) {
@@ -94,21 +94,63 @@ void SceneRenderer::ApplyClip(const NodeState& state) {
     if (want == clipOn_ && (!want || SDL_RectEquals(&state.clip, &clipNow_))) return;
     clipOn_ = want;
     clipNow_ = state.clip;
-    SDL_RenderSetClipRect(renderer_, want ? &state.clip : nullptr);
+    list_.SetClip(want ? &state.clip : nullptr);
 }
 
 void SceneRenderer::DrawOne(const Node& node) {
     const NodeState& state = states_[&node];
     if (state.box.alpha <= 0.003f) return;
     ApplyClip(state);
+    list_.SetOwner(&node);
     painter_.DrawNode(node, state.box);
 }
 
+// The canvas' own colour, with darker bars where the output is not canvas-shaped.
+void SceneRenderer::RecordBackdrop(const ViewTransform& v) {
+    SDL_FRect canvas{v.offsetX, v.offsetY, ViewTransform::kCanvasWidth * v.scale,
+                     ViewTransform::kCanvasHeight * v.scale};
+    SDL_FRect all{0, 0, 16384, 16384};  // the renderer keeps it to the output
+    if (v.offsetX >= 0.5f || v.offsetY >= 0.5f) {
+        list_.Fill(all, {0x12, 0x0C, 0x0A, 0xFF});
+        list_.Fill(canvas, {0x2A, 0x1D, 0x17, 0xFF});
+    } else {
+        list_.Fill(all, {0x2A, 0x1D, 0x17, 0xFF});
+    }
+}
+
 void SceneRenderer::Draw(const Scene& scene, const ViewTransform& view) {
+    Record(scene, view);
+    PlayLast();
+}
+
+void SceneRenderer::PlayLast() {
+    list_.PlayAll(renderer_);
+}
+
+bool SceneRenderer::Changed(const Scene& scene, const ViewTransform& view, int outputWidth,
+                            int outputHeight) {
+    Record(scene, view);
+    return !DrawList::Changes(previous_, list_, outputWidth, outputHeight).empty();
+}
+
+std::vector<SDL_Rect> SceneRenderer::DrawChanges(const Scene& scene, const ViewTransform& view,
+                                                 int outputWidth, int outputHeight) {
+    Record(scene, view);
+    std::vector<SDL_Rect> changed = DrawList::Changes(previous_, list_, outputWidth, outputHeight);
+    for (const SDL_Rect& r : changed) list_.PlayIn(renderer_, r);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return changed;
+}
+
+void SceneRenderer::Record(const Scene& scene, const ViewTransform& view) {
+    // The textures pushed out of the caches during the last frame were played with it.
     textures_.BeginFrame();
+    texts_.BeginFrame();
+    previous_.Swap(list_);
+    list_.Clear();
+    RecordBackdrop(view);
     states_.clear();
     clipOn_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
     const Camera* camera = scene.MainCamera();
     double time = Time::GameTime();
     std::vector<Node*> order = scene.DrawOrder();
@@ -121,7 +163,8 @@ void SceneRenderer::Draw(const Scene& scene, const ViewTransform& view) {
     if (dragged)
         for (Node* n : order)
             if (Inside(n, dragged)) DrawOne(*n);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    list_.SetClip(nullptr);
+    list_.SetOwner(nullptr);
     clipOn_ = false;
 }
 

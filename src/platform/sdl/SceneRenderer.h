@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/sdl/DrawBox.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/ViewTransform.h"
 #include "platform/sdl/WidgetPainter.h"
 
@@ -16,12 +17,22 @@ class Animator;
 // Draws a scene: every active node back to front, canvas nodes in canvas pixels and world
 // nodes through the camera, with the Animator states played as tweens on their subtrees.
 // The item being dragged is drawn last so that it passes over the other slots. Reads the
-// scene and changes nothing.
+// scene and changes nothing. A frame is first recorded as a draw list; it is then played
+// whole, or only where it differs from the frame before (the window keeps its last frame).
 class SceneRenderer {
   public:
     SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
 
+    // The whole frame, letterbox bars included.
     void Draw(const Scene& scene, const ViewTransform& view);
+    // Records the frame and plays only the parts that differ from the frame recorded before
+    // it, which must be what the output shows; returns those parts (empty: nothing to show).
+    std::vector<SDL_Rect> DrawChanges(const Scene& scene, const ViewTransform& view,
+                                      int outputWidth, int outputHeight);
+    // Records the frame and tells whether it differs from the one before (without drawing).
+    bool Changed(const Scene& scene, const ViewTransform& view, int outputWidth, int outputHeight);
+    // Plays the frame recorded last, whole.
+    void PlayLast();
     // Where a node was drawn in the last frame (output pixels); false when it was not.
     bool LastBox(const Node* node, SDL_FRect& out) const;
 
@@ -42,9 +53,13 @@ class SceneRenderer {
     void Measure(const Node& node, const Camera* camera, const ViewTransform& view, double time);
     void DrawOne(const Node& node);
     void ApplyClip(const NodeState& state);
+    void Record(const Scene& scene, const ViewTransform& view);
+    void RecordBackdrop(const ViewTransform& view);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
+    TextCache& texts_;
+    DrawList list_, previous_;
     WidgetPainter painter_;
     std::unordered_map<const Node*, NodeState> states_;
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts

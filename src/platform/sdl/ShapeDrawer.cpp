@@ -40,14 +40,7 @@ void ShapeDrawer::Outline(const SDL_FRect& r, float radius, std::vector<SDL_FPoi
 
 void ShapeDrawer::FillRounded(const SDL_FRect& r, float radius, SDL_Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
-    if (radius < 0.5f) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        if (c.a == 255)
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending
-        SDL_RenderFillRectF(renderer_, &r);
-        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        return;
-    }
+    if (radius < 0.5f) return list_.Fill(r, c);
     std::vector<SDL_FPoint> edge;
     Outline(r, radius, edge);
     verts_.clear();
@@ -60,11 +53,8 @@ void ShapeDrawer::FillRounded(const SDL_FRect& r, float radius, SDL_Color c) {
         indices_.push_back(1 + i);
         indices_.push_back(1 + (i + 1) % n);
     }
-    if (c.a == 255)
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: no blending
-    SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    list_.Geometry(nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                   static_cast<int>(indices_.size()), c.a != 255);  // opaque: no blending
 }
 
 void ShapeDrawer::StrokeRounded(const SDL_FRect& r, float radius, float width, SDL_Color c) {
@@ -86,18 +76,18 @@ void ShapeDrawer::StrokeRounded(const SDL_FRect& r, float radius, float width, S
         int a = 2 * i, b = 2 * i + 1, c2 = 2 * ((i + 1) % n), d = c2 + 1;
         indices_.insert(indices_.end(), {a, b, c2, b, d, c2});
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    list_.Geometry(nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                   static_cast<int>(indices_.size()), true);
 }
 
 void ShapeDrawer::FillCircle(float cx, float cy, float radius, SDL_Color c) {
     FillRounded({cx - radius, cy - radius, 2 * radius, 2 * radius}, radius, c);
 }
 
-void ShapeDrawer::RadialTexture(SDL_Texture* texture, const SDL_FRect& r, float amount,
+void ShapeDrawer::RadialTexture(const TextureLru::Entry& texture, const SDL_FRect& r, float amount,
                                 SDL_Color tint) {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount <= 0 || !texture) return;
+    if (amount <= 0 || !texture.texture) return;
     int steps = std::max(2, static_cast<int>(48 * amount));
     verts_.clear();
     indices_.clear();
@@ -111,8 +101,8 @@ void ShapeDrawer::RadialTexture(SDL_Texture* texture, const SDL_FRect& r, float 
         verts_.push_back(Vertex({r.x + u * r.w, r.y + v * r.h}, tint, {u, v}));
     }
     for (int i = 1; i <= steps; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    list_.Geometry(&texture, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                   static_cast<int>(indices_.size()), true, tint);
 }
 
 }  // namespace yr

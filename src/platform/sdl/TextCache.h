@@ -21,6 +21,8 @@ class TextCache {
     // nullptr for an empty text or when no font is available. wrapWidth 0: one line.
     const TextureLru::Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                                  TextAlign align);
+    // Called before a frame is recorded: frees the textures pushed out while the last one was.
+    void BeginFrame() { lru_.ReleaseRetired(); }
     size_t Count() const { return lru_.Count(); }
     size_t Bytes() const { return lru_.Bytes(); }
 

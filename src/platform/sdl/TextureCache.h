@@ -31,6 +31,7 @@ class TextureCache {
     void BeginFrame() {
         ++frame_;
         exactThisFrame_ = 0;
+        lru_.ReleaseRetired();
     }
     void SetExactSizes(bool on) { exactSizes_ = on; }
     SpriteFactory& Factory() { return factory_; }

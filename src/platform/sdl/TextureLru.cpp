@@ -15,10 +15,11 @@ const TextureLru::Entry* TextureLru::Put(const std::string& key, Entry entry) {
     auto it = map_.find(key);
     if (it != map_.end()) {
         bytes_ -= BytesOf(it->second.entry);
-        if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+        Retire(it->second.entry.texture);
         ages_.erase(it->second.age);
         map_.erase(it);
     }
+    entry.serial = nextSerial_++;
     ages_.push_front(key);
     bytes_ += BytesOf(entry);
     auto& slot = map_[key];
@@ -32,13 +33,23 @@ void TextureLru::Evict() {
     while (map_.size() > 1 && (map_.size() > maxEntries_ || bytes_ > maxBytes_)) {
         auto it = map_.find(ages_.back());
         bytes_ -= BytesOf(it->second.entry);
-        if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+        Retire(it->second.entry.texture);
         map_.erase(it);
         ages_.pop_back();
     }
 }
 
+void TextureLru::Retire(SDL_Texture* texture) {
+    if (texture) retired_.push_back(texture);
+}
+
+void TextureLru::ReleaseRetired() {
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
+}
+
 void TextureLru::Clear() {
+    ReleaseRetired();
     for (auto& [key, slot] : map_)
         if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
     map_.clear();

@@ -62,8 +62,8 @@ Look LookOf(const Image& image) {
 
 }  // namespace
 
-WidgetPainter::WidgetPainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
-    : renderer_(renderer), textures_(textures), texts_(texts), shapes_(renderer) {}
+WidgetPainter::WidgetPainter(DrawList& list, TextureCache& textures, TextCache& texts)
+    : list_(list), textures_(textures), texts_(texts), shapes_(list) {}
 
 void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
     const Image* image = nullptr;
@@ -131,11 +131,9 @@ bool WidgetPainter::DrawStyledPanel(const std::string& style, const Image& image
 bool WidgetPainter::BlitPanel(const PanelLook& look, const SDL_FRect& r, float alpha) {
     const TextureLru::Entry* t = textures_.Panel(look);
     if (!t) return false;
-    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t->texture, Byte(alpha));
     SDL_FRect dst{std::round(r.x), std::round(r.y), static_cast<float>(t->width),
                   static_cast<float>(t->height)};
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    list_.Copy(*t, nullptr, dst, {255, 255, 255, Byte(alpha)});
     return true;
 }
 
@@ -188,8 +186,6 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
         return;
     }
     SDL_Color c = ToSdl(tint, alpha);
-    SDL_SetTextureColorMod(tex->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex->texture, c.a);
     SDL_Rect src{0, 0, tex->width, tex->height};
     SDL_FRect dst = r;
     switch (image.fill) {
@@ -206,19 +202,13 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
             break;
         }
         case FillMethod::Radial:
-            shapes_.RadialTexture(tex->texture, r, fill, c);
+            shapes_.RadialTexture(*tex, r, fill, c);
             src.w = 0;
             break;
         case FillMethod::None:
             break;
     }
-    if (src.w > 0 && src.h > 0) {
-        if (box.angle == 0.0f && !box.flipX)  // the plain copy takes the renderers' fast paths
-            SDL_RenderCopyF(renderer_, tex->texture, &src, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, tex->texture, &src, &dst, box.angle, nullptr,
-                              box.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    }
+    if (src.w > 0 && src.h > 0) list_.Copy(*tex, &src, dst, c, box.angle, box.flipX);
     if (auto item = SpriteId::ParseItem(look.sprite))
         DrawLevelBadge(item->index + 1, r, alpha, box.pxScale);
 }
@@ -229,11 +219,9 @@ void WidgetPainter::DrawLevelBadge(int level, const SDL_FRect& r, float alpha, f
     float cx = r.x + r.w - radius * 0.9f, cy = r.y + r.h - radius * 0.9f;
     int d = static_cast<int>(std::lround(radius * 2));
     if (const TextureLru::Entry* disc = textures_.Get("ui/level", false, d, d)) {
-        SDL_SetTextureColorMod(disc->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(disc->texture, Byte(alpha));
         SDL_FRect dst{std::round(cx - d / 2.0f), std::round(cy - d / 2.0f), static_cast<float>(d),
                       static_cast<float>(d)};
-        SDL_RenderCopyF(renderer_, disc->texture, nullptr, &dst);
+        list_.Copy(*disc, nullptr, dst, {255, 255, 255, Byte(alpha)});
     }
     SDL_FRect area{cx - radius, cy - radius, radius * 2, radius * 2};
     DrawText(std::to_string(level), area, radius * (level >= 10 ? 1.1f : 1.3f), true,
@@ -266,15 +254,10 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
     if (Luma(color) > 0.5f) {  // light text gets a soft shadow to stand out on any picture
         float d = std::max(1.0f, px / 14.0f);
         SDL_FRect shadow{x + d, y + d, w, h};
-        SDL_SetTextureColorMod(t->texture, 0, 0, 0);
-        SDL_SetTextureAlphaMod(t->texture, Byte(color.a * alpha * 0.55f));
-        SDL_RenderCopyF(renderer_, t->texture, nullptr, &shadow);
+        list_.Copy(*t, nullptr, shadow, {0, 0, 0, Byte(color.a * alpha * 0.55f)});
     }
-    SDL_Color c = ToSdl(color, alpha);
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture, c.a);
     SDL_FRect dst{x, y, w, h};
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    list_.Copy(*t, nullptr, dst, ToSdl(color, alpha));
 }
 
 void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {

@@ -20,11 +20,11 @@ class Outline;
 class ParticleEmitter;
 class TextInput;
 
-// Draws the widgets of one node (image, texts, controls, glow, particles) into its box.
-// Reads the components and changes nothing.
+// Records the widgets of one node (image, texts, controls, glow, particles) in its box into
+// the frame's draw list. Reads the components and changes nothing.
 class WidgetPainter {
   public:
-    WidgetPainter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
+    WidgetPainter(DrawList& list, TextureCache& textures, TextCache& texts);
 
     void DrawNode(const Node& node, const DrawBox& box);
     // Text in a box, aligned; used for labels, badges and fields.
@@ -48,7 +48,7 @@ class WidgetPainter {
     void DrawParticles(const ParticleEmitter& emitter, const DrawBox& box);
     void DrawTextInput(const TextInput& input, const DrawBox& box);
 
-    SDL_Renderer* renderer_;
+    DrawList& list_;
     TextureCache& textures_;
     TextCache& texts_;
     ShapeDrawer shapes_;

@@ -19,6 +19,12 @@ class Pixels {
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, data_.data(), 540 * 4);
     }
     // Spread of brightness in a box: a blank area has none.
+    // Pixels that differ from another read-back.
+    int Differing(const Pixels& other) const {
+        int n = 0;
+        for (size_t i = 0; i < data_.size(); ++i) n += data_[i] != other.data_[i];
+        return n;
+    }
     double Spread(const SDL_FRect& box) const {
         double sum = 0, sum2 = 0;
         int n = 0;
@@ -93,6 +99,30 @@ TEST(SceneRendererTest, DrawingLeavesTheGameAsItWas) {
     for (int i = 0; i < 3; ++i) game.Loop().Draw();
     EXPECT_EQ(gold->position, before);
     EXPECT_EQ(game.GetScene().DrawOrder().size(), order);
+}
+
+// Drawing only what changed since the frame before must leave the same picture as drawing
+// the whole frame, through spawns, ticks, pop-offs and bars moving; a frame where nothing
+// changed draws nothing.
+TEST(SceneRendererTest, DrawingOnlyTheChangesLeavesTheWholeFramesPicture) {
+    test::OffscreenGame game;
+    SceneRenderer& renderer = game.Loop().Renderer();
+    SDL_Renderer* r = game.Window().Renderer();
+    game.Loop().StepAndDraw(30);
+    int framesWithChanges = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        game.Session().Step(frame % 7 == 0 ? 13 : 1);
+        auto changed = renderer.DrawChanges(game.GetScene(), game.Window().View(), 540, 960);
+        framesWithChanges += !changed.empty();
+        if (frame % 12 != 0) continue;
+        Pixels partial(r);
+        renderer.PlayLast();
+        Pixels whole(r);
+        ASSERT_EQ(partial.Differing(whole), 0) << "frame " << frame;
+    }
+    EXPECT_GT(framesWithChanges, 0);
+    renderer.DrawChanges(game.GetScene(), game.Window().View(), 540, 960);
+    EXPECT_TRUE(renderer.DrawChanges(game.GetScene(), game.Window().View(), 540, 960).empty());
 }
 
 }  // namespace
