@@ -17,28 +17,31 @@ void DirtyRects::Add(const SDL_Rect& r) {
     if (SDL_IntersectRect(&r, &output, &in)) rects_.push_back(in);
 }
 
+// Greedy: keep merging the pair whose union adds the least area, while that is cheaper than
+// drawing them apart or while there are too many rectangles.
 std::vector<SDL_Rect> DirtyRects::Merged() const {
     std::vector<SDL_Rect> rects = rects_;
-    if (rects.size() > 4 * kMaxRects) {  // a frame where much moves: one box holds it all
+    if (rects.size() > 8 * kMaxRects) {  // a frame where much moves: one box holds it all
         SDL_Rect all = rects[0];
         for (const SDL_Rect& r : rects) SDL_UnionRect(&all, &r, &all);
         return {all};
     }
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i) {
+    while (rects.size() > 1) {
+        long best = 0;
+        bool found = false;
+        size_t bi = 0, bj = 0;
+        SDL_Rect bestUnion{0, 0, 0, 0};
+        for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 SDL_Rect u;
                 SDL_UnionRect(&rects[i], &rects[j], &u);
-                bool cheaper = Area(u) <= Area(rects[i]) + Area(rects[j]) + kRectCost;
-                if (cheaper || static_cast<int>(rects.size()) > kMaxRects) {
-                    rects[i] = u;
-                    rects.erase(rects.begin() + static_cast<long>(j));
-                    merged = true;
-                    break;
-                }
+                long extra = Area(u) - Area(rects[i]) - Area(rects[j]);
+                if (!found || extra < best)
+                    found = true, best = extra, bi = i, bj = j, bestUnion = u;
             }
-        }
+        if (best > kRectCost && static_cast<int>(rects.size()) <= kMaxRects) break;
+        rects[bi] = bestUnion;
+        rects.erase(rects.begin() + static_cast<long>(bj));
     }
     return rects;
 }
