@@ -159,6 +159,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     std::unique_ptr<SaveManagerWriter> writer_;
     TaggedEntries inFlight_;  // the changes the writer is writing
     bool inFlightMigrated_ = false;
+    bool inFlightImageUnwritten_ = false;
     bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
     FileSystem* files_ = nullptr;

@@ -55,7 +55,7 @@ void SaveManager::SaveChangesInBackground() {
     FinishWrites();
     if (!HasSomethingToWrite()) return;
     image_ = std::make_shared<const Bytes>(NextImage());
-    imageUnwritten_ = false;
+    inFlightImageUnwritten_ = std::exchange(imageUnwritten_, false);
     inFlight_ = std::move(changes);
     changes.Clear();
     inFlightMigrated_ = prefsMigrated_;
@@ -70,6 +70,7 @@ void SaveManager::FinishWrites() {
     TaggedEntries batch = std::move(inFlight_);
     inFlight_.Clear();
     const bool migrated = std::exchange(inFlightMigrated_, false);
+    const bool imageUnwritten = std::exchange(inFlightImageUnwritten_, false);
     if (error.empty()) {
         if (migrated) {
             prefsMigrated_ = true;
@@ -77,6 +78,8 @@ void SaveManager::FinishWrites() {
         }
         return;
     }
+    // A salvaged image that did not reach the disk is still to be written.
+    imageUnwritten_ = imageUnwritten_ || imageUnwritten;
     // The batch goes back ahead of what was set since, with the newer values.
     TaggedEntries pending;
     for (const TaggedEntry& entry : batch) {

@@ -202,6 +202,20 @@ TEST_F(StoreRecoveryTest, AFailedBackgroundWritePutsItsChangesBackUnderNewerValu
     EXPECT_EQ(OnDisk(), store->Data());
 }
 
+// A salvaged file whose first (background) write fails is still replaced by the next save,
+// even when nothing has changed since.
+TEST_F(StoreRecoveryTest, AFailedBackgroundWriteOfASalvagedSaveIsWrittenByTheNextSave) {
+    StartOver(Bytes(whole.begin(), whole.end() - 1));
+    ASSERT_TRUE(store->Changes().Empty());
+    files.Inject(FileFault::Flush);
+    store->SaveChangesInBackground();
+    store->FinishWrites();
+    files.Clear();
+    ASSERT_TRUE(SaveManager::Save());
+    EXPECT_FALSE(TaggedCodec::Validate(SaveBytes()));
+    EXPECT_EQ(OnDisk(), store->Data());
+}
+
 TEST_F(StoreRecoveryTest, AnUnreadableSaveIsNeitherLostNorOverwritten) {
     PutSave(whole);
     Crash();
