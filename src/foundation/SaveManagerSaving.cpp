@@ -72,7 +72,9 @@ void SaveManager::FinishWrites() {
     const bool migrated = std::exchange(inFlightMigrated_, false);
     const bool imageUnwritten = std::exchange(inFlightImageUnwritten_, false);
     if (error.empty()) {
-        if (migrated) {
+        // A migration made during the write is not in the file yet: its own save keeps the
+        // preferences then.
+        if (migrated && !prefsMigrated_) {
             prefsMigrated_ = true;
             SavePrefsAfterMigration();
         }

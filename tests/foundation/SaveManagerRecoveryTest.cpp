@@ -216,6 +216,22 @@ TEST_F(StoreRecoveryTest, AFailedBackgroundWriteOfASalvagedSaveIsWrittenByTheNex
     EXPECT_EQ(OnDisk(), store->Data());
 }
 
+// A preference taken over while an autosave is being written stays in the preference file
+// until a save holds it: the background write finishing must not make its deletion permanent.
+TEST_F(StoreRecoveryTest, APreferenceTakenOverDuringABackgroundWriteStaysUntilItIsWritten) {
+    prefs.SetInt("legacy", 9);
+    EXPECT_EQ(SaveManager::GetInt("legacy"), 9);
+    store->SaveChangesInBackground();
+    prefs.SetInt("legacy2", 2);
+    EXPECT_EQ(SaveManager::GetInt("legacy2"), 2);
+    store->FinishWrites();
+    EXPECT_EQ(prefs.saves, 0);  // "legacy2" is only in memory so far
+    EXPECT_EQ(OnDisk().Find("legacy2"), nullptr);
+    Step();  // the queued save
+    EXPECT_EQ(prefs.saves, 1);
+    EXPECT_NE(OnDisk().Find("legacy2"), nullptr);
+}
+
 TEST_F(StoreRecoveryTest, AnUnreadableSaveIsNeitherLostNorOverwritten) {
     PutSave(whole);
     Crash();
