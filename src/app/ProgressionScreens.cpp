@@ -13,6 +13,7 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Outline.h"
 #include "platform/Scene.h"
+#include "progression/AwayScreen.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
@@ -155,7 +156,7 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
 
 UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away) {
     Node* panel = nullptr;
-    auto* screen = MakeScreen<UIScreen>(scene, screens, "AwayScreen", {440.0f, 380.0f}, panel);
+    auto* screen = MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 380.0f}, panel);
     away->screen = screen;
     MakeText(scene, "AwayTitle", panel, {0.0f, -140.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
     away->displayText =

@@ -10,6 +10,7 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
+#include "platform/BackHandler.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/UIScreen.h"
 
@@ -127,6 +128,22 @@ TEST_F(TimeAwayTest, ASkippedOpeningDuringAPrestigeResetLeavesLaterReturnsWorkin
     GoAway(600);
     game.Advance(6);
     EXPECT_TRUE(AwayScreenOpen());
+    EXPECT_DOUBLE_EQ(away->amount, 600 * 40 / 10.0);
+}
+
+TEST_F(TimeAwayTest, TheBackGestureOnTheAwayScreenCollectsAndLeavesLaterReturnsWorking) {
+    const double amount = GoAway(3600);
+    game.Advance(6);
+    ASSERT_TRUE(AwayScreenOpen());
+    const double before = currencies->currentGold;
+    ASSERT_TRUE(BackHandler::CloseTopmost(game.GetScene()));
+    EXPECT_FALSE(AwayScreenOpen());
+    EXPECT_FALSE(away->isOpening);
+    EXPECT_GE(currencies->currentGold - before, amount) << "the gold is not thrown away";
+    game.Advance(1);
+    GoAway(600);
+    game.Advance(6);
+    EXPECT_TRUE(AwayScreenOpen()) << "a later return opens the screen again";
     EXPECT_DOUBLE_EQ(away->amount, 600 * 40 / 10.0);
 }
 
