@@ -125,6 +125,9 @@ void SaveManager::SaveBackup() {
         tagged.WriteAll(path, data);  // an unreadable old backup is simply replaced
     }
     prefs.SetInt(kLatestBackupKey, index);
+    // Flushing the preferences also makes the deletion of a migrated key permanent, so the
+    // migrated value must be in the save file first.
+    if (prefsMigrated_ && !TrySave("backup")) return;
     if (!prefs.Save()) Log::Error("Could not save preferences (latest backup)");
 }
 

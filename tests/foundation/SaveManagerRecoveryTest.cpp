@@ -232,6 +232,18 @@ TEST_F(StoreRecoveryTest, APreferenceTakenOverDuringABackgroundWriteStaysUntilIt
     EXPECT_NE(OnDisk().Find("legacy2"), nullptr);
 }
 
+// The first lookup of a start backs up the save and flushes the preferences; a key taken
+// over from them by that same lookup must already be in the save file by then.
+TEST_F(StoreRecoveryTest, TheStartsBackupDoesNotDropAPreferenceTakenOverBeforeItIsWritten) {
+    PutSave(whole);
+    Crash();
+    prefs.SetInt("legacy", 9);
+    EXPECT_EQ(SaveManager::GetInt("legacy"), 9);
+    EXPECT_EQ(prefs.GetInt("latestBackup", -1), 0);
+    ASSERT_GT(prefs.saves, 0);
+    EXPECT_NE(OnDisk().Find("legacy"), nullptr);
+}
+
 TEST_F(StoreRecoveryTest, AnUnreadableSaveIsNeitherLostNorOverwritten) {
     PutSave(whole);
     Crash();
