@@ -116,6 +116,8 @@ double MergeManager::GetCostToUnlock(int index) const {
 
 void MergeManager::UnlockShop(int index) {
     if (index < 0 || index >= static_cast<int>(allSmithies.size())) return;
+    // An open smithy has a board the player built; unlocking it again must not wipe it.
+    if (GetShopUnlocked(index)) return;
     const std::string& id = allSmithies[index].id;
     SaveManager::SetInt(id + "Unlocked", 1);
     SaveManager::SetString(id, "");

@@ -115,6 +115,16 @@ TEST_F(ShopsTest, UnlockableOnceTheGatingSmithyReachesItsRequirement) {
     EXPECT_EQ(SaveManager::GetString("arcaneSmith", "x"), "");
 }
 
+TEST_F(ShopsTest, UnlockingASmithyThatIsAlreadyOpenKeepsItsBoard) {
+    SaveManager::SetInt("armourSmithUnlocked", 1);
+    for (const char* id : {"weaponSmith", "armourSmith"}) {
+        SaveManager::SetString(id, "3#-1#0");
+        board->UnlockShop(id == std::string("weaponSmith") ? 0 : 1);
+        EXPECT_EQ(SaveManager::GetString(id), "3#-1#0") << id;
+    }
+    EXPECT_TRUE(board->GetShopUnlocked(1));
+}
+
 TEST_F(ShopsTest, TheShopsScreenSellsASmithyThatUnlocksWhenFirstEntered) {
     auto* shops = game.Find<ShopsScreen>();
     ASSERT_TRUE(shops);
