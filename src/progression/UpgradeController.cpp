@@ -224,7 +224,9 @@ void UpgradeController::LoadUpgrades() {
     if (id == kWeaponSmith) {
         // The first smithy's levels may still sit under the keys of an older version.
         const int forge = SaveManager::GetInt(UpgradeKey(id, 0), "upgrade0", 0);
-        if (forge > 0) board->LoadForgeLevel(forge);
+        // A stored 0 leaves a fresh board as it is, but never keeps the forge level of the
+        // smithy just left: that would be a free forge upgrade here.
+        if (forge > 0 || board->CurrentStartIndex() != 0) board->LoadForgeLevel(forge);
         currentSpeedLevel = SaveManager::GetInt(UpgradeKey(id, 1), "upgrade1", 0);
         currentGemLevel = SaveManager::GetInt(UpgradeKey(id, 2), "upgrade2", 0);
     } else {

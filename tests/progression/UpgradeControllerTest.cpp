@@ -201,12 +201,15 @@ TEST_F(UpgradePurchaseTest, EachSmithyKeepsItsOwnLevelsAndPrices) {
     ASSERT_EQ(upgrades->currentGemLevel, 1);
     SaveManager::SetInt("armourSmithUnlocked", 1);
     SaveManager::SetInt("armourSmithUpgrade4", 7);
+    SaveManager::SetInt("armourSmithUpgrade0", 3);
     board->SelectShop(1, false);
+    EXPECT_EQ(board->CurrentStartIndex(), 3);
     EXPECT_EQ(upgrades->currentGemLevel, 0);
     EXPECT_EQ(upgrades->currentLevelBoost, 7);
     EXPECT_FLOAT_EQ(board->spawnHigherChance, 0.007f);
     EXPECT_EQ(upgrades->costStartIndex, 2);
     board->SelectShop(0, false);
+    EXPECT_EQ(board->CurrentStartIndex(), 0) << "the first smithy's forge is not the one left";
     EXPECT_EQ(upgrades->currentGemLevel, 1);
     EXPECT_EQ(upgrades->currentLevelBoost, 0);
 }
