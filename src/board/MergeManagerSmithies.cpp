@@ -155,7 +155,8 @@ void MergeManager::HandleReturnToShop(const DateTime& timeLeft) {
     // While away a spawn comes every 16 intervals.
     float due = std::floor(static_cast<float>(seconds / spawnTime) * 0.0625f);
     // More than a full board's worth changes nothing: the spawns stop at the first full board.
-    due = std::min(due, static_cast<float>(allSlots.size() + 1));
+    // A time left in the future (a moved clock) is no time away, and never a huge negative count.
+    due = std::clamp(due, 0.0f, static_cast<float>(allSlots.size() + 1));
     for (int n = 0; n < static_cast<int>(due); ++n)
         if (!TryAddItem()) break;
     spawnRate = GetNextSpawnRate();
