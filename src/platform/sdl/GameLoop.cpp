@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "platform/Time.h"
+#include "platform/art/ItemArt.h"
 #include "platform/sdl/SdlAudioBackend.h"
 
 namespace yr {
@@ -19,6 +20,11 @@ void ReportFirstFrame() {
     long long us = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
     std::printf("first frame presented %lld\n", us);
     std::fflush(stdout);
+}
+
+// A small picture: window managers show icons at 16 to 48 pixels.
+PixelBuffer WindowIcon() {
+    return ItemArt::Draw({ItemKind::Sword, ItemPalette::FromIndices(5, 0), 8}, 32);
 }
 
 }  // namespace
@@ -39,6 +45,12 @@ GameLoop::GameLoop(GameSession& session, GameWindow& window)
 void GameLoop::LoadArt() {
     const Content& content = session_.GetContent();
     if (content.Has("smithies")) sprites_.LoadSmithies(content.File("smithies"));
+}
+
+// What the first frame does not need waits until it has been shown.
+void GameLoop::AfterFirstFrame() {
+    if (iconPending_) window_.SetIcon(WindowIcon());
+    iconPending_ = false;
 }
 
 void GameLoop::Draw() {
@@ -124,9 +136,10 @@ int GameLoop::Run() {
         session_.Tick(ticks);
         if (session_.GetScene().HasQuit()) break;
         input_.SyncTextInput(session_.GetScene());
-        if (audio_) audio_->Update();
         DrawAndPresent();
         if (first && reportFirstFrame_) ReportFirstFrame();
+        if (first) AfterFirstFrame();
+        if (audio_) audio_->Update();
         first = false;
         pacer_.Wait(Time::TargetFrameRate());
     }

@@ -30,6 +30,8 @@ class GameLoop {
     void StepAndDraw(int frames);
 
     void SetAudio(SdlAudioBackend* audio) { audio_ = audio; }
+    // Gives the window its icon once the first frame has been shown.
+    void SetIconAfterFirstFrame() { iconPending_ = true; }
     SpriteFactory& Sprites() { return sprites_; }
     TextCache& Texts() { return texts_; }
     SceneRenderer& Renderer() { return renderer_; }
@@ -37,6 +39,7 @@ class GameLoop {
 
   private:
     void LoadArt();
+    void AfterFirstFrame();
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
     void SetPaused(bool paused);
@@ -54,6 +57,7 @@ class GameLoop {
     bool paused_ = false;
     bool redrawAll_ = true;
     bool reportFirstFrame_ = false;
+    bool iconPending_ = false;
     FramePacer::Clock::time_point lastTick_;
 };
 

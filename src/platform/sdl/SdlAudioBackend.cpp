@@ -35,7 +35,6 @@ SdlAudioBackend::SdlAudioBackend() {
     open_ = true;
     Mix_AllocateChannels(16);
     Mix_ReserveChannels(1);  // the music's own
-    musicPcm_ = std::async(std::launch::async, [] { return SoundSynth::Music(); });
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -76,7 +75,11 @@ void SdlAudioBackend::PlayMusic(const std::string& /*clip*/, float volume) {
     StartMusic();
 }
 
+// The loop is synthesised only once a frame has been shown, beside the game, so that it
+// never holds up the first frame nor takes a core from it.
 void SdlAudioBackend::Update() {
+    if (open_ && !music_ && !musicPcm_.valid())
+        musicPcm_ = std::async(std::launch::async, [] { return SoundSynth::Music(); });
     if (wantMusic_ && !musicPlaying_) StartMusic();
 }
 

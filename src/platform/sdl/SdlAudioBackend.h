@@ -21,8 +21,8 @@ class SdlAudioBackend : public AudioBackend {
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
     bool Ok() const { return open_; }
-    // Once a frame: starts the music as soon as its loop has been synthesised (that work runs
-    // beside the game's start so that the first frame does not wait for it).
+    // Once a frame, after it is shown: starts synthesising the music loop (on a thread of its
+    // own) and plays it as soon as it is ready.
     void Update();
 
     void PlayOneShot(const std::string& clip, float volume, float pitch) override;

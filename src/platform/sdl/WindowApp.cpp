@@ -4,7 +4,6 @@
 
 #include "app/GameSession.h"
 #include "platform/Log.h"
-#include "platform/art/ItemArt.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -13,10 +12,6 @@
 
 namespace yr {
 namespace {
-
-PixelBuffer WindowIcon() {
-    return ItemArt::Draw({ItemKind::Sword, ItemPalette::FromIndices(5, 0), 8}, 64);
-}
 
 int Screenshot(const SessionConfig& config, const WindowOptions& options) {
     std::string error;
@@ -57,13 +52,13 @@ int RunWindowedGame(const SessionConfig& config, const WindowOptions& options) {
         std::cerr << "cannot open a window: " << error << " (try --headless)\n";
         return 1;
     }
-    window->SetIcon(WindowIcon());
     SdlAudioBackend audio;
     SdlDeviceInfo device(config.dataDir);
     GameSession session(config, &audio, &device);
     session.Start();
     GameLoop loop(session, *window);
     loop.SetAudio(&audio);
+    loop.SetIconAfterFirstFrame();
     return loop.Run();
 }
 
