@@ -7,8 +7,15 @@
 
 namespace yr {
 
+// The fields are searched for again only when components were added or destroyed, so a
+// frame costs a look at the few fields instead of a walk through the whole scene.
 TextInput* InputRouter::Focused(Scene& scene) {
-    for (TextInput* t : scene.FindAllObjectsOfType<TextInput>())
+    if (&scene != fieldsScene_ || Scene::StructureVersion() != fieldsVersion_) {
+        fields_ = scene.FindAllObjectsOfType<TextInput>();
+        fieldsScene_ = &scene;
+        fieldsVersion_ = Scene::StructureVersion();
+    }
+    for (TextInput* t : fields_)
         if (t->focused && t->IsActiveAndEnabled()) return t;
     return nullptr;
 }

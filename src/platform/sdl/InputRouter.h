@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/Vec2.h"
 
 namespace yr {
@@ -26,13 +29,17 @@ class InputRouter {
   private:
     void Press(Scene& scene, Vec2 canvas);
     void Key(const SDL_KeyboardEvent& key, Scene& scene);
-    static TextInput* Focused(Scene& scene);
+    TextInput* Focused(Scene& scene);
     Action WindowEvent(const SDL_WindowEvent& w);
 
     GameWindow& window_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     bool textOn_ = true;
+    // The scene's text fields, as found at a structure version of that scene.
+    std::vector<TextInput*> fields_;
+    const Scene* fieldsScene_ = nullptr;
+    uint64_t fieldsVersion_ = 0;
 };
 
 }  // namespace yr

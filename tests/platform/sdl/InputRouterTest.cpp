@@ -5,6 +5,7 @@
 #include "board/CenterToObject.h"
 #include "platform/Camera.h"
 #include "platform/SlotLocator.h"
+#include "platform/TextInput.h"
 #include "platform/sdl/SdlTestSupport.h"
 
 namespace yr {
@@ -81,6 +82,48 @@ TEST_P(InputRouterTest, DraggingAnItemOntoItsTwinMergesThem) {
     EXPECT_EQ(a->State(), TileState::Empty);
     EXPECT_EQ(b->State(), TileState::Active);
     EXPECT_EQ(b->ItemIndex(), 3);
+}
+
+void Type(test::OffscreenGame& game, const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    game.Loop().Input().Handle(e, game.GetScene());
+}
+
+// The router remembers the scene's text fields between frames; fields made or destroyed
+// later must still be found, or forgotten.
+TEST(InputRouterFieldsTest, TypedTextFollowsFieldsAddedAndDestroyedAfterTheFirstLook) {
+    test::OffscreenGame game;
+    Scene& scene = game.GetScene();
+    game.Loop().Input().SyncTextInput(scene);
+    Type(game, "lost");  // no field yet
+
+    Node* node = scene.CreateNode("NameField");
+    auto* field = node->AddComponent<TextInput>();
+    game.Loop().Input().SyncTextInput(scene);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    field->focused = true;
+    game.Loop().Input().SyncTextInput(scene);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Type(game, "Ada");
+    EXPECT_EQ(field->text, "Ada");
+
+    Node* other = scene.CreateNode("OtherField");
+    auto* second = other->AddComponent<TextInput>();
+    field->focused = false;
+    second->focused = true;
+    Type(game, "Bo");
+    EXPECT_EQ(second->text, "Bo");
+    EXPECT_EQ(field->text, "Ada");
+
+    scene.Destroy(other);
+    Type(game, "gone");  // the destroyed field hears nothing, and nothing breaks
+    game.Session().Step(1);
+    game.Loop().Input().SyncTextInput(scene);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    Type(game, "after");
+    EXPECT_EQ(field->text, "Ada");
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, InputRouterTest, ::testing::Values(false, true),
