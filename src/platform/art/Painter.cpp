@@ -39,8 +39,7 @@ void Painter::Glow(Vec2 centre, float r, Color c) {
 void Painter::VerticalGradient(Color top, Color bottom) {
     int h = target_.Height();
     for (int y = 0; y < h; ++y) {
-        Color c = Mix(top, bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f);
-        for (int x = 0; x < target_.Width(); ++x) target_.Set(x, y, c);
+        target_.FillRow(y, Mix(top, bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f));
     }
 }
 
