@@ -1,7 +1,11 @@
 #include "platform/art/BackgroundArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include "platform/art/Painter.h"
 
@@ -32,14 +36,12 @@ Color ThemeColour(uint32_t rgb, int theme) {
     return c;
 }
 
-}  // namespace
-
-PixelBuffer BackgroundArt::Draw(int theme, int width, int height) {
-    if (theme < 0) theme = -theme;
+// Rows [rowBegin, rowEnd) of the wall; every pixel depends only on its own position.
+void PaintRows(PixelBuffer& out, int theme, int rowBegin, int rowEnd) {
+    const int width = out.Width(), height = out.Height();
     const Theme& t = kThemes[theme % kThemes.size()];
     auto col = [theme](uint32_t rgb) { return ThemeColour(rgb, theme); };
-    PixelBuffer out(width, height);
-    Painter painter(out);
+    Painter painter(out, rowBegin, rowEnd);
     painter.VerticalGradient(col(t.top), col(t.bottom));
 
     float floorTop = height * 0.86f;
@@ -65,6 +67,21 @@ PixelBuffer BackgroundArt::Draw(int theme, int width, int height) {
     }
     painter.Glow({width / 2.0f, floorTop}, width * 0.75f, col(t.glow).WithAlpha(0.35f));
     painter.Glow({width / 2.0f, height * 0.45f}, width * 0.7f, Color::White().WithAlpha(0.06f));
+}
+
+}  // namespace
+
+// A wall is the largest picture of a frame: its bands are painted side by side.
+PixelBuffer BackgroundArt::Draw(int theme, int width, int height) {
+    if (theme < 0) theme = -theme;
+    PixelBuffer out(width, height);
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    const int rows = (height + bands - 1) / bands;
+    std::vector<std::thread> helpers;
+    for (int b = 1; b < bands && b * rows < height; ++b)
+        helpers.emplace_back(PaintRows, std::ref(out), theme, b * rows, (b + 1) * rows);
+    PaintRows(out, theme, 0, rows);
+    for (std::thread& h : helpers) h.join();
     return out;
 }
 

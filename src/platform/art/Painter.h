@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "platform/art/Paint.h"
 #include "platform/art/PixelBuffer.h"
 #include "platform/art/Shape.h"
@@ -8,7 +10,12 @@ namespace yr {
 // Paints shapes, glows and gradients into a pixel buffer with anti-aliased edges.
 class Painter {
   public:
-    explicit Painter(PixelBuffer& target) : target_(target) {}
+    explicit Painter(PixelBuffer& target) : target_(target), rowEnd_(target.Height()) {}
+    // Paints only rows [rowBegin, rowEnd): bands of one picture can be painted side by side.
+    Painter(PixelBuffer& target, int rowBegin, int rowEnd)
+        : target_(target),
+          rowBegin_(std::max(0, rowBegin)),
+          rowEnd_(std::min(target.Height(), rowEnd)) {}
 
     // `grow` widens the shape by that many pixels (outlines are the same shape grown).
     void Fill(const Shape& shape, const Paint& paint, float grow = 0.0f);
@@ -19,6 +26,7 @@ class Painter {
 
   private:
     PixelBuffer& target_;
+    int rowBegin_ = 0, rowEnd_ = 0;
 };
 
 }  // namespace yr
