@@ -55,7 +55,10 @@ int main(int argc, char** argv) {
     yr::Log::OpenFile(paths.LogFile());
 
     try {
-        if (o.checkContent) return yr::CheckContent(config);
+        if (o.checkContent) {
+            yr::Log::SetQuiet(true);
+            return yr::CheckContent(config);
+        }
         if (o.headless || !o.script.empty()) {
             yr::Log::SetQuiet(true);
             return yr::RunHeadless(o, config);
