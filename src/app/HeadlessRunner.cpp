@@ -1,6 +1,9 @@
 #include "app/HeadlessRunner.h"
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -44,19 +47,32 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
     return 0;
 }
 
+// The check builds a whole scene; it runs over a scratch folder so that the player's save is
+// neither read nor written.
 int CheckContent(const SessionConfig& baseConfig) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "yarrowen-check-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "cannot make a scratch folder for the check\n";
+        return 1;
+    }
     SessionConfig config = baseConfig;
     config.fakeClocks = true;
     config.memoryPrefs = true;
+    config.dataDir = pattern + "/data";
+    config.configDir = pattern + "/config";
+    int code = 0;
     try {
         GameSession session(config);
         session.Start();
         std::cout << "content in " << config.contentDir << " is valid\n";
-        return 0;
     } catch (const ContentError& e) {
         std::cerr << "content error: " << e.what() << '\n';
-        return 1;
+        code = 1;
     }
+    std::error_code ec;
+    fs::remove_all(pattern, ec);
+    return code;
 }
 
 }  // namespace yr
