@@ -16,10 +16,11 @@ public:
     DateTime Now() override;
 };
 
-// A clock that tests and scripts set and move by hand.
-class FakeDeviceClock : public DeviceClock {
+// A clock that tests and scripts set and move by hand, of either kind.
+template <class Base>
+class SettableClock : public Base {
 public:
-    explicit FakeDeviceClock(DateTime start = DateTime{2026, 12, 23, 10, 0, 0}) : now_(start) {}
+    explicit SettableClock(DateTime start = DateTime{2026, 12, 23, 10, 0, 0}) : now_(start) {}
     DateTime Now() override { return now_; }
     void Set(DateTime t) { now_ = t; }
     void Advance(int64_t seconds) { now_ = now_.AddSeconds(seconds); }
@@ -27,5 +28,7 @@ public:
 private:
     DateTime now_;
 };
+
+using FakeDeviceClock = SettableClock<DeviceClock>;
 
 }  // namespace yr

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "platform/DeviceClock.h"
 
 namespace yr {
 
@@ -51,15 +52,6 @@ private:
 };
 
 // A trusted clock for tests and scripts.
-class FakeTrustedClock : public TrustedClock {
-public:
-    explicit FakeTrustedClock(DateTime start = DateTime{2026, 12, 23, 10, 0, 0}) : now_(start) {}
-    DateTime Now() override { return now_; }
-    void Set(DateTime t) { now_ = t; }
-    void Advance(int64_t seconds) { now_ = now_.AddSeconds(seconds); }
-
-private:
-    DateTime now_;
-};
+using FakeTrustedClock = SettableClock<TrustedClock>;
 
 }  // namespace yr

@@ -47,9 +47,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    w->rendererName_ = NameOf(w->renderer_);
-    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
-    w->UpdateView();
+    w->FinishSetup();
     return w;
 }
 
@@ -65,10 +63,14 @@ std::unique_ptr<GameWindow> GameWindow::OpenOffscreen(int width, int height, std
         error = SDL_GetError();
         return nullptr;
     }
-    w->rendererName_ = NameOf(w->renderer_);
-    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
-    w->UpdateView();
+    w->FinishSetup();
     return w;
+}
+
+void GameWindow::FinishSetup() {
+    rendererName_ = NameOf(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateView();
 }
 
 GameWindow::~GameWindow() {

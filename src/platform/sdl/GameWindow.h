@@ -31,6 +31,7 @@ class GameWindow {
     const std::string& RendererName() const { return rendererName_; }
 
     // Reads the output size again (after a resize or a move to another screen).
+    void FinishSetup();  // what every renderer needs once it exists
     void UpdateView();
     const ViewTransform& View() const { return view_; }
     // Window coordinates (points) and normalised touch coordinates to canvas pixels.
