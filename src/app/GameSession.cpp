@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
-#include "shell/OptionsMenu.h"
+#include "foundation/SaveManager.h"
+#include "platform/ActionRegistry.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -21,7 +22,7 @@ GameSession::GameSession(SessionConfig config, AudioBackend* audio, DeviceInfo* 
 }
 
 GameSession::~GameSession() {
-    OptionsMenu::onEraseConfirmed = nullptr;
+    SaveManager::onErased = nullptr;
     TearDown();
     Services::Reset();
 }
@@ -70,10 +71,11 @@ void GameSession::Start() {
     Time::Reset();
     Random::Seed(config_.seed);
     InstallServices();
-    RegisterAllActions();
-    OptionsMenu::onEraseConfirmed = [this] { RequestRestart(); };
+    features_ = GameFeatures();
+    RegisterAllActions(features_, ActionRegistry::Global());
+    SaveManager::onErased = [this] { RequestRestart(); };
     scene_ = std::make_unique<Scene>();
-    BuildGameScene(*scene_, content_);
+    BuildGameScene(*scene_, content_, features_);
     scene_->Awaken();
 }
 

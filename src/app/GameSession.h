@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/SceneBuilder.h"
 #include "app/SessionConfig.h"
 #include "platform/AppEvents.h"
 #include "platform/AudioBackend.h"
@@ -16,7 +17,7 @@ namespace yr {
 // One run of the game: the platform services, the content and the scene built from it.
 // Restart rebuilds everything over the same files, as a new process would.
 class GameSession {
-public:
+  public:
     explicit GameSession(SessionConfig config, AudioBackend* audio = nullptr,
                          DeviceInfo* device = nullptr);
     ~GameSession();
@@ -41,7 +42,7 @@ public:
     FakeTrustedClock* FakeTrusted() { return fakeTrusted_.get(); }
     PreferenceStore& Prefs() { return *prefs_; }
 
-private:
+  private:
     void InstallServices();
     void TearDown();
 
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<AppEvents> appEvents_;
     AudioBackend* audio_ = nullptr;
     DeviceInfo* deviceInfo_ = nullptr;
+    FeatureList features_;
     std::unique_ptr<Scene> scene_;
     bool restartRequested_ = false;
 };

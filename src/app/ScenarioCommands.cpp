@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "platform/ActionRegistry.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
@@ -94,7 +95,19 @@ std::string ScenarioCommands::Run(const std::string& line) {
         if (auto e = want(1); !e.empty()) return e;
         return PrintKey(w[1]);
     }
+    if (cmd == "call") {
+        if (w.size() < 2) return "'call' takes an operation name and its arguments";
+        return Call(w[1], std::vector<std::string>(w.begin() + 2, w.end()));
+    }
     return "unknown command '" + cmd + "'";
+}
+
+std::string ScenarioCommands::Call(const std::string& name, const std::vector<std::string>& args) {
+    const ActionRegistry& registry = ActionRegistry::Global();
+    std::vector<ActionArg> values;
+    if (std::string error = registry.ParseArgs(name, args, values); !error.empty()) return error;
+    registry.Invoke(name, values);
+    return "";
 }
 
 std::string ScenarioCommands::Wait(double seconds) {
@@ -213,7 +226,8 @@ std::string ScenarioCommands::LabelText(const std::string& nodeName, std::string
     Node* node = session_.GetScene().FindNode(nodeName);
     auto* label = node ? node->GetComponentInChildren<Label>() : nullptr;
     if (!label) {
-        if (error) *error = node ? "'" + nodeName + "' has no text" : "no node named '" + nodeName + "'";
+        if (error)
+            *error = node ? "'" + nodeName + "' has no text" : "no node named '" + nodeName + "'";
         return "";
     }
     return label->text;

@@ -9,10 +9,10 @@ class GameSession;
 class Node;
 
 // The commands a scenario script or a test plays on a running game, as a player would:
-// wait, frames, drag, tap, click, pause, resume, quit, clock, print, print-key.
+// wait, frames, drag, tap, click, pause, resume, quit, clock, print, print-key, call.
 // Each returns an empty text on success, else what went wrong.
 class ScenarioCommands {
-public:
+  public:
     ScenarioCommands(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
 
     // One script line; "" when it ran (comments and blank lines run as nothing).
@@ -29,6 +29,8 @@ public:
     std::string Clock(const std::string& which, long long seconds);
     std::string Print(const std::string& nodeName);
     std::string PrintKey(const std::string& key);
+    // Runs a bound operation as a button would, its arguments checked against the binding.
+    std::string Call(const std::string& name, const std::vector<std::string>& args);
 
     // Pointer gestures in canvas pixels, shared by the commands above.
     void DragPointer(float fromX, float fromY, float toX, float toY);
@@ -38,7 +40,7 @@ public:
     // Read access for tests.
     std::string LabelText(const std::string& nodeName, std::string* error = nullptr) const;
 
-private:
+  private:
     std::string SlotCenter(int slot, float& x, float& y) const;
     GameSession& session_;
     std::ostream& out_;

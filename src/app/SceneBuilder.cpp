@@ -1,31 +1,52 @@
 #include "app/SceneBuilder.h"
 
-#include "app/Builders.h"
+#include "board/BoardFeature.h"
+#include "board/GameSettingsFeature.h"
+#include "board/ItemScreensFeature.h"
+#include "foundation/FoundationFeature.h"
+#include "foundation/StoreFeature.h"
+#include "platform/BuildContext.h"
 #include "platform/Camera.h"
 #include "platform/Content.h"
+#include "platform/ContentUsage.h"
 #include "platform/Scene.h"
+#include "progression/ProgressionFeature.h"
+#include "shell/HudFeature.h"
+#include "shell/ShellFeature.h"
 
 namespace yr {
 
-void RegisterAllActions() {
-    RegisterStoreActions();
-    RegisterFoundationActions();
-    RegisterShellActions();
-    RegisterBoardActions();
-    RegisterProgressionActions();
+FeatureList GameFeatures() {
+    FeatureList features;
+    features.push_back(std::make_unique<StoreFeature>());
+    features.push_back(std::make_unique<FoundationFeature>());
+    features.push_back(std::make_unique<ShellFeature>());
+    features.push_back(std::make_unique<HudFeature>());
+    features.push_back(std::make_unique<BoardFeature>());
+    features.push_back(std::make_unique<ItemScreensFeature>());
+    features.push_back(std::make_unique<ProgressionFeature>());
+    features.push_back(std::make_unique<GameSettingsFeature>());
+    return features;
 }
 
-void BuildGameScene(Scene& scene, const Content& content) {
+void RegisterAllActions(const FeatureList& features, ActionRegistry& registry) {
+    for (const auto& feature : features) feature->RegisterActions(registry);
+}
+
+void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features) {
+    std::vector<ContentFile> files;
+    for (const auto& feature : features)
+        for (ContentFile file : feature->ContentFiles()) files.push_back(std::move(file));
+    content.CheckFiles(files);
+
+    ContentUsage usage;
+    for (const auto& feature : features) feature->ReadContent(content);
+    BuildContext context(scene, content);
     Node* cameraNode = scene.CreateNode("Main Camera");
     cameraNode->AddComponent<Camera>();
-    BuildStore(scene, content);
-    BuildFoundation(scene, content);
-    BuildShell(scene, content);
-    BuildBoard(scene, content);
-    BuildItemScreens(scene, content);
-    BuildProgression(scene, content);
-    BuildGameSettings(scene, content);
-    BuildHud(scene, content);
+    for (const auto& feature : features) feature->Build(context);
+    for (const auto& feature : features) feature->Finish(context);
+    usage.CheckAllRead(content);
 }
 
 }  // namespace yr

@@ -1,15 +1,25 @@
 #pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/Feature.h"
 
 namespace yr {
 
-class Scene;
+class ActionRegistry;
 class Content;
+class Scene;
 
-// Builds the whole game scene from content: camera, managers, board and screens.
-// Each subsystem has its own builder function; this calls them in start order.
-void BuildGameScene(Scene& scene, const Content& content);
+using FeatureList = std::vector<std::unique_ptr<Feature>>;
 
-// Registers every bindable operation (for buttons and content records).
-void RegisterAllActions();
+// The game's subsystems in the order their objects are created and started.
+FeatureList GameFeatures();
+
+// Registers every feature's bindable operations (for buttons, content and scripts).
+void RegisterAllActions(const FeatureList& features, ActionRegistry& registry);
+
+// Builds the whole game scene: checks the content files against the features, lets each
+// feature read its content and build, then finish, and fails on content nothing read.
+void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features);
 
 }  // namespace yr

@@ -93,6 +93,12 @@ bool SaveManager::EraseData() {
     return !store || store->Erase();
 }
 
+bool SaveManager::EraseAndRestart() {
+    if (!EraseData()) return false;
+    if (onErased) onErased();
+    return true;
+}
+
 SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string* alias) {
     if (!dataLoaded) LoadData(filename);
     if (const TaggedValue* value = data.Find(key)) return {value, &key};

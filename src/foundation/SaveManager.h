@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,10 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // write theirs when the scene is torn down); the store of the rebuilt scene starts clean.
     // Backups are kept. Returns false, erasing nothing, when the file could not be written.
     static bool EraseData();
+    // Erases, then asks for a new scene through `onErased`: every way to erase ends in a
+    // restart, since this store takes nothing more once erased.
+    static bool EraseAndRestart();
+    static inline std::function<void()> onErased;
 
     // ---- Instance operations ----
     // Reads the save file into `data` (pending changes win). False when there is no file or it

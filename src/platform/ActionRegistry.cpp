@@ -1,5 +1,7 @@
 #include "platform/ActionRegistry.h"
 
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/ContentError.h"
@@ -10,9 +12,12 @@ namespace {
 
 bool Matches(const ActionArg& arg, ArgKind kind) {
     switch (kind) {
-        case ArgKind::Number: return std::holds_alternative<double>(arg);
-        case ArgKind::Bool: return std::holds_alternative<bool>(arg);
-        case ArgKind::Text: return std::holds_alternative<std::string>(arg);
+        case ArgKind::Number:
+            return std::holds_alternative<double>(arg);
+        case ArgKind::Bool:
+            return std::holds_alternative<bool>(arg);
+        case ArgKind::Text:
+            return std::holds_alternative<std::string>(arg);
     }
     return false;
 }
@@ -81,11 +86,50 @@ std::vector<std::string> ActionRegistry::Names() const {
     return names;
 }
 
+std::string ActionRegistry::ParseArgs(const std::string& name,
+                                      const std::vector<std::string>& words,
+                                      std::vector<ActionArg>& out) const {
+    const Entry* target = Find(name);
+    if (!target) return "no bound operation named " + name;
+    if (words.size() != target->params.size())
+        return name + " takes " + std::to_string(target->params.size()) + " argument(s), got " +
+               std::to_string(words.size());
+    out.clear();
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        switch (target->params[i]) {
+            case ArgKind::Number: {
+                double value = 0;
+                const char* end = word.data() + word.size();
+                auto [p, ec] = std::from_chars(word.data(), end, value);
+                if (ec != std::errc() || p != end || !std::isfinite(value))
+                    return name + " argument " + std::to_string(i + 1) + " must be a number, not " +
+                           word;
+                out.emplace_back(value);
+                break;
+            }
+            case ArgKind::Bool:
+                if (word != "true" && word != "false")
+                    return name + " argument " + std::to_string(i + 1) +
+                           " must be true or false, not " + word;
+                out.emplace_back(word == "true");
+                break;
+            case ArgKind::Text:
+                out.emplace_back(word);
+                break;
+        }
+    }
+    return "";
+}
+
 const char* ActionRegistry::KindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::Number: return "a number";
-        case ArgKind::Bool: return "true or false";
-        case ArgKind::Text: return "a text";
+        case ArgKind::Number:
+            return "a number";
+        case ArgKind::Bool:
+            return "true or false";
+        case ArgKind::Text:
+            return "a text";
     }
     return "?";
 }

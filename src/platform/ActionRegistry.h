@@ -6,15 +6,14 @@
 #include <variant>
 #include <vector>
 
-namespace yr {
+#include "platform/ActionBinding.h"
 
-using ActionArg = std::variant<double, bool, std::string>;
-enum class ArgKind { Number, Bool, Text };
+namespace yr {
 
 // The operations that buttons, toggles and content records may call, by name
 // ("MergeManager.IncreaseGlobalMult"). Each manager registers its bindable operations once.
 class ActionRegistry {
-public:
+  public:
     using Function = std::function<void(const std::vector<ActionArg>&)>;
     struct Entry {
         std::vector<ArgKind> params;
@@ -24,13 +23,29 @@ public:
     static ActionRegistry& Global();
 
     void Register(const std::string& name, std::vector<ArgKind> params, Function function);
+    // Binds an operation by its pointer; the argument kinds follow from its parameters.
+    // A member runs on the class's single instance and does nothing when there is none.
+    template <auto Operation>
+    void Bind(const std::string& name) {
+        using Traits = binding::Traits<decltype(Operation)>;
+        using Params = typename Traits::Params;
+        constexpr size_t count = std::tuple_size_v<Params>;
+        Register(name, binding::Kinds<Params>(std::make_index_sequence<count>{}),
+                 [](const std::vector<ActionArg>& args) {
+                     Traits::template Call<Operation>(args, std::make_index_sequence<count>{});
+                 });
+    }
     const Entry* Find(const std::string& name) const;
     bool Invoke(const std::string& name, const std::vector<ActionArg>& args) const;
     std::vector<std::string> Names() const;
+    // Reads the words of a script line as the arguments of the named operation, with the
+    // checks content gets; returns what is wrong, or "" with the arguments in `out`.
+    std::string ParseArgs(const std::string& name, const std::vector<std::string>& words,
+                          std::vector<ActionArg>& out) const;
 
     static const char* KindName(ArgKind kind);
 
-private:
+  private:
     std::map<std::string, Entry> entries_;
 };
 
@@ -42,7 +57,7 @@ struct ActionCall {
 
 // A list of bound calls run in order, as a button click or a content record triggers them.
 class ActionList {
-public:
+  public:
     ActionList() = default;
     explicit ActionList(std::vector<ActionCall> calls) : calls_(std::move(calls)) {}
 
@@ -57,7 +72,7 @@ public:
     bool Empty() const { return calls_.empty(); }
     const std::vector<ActionCall>& Calls() const { return calls_; }
 
-private:
+  private:
     std::vector<ActionCall> calls_;
 };
 

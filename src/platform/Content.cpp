@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/ContentError.h"
+#include "platform/ContentUsage.h"
 
 namespace fs = std::filesystem;
 
@@ -39,9 +40,48 @@ const nlohmann::json& Content::File(const std::string& file) const {
 
 const nlohmann::json& Content::Get(const std::string& file, const std::string& key) const {
     const auto& doc = File(file);
-    if (!doc.is_object() || !doc.contains(key))
-        throw ContentError(file + ".json", key, "missing");
+    if (!doc.is_object() || !doc.contains(key)) throw ContentError(file + ".json", key, "missing");
     return doc[key];
+}
+
+std::vector<std::string> Content::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : files_) names.push_back(name);
+    return names;
+}
+
+void Content::CheckFiles(const std::vector<ContentFile>& known) const {
+    for (const auto& [name, _] : files_) {
+        bool owned = false;
+        for (const ContentFile& file : known) owned = owned || file.name == name;
+        if (!owned) throw ContentError(name + ".json", "(file)", "unknown file: nothing reads it");
+    }
+    for (const ContentFile& file : known)
+        if (file.required && !Has(file.name))
+            throw ContentError(file.name + ".json", "(file)", "missing: the game needs it");
+}
+
+namespace {
+
+void MarkRead(const nlohmann::json& node) {
+    if (ContentUsage* usage = ContentUsage::Active()) usage->MarkRead(&node);
+}
+
+void MarkWhole(const nlohmann::json& node) {
+    if (ContentUsage* usage = ContentUsage::Active()) usage->MarkWhole(&node);
+}
+
+}  // namespace
+
+const nlohmann::json& ContentReader::Json() const {
+    MarkWhole(node_);
+    return node_;
+}
+
+const nlohmann::json& ContentReader::Whole(const std::string& key) const {
+    const auto& v = Field(key);
+    MarkWhole(v);
+    return v;
 }
 
 void ContentReader::Fail(const std::string& problem) const {
@@ -50,7 +90,9 @@ void ContentReader::Fail(const std::string& problem) const {
 
 const nlohmann::json& ContentReader::Field(const std::string& key) const {
     if (!Has(key)) Fail("\"" + key + "\" is missing");
-    return node_[key];
+    const auto& v = node_[key];
+    MarkRead(v);
+    return v;
 }
 
 double ContentReader::Number(const std::string& key) const {
@@ -75,7 +117,7 @@ int ContentReader::Int(const std::string& key, int fallback) const {
 
 bool ContentReader::Bool(const std::string& key, bool fallback) const {
     if (!Has(key)) return fallback;
-    const auto& v = node_[key];
+    const auto& v = Field(key);
     if (!v.is_boolean()) Fail("\"" + key + "\" must be true or false");
     return v.get<bool>();
 }

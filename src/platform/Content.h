@@ -2,13 +2,16 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "platform/Feature.h"
 
 namespace yr {
 
 // The game's configured data: every JSON file of the content folder, read once at start.
 // Lookups that fail throw ContentError naming the file and the entry.
 class Content {
-public:
+  public:
     static Content Load(const std::string& dir);  // throws ContentError
 
     bool Has(const std::string& file) const { return files_.count(file) > 0; }
@@ -19,15 +22,18 @@ public:
     const std::string& Dir() const { return dir_; }
 
     void Put(const std::string& file, nlohmann::json doc) { files_[file] = std::move(doc); }
+    std::vector<std::string> Names() const;
+    // Every file must be one that a feature reads, and every required one must be here.
+    void CheckFiles(const std::vector<ContentFile>& known) const;
 
-private:
+  private:
     std::string dir_;
     std::map<std::string, nlohmann::json> files_;
 };
 
 // Typed reads of a content record that report what is wrong and where.
 class ContentReader {
-public:
+  public:
     ContentReader(const nlohmann::json& node, std::string file, std::string entry)
         : node_(node), file_(std::move(file)), entry_(std::move(entry)) {}
 
@@ -44,12 +50,15 @@ public:
     ContentReader Child(const nlohmann::json& node, const std::string& entry) const {
         return ContentReader(node, file_, entry_ + "." + entry);
     }
+    // A member taken as a whole, read by other code (an action list, a curve).
+    const nlohmann::json& Whole(const std::string& key) const;
     [[noreturn]] void Fail(const std::string& problem) const;
     const std::string& FileName() const { return file_; }
     const std::string& Entry() const { return entry_; }
-    const nlohmann::json& Json() const { return node_; }
+    // The record itself, taken as a whole: every key in it counts as read.
+    const nlohmann::json& Json() const;
 
-private:
+  private:
     const nlohmann::json& Field(const std::string& key) const;
     const nlohmann::json& node_;
     std::string file_;

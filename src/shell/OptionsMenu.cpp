@@ -95,13 +95,12 @@ void OptionsMenu::AskEraseProgress() {
 
 void OptionsMenu::ConfirmEraseProgress() {
     AudioManager::Play("Click", 1.0f);
-    if (!SaveManager::EraseData()) {
+    if (!SaveManager::EraseAndRestart()) {
         Log::Error("Erasing the progress failed; the save is left as it was");
         return;
     }
     Log::Info("Progress erased");
     if (eraseConfirmPopup) eraseConfirmPopup->CloseInstant();
-    if (onEraseConfirmed) onEraseConfirmed();
 }
 
 void OptionsMenu::CancelEraseProgress() {

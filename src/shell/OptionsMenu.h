@@ -20,7 +20,6 @@ class OptionsMenu : public UIScreen {
 
     // Called after the save has been erased; the app restarts the scene from it, since every
     // manager still holds the erased progress in memory.
-    static inline std::function<void()> onEraseConfirmed;
 
     // Shows the markers for the current switches, then opens.
     void Open() override;

@@ -15,7 +15,7 @@ namespace {
 class OptionsMenuTest : public ::testing::Test {
   protected:
     void SetUp() override { OpenOptions(); }
-    void TearDown() override { OptionsMenu::onEraseConfirmed = nullptr; }
+    void TearDown() override { SaveManager::onErased = nullptr; }
 
     void OpenOptions() {
         game.Click("OptionsButton");
@@ -97,7 +97,7 @@ TEST_F(OptionsMenuTest, CreditsOpenAndClose) {
 
 TEST_F(OptionsMenuTest, ErasingAsksFirstThenErasesAndAsksForARestart) {
     int restarts = 0;
-    OptionsMenu::onEraseConfirmed = [&] { ++restarts; };
+    SaveManager::onErased = [&] { ++restarts; };
     CurrencyController::Instance()->AddCurrency(Currency::Gold, 500);
     CurrencyController::Instance()->SaveCurrentCurrency();
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Layout.h"
 #include "platform/SlotLocator.h"
 #include "platform/sdl/SdlTestSupport.h"
+#include "shell/Layout.h"
 
 namespace yr {
 namespace {

@@ -1,11 +1,14 @@
 #include <functional>
 
-#include "app/Builders.h"
-#include "app/WidgetFactory.h"
+#include "board/GameSettingsFeature.h"
+
 #include "board/MergeManager.h"
-#include "platform/Content.h"
+#include "platform/BuildContext.h"
 #include "platform/Toggle.h"
+#include "shell/OptionsEntries.h"
+#include "shell/ScreenStack.h"
 #include "shell/UIScreen.h"
+#include "shell/WidgetFactory.h"
 
 namespace yr {
 namespace {
@@ -32,15 +35,14 @@ Toggle* MakeSwitchRow(Scene& scene, Node* panel, int row, const std::string& nam
 
 }  // namespace
 
-// Builds the game settings pop-up with the board's switches, opened from the options screen.
-void BuildGameSettings(Scene& scene, const Content& content) {
-    (void)content;
-    MergeManager* board = MergeManager::Instance();
-    Node* optionsPanel = scene.FindNode("OptionsMenuPanel");
-    if (!board || !optionsPanel) return;
+void GameSettingsFeature::Build(BuildContext& context) {
+    Scene& scene = context.GetScene();
+    MergeManager* board = context.Find<MergeManager>();
+    OptionsEntries* options = context.Find<OptionsEntries>();
+    if (!board || !options) return;
     Node* panel = nullptr;
-    auto* popup =
-        MakeScreen<UIScreen>(scene, ScreensRoot(scene), "GameSettingsPopup", kPanel, panel);
+    auto* popup = MakeScreen<UIScreen>(scene, context.Get<ScreenStack>().Root(),
+                                       "GameSettingsPopup", kPanel, panel);
     MakeText(scene, "GameSettingsTitle", panel, {0.0f, -270.0f}, {400.0f, 60.0f}, "Game settings",
              34.0f);
     auto call = [board](void (MergeManager::*set)(bool)) {
@@ -62,8 +64,8 @@ void BuildGameSettings(Scene& scene, const Content& content) {
                       call(&MergeManager::SetPowerSaver));
     MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 260.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
-    MakeButton(scene, "GameSettingsButton", optionsPanel, {-105.0f, 80.0f}, {190.0f, 70.0f},
-               "Settings", [popup] { popup->Open(); });
+    options->AddButton(
+        40, "GameSettingsButton", "Settings", [popup] { popup->Open(); }, true);
 }
 
 }  // namespace yr

@@ -1,9 +1,9 @@
-#include "app/ProgressionScreens.h"
+#include "progression/ProgressionScreens.h"
 
 #include <functional>
 
-#include "app/Layout.h"
-#include "app/WidgetFactory.h"
+#include "shell/Layout.h"
+#include "shell/WidgetFactory.h"
 #include "board/MergeManager.h"
 #include "board/ShopsScreen.h"
 #include "platform/Animator.h"

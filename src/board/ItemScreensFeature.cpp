@@ -1,9 +1,8 @@
 #include <functional>
 #include <string>
 
-#include "app/Builders.h"
-#include "app/WidgetFactory.h"
-#include "app/Layout.h"
+#include "board/ItemScreensFeature.h"
+
 #include "board/CenterToObject.h"
 #include "board/DeleteItemScreen.h"
 #include "board/DragRotate.h"
@@ -13,6 +12,7 @@
 #include "board/Popoff.h"
 #include "board/Pulsar.h"
 #include "platform/Animator.h"
+#include "platform/BuildContext.h"
 #include "platform/Button.h"
 #include "platform/Content.h"
 #include "platform/Image.h"
@@ -20,6 +20,10 @@
 #include "platform/Scene.h"
 #include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
+#include "shell/HudBar.h"
+#include "shell/Layout.h"
+#include "shell/ScreenStack.h"
+#include "shell/WidgetFactory.h"
 
 namespace yr {
 
@@ -143,13 +147,15 @@ void WirePopoffs(Scene& scene, MergeManager& board) {
 
 // Builds the new-item, delete and item library screens, the income label and the pop-off
 // layer, and hands them to the board manager (those the board has not set itself).
-void BuildItemScreens(Scene& scene, const Content& content) {
-    (void)content;
-    Node* screens = ScreensRoot(scene);
+void ItemScreensFeature::Build(BuildContext& context) {
+    Scene& scene = context.GetScene();
+    Node* screens = context.Get<ScreenStack>().Root();
     NewItemDisplay* newItem = BuildNewItemScreen(scene, screens);
     DeleteItemScreen* deleteScreen = BuildDeleteScreen(scene, screens);
-    BuildItemLibrary(scene, screens);
-    MergeManager* board = scene.FindObjectOfType<MergeManager>();
+    ItemLibrary* library = BuildItemLibrary(scene, screens);
+    if (HudBar* hud = context.Find<HudBar>())
+        hud->AddBottomButton(20, "LibraryButton", "icon/library", "Items", library);
+    MergeManager* board = context.Find<MergeManager>();
     if (!board) return;
     if (!board->newItemScreen) board->newItemScreen = newItem;
     if (!board->deleteScreen) board->deleteScreen = deleteScreen;

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/Builders.h"
-#include "app/Layout.h"
+#include "board/BoardFeature.h"
+
 #include "board/BoardSettings.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
@@ -10,6 +10,7 @@
 #include "board/SmithyCatalogue.h"
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
+#include "platform/BuildContext.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Content.h"
@@ -20,6 +21,7 @@
 #include "platform/ProgressBar.h"
 #include "platform/Scene.h"
 #include "rewards/TreatDisplay.h"
+#include "shell/Layout.h"
 
 namespace yr {
 
@@ -198,8 +200,9 @@ void BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
 
 }  // namespace
 
-// Builds the board manager and its slots.
-void BuildBoard(Scene& scene, const Content& content) {
+void BoardFeature::Build(BuildContext& context) {
+    Scene& scene = context.GetScene();
+    const Content& content = context.GetContent();
     SmithyCatalogue catalogue = SmithyCatalogue::FromContent(content);
     BoardSettings settings = BoardSettings::FromContent(content);
 
@@ -222,82 +225,46 @@ void BuildBoard(Scene& scene, const Content& content) {
         return Popoff::Create(scene, parent, "Popoff" + std::to_string(slot));
     };
     BuildOverlayAndDisplay(scene, manager);
+    context.Provide(manager);
 }
 
-void RegisterBoardActions() {
-    auto& registry = ActionRegistry::Global();
-    using K = ArgKind;
-    using Args = const std::vector<ActionArg>&;
-    auto integer = [](Args a, size_t i) { return static_cast<int>(std::get<double>(a[i])); };
-    auto number = [](Args a, size_t i) { return static_cast<float>(std::get<double>(a[i])); };
-    auto flag = [](Args a, size_t i) { return std::get<bool>(a[i]); };
-    auto call = [](auto body) {
-        return [body](Args a) {
-            if (auto* m = MergeManager::Instance()) body(*m, a);
-        };
-    };
-    auto plain = [call](void (MergeManager::*op)()) {
-        return call([op](MergeManager& m, Args) { (m.*op)(); });
-    };
-    auto withInt = [call, integer](void (MergeManager::*op)(int)) {
-        return call([op, integer](MergeManager& m, Args a) { (m.*op)(integer(a, 0)); });
-    };
-    auto withBool = [call, flag](void (MergeManager::*op)(bool)) {
-        return call([op, flag](MergeManager& m, Args a) { (m.*op)(flag(a, 0)); });
-    };
-
-    registry.Register("MergeManager.IncreaseGlobalMult", {K::Number},
-                      withInt(&MergeManager::IncreaseGlobalMult));
-    registry.Register("MergeManager.IncreaseOfflineTime", {K::Number},
-                      withInt(&MergeManager::IncreaseOfflineTime));
-    registry.Register("MergeManager.AddHoursOfIncome", {K::Number},
-                      withInt(&MergeManager::AddHoursOfIncome));
-    registry.Register("MergeManager.FillSlots", {K::Number}, withInt(&MergeManager::FillSlots));
-    registry.Register("MergeManager.FillSelectedSlots", {K::Number},
-                      withInt(&MergeManager::FillSelectedSlots));
-    registry.Register("MergeManager.FillShop", {}, plain(&MergeManager::FillShop));
-    registry.Register("MergeManager.PauseSpawn", {K::Bool}, withBool(&MergeManager::PauseSpawn));
-    registry.Register("MergeManager.SetLevelBoost", {K::Number},
-                      withInt(&MergeManager::SetLevelBoost));
-    registry.Register("MergeManager.ResetLevelBoost", {}, plain(&MergeManager::ResetLevelBoost));
-    registry.Register("MergeManager.SetMergeBoost", {K::Number},
-                      withInt(&MergeManager::SetMergeBoost));
-    registry.Register(
-        "MergeManager.SetSpeedMultiplier", {K::Number},
-        call([number](MergeManager& m, Args a) { m.SetSpeedMultiplier(number(a, 0)); }));
-    registry.Register(
-        "MergeManager.SetIncomeMultiplier", {K::Number},
-        call([number](MergeManager& m, Args a) { m.SetIncomeMultiplier(number(a, 0)); }));
-    registry.Register("MergeManager.ActivateX2Boost", {}, plain(&MergeManager::ActivateX2Boost));
-    registry.Register("MergeManager.DeactivateX2Boost", {},
-                      plain(&MergeManager::DeactivateX2Boost));
-    registry.Register("MergeManager.CycleIncomeStyle", {}, plain(&MergeManager::CycleIncomeStyle));
-    registry.Register("MergeManager.SelectSlot", {K::Number},
-                      call([integer](MergeManager& m, Args a) { m.SelectSlot(integer(a, 0)); }));
-    registry.Register("MergeManager.SetDisplayIndex", {K::Number},
-                      withInt(&MergeManager::SetDisplayIndex));
-    registry.Register("MergeManager.ResetDisplayObject", {},
-                      plain(&MergeManager::ResetDisplayObject));
-    registry.Register("MergeManager.RefreshSpawnRate", {}, plain(&MergeManager::RefreshSpawnRate));
-    registry.Register("MergeManager.CheckForAppendix", {}, plain(&MergeManager::CheckForAppendix));
-    registry.Register("MergeManager.IncreaseForgeLevel", {},
-                      call([](MergeManager& m, Args) { m.IncreaseForgeLevel(); }));
-    registry.Register("MergeManager.SetUseScientific", {K::Bool},
-                      withBool(&MergeManager::SetUseScientific));
-    registry.Register("MergeManager.SetShowModifiedPopoff", {K::Bool},
-                      withBool(&MergeManager::SetShowModifiedPopoff));
-    registry.Register("MergeManager.SetShowBackground", {K::Bool},
-                      withBool(&MergeManager::SetShowBackground));
-    registry.Register("MergeManager.SetShowRunes", {K::Bool},
-                      withBool(&MergeManager::SetShowRunes));
-    registry.Register("MergeManager.SetSync", {K::Bool}, withBool(&MergeManager::SetSync));
-    registry.Register("MergeManager.SetPowerSaver", {K::Bool},
-                      withBool(&MergeManager::SetPowerSaver));
+void BoardFeature::RegisterActions(ActionRegistry& registry) {
+    using M = MergeManager;
+    registry.Bind<&M::IncreaseGlobalMult>("MergeManager.IncreaseGlobalMult");
+    registry.Bind<&M::IncreaseOfflineTime>("MergeManager.IncreaseOfflineTime");
+    registry.Bind<&M::AddHoursOfIncome>("MergeManager.AddHoursOfIncome");
+    registry.Bind<&M::FillSlots>("MergeManager.FillSlots");
+    registry.Bind<&M::FillSelectedSlots>("MergeManager.FillSelectedSlots");
+    registry.Bind<&M::FillShop>("MergeManager.FillShop");
+    registry.Bind<&M::PauseSpawn>("MergeManager.PauseSpawn");
+    registry.Bind<&M::SetLevelBoost>("MergeManager.SetLevelBoost");
+    registry.Bind<&M::ResetLevelBoost>("MergeManager.ResetLevelBoost");
+    registry.Bind<&M::SetMergeBoost>("MergeManager.SetMergeBoost");
+    registry.Bind<&M::SetSpeedMultiplier>("MergeManager.SetSpeedMultiplier");
+    registry.Bind<&M::SetIncomeMultiplier>("MergeManager.SetIncomeMultiplier");
+    registry.Bind<&M::ActivateX2Boost>("MergeManager.ActivateX2Boost");
+    registry.Bind<&M::DeactivateX2Boost>("MergeManager.DeactivateX2Boost");
+    registry.Bind<&M::CycleIncomeStyle>("MergeManager.CycleIncomeStyle");
+    registry.Bind<static_cast<void (M::*)(int)>(&M::SelectSlot)>("MergeManager.SelectSlot");
+    registry.Bind<&M::SetDisplayIndex>("MergeManager.SetDisplayIndex");
+    registry.Bind<&M::ResetDisplayObject>("MergeManager.ResetDisplayObject");
+    registry.Bind<&M::RefreshSpawnRate>("MergeManager.RefreshSpawnRate");
+    registry.Bind<&M::CheckForAppendix>("MergeManager.CheckForAppendix");
+    registry.Bind<&M::IncreaseForgeLevel>("MergeManager.IncreaseForgeLevel");
+    registry.Bind<&M::SetUseScientific>("MergeManager.SetUseScientific");
+    registry.Bind<&M::SetShowModifiedPopoff>("MergeManager.SetShowModifiedPopoff");
+    registry.Bind<&M::SetShowBackground>("MergeManager.SetShowBackground");
+    registry.Bind<&M::SetShowRunes>("MergeManager.SetShowRunes");
+    registry.Bind<&M::SetSync>("MergeManager.SetSync");
+    registry.Bind<&M::SetPowerSaver>("MergeManager.SetPowerSaver");
     // The slot operation a slot's own buttons may bind: the item one level up.
-    registry.Register("CenterToObject.IncrementIndex", {K::Number}, [integer](Args a) {
-        auto* m = MergeManager::Instance();
-        if (CenterToObject* slot = m ? m->GetSlot(integer(a, 0)) : nullptr) slot->IncrementIndex();
-    });
+    registry.Register("CenterToObject.IncrementIndex", {ArgKind::Number},
+                      [](const std::vector<ActionArg>& a) {
+                          auto* m = MergeManager::Instance();
+                          int index = static_cast<int>(std::get<double>(a[0]));
+                          if (CenterToObject* slot = m ? m->GetSlot(index) : nullptr)
+                              slot->IncrementIndex();
+                      });
 }
 
 }  // namespace yr

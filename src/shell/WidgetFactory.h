@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Layout.h"
+#include "shell/Layout.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Color.h"
@@ -29,8 +29,6 @@ Image* MakePicture(Scene& scene, const std::string& name, Node* parent, Vec2 at,
 // A picture drawn over a control (a cross over a switch that is off, a badge); starts hidden.
 Node* MakeMarker(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
                  const std::string& sprite);
-// The full-canvas root every screen hangs under, made on first use.
-Node* ScreensRoot(Scene& scene);
 
 // A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel.
 template <class T>

@@ -1,15 +1,16 @@
 #include <set>
 
-#include "app/Builders.h"
-#include "app/Layout.h"
+#include "foundation/FoundationFeature.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/StatTracker.h"
 #include "platform/ActionRegistry.h"
+#include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
+#include "shell/Layout.h"
 
 namespace yr {
 
@@ -53,18 +54,11 @@ Label* MakeCounter(Scene& scene, const std::string& name, Vec2 at, const std::st
     return label;
 }
 
-CurrencyController* Currencies() {
-    return CurrencyController::Instance();
-}
-
-double Number(const std::vector<ActionArg>& args, size_t i) {
-    return std::get<double>(args[i]);
-}
-
 }  // namespace
 
-// Builds the currencies and statistics.
-void BuildFoundation(Scene& scene, const Content& content) {
+void FoundationFeature::Build(BuildContext& context) {
+    Scene& scene = context.GetScene();
+    const Content& content = context.GetContent();
     Node* statsNode = scene.CreateNode("StatTracker");
     statsNode->AddComponent<StatTracker>(StatIds(content));
 
@@ -80,46 +74,25 @@ void BuildFoundation(Scene& scene, const Content& content) {
     currency->onAddGemsSpecial = [gemBurst] { gemBurst->Play(); };
 }
 
-void RegisterFoundationActions() {
-    auto& registry = ActionRegistry::Global();
-    using K = ArgKind;
+void FoundationFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
-    auto withCurrency = [](auto call) {
-        return [call](Args args) {
-            if (auto* c = Currencies()) call(*c, args);
-        };
-    };
-    registry.Register("CurrencyController.AddCurrency", {K::Number, K::Number},
-                      withCurrency([](CurrencyController& c, Args a) {
-                          c.AddCurrency(static_cast<Currency>(static_cast<int>(Number(a, 0))),
-                                        Number(a, 1));
-                      }));
-    registry.Register("CurrencyController.AddGold", {K::Number},
-                      withCurrency([](CurrencyController& c, Args a) {
-                          c.AddCurrency(Currency::Gold, Number(a, 0));
-                      }));
-    registry.Register("CurrencyController.AddGems", {K::Number},
-                      withCurrency([](CurrencyController& c, Args a) {
-                          c.AddCurrency(Currency::Gems, Number(a, 0));
-                      }));
-    registry.Register(
-        "CurrencyController.AddGoldWithEffect", {K::Number},
-        withCurrency([](CurrencyController& c, Args a) { c.AddGoldWithEffect(Number(a, 0)); }));
-    registry.Register(
-        "CurrencyController.AddGemsWithEffect", {K::Number},
-        withCurrency([](CurrencyController& c, Args a) { c.AddGemsEffect(Number(a, 0)); }));
-    registry.Register("CurrencyController.ResetCurrency", {},
-                      withCurrency([](CurrencyController& c, Args) { c.ResetCurrency(); }));
-    registry.Register("CurrencyController.SaveCurrentCurrency", {},
-                      withCurrency([](CurrencyController& c, Args) { c.SaveCurrentCurrency(); }));
-    registry.Register("StatTracker.IncrementStat", {K::Text, K::Number}, [](Args a) {
-        if (auto* s = StatTracker::Instance())
-            s->IncrementStat(std::get<std::string>(a[0]), Number(a, 1));
+    registry.Bind<&CurrencyController::AddCurrency>("CurrencyController.AddCurrency");
+    // Bound amounts keep their fractions, unlike the whole-number AddGold of the code.
+    registry.Register("CurrencyController.AddGold", {ArgKind::Number}, [](Args a) {
+        if (auto* c = CurrencyController::Instance())
+            c->AddCurrency(Currency::Gold, std::get<double>(a[0]));
     });
-    registry.Register("StatTracker.SetStat", {K::Text, K::Number}, [](Args a) {
-        if (auto* s = StatTracker::Instance())
-            s->SetStat(std::get<std::string>(a[0]), Number(a, 1));
+    registry.Register("CurrencyController.AddGems", {ArgKind::Number}, [](Args a) {
+        if (auto* c = CurrencyController::Instance())
+            c->AddCurrency(Currency::Gems, std::get<double>(a[0]));
     });
+    registry.Bind<&CurrencyController::AddGoldWithEffect>("CurrencyController.AddGoldWithEffect");
+    registry.Bind<&CurrencyController::AddGemsEffect>("CurrencyController.AddGemsWithEffect");
+    registry.Bind<&CurrencyController::ResetCurrency>("CurrencyController.ResetCurrency");
+    registry.Bind<&CurrencyController::SaveCurrentCurrency>(
+        "CurrencyController.SaveCurrentCurrency");
+    registry.Bind<&StatTracker::IncrementStat>("StatTracker.IncrementStat");
+    registry.Bind<&StatTracker::SetStat>("StatTracker.SetStat");
 }
 
 }  // namespace yr

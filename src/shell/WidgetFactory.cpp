@@ -1,4 +1,4 @@
-#include "app/WidgetFactory.h"
+#include "shell/WidgetFactory.h"
 
 namespace yr::widgets {
 
@@ -45,11 +45,5 @@ Node* MakeMarker(Scene& scene, const std::string& name, Node* parent, Vec2 at, V
     return node;
 }
 
-Node* ScreensRoot(Scene& scene) {
-    if (Node* screens = scene.FindNode("Screens")) return screens;
-    Node* screens = MakeNode(scene, "Screens", nullptr, layout::kScreenCenter, kCanvas);
-    screens->z = kScreensZ;
-    return screens;
-}
 
 }  // namespace yr::widgets

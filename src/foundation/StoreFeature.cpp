@@ -1,16 +1,16 @@
-#include "app/Builders.h"
+#include "foundation/StoreFeature.h"
+
 #include "foundation/PersistentSession.h"
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
-#include "platform/Content.h"
+#include "platform/BuildContext.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace yr {
 
-// Builds the save store and the long-lived session. Both outlive a scene reload.
-void BuildStore(Scene& scene, const Content& content) {
-    (void)content;
+void StoreFeature::Build(BuildContext& context) {
+    Scene& scene = context.GetScene();
     Node* store = scene.CreateNode("SaveManager");
     store->persistent = true;
     store->AddComponent<SaveManager>();
@@ -19,8 +19,7 @@ void BuildStore(Scene& scene, const Content& content) {
     session->AddComponent<PersistentSession>();
 }
 
-void RegisterStoreActions() {
-    ActionRegistry& registry = ActionRegistry::Global();
+void StoreFeature::RegisterActions(ActionRegistry& registry) {
     registry.Register("SaveManager.SaveBackup", {}, [](const std::vector<ActionArg>&) {
         SaveManager* store = SaveManager::Instance();
         if (!store) return;
@@ -31,7 +30,7 @@ void RegisterStoreActions() {
         }
     });
     registry.Register("SaveManager.EraseData", {},
-                      [](const std::vector<ActionArg>&) { SaveManager::EraseData(); });
+                      [](const std::vector<ActionArg>&) { SaveManager::EraseAndRestart(); });
 }
 
 }  // namespace yr

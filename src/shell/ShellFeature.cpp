@@ -1,10 +1,10 @@
 #include <functional>
 
-#include "app/Builders.h"
-#include "app/WidgetFactory.h"
-#include "app/Layout.h"
+#include "shell/ShellFeature.h"
+
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
+#include "platform/BuildContext.h"
 #include "platform/Button.h"
 #include "platform/Content.h"
 #include "platform/Image.h"
@@ -12,8 +12,12 @@
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/DebugManager.h"
+#include "shell/Layout.h"
+#include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
+#include "shell/ScreenStack.h"
 #include "shell/SoundPlayer.h"
+#include "shell/WidgetFactory.h"
 #include "shell/iPhoneXResolutionHelper.h"
 
 namespace yr {
@@ -25,7 +29,6 @@ using namespace widgets;
 constexpr float kDebugTextZ = 200.0f;
 constexpr Vec2 kOptionsButton{510.0f, 40.0f};
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
-constexpr Vec2 kRowButton{400.0f, 70.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 const char* const kDefaultDiscordUrl = "https://discord.gg/yarrowen";
 
@@ -76,8 +79,6 @@ const nlohmann::json& Section(const Content& content, const std::string& file,
     if (!doc.is_object() || !doc.contains(key)) return EmptyObject();
     return doc[key];
 }
-
-// ---- Widgets ----
 
 // ---- Managers ----
 
@@ -159,35 +160,31 @@ UIScreen* BuildEraseConfirm(Scene& scene, Node* screens, OptionsMenu* options) {
     return confirm;
 }
 
-OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content) {
+// The options screen; its rows are entries, so that other features can add theirs.
+OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
+                          OptionsEntries*& entries) {
     ContentReader r(FileOrEmpty(content, "options"), "options.json", "options");
     Node* panel = nullptr;
     auto* options =
         MakeScreen<OptionsMenu>(scene, screens, "OptionsMenu", layout::kPanelSize, panel);
     options->discordUrl = r.Text("discordUrl", kDefaultDiscordUrl);
+    entries = new OptionsEntries(scene, panel);
     MakeText(scene, "OptionsTitle", panel, {0.0f, -300.0f}, {400.0f, 60.0f}, "Options", 38.0f);
-    Button* music = MakeButton(scene, "MusicToggle", panel, {-105.0f, -190.0f}, kHalfButton,
-                               "Music", [options] { options->ToggleMusic(); });
-    options->musicDisable =
-        MakeMarker(scene, "MusicDisabled", music->GetNode(), {0.0f, 0.0f}, kHalfButton, "cross");
-    Button* sound = MakeButton(scene, "SoundToggle", panel, {105.0f, -190.0f}, kHalfButton, "Sound",
-                               [options] { options->ToggleSFX(); });
-    options->sfxDisable =
-        MakeMarker(scene, "SoundDisabled", sound->GetNode(), {0.0f, 0.0f}, kHalfButton, "cross");
-    Button* reminders = MakeButton(scene, "NotificationsToggle", panel, {0.0f, -100.0f}, kRowButton,
-                                   "Reminders", [options] { options->ToggleNotifications(); });
-    options->notificationsDisable = MakeMarker(scene, "NotificationsDisabled", reminders->GetNode(),
-                                               {0.0f, 0.0f}, kRowButton, "cross");
-    Button* discord = MakeButton(scene, "DiscordButton", panel, {0.0f, -10.0f}, kRowButton,
-                                 "Join us on Discord", [options] { options->OpenDiscord(); });
+    options->musicDisable = entries->AddToggle(
+        10, "MusicToggle", "Music", [options] { options->ToggleMusic(); }, true);
+    options->sfxDisable = entries->AddToggle(
+        11, "SoundToggle", "Sound", [options] { options->ToggleSFX(); }, true);
+    options->notificationsDisable = entries->AddToggle(
+        20, "NotificationsToggle", "Reminders", [options] { options->ToggleNotifications(); });
+    Button* discord = entries->AddButton(30, "DiscordButton", "Join us on Discord",
+                                         [options] { options->OpenDiscord(); });
     options->discordReward = MakeMarker(scene, "DiscordReward", discord->GetNode(),
                                         {170.0f, -28.0f}, {64.0f, 32.0f}, "badge");
     options->discordReward->AddComponent<Label>()->text = "+5";
-    // The left half of this row opens the game settings (made with the board's switches).
-    MakeButton(scene, "CreditsButton", panel, {105.0f, 80.0f}, kHalfButton, "Credits",
-               [options] { options->OpenCredits(); });
-    MakeButton(scene, "EraseProgressButton", panel, {0.0f, 170.0f}, kRowButton, "Erase progress",
-               [options] { options->AskEraseProgress(); });
+    entries->AddButton(
+        41, "CreditsButton", "Credits", [options] { options->OpenCredits(); }, true);
+    entries->AddButton(50, "EraseProgressButton", "Erase progress",
+                       [options] { options->AskEraseProgress(); });
     MakeButton(scene, "OptionsCloseButton", panel, {0.0f, 290.0f}, kHalfButton, "Close",
                [options] { options->Close(); });
     options->creditsPopup = BuildCredits(scene, screens, r.Text("credits", "Yarrowen"));
@@ -195,9 +192,7 @@ OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content) {
     return options;
 }
 
-void BuildScreens(Scene& scene, const Content& content) {
-    Node* screens = ScreensRoot(scene);
-    OptionsMenu* options = BuildOptions(scene, screens, content);
+void BuildOptionsButton(Scene& scene, OptionsMenu* options) {
     Node* openButton = MakeButton(scene, "OptionsButton", nullptr, kOptionsButton,
                                   kOptionsButtonSize, "", [options] { options->Open(); })
                            ->GetNode();
@@ -213,74 +208,63 @@ UIScreen* ScreenNamed(const std::string& name) {
     return node ? node->GetComponent<UIScreen>() : nullptr;
 }
 
-template <class T>
-void WithInstance(void (T::*operation)()) {
-    if (T* t = T::Instance()) (t->*operation)();
-}
-
 }  // namespace
 
-// Builds the audio service, options, debug and screens.
-void BuildShell(Scene& scene, const Content& content) {
+void ShellFeature::Build(BuildContext& context) {
+    Scene& scene = context.GetScene();
+    const Content& content = context.GetContent();
     BuildAudio(scene, content);
     BuildDebug(scene, content);
     BuildResolutionHelper(scene, content);
-    BuildScreens(scene, content);
+    Node* screens = MakeNode(scene, "Screens", nullptr, layout::kScreenCenter, kCanvas);
+    screens->z = kScreensZ;
+    screens_ = std::make_unique<ScreenStack>(screens);
+    context.Provide(screens_.get());
+    OptionsEntries* entries = nullptr;
+    OptionsMenu* options = BuildOptions(scene, screens, content, entries);
+    entries_.reset(entries);
+    context.Provide(entries_.get());
+    BuildOptionsButton(scene, options);
 }
 
-void RegisterShellActions() {
-    auto& registry = ActionRegistry::Global();
-    using K = ArgKind;
+ShellFeature::~ShellFeature() = default;
+
+void ShellFeature::Finish(BuildContext& context) {
+    (void)context;
+    entries_->Layout();
+}
+
+void ShellFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
-    auto text = [](Args a, size_t i) { return std::get<std::string>(a[i]); };
-    auto number = [](Args a, size_t i) { return static_cast<float>(std::get<double>(a[i])); };
+    registry.Bind<&AudioManager::Play>("AudioManager.Play");
+    registry.Register("AudioManager.PlayClipSimple", {ArgKind::Text},
+                      [](Args a) { AudioManager::Play(std::get<std::string>(a[0]), 1.0f); });
+    registry.Bind<&AudioManager::Fade>("AudioManager.Fade");
+    registry.Bind<&AudioManager::FadeMusic>("AudioManager.FadeMusic");
+    registry.Bind<&AudioManager::TempMute>("AudioManager.TempMute");
+    registry.Bind<&AudioManager::IsolateSFX>("AudioManager.IsolateSFX");
+    registry.Bind<&AudioManager::ReEnableSFX>("AudioManager.ReEnableSFX");
 
-    registry.Register("AudioManager.Play", {K::Text, K::Number},
-                      [=](Args a) { AudioManager::Play(text(a, 0), number(a, 1)); });
-    registry.Register("AudioManager.PlayClipSimple", {K::Text},
-                      [=](Args a) { AudioManager::Play(text(a, 0), 1.0f); });
-    registry.Register("AudioManager.Fade", {K::Number},
-                      [=](Args a) { AudioManager::Fade(number(a, 0)); });
-    registry.Register("AudioManager.FadeMusic", {},
-                      [](Args) { WithInstance(&AudioManager::FadeMusic); });
-    registry.Register("AudioManager.TempMute", {K::Bool}, [](Args a) {
-        if (auto* audio = AudioManager::Instance()) audio->TempMute(std::get<bool>(a[0]));
-    });
-    registry.Register("AudioManager.IsolateSFX", {},
-                      [](Args) { WithInstance(&AudioManager::IsolateSFX); });
-    registry.Register("AudioManager.ReEnableSFX", {},
-                      [](Args) { WithInstance(&AudioManager::ReEnableSFX); });
-
-    registry.Register("UIScreen.Open", {K::Text}, [=](Args a) {
-        if (auto* s = ScreenNamed(text(a, 0))) s->Open();
-    });
-    registry.Register("UIScreen.Close", {K::Text}, [=](Args a) {
-        if (auto* s = ScreenNamed(text(a, 0))) s->Close();
-    });
-    registry.Register("UIScreen.CloseInstant", {K::Text}, [=](Args a) {
-        if (auto* s = ScreenNamed(text(a, 0))) s->CloseInstant();
-    });
-
-    auto options = [](void (OptionsMenu::*operation)()) {
-        return [operation](Args) {
-            Scene* scene = Scene::Current();
-            if (auto* menu = scene ? scene->FindObjectOfType<OptionsMenu>() : nullptr)
-                (menu->*operation)();
+    // Screens by the name of their node: content opens them by name.
+    auto onScreen = [](void (UIScreen::*operation)()) {
+        return [operation](Args a) {
+            if (auto* s = ScreenNamed(std::get<std::string>(a[0]))) (s->*operation)();
         };
     };
-    registry.Register("OptionsMenu.Open", {}, options(&OptionsMenu::Open));
-    registry.Register("OptionsMenu.ToggleMusic", {}, options(&OptionsMenu::ToggleMusic));
-    registry.Register("OptionsMenu.ToggleSFX", {}, options(&OptionsMenu::ToggleSFX));
-    registry.Register("OptionsMenu.ToggleNotifications", {},
-                      options(&OptionsMenu::ToggleNotifications));
-    registry.Register("OptionsMenu.OpenDiscord", {}, options(&OptionsMenu::OpenDiscord));
-    registry.Register("OptionsMenu.OpenCredits", {}, options(&OptionsMenu::OpenCredits));
-    registry.Register("OptionsMenu.AskEraseProgress", {}, options(&OptionsMenu::AskEraseProgress));
+    registry.Register("UIScreen.Open", {ArgKind::Text}, onScreen(&UIScreen::Open));
+    registry.Register("UIScreen.Close", {ArgKind::Text}, onScreen(&UIScreen::Close));
+    registry.Register("UIScreen.CloseInstant", {ArgKind::Text}, onScreen(&UIScreen::CloseInstant));
 
-    registry.Register("DebugManager.ShowDebugEnabled", {},
-                      [](Args) { WithInstance(&DebugManager::ShowDebugEnabled); });
-    registry.Register("DebugManager.HideDebugEnabled", {},
-                      [](Args) { WithInstance(&DebugManager::HideDebugEnabled); });
+    registry.Bind<&OptionsMenu::Open>("OptionsMenu.Open");
+    registry.Bind<&OptionsMenu::ToggleMusic>("OptionsMenu.ToggleMusic");
+    registry.Bind<&OptionsMenu::ToggleSFX>("OptionsMenu.ToggleSFX");
+    registry.Bind<&OptionsMenu::ToggleNotifications>("OptionsMenu.ToggleNotifications");
+    registry.Bind<&OptionsMenu::OpenDiscord>("OptionsMenu.OpenDiscord");
+    registry.Bind<&OptionsMenu::OpenCredits>("OptionsMenu.OpenCredits");
+    registry.Bind<&OptionsMenu::AskEraseProgress>("OptionsMenu.AskEraseProgress");
+
+    registry.Bind<&DebugManager::ShowDebugEnabled>("DebugManager.ShowDebugEnabled");
+    registry.Bind<&DebugManager::HideDebugEnabled>("DebugManager.HideDebugEnabled");
 }
 
 }  // namespace yr

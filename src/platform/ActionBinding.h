@@ -1,0 +1,102 @@
+#pragma once
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/Scene.h"
+
+namespace yr {
+
+using ActionArg = std::variant<double, bool, std::string>;
+enum class ArgKind { Number, Bool, Text };
+
+// How a bound operation's parameter types map onto the argument kinds of content and scripts.
+namespace binding {
+
+template <class P>
+using Plain = std::remove_cvref_t<P>;
+
+template <class P>
+constexpr ArgKind KindOf() {
+    using T = Plain<P>;
+    if constexpr (std::is_same_v<T, bool>) {
+        return ArgKind::Bool;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return ArgKind::Text;
+    } else {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>,
+                      "a bound parameter must be a number, an enumeration, bool or text");
+        return ArgKind::Number;
+    }
+}
+
+template <class P>
+Plain<P> Convert(const ActionArg& arg) {
+    using T = Plain<P>;
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+        return std::get<T>(arg);
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(static_cast<std::underlying_type_t<T>>(std::get<double>(arg)));
+    } else if constexpr (std::is_integral_v<T>) {
+        return static_cast<T>(std::llround(std::get<double>(arg)));
+    } else {
+        return static_cast<T>(std::get<double>(arg));
+    }
+}
+
+template <class T>
+concept HasInstance = requires {
+    { T::Instance() } -> std::convertible_to<T*>;
+};
+
+// The object a bound operation runs on: its single instance, else the first in the scene.
+template <class T>
+T* Target() {
+    if constexpr (HasInstance<T>) {
+        return T::Instance();
+    } else {
+        Scene* scene = Scene::Current();
+        return scene ? scene->FindObjectOfType<T>() : nullptr;
+    }
+}
+
+template <class Signature>
+struct Traits;
+
+template <class R, class... P>
+struct Traits<R (*)(P...)> {
+    using Params = std::tuple<P...>;
+    template <auto F, size_t... I>
+    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
+        F(Convert<P>(a[I])...);
+    }
+};
+
+template <class R, class T, class... P>
+struct Traits<R (T::*)(P...)> {
+    using Params = std::tuple<P...>;
+    template <auto F, size_t... I>
+    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
+        if (T* target = Target<T>()) (target->*F)(Convert<P>(a[I])...);
+    }
+};
+
+template <class R, class T, class... P>
+struct Traits<R (T::*)(P...) const> : Traits<R (T::*)(P...)> {
+    template <auto F, size_t... I>
+    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
+        if (T* target = Target<T>()) (target->*F)(Convert<P>(a[I])...);
+    }
+};
+
+template <class Tuple, size_t... I>
+std::vector<ArgKind> Kinds(std::index_sequence<I...>) {
+    return {KindOf<std::tuple_element_t<I, Tuple>>()...};
+}
+
+}  // namespace binding
+}  // namespace yr

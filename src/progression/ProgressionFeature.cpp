@@ -1,0 +1,116 @@
+#include "progression/ProgressionFeature.h"
+
+#include "board/MergeManager.h"
+#include "board/ShopsScreen.h"
+#include "platform/ActionRegistry.h"
+#include "platform/BuildContext.h"
+#include "platform/Content.h"
+#include "platform/Scene.h"
+#include "progression/ProgressionScreens.h"
+#include "progression/TimeSinceAwayHandler.h"
+#include "progression/UpgradeController.h"
+#include "progression/UpgradeScreen.h"
+#include "shell/HudBar.h"
+#include "shell/ScreenStack.h"
+
+namespace yr {
+
+namespace {
+
+constexpr const char* kFile = "progression";
+
+const nlohmann::json& Section(const Content& content, const std::string& key) {
+    static const nlohmann::json kEmpty = nlohmann::json::object();
+    if (!content.Has(kFile)) return kEmpty;
+    const auto& doc = content.File(kFile);
+    return doc.is_object() && doc.contains(key) ? doc[key] : kEmpty;
+}
+
+// What each row of the upgrade screen is called and how it describes its effect. The speed
+// row starts from the board's own longest spawn time.
+std::vector<UpgradeRowText> DefaultRows(float maxSpawnTime) {
+    return {
+        {"Forge", "Spawns level {0}", 1.0, 1.0},
+        {"Speed", "{0:0.0}s per spawn", maxSpawnTime, -0.1},
+        {"Gem chance", "{0:0.##}% per merge", 0.0, 0.25},
+        {"Double spawn", "{0:0.##}% chance", 0.0, 0.25},
+        {"Level boost", "{0:0.#}% one level up", 0.0, 0.1},
+    };
+}
+
+std::vector<UpgradeRowText> ReadRows(const Content& content, float maxSpawnTime) {
+    std::vector<UpgradeRowText> rows = DefaultRows(maxSpawnTime);
+    const auto& list = Section(content, "upgradeRows");
+    if (!list.is_array()) return rows;
+    ContentReader root(Section(content, "upgradeRows"), "progression.json", "upgradeRows");
+    for (size_t i = 0; i < list.size() && i < rows.size(); ++i) {
+        ContentReader r = root.Child(list[i], std::to_string(i));
+        rows[i].title = r.Text("title", rows[i].title);
+        rows[i].descriptionFormat = r.Text("descriptionFormat", rows[i].descriptionFormat);
+        rows[i].baseValue = r.Number("baseValue", rows[i].baseValue);
+        rows[i].multiplier = r.Number("multiplier", rows[i].multiplier);
+    }
+    return rows;
+}
+
+void ReadAway(const Content& content, TimeSinceAwayHandler* away) {
+    ContentReader r(Section(content, "away"), "progression.json", "away");
+    away->openDelay = static_cast<float>(r.Number("openDelay", away->openDelay));
+    if (away->openDelay < 0) r.Fail("\"openDelay\" must not be negative");
+    away->adReadyText = r.Text("adReadyText", away->adReadyText);
+    away->adWatchedText = r.Text("adWatchedText", away->adWatchedText);
+    away->adUnavailableText = r.Text("adUnavailableText", away->adUnavailableText);
+}
+
+}  // namespace
+
+void ProgressionFeature::Build(BuildContext& context) {
+    Scene& scene = context.GetScene();
+    const Content& content = context.GetContent();
+    MergeManager* board = context.Find<MergeManager>();
+    // The upgrades live on the board's object, which finds them there.
+    Node* upgradesNode = board ? board->GetNode() : scene.CreateNode("UpgradeController");
+    auto* upgrades = upgradesNode->AddComponent<UpgradeController>();
+    if (board) board->upgradeController = upgrades;
+    Node* screens = context.Get<ScreenStack>().Root();
+    UpgradeScreen* upgradeScreen = BuildUpgradeScreen(
+        scene, screens, upgrades, ReadRows(content, board ? board->maxSpawnTime : 5.0f));
+    ShopsScreen* shopsScreen = BuildShopsScreen(scene, screens, board);
+    if (HudBar* hud = context.Find<HudBar>()) {
+        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen);
+        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen);
+    }
+
+    auto* away = scene.CreateNode("TimeSinceAwayHandler")->AddComponent<TimeSinceAwayHandler>();
+    ReadAway(content, away);
+    UIScreen* awayScreen = BuildAwayScreen(scene, screens, away);
+    if (board) board->timeSinceAwayScreen = awayScreen;
+}
+
+void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
+    using U = UpgradeController;
+    registry.Bind<&U::BuyForge>("UpgradeController.BuyForge");
+    registry.Bind<&U::BuySpeed>("UpgradeController.BuySpeed");
+    registry.Bind<&U::BuyGemChance>("UpgradeController.BuyGemChance");
+    registry.Bind<&U::BuyDouble>("UpgradeController.BuyDouble");
+    registry.Bind<&U::BuyLevelBoost>("UpgradeController.BuyLevelBoost");
+    registry.Bind<&U::SetupScreen>("UpgradeController.SetupScreen");
+    registry.Bind<&U::SelectStandard>("UpgradeController.SelectStandard");
+    registry.Bind<&U::SelectEpic>("UpgradeController.SelectEpic");
+    registry.Bind<&U::ResetUpgrades>("UpgradeController.ResetUpgrades");
+
+    registry.Bind<&TimeSinceAwayHandler::DoubleUp>("TimeSinceAwayHandler.DoubleUp");
+    registry.Bind<&TimeSinceAwayHandler::Collect>("TimeSinceAwayHandler.Collect");
+    registry.Bind<&TimeSinceAwayHandler::OpenMenu>("TimeSinceAwayHandler.OpenMenu");
+
+    registry.Bind<&ShopsScreen::OpenOnCurrent>("ShopsScreen.OpenOnCurrent");
+    registry.Bind<&ShopsScreen::Setup>("ShopsScreen.Setup");
+    registry.Bind<&ShopsScreen::Unlock>("ShopsScreen.Unlock");
+    registry.Bind<&ShopsScreen::EnterShop>("ShopsScreen.EnterShop");
+
+    registry.Bind<&MergeManager::UnlockShop>("MergeManager.UnlockShop");
+    registry.Bind<&MergeManager::Transition>("MergeManager.Transition");
+    registry.Bind<&MergeManager::ResetShop>("MergeManager.ResetShop");
+}
+
+}  // namespace yr
