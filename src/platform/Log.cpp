@@ -9,7 +9,8 @@ namespace yr {
 namespace {
 
 struct LogState {
-    std::vector<Log::Sink> sinks;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    int nextSink = 1;
     std::unique_ptr<std::ofstream> file;
     bool quiet = false;
 };
@@ -29,7 +30,7 @@ void Emit(Log::Level level, const std::string& text) {
         s.file->flush();
     }
     Log::Line line{level, text};
-    for (auto& sink : s.sinks) sink(line);
+    for (auto& [id, sink] : s.sinks) sink(line);
 }
 
 }  // namespace
@@ -44,14 +45,24 @@ void Log::OpenFile(const std::string& path) {
 }
 
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
-void Log::AddSink(Sink sink) { State().sinks.push_back(std::move(sink)); }
+int Log::AddSink(Sink sink) {
+    auto& s = State();
+    s.sinks.emplace_back(s.nextSink, std::move(sink));
+    return s.nextSink++;
+}
+
+void Log::RemoveSink(int id) {
+    auto& sinks = State().sinks;
+    std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
 void Log::ClearSinks() { State().sinks.clear(); }
 
 LogCapture::LogCapture() {
-    Log::AddSink([this](const Log::Line& line) { lines_.push_back(line); });
+    sink_ = Log::AddSink([this](const Log::Line& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::ClearSinks(); }
+LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
 
 bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
 

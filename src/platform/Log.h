@@ -22,7 +22,9 @@ public:
     // Writes every line to this file as well (append); empty path closes it.
     static void OpenFile(const std::string& path);
     static void SetQuiet(bool quiet);  // no stderr echo of plain lines
-    static void AddSink(Sink sink);
+    // Returns an id for RemoveSink.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
     static void ClearSinks();
 };
 
@@ -38,6 +40,7 @@ public:
 
 private:
     std::vector<Log::Line> lines_;
+    int sink_ = 0;
 };
 
 }  // namespace yr

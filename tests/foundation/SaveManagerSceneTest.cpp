@@ -46,6 +46,7 @@ TEST_F(StoreSceneTest, TheSceneHoldsOneStoreThatAutosavesAndAnswersPrintKey) {
 }
 
 TEST_F(StoreSceneTest, ASaveCutInsideAnEntryStartsTheGameAndLosesOnlyThatEntry) {
+    game.ExpectErrorLine("is damaged at byte");
     SaveManager::SetInt("first", 1);
     SaveManager::SetString("second", "two");
     SaveManager::SetString("last", std::string(50, 'x'));

@@ -42,6 +42,7 @@ TEST(StatTrackerTest, AStoredValueThatDoesNotParseStartsAtZero) {
     SaveManager::SetString("statmerges", "lots");
     SaveManager::SetString("statupgrades", " 1,234.5 ");
     SaveManager::SetDouble("statboosts", 4.0);  // another kind under the key
+    game.ExpectErrorLine("Invalid cast: store key \"statboosts\"");
     game.Restart();
     EXPECT_EQ(Stats().GetStat("merges"), 0);
     EXPECT_EQ(Stats().GetStat("upgrades"), 1234.5);

@@ -29,6 +29,9 @@ GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
     config.seed = seed;
     config.fakeClocks = true;
     Log::SetQuiet(true);
+    errorSink_ = Log::AddSink([this](const Log::Line& line) {
+        if (line.level == Log::Level::Error) errorLines_.push_back(line.text);
+    });
     session_ = std::make_unique<GameSession>(config);
     session_->Start();
     commands_ = std::make_unique<ScenarioCommands>(*session_, out_);
@@ -37,8 +40,19 @@ GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
 GameHarness::~GameHarness() {
     commands_.reset();
     session_.reset();
+    Log::RemoveSink(errorSink_);
+    CheckErrorLines();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
+}
+
+void GameHarness::CheckErrorLines() const {
+    for (const std::string& line : errorLines_) {
+        bool expected = false;
+        for (const std::string& fragment : expectedErrors_)
+            expected = expected || line.find(fragment) != std::string::npos;
+        if (!expected) ADD_FAILURE() << "unexpected error line: " << line;
+    }
 }
 
 void GameHarness::Drag(int fromSlot, int toSlot) {

@@ -42,12 +42,21 @@ public:
     FakeTrustedClock& TrustedClock() { return *session_->FakeTrusted(); }
     PreferenceStore& Prefs() { return session_->Prefs(); }
 
+    // An error line the test means to cause: any error line containing no declared fragment
+    // fails the test when the harness ends, so that no fault is logged and swallowed.
+    void ExpectErrorLine(const std::string& fragment) { expectedErrors_.push_back(fragment); }
+
     template <class T>
     T* Find() {
         return GetScene().FindObjectOfType<T>();
     }
 
 private:
+    void CheckErrorLines() const;
+
+    std::vector<std::string> expectedErrors_;
+    std::vector<std::string> errorLines_;
+    int errorSink_ = 0;
     std::string root_;
     std::string dataDir_;
     std::string configDir_;
