@@ -5,6 +5,7 @@
 #include "app/SceneBuilder.h"
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -63,6 +64,9 @@ void GameSession::InstallServices() {
     else
         appEvents_ = std::make_unique<JsonLinesAppEvents>(config_.dataDir + "/app-events.jsonl");
     Services::SetAppEvents(appEvents_.get());
+    // A fresh client per scene: answers to the old scene's requests are dropped with it.
+    http_ = std::make_unique<CurlHttpClient>();
+    Services::SetHttp(http_.get());
     Services::SetDataDir(config_.dataDir);
 }
 
@@ -90,6 +94,7 @@ void GameSession::Advance(double seconds) {
 }
 
 void GameSession::Tick(int64_t deltaTicks) {
+    Services::Http().Poll();
     if (!scene_->IsPaused()) scene_->Tick(deltaTicks);
     if (restartRequested_) {
         restartRequested_ = false;

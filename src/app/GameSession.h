@@ -8,6 +8,7 @@
 #include "platform/Content.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
+#include "platform/HttpClient.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/TrustedClock.h"
@@ -56,6 +57,7 @@ class GameSession {
     std::unique_ptr<RecordingAudioBackend> recordingAudio_;
     std::unique_ptr<DeviceInfo> standInDevice_;
     std::unique_ptr<AppEvents> appEvents_;
+    std::unique_ptr<HttpClient> http_;
     AudioBackend* audio_ = nullptr;
     DeviceInfo* deviceInfo_ = nullptr;
     FeatureList features_;

@@ -4,6 +4,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
+#include "platform/HttpClient.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TrustedClock.h"
 
@@ -17,12 +18,14 @@ struct Installed {
     RecordingAudioBackend standInAudio;
     StandInDeviceInfo standInFacts;
     RecordingAppEvents standInEvents;
+    OfflineHttpClient standInHttp;
     PreferenceStore* prefs = nullptr;
     DeviceClock* device = nullptr;
     TrustedClock* trusted = nullptr;
     AudioBackend* audio = nullptr;
     DeviceInfo* facts = nullptr;
     AppEvents* events = nullptr;
+    HttpClient* http = nullptr;
     std::string dataDir = ".";
 };
 
@@ -57,6 +60,10 @@ AppEvents& Services::Events() {
     auto& s = State();
     return s.events ? *s.events : s.standInEvents;
 }
+HttpClient& Services::Http() {
+    auto& s = State();
+    return s.http ? *s.http : s.standInHttp;
+}
 const std::string& Services::DataDir() { return State().dataDir; }
 
 void Services::SetPrefs(PreferenceStore* prefs) { State().prefs = prefs; }
@@ -65,11 +72,13 @@ void Services::SetTrustedClock(TrustedClock* clock) { State().trusted = clock; }
 void Services::SetAudio(AudioBackend* audio) { State().audio = audio; }
 void Services::SetDeviceInfo(DeviceInfo* info) { State().facts = info; }
 void Services::SetAppEvents(AppEvents* events) { State().events = events; }
+void Services::SetHttp(HttpClient* http) { State().http = http; }
 void Services::SetDataDir(std::string dir) { State().dataDir = std::move(dir); }
 
 void Services::Reset() {
     auto& s = State();
     s.prefs = nullptr;
+    s.http = nullptr;
     s.device = nullptr;
     s.trusted = nullptr;
     s.audio = nullptr;

@@ -9,6 +9,7 @@ class TrustedClock;
 class AudioBackend;
 class DeviceInfo;
 class AppEvents;
+class HttpClient;
 
 // The platform services of the running game. The app (or a test) installs real ones or
 // stand-ins before building the scene; until then every accessor gives a stand-in.
@@ -20,6 +21,7 @@ public:
     static AudioBackend& Audio();
     static DeviceInfo& DeviceFacts();
     static AppEvents& Events();
+    static HttpClient& Http();
     static const std::string& DataDir();
 
     static void SetPrefs(PreferenceStore* prefs);
@@ -28,6 +30,7 @@ public:
     static void SetAudio(AudioBackend* audio);
     static void SetDeviceInfo(DeviceInfo* info);
     static void SetAppEvents(AppEvents* events);
+    static void SetHttp(HttpClient* http);
     static void SetDataDir(std::string dir);
     static void Reset();  // back to stand-ins
 };

@@ -1,0 +1,152 @@
+#include "platform/CurlHttpClient.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace yr {
+namespace {
+
+// A local server on a free port of 127.0.0.1, stopped with the fixture.
+class LocalServer {
+  public:
+    explicit LocalServer(std::function<void(httplib::Server&)> routes) {
+        routes(server_);
+        server_.set_keep_alive_max_count(1);  // stop() need not wait for idle connections
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LocalServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Polls as the frame loop would until the request ends, at most a few seconds.
+bool PollUntil(HttpClient& client, const bool& done, double seconds = 5.0) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done && std::chrono::steady_clock::now() < until) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done;
+}
+
+TEST(HttpFormTest, EveryKeyAndValueIsEncoded) {
+    EXPECT_EQ(HttpClient::EncodeForm({{"entry.1", "a&b=c 100% ünï"}, {"k k", "~x"}}),
+              "entry.1=a%26b%3Dc+100%25+%C3%BCn%C3%AF&k+k=~x");
+}
+
+TEST(CurlHttpClientTest, PostsAFormThatArrivesDecodedInOrder) {
+    std::vector<std::pair<std::string, std::string>> received;
+    LocalServer server([&](httplib::Server& s) {
+        s.Post("/form", [&](const httplib::Request& request, httplib::Response& response) {
+            for (const auto& [key, value] : request.params) received.emplace_back(key, value);
+            response.set_content("thanks", "text/plain");
+        });
+    });
+    CurlHttpClient client;
+    bool done = false;
+    HttpResult result;
+    client.PostForm(server.Url("/form"), {{"entry.2", "a&b=c 100% ünï"}, {"entry.1", "x"}},
+                    [&](const HttpResult& r) {
+                        result = r;
+                        done = true;
+                    });
+    ASSERT_TRUE(PollUntil(client, done));
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.body, "thanks");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].second + "|" + received[1].second, "x|a&b=c 100% ünï");  // sorted keys
+}
+
+TEST(CurlHttpClientTest, AnErrorStatusAndAServerThatIsDownAreFailures) {
+    CurlHttpClient client;
+    std::string downUrl;
+    {
+        LocalServer server([](httplib::Server& s) {
+            s.Post("/form", [](const httplib::Request&, httplib::Response& response) {
+                response.status = 500;
+            });
+        });
+        downUrl = server.Url("/form");
+        bool done = false;
+        HttpResult result;
+        client.PostForm(downUrl, {{"a", "1"}}, [&](const HttpResult& r) {
+            result = r;
+            done = true;
+        });
+        ASSERT_TRUE(PollUntil(client, done));
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.status, 500);
+    }
+    bool done = false;
+    HttpResult result;
+    client.PostForm(downUrl, {{"a", "1"}}, [&](const HttpResult& r) {
+        result = r;
+        done = true;
+    });
+    ASSERT_TRUE(PollUntil(client, done));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(result.error.empty());
+}
+
+TEST(CurlHttpClientTest, AServerThatHoldsItsAnswerNeverHoldsUpAPoll) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    LocalServer server([released](httplib::Server& s) {
+        s.Get("/slow", [released](const httplib::Request&, httplib::Response& response) {
+            released.wait();
+            response.set_content("late", "text/plain");
+        });
+    });
+    CurlHttpClient client;
+    bool cancelledRan = false;
+    int cancelled =
+        client.Get(server.Url("/slow"), [&](const HttpResult&) { cancelledRan = true; });
+    bool done = false;
+    HttpResult result;
+    client.Get(server.Url("/slow"), [&](const HttpResult& r) {
+        result = r;
+        done = true;
+    });
+    client.Cancel(cancelled);
+    // Frames go on while the server keeps its answer: each poll comes back without it.
+    for (int frame = 0; frame < 20; ++frame) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(done);
+    release.set_value();
+    ASSERT_TRUE(PollUntil(client, done));
+    EXPECT_EQ(result.body, "late");
+    EXPECT_FALSE(cancelledRan);
+}
+
+TEST(CurlHttpClientTest, OnlyWebAndFileAddressesAreFetched) {
+    CurlHttpClient client;
+    bool done = false;
+    HttpResult result;
+    client.Get("gopher://127.0.0.1/", [&](const HttpResult& r) {
+        result = r;
+        done = true;
+    });
+    ASSERT_TRUE(PollUntil(client, done));
+    EXPECT_FALSE(result.ok);
+}
+
+}  // namespace
+}  // namespace yr
