@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/art/BackgroundArt.h"
-#include "platform/art/IconArt.h"
+#include "art/BackgroundArt.h"
+#include "art/IconArt.h"
+#include "art/SpriteId.h"
+#include "art/UiArt.h"
 #include "platform/art/Paint.h"
-#include "platform/art/SpriteId.h"
-#include "platform/art/UiArt.h"
 
 namespace yr {
 namespace {

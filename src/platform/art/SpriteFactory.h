@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/art/ItemArt.h"
+#include "art/ItemArt.h"
 #include "platform/art/PixelBuffer.h"
 
 namespace yr {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "app/GameSession.h"
+#include "art/ItemArt.h"
 #include "platform/Time.h"
-#include "platform/art/ItemArt.h"
 #include "platform/sdl/SdlAudioBackend.h"
 
 namespace yr {

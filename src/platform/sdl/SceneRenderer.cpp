@@ -8,7 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
-#include "platform/sdl/Tween.h"
+#include "platform/TweenEffect.h"
 
 namespace yr {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/SpriteId.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -13,7 +14,6 @@
 #include "platform/ProgressBar.h"
 #include "platform/TextInput.h"
 #include "platform/Toggle.h"
-#include "platform/art/SpriteId.h"
 
 namespace yr {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/art/IconArt.h"
-#include "platform/art/SpriteId.h"
+#include "art/IconArt.h"
+#include "art/SpriteId.h"
 
 namespace yr {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/Tween.h"
+#include "platform/TweenEffect.h"
 
 #include <algorithm>
 #include <cmath>
