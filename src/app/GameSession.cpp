@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
+#include "art/GameLook.h"
 #include "shell/OptionsMenu.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
@@ -67,6 +68,7 @@ void GameSession::InstallServices() {
 
 void GameSession::Start() {
     content_ = Content::Load(config_.contentDir);
+    RegisterGameLook(content_);
     Time::Reset();
     Random::Seed(config_.seed);
     InstallServices();

@@ -1,9 +1,10 @@
-#include "platform/art/SpriteFactory.h"
+#include "art/GameSprites.h"
 
 #include <gtest/gtest.h>
 
 #include "art/IconArt.h"
 #include "art/SpriteId.h"
+#include "platform/art/SpriteFactory.h"
 
 namespace yr {
 namespace {
@@ -20,19 +21,22 @@ TEST(SpriteIdTest, ItemIdsRoundTripAndStrangeIdsAreRefused) {
         EXPECT_FALSE(SpriteId::ParseItem(bad)) << bad;
 }
 
-TEST(SpriteFactoryTest, ContentDecidesKindAndColourAndEveryIdDrawsSomething) {
-    SpriteFactory f;
-    f.LoadSmithies(nlohmann::json::parse(R"({
+TEST(GameSpritesTest, ContentDecidesKindAndColourAndEveryIdDrawsSomething) {
+    auto looks = std::make_shared<ItemLooks>();
+    looks->LoadSmithies(nlohmann::json::parse(R"({
         "colours": [{"id": "Blue", "main": "#102030", "detail": "#000000", "glow": "#FFFFFF"}],
         "smithies": [{"id": "armour", "items": [
             {"name": "Cap", "kind": "helmet", "colour": "Blue", "banding": "Gold"},
             {"name": "Board", "kind": "shield", "colour": "Red", "banding": "Silver", "variant": 2}]}]})"));
-    EXPECT_EQ(f.Describe("armour", 0).kind, ItemKind::Helmet);
-    EXPECT_EQ(f.Describe("armour", 0).palette.main, Color::FromHex(0x102030));
-    EXPECT_EQ(f.Describe("armour", 1).kind, ItemKind::Shield);
-    EXPECT_EQ(f.Describe("armour", 1).variant, 2);
-    EXPECT_EQ(f.ItemCount("armour"), 2);
-    EXPECT_EQ(f.Make("item/armour/1"), ItemArt::Draw(f.Describe("armour", 1)));
+    const ItemLooks& l = *looks;
+    SpriteFactory f;
+    GameSprites::Register(f, looks);
+    EXPECT_EQ(l.Describe("armour", 0).kind, ItemKind::Helmet);
+    EXPECT_EQ(l.Describe("armour", 0).palette.main, Color::FromHex(0x102030));
+    EXPECT_EQ(l.Describe("armour", 1).kind, ItemKind::Shield);
+    EXPECT_EQ(l.Describe("armour", 1).variant, 2);
+    EXPECT_EQ(l.ItemCount("armour"), 2);
+    EXPECT_EQ(f.Make("item/armour/1"), ItemArt::Draw(l.Describe("armour", 1)));
     EXPECT_EQ(f.Make("item/armour/1/blink"), ItemArt::Blink(f.Make("item/armour/1")));
 
     // Items the content does not describe still get pictures, and neighbours differ.
@@ -46,12 +50,14 @@ TEST(SpriteFactoryTest, ContentDecidesKindAndColourAndEveryIdDrawsSomething) {
         EXPECT_TRUE(f.Make(id).Empty()) << id;
 }
 
-TEST(SpriteFactoryTest, MalformedContentIsIgnoredNotFatal) {
+TEST(GameSpritesTest, MalformedContentIsIgnoredNotFatal) {
+    auto looks = std::make_shared<ItemLooks>();
     SpriteFactory f;
+    GameSprites::Register(f, looks);
     for (const char* doc : {R"([])", R"({"smithies": 3})", R"({"smithies": [{"items": []}, 7]})",
                             R"({"smithies": [{"id": "a", "items": [5, {"kind": 3}]}]})",
                             R"({"colours": [{"id": "Red", "main": "#zz"}], "smithies": []})"})
-        EXPECT_NO_THROW(f.LoadSmithies(nlohmann::json::parse(doc))) << doc;
+        EXPECT_NO_THROW(looks->LoadSmithies(nlohmann::json::parse(doc))) << doc;
     EXPECT_FALSE(f.Make("item/a/1").Empty());
 }
 
