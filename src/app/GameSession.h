@@ -8,6 +8,7 @@
 #include "platform/Content.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
+#include "platform/GameHost.h"
 #include "platform/HttpClient.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -17,23 +18,23 @@ namespace yr {
 
 // One run of the game: the platform services, the content and the scene built from it.
 // Restart rebuilds everything over the same files, as a new process would.
-class GameSession {
-  public:
+class GameSession : public GameHost {
+public:
     explicit GameSession(SessionConfig config, AudioBackend* audio = nullptr,
                          DeviceInfo* device = nullptr);
-    ~GameSession();
+    ~GameSession() override;
 
-    void Start();  // builds the scene and awakens it
-    Scene& GetScene() { return *scene_; }
+    void Start() override;  // builds the scene and awakens it
+    Scene& GetScene() override { return *scene_; }
     const Content& GetContent() const { return content_; }
     const SessionConfig& Config() const { return config_; }
 
-    void Step(int frames = 1);
+    void Step(int frames = 1) override;
     void Advance(double seconds);  // whole fixed steps covering the seconds
-    void Tick(int64_t deltaTicks);
-    void Pause();
-    void Resume();
-    void Quit();  // pause, quit, flush preferences
+    void Tick(int64_t deltaTicks) override;
+    void Pause() override;
+    void Resume() override;
+    void Quit() override;  // pause, quit, flush preferences
     void Restart();
     bool IsPaused() const { return scene_ && scene_->IsPaused(); }
     // A fresh scene after the current frame (erasing progress asks for it).

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/GameOptions.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/SessionConfig.h"
 #include "platform/ContentError.h"
@@ -66,9 +67,13 @@ int main(int argc, char** argv) {
 #ifdef YARROWEN_HAS_WINDOW
         config.fakeClocks = false;
         yr::WindowOptions window;
+        window.dataDir = config.dataDir;
         window.screenshotPath = o.screenshot;
         window.screenshotFrames = o.frames;
-        return yr::RunWindowedGame(config, window);
+        auto makeGame = [&config](yr::AudioBackend* audio, yr::DeviceInfo* device) {
+            return std::make_unique<yr::GameSession>(config, audio, device);
+        };
+        return yr::RunWindowedGame(makeGame, window);
 #else
         std::cerr << "This build has no window; run with --headless\n";
         return 1;

@@ -1,42 +1,48 @@
 #pragma once
-#include <map>
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "platform/art/ItemArt.h"
 #include "platform/art/PixelBuffer.h"
 
 namespace yr {
 
-// Makes the picture behind every sprite id (see SpriteId). Item descriptions come from the
-// smithies content; an item without one gets a look derived from its smithy and index, so
-// that every id draws something and neighbours in a line never look alike.
+// Makes the picture behind a sprite id by asking the painter registered for it: one for the
+// whole id ("icon/window") first, else one for its prefix, the part before the first '/'
+// ("item" for "item/weaponSmith/3"). The engine paints no picture of its own; the game
+// registers its look at start, so the window draws whatever the game names.
 class SpriteFactory {
   public:
-    // Reads item kinds and colours from the smithies document; unknown fields are ignored.
-    void LoadSmithies(const nlohmann::json& doc);
-    void SetItem(const std::string& smithy, int index, const ItemDescription& item);
+    // Paints the rest of the id (after "<prefix>/", or the whole id of a named painter) at a
+    // size in pixels, 0 meaning the painter's own size; an empty buffer when it names nothing.
+    using SpritePainter =
+        std::function<PixelBuffer(const std::string& rest, int width, int height)>;
 
-    ItemDescription Describe(const std::string& smithy, int index) const;
-    int SmithyOrder(const std::string& smithy) const;  // its place in the content, else a hash
-    const std::vector<std::string>& Smithies() const { return order_; }
-    int ItemCount(const std::string& smithy) const;
+    // The picture the window shows as its icon.
+    static constexpr const char* kWindowIcon = "icon/window";
 
-    // Empty for an id that names nothing. A size of 0 gives each kind's own size; pictures
-    // are square except backgrounds.
+    static SpriteFactory& Global();
+
+    void RegisterPrefix(const std::string& prefix, SpritePainter painter);
+    void RegisterName(const std::string& id, SpritePainter painter);
+    // Short names the screens use: an exact name ("slot_tile" as "ui/slot"), or a prefix
+    // that is replaced ("icon_" as "icon/"). Exact names are looked at first.
+    void RegisterAlias(const std::string& from, const std::string& to);
+    void RegisterAliasPrefix(const std::string& from, const std::string& to);
+    void Clear();
+
+    // The id an alias stands for; other ids come back unchanged.
+    std::string Canonical(const std::string& id) const;
+    // Empty for an id that names nothing.
     PixelBuffer Make(const std::string& id, int width = 0, int height = 0) const;
-    // The canonical id of a short name the screens use ("icon_gold", "back_weaponSmith",
-    // "slot_tile" …); other ids come back unchanged.
-    static std::string Canonical(const std::string& id);
 
   private:
-    void LoadColourTables(const nlohmann::json& doc);
-    std::vector<std::string> order_;
-    std::map<std::string, std::map<int, ItemDescription>> items_;
-    std::map<std::string, int> counts_;
-    std::map<std::string, ItemPalette> mainColours_;  // from the content's colour tables
-    std::map<std::string, Color> bandings_;
+    std::unordered_map<std::string, SpritePainter> byPrefix_;
+    std::unordered_map<std::string, SpritePainter> byName_;
+    std::unordered_map<std::string, std::string> aliases_;
+    std::vector<std::pair<std::string, std::string>> aliasPrefixes_;
 };
 
 }  // namespace yr

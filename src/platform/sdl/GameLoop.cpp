@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/GameSession.h"
+#include "platform/GameHost.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/art/ItemArt.h"
+#include "platform/art/SpriteFactory.h"
 #include "platform/sdl/SdlAudioBackend.h"
 
 namespace yr {
@@ -22,45 +23,34 @@ void ReportFirstFrame() {
     std::fflush(stdout);
 }
 
-// A small picture: window managers show icons at 16 to 48 pixels.
-PixelBuffer WindowIcon() {
-    return ItemArt::Draw({ItemKind::Sword, ItemPalette::FromIndices(5, 0), 8}, 32);
-}
-
 }  // namespace
 
-GameLoop::GameLoop(GameSession& session, GameWindow& window)
-    : session_(session),
+GameLoop::GameLoop(GameHost& game, GameWindow& window)
+    : game_(game),
       window_(window),
-      textures_(window.Renderer(), sprites_),
+      textures_(window.Renderer(), SpriteFactory::Global()),
       texts_(window.Renderer(), fonts_),
       renderer_(window.Renderer(), textures_, texts_),
       input_(window) {
     const char* report = std::getenv("YARROWEN_REPORT_FIRST_FRAME");
     reportFirstFrame_ = report && *report && *report != '0';
     textures_.SetExactSizes(window.RendererName() == "software");
-    LoadArt();
-}
-
-void GameLoop::LoadArt() {
-    const Content& content = session_.GetContent();
-    if (content.Has("smithies")) sprites_.LoadSmithies(content.File("smithies"));
 }
 
 // What the first frame does not need waits until it has been shown.
 void GameLoop::AfterFirstFrame() {
-    if (iconPending_) window_.SetIcon(WindowIcon());
+    if (iconPending_) window_.SetIcon(SpriteFactory::Global().Make(SpriteFactory::kWindowIcon));
     iconPending_ = false;
 }
 
 void GameLoop::Draw() {
-    renderer_.Draw(session_.GetScene(), window_.View());
+    renderer_.Draw(game_.GetScene(), window_.View());
 }
 
 // The software window keeps its last frame, so only what changed is drawn and sent to the
 // screen; other renderers draw whole frames, and none when nothing changed.
 void GameLoop::DrawAndPresent() {
-    const Scene& scene = session_.GetScene();
+    const Scene& scene = game_.GetScene();
     int w = window_.OutputWidth(), h = window_.OutputHeight();
     if (!window_.KeepsLastFrame()) {
         if (renderer_.Changed(scene, window_.View(), w, h) || redrawAll_) {
@@ -78,7 +68,7 @@ void GameLoop::DrawAndPresent() {
 }
 
 void GameLoop::StepAndDraw(int frames) {
-    session_.Step(frames);
+    game_.Step(frames);
     Draw();
 }
 
@@ -86,10 +76,10 @@ void GameLoop::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
-        session_.GetScene().Pointer().Cancel();
-        session_.Pause();
+        game_.GetScene().Pointer().Cancel();
+        game_.Pause();
     } else {
-        session_.Resume();
+        game_.Resume();
         redrawAll_ = true;
         lastTick_ = FramePacer::Clock::now();
         pacer_.Reset();
@@ -104,7 +94,7 @@ bool GameLoop::PumpEvents() {
         if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
             e.type == SDL_RENDER_DEVICE_RESET)
             redrawAll_ = true;
-        switch (input_.Handle(e, session_.GetScene())) {
+        switch (input_.Handle(e, game_.GetScene())) {
             case InputRouter::Action::Quit:
                 return false;
             case InputRouter::Action::Pause:
@@ -116,9 +106,9 @@ bool GameLoop::PumpEvents() {
             case InputRouter::Action::None:
                 break;
         }
-        if (session_.GetScene().HasQuit()) return false;
+        if (game_.GetScene().HasQuit()) return false;
     }
-    return !session_.GetScene().HasQuit();
+    return !game_.GetScene().HasQuit();
 }
 
 int GameLoop::Run() {
@@ -133,9 +123,9 @@ int GameLoop::Run() {
         lastTick_ = now;
         int64_t ticks =
             first ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
-        session_.Tick(ticks);
-        if (session_.GetScene().HasQuit()) break;
-        input_.SyncTextInput(session_.GetScene());
+        game_.Tick(ticks);
+        if (game_.GetScene().HasQuit()) break;
+        input_.SyncTextInput(game_.GetScene());
         DrawAndPresent();
         if (first && reportFirstFrame_) ReportFirstFrame();
         if (first) AfterFirstFrame();
@@ -143,7 +133,7 @@ int GameLoop::Run() {
         first = false;
         pacer_.Wait(Time::TargetFrameRate());
     }
-    session_.Quit();
+    game_.Quit();
     return 0;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "platform/art/SpriteFactory.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/GameWindow.h"
@@ -12,15 +11,15 @@
 
 namespace yr {
 
-class GameSession;
+class GameHost;
 class SdlAudioBackend;
 
-// Runs a started game session in a window: events to input, real time to ticks, one drawn
+// Runs a started game in a window: events to input, real time to ticks, one drawn
 // frame per tick paced to the target frame rate. Minimising pauses the game (nothing is
 // updated or drawn until it is restored); closing the window pauses and quits.
 class GameLoop {
   public:
-    GameLoop(GameSession& session, GameWindow& window);
+    GameLoop(GameHost& game, GameWindow& window);
 
     // Until the window closes or the game quits; returns the exit code.
     int Run();
@@ -32,21 +31,18 @@ class GameLoop {
     void SetAudio(SdlAudioBackend* audio) { audio_ = audio; }
     // Gives the window its icon once the first frame has been shown.
     void SetIconAfterFirstFrame() { iconPending_ = true; }
-    SpriteFactory& Sprites() { return sprites_; }
     TextCache& Texts() { return texts_; }
     SceneRenderer& Renderer() { return renderer_; }
     InputRouter& Input() { return input_; }
 
   private:
-    void LoadArt();
     void AfterFirstFrame();
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
     void SetPaused(bool paused);
 
-    GameSession& session_;
+    GameHost& game_;
     GameWindow& window_;
-    SpriteFactory sprites_;
     FontLibrary fonts_;
     TextureCache textures_;
     TextCache texts_;

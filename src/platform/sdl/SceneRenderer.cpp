@@ -8,7 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
-#include "platform/sdl/Tween.h"
+#include "platform/TweenRegistry.h"
 
 namespace yr {
 namespace {
@@ -61,7 +61,7 @@ void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTr
             closingNow_[anim] = start;
             stateName = "Close";
         }
-        TweenEffect e = TweenEffect::ForState(stateName, time - start);
+        TweenEffect e = TweenRegistry::Global().Effect(stateName, time - start);
         Affine own{e.scale, c * (1 - e.scale) + e.offset * view.scale, e.alpha};
         Affine& parent = state.affine;
         state.affine = {own.s * parent.s, own.t * parent.s + parent.t, own.alpha * parent.alpha};

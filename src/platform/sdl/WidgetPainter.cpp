@@ -5,6 +5,7 @@
 
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/ImageLookRegistry.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -13,7 +14,6 @@
 #include "platform/ProgressBar.h"
 #include "platform/TextInput.h"
 #include "platform/Toggle.h"
-#include "platform/art/SpriteId.h"
 
 namespace yr {
 namespace {
@@ -43,21 +43,6 @@ uint32_t Hash(uint32_t x) {
     x *= 0x846CA68Bu;
     x ^= x >> 16;
     return x;
-}
-
-// What an image shows: an item slot's material picks the normal or the blink picture and
-// greys the preview of an empty slot; other images show their sprite.
-struct Look {
-    std::string sprite;
-    bool preview = false;
-};
-Look LookOf(const Image& image) {
-    std::string normal = image.GetTexture("_NormalTex");
-    if (normal.empty()) return {image.sprite, false};
-    std::string blink = image.GetTexture("_BlinkTex");
-    Look look{image.GetFloat("_Blink") > 0.5f && !blink.empty() ? blink : normal, false};
-    look.preview = image.floats.count("_Active") && image.GetFloat("_Active") < 0.5f;
-    return look;
 }
 
 }  // namespace
@@ -156,7 +141,9 @@ void WidgetPainter::DrawPanel(const SDL_FRect& r, float radius, Color c, float a
 }
 
 void WidgetPainter::DrawImage(const Image& image, const Button* button, const DrawBox& box) {
-    Look look = LookOf(image);
+    // The game decides what its materials show (an item slot's normal or blink picture).
+    const ImageLookRegistry& looks = ImageLookRegistry::Global();
+    ImageLook look = looks.LookOf(image);
     bool disabled = button && !button->interactable;
     bool pressed = button && button->IsPressed() && button->interactable;
     bool greyed = image.greyed || look.preview || disabled;
@@ -209,11 +196,11 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
             break;
     }
     if (src.w > 0 && src.h > 0) list_.Copy(*tex, &src, dst, c, box.angle, box.flipX);
-    if (auto item = SpriteId::ParseItem(look.sprite))
-        DrawLevelBadge(item->index + 1, r, alpha, box.pxScale);
+    if (int badge = looks.BadgeOf(look.sprite); badge > 0)
+        DrawLevelBadge(badge, r, alpha, box.pxScale);
 }
 
-// Every item shows its level, so that no one has to tell items apart by colour alone.
+// The number the game gives a picture, on the "ui/level" disc in its corner.
 void WidgetPainter::DrawLevelBadge(int level, const SDL_FRect& r, float alpha, float pxScale) {
     float radius = std::max(7.0f * pxScale, std::min(r.w, r.h) * 0.15f);
     float cx = r.x + r.w - radius * 0.9f, cy = r.y + r.h - radius * 0.9f;

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "app/GameSession.h"
 #include "platform/Log.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
@@ -13,7 +12,7 @@
 namespace yr {
 namespace {
 
-int Screenshot(const SessionConfig& config, const WindowOptions& options) {
+int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
     std::string error;
     auto window = GameWindow::OpenOffscreen(static_cast<int>(ViewTransform::kCanvasWidth),
                                             static_cast<int>(ViewTransform::kCanvasHeight), error);
@@ -21,13 +20,13 @@ int Screenshot(const SessionConfig& config, const WindowOptions& options) {
         std::cerr << "cannot draw off screen: " << error << '\n';
         return 1;
     }
-    SdlDeviceInfo device(config.dataDir);
-    GameSession session(config, nullptr, &device);  // a screenshot makes no sound
-    session.Start();
-    GameLoop loop(session, *window);
+    SdlDeviceInfo device(options.dataDir);
+    std::unique_ptr<GameHost> game = makeGame(nullptr, &device);  // a screenshot makes no sound
+    game->Start();
+    GameLoop loop(*game, *window);
     loop.StepAndDraw(options.screenshotFrames);
     bool ok = window->SavePng(options.screenshotPath, error);
-    session.Quit();
+    game->Quit();
     if (!ok) {
         std::cerr << "cannot write " << options.screenshotPath << ": " << error << '\n';
         return 1;
@@ -38,13 +37,13 @@ int Screenshot(const SessionConfig& config, const WindowOptions& options) {
 
 }  // namespace
 
-int RunWindowedGame(const SessionConfig& config, const WindowOptions& options) {
+int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& options) {
     SdlRuntime sdl;
     if (!sdl.Ok()) {
         std::cerr << "cannot start SDL: " << sdl.Error() << '\n';
         return 1;
     }
-    if (!options.screenshotPath.empty()) return Screenshot(config, options);
+    if (!options.screenshotPath.empty()) return Screenshot(makeGame, options);
 
     std::string error;
     auto window = GameWindow::Open(error);
@@ -53,10 +52,10 @@ int RunWindowedGame(const SessionConfig& config, const WindowOptions& options) {
         return 1;
     }
     SdlAudioBackend audio;
-    SdlDeviceInfo device(config.dataDir);
-    GameSession session(config, &audio, &device);
-    session.Start();
-    GameLoop loop(session, *window);
+    SdlDeviceInfo device(options.dataDir);
+    std::unique_ptr<GameHost> game = makeGame(&audio, &device);
+    game->Start();
+    GameLoop loop(*game, *window);
     loop.SetAudio(&audio);
     loop.SetIconAfterFirstFrame();
     return loop.Run();

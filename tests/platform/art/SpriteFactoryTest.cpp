@@ -2,57 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/art/IconArt.h"
-#include "platform/art/SpriteId.h"
-
 namespace yr {
 namespace {
 
-TEST(SpriteIdTest, ItemIdsRoundTripAndStrangeIdsAreRefused) {
-    auto ref = SpriteId::ParseItem(SpriteId::Item("weaponSmith", 12, true));
-    ASSERT_TRUE(ref);
-    EXPECT_EQ(ref->smithy, "weaponSmith");
-    EXPECT_EQ(ref->index, 12);
-    EXPECT_TRUE(ref->blink);
-    EXPECT_FALSE(SpriteId::ParseItem("item/weaponSmith/3")->blink);
-    for (const char* bad : {"item/", "item/weaponSmith", "item/weaponSmith/", "item//3",
-                            "item/weaponSmith/-1", "item/weaponSmith/3x", "icon/gold", "items/a/1"})
-        EXPECT_FALSE(SpriteId::ParseItem(bad)) << bad;
+PixelBuffer Square(int side) {
+    return PixelBuffer(side, side);
 }
 
-TEST(SpriteFactoryTest, ContentDecidesKindAndColourAndEveryIdDrawsSomething) {
+TEST(SpriteFactoryTest, PaintsByWholeNameFirstThenByPrefix) {
     SpriteFactory f;
-    f.LoadSmithies(nlohmann::json::parse(R"({
-        "colours": [{"id": "Blue", "main": "#102030", "detail": "#000000", "glow": "#FFFFFF"}],
-        "smithies": [{"id": "armour", "items": [
-            {"name": "Cap", "kind": "helmet", "colour": "Blue", "banding": "Gold"},
-            {"name": "Board", "kind": "shield", "colour": "Red", "banding": "Silver", "variant": 2}]}]})"));
-    EXPECT_EQ(f.Describe("armour", 0).kind, ItemKind::Helmet);
-    EXPECT_EQ(f.Describe("armour", 0).palette.main, Color::FromHex(0x102030));
-    EXPECT_EQ(f.Describe("armour", 1).kind, ItemKind::Shield);
-    EXPECT_EQ(f.Describe("armour", 1).variant, 2);
-    EXPECT_EQ(f.ItemCount("armour"), 2);
-    EXPECT_EQ(f.Make("item/armour/1"), ItemArt::Draw(f.Describe("armour", 1)));
-    EXPECT_EQ(f.Make("item/armour/1/blink"), ItemArt::Blink(f.Make("item/armour/1")));
-
-    // Items the content does not describe still get pictures, and neighbours differ.
-    EXPECT_NE(f.Make("item/unknown/0"), f.Make("item/unknown/1"));
-    for (const char* id :
-         {"icon/gold", "icon_gold", "icon_options", "ui/slot", "slot_tile", "slot_glow",
-          "badge_appendix", "background/armour", "back_armour", "rune/haste", "cross", "lock"})
-        EXPECT_FALSE(f.Make(id).Empty()) << id;
-    EXPECT_EQ(f.Make("icon_gold"), IconArt::Draw("gold"));
-    for (const char* id : {"", "spoon", "icon/spoon", "rune/spoon", "background_decor"})
-        EXPECT_TRUE(f.Make(id).Empty()) << id;
+    std::string asked;
+    f.RegisterPrefix("icon", [&asked](const std::string& rest, int width, int) {
+        asked = rest;
+        return Square(width > 0 ? width : 8);
+    });
+    f.RegisterName("icon/window", [](const std::string&, int, int) { return Square(3); });
+    EXPECT_EQ(f.Make("icon/gold", 5, 7).Width(), 5);
+    EXPECT_EQ(asked, "gold");
+    EXPECT_EQ(f.Make("icon/window").Width(), 3);
+    for (const char* nothing : {"", "icon", "icon/", "/icon", "item/sword", "spoon"})
+        EXPECT_TRUE(f.Make(nothing).Empty()) << nothing;
 }
 
-TEST(SpriteFactoryTest, MalformedContentIsIgnoredNotFatal) {
+TEST(SpriteFactoryTest, AliasesNameTheSamePicture) {
     SpriteFactory f;
-    for (const char* doc : {R"([])", R"({"smithies": 3})", R"({"smithies": [{"items": []}, 7]})",
-                            R"({"smithies": [{"id": "a", "items": [5, {"kind": 3}]}]})",
-                            R"({"colours": [{"id": "Red", "main": "#zz"}], "smithies": []})"})
-        EXPECT_NO_THROW(f.LoadSmithies(nlohmann::json::parse(doc))) << doc;
-    EXPECT_FALSE(f.Make("item/a/1").Empty());
+    f.RegisterPrefix("icon", [](const std::string& rest, int, int) {
+        return Square(static_cast<int>(rest.size()));
+    });
+    f.RegisterAlias("icon_options", "icon/gear");
+    f.RegisterAliasPrefix("icon_", "icon/");
+    EXPECT_EQ(f.Canonical("icon_options"), "icon/gear");
+    EXPECT_EQ(f.Canonical("icon_gold"), "icon/gold");
+    EXPECT_EQ(f.Canonical("ui/slot"), "ui/slot");
+    EXPECT_EQ(f.Make("icon_heart").Width(), 5);
+    f.Clear();
+    EXPECT_TRUE(f.Make("icon/heart").Empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/art/IconArt.h"
+#include "art/IconArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "platform/art/IconArt.h"
+#include "art/IconArt.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/art/BackgroundArt.h"
-#include "platform/art/UiArt.h"
+#include "art/BackgroundArt.h"
+#include "art/UiArt.h"
 
 namespace yr {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/art/ItemArt.h"
+#include "art/ItemArt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/art/ItemPalette.h"
+#include "art/ItemPalette.h"
 #include "platform/art/PixelBuffer.h"
 
 namespace yr {

@@ -1,4 +1,4 @@
-#include "platform/art/UiArt.h"
+#include "art/UiArt.h"
 
 #include "platform/art/Painter.h"
 

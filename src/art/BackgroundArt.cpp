@@ -1,4 +1,4 @@
-#include "platform/art/BackgroundArt.h"
+#include "art/BackgroundArt.h"
 
 #include <algorithm>
 #include <array>

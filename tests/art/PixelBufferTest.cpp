@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "art/GameSprites.h"
 #include "platform/art/PanelArt.h"
 #include "platform/art/SpriteFactory.h"
 
@@ -59,9 +61,11 @@ TEST(PixelBufferTest, PaintedPicturesKeepTheirExactPixels) {
         {"ui/cross", 0, 0, 0x9a724dd8fa798a1dull},
         {"rune/haste", 0, 0, 0x91c5097611d4c313ull},
     };
-    SpriteFactory factory;
-    factory.LoadSmithies(nlohmann::json::parse(R"({"smithies": [
+    auto looks = std::make_shared<ItemLooks>();
+    looks->LoadSmithies(nlohmann::json::parse(R"({"smithies": [
         {"id": "weaponSmith"}, {"id": "armourSmith"}, {"id": "magicSmith"}]})"));
+    SpriteFactory factory;
+    GameSprites::Register(factory, looks);
     for (const Case& c : cases) {
         uint64_t got = Fingerprint(factory.Make(c.id, c.width, c.height));
         EXPECT_EQ(got, c.fingerprint) << c.id << " at " << c.width << "x" << c.height;

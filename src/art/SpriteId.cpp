@@ -1,4 +1,4 @@
-#include "platform/art/SpriteId.h"
+#include "art/SpriteId.h"
 
 #include <charconv>
 

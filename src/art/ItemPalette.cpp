@@ -1,4 +1,4 @@
-#include "platform/art/ItemPalette.h"
+#include "art/ItemPalette.h"
 
 #include <algorithm>
 #include <array>

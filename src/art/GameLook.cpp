@@ -1,0 +1,24 @@
+#include "art/GameLook.h"
+
+#include <memory>
+
+#include "art/GameSprites.h"
+#include "art/GameTweens.h"
+#include "art/ItemLooks.h"
+#include "art/ItemMaterial.h"
+#include "platform/Content.h"
+#include "platform/ImageLookRegistry.h"
+#include "platform/TweenRegistry.h"
+#include "platform/art/SpriteFactory.h"
+
+namespace yr {
+
+void RegisterGameLook(const Content& content) {
+    auto items = std::make_shared<ItemLooks>();
+    if (content.Has("smithies")) items->LoadSmithies(content.File("smithies"));
+    GameSprites::Register(SpriteFactory::Global(), std::move(items));
+    GameTweens::Register(TweenRegistry::Global());
+    ItemMaterial::Register(ImageLookRegistry::Global());
+}
+
+}  // namespace yr

@@ -1,0 +1,24 @@
+#include "art/ItemMaterial.h"
+
+#include "art/SpriteId.h"
+#include "platform/Image.h"
+#include "platform/ImageLookRegistry.h"
+
+namespace yr {
+
+void ItemMaterial::Register(ImageLookRegistry& registry) {
+    registry.RegisterChooser("item slot", [](const Image& image, ImageLook& look) {
+        std::string normal = image.GetTexture("_NormalTex");
+        if (normal.empty()) return false;
+        std::string blink = image.GetTexture("_BlinkTex");
+        look.sprite = image.GetFloat("_Blink") > 0.5f && !blink.empty() ? blink : normal;
+        look.preview = image.floats.count("_Active") && image.GetFloat("_Active") < 0.5f;
+        return true;
+    });
+    registry.SetBadge([](const std::string& sprite) {
+        auto item = SpriteId::ParseItem(sprite);
+        return item ? item->index + 1 : 0;
+    });
+}
+
+}  // namespace yr

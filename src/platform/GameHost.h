@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+namespace yr {
+
+class Scene;
+
+// What a front end needs from a running game: its scene, stepping it, and the moments the
+// player leaves, comes back and quits. The app's session implements it, so the window can
+// run the game without knowing which game it runs.
+class GameHost {
+  public:
+    virtual ~GameHost() = default;
+
+    virtual void Start() = 0;  // builds the scene; before anything else
+    virtual Scene& GetScene() = 0;
+    virtual void Step(int frames) = 0;  // that many fixed steps
+    // One frame that advances time by this much; a fresh scene the game asked for (erasing
+    // progress) replaces the scene here, so the scene may change with every call.
+    virtual void Tick(int64_t deltaTicks) = 0;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+    virtual void Quit() = 0;  // pauses, quits and writes what must be kept
+};
+
+}  // namespace yr

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace yr {
+
+// What the renderer shows for an Image: the sprite it draws, and whether that is a preview
+// (greyed and faded, as for the next item of an empty slot).
+struct ImageLook {
+    std::string sprite;
+    bool preview = false;
+};
+
+}  // namespace yr

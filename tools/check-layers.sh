@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Fails when a file under src/ includes against the direction of the layers:
+# engine (src/platform) <- game (the subsystem folders and art) <- app (src/app), and the
+# window (src/platform/sdl) seeing the engine only. Relative paths out of a folder are
+# refused too, since they would slip past the include roots the build gives each layer.
+root=${1:-.}
+game='(foundation|board|progression|rewards|ads|telemetry|shell|art)'
+fail=0
+
+# Prints the include lines of the files under $1 that name a path matching $2.
+hits() {
+    local dir=$1 pattern=$2
+    grep -rnE "^\s*#\s*include\s*\"$pattern" "$root/src/$dir" --include='*.h' --include='*.cpp' \
+        | sed "s#^$root/##"
+}
+
+report() {
+    local what=$1 found=$2
+    if [ -n "$found" ]; then
+        echo "$what:"
+        echo "$found"
+        fail=1
+    fi
+}
+
+report "the engine includes the game or the app" "$(hits platform "($game|app)/")"
+report "the engine includes the window" "$(hits platform 'platform/sdl/' | grep -v '^src/platform/sdl/')"
+for folder in foundation board progression rewards ads telemetry shell art; do
+    [ -d "$root/src/$folder" ] || continue
+    report "game code includes the app or the window" "$(hits "$folder" '(app/|platform/sdl/)')"
+done
+# main.cpp belongs to the executable, which links the window.
+report "the app includes the window" "$(hits app 'platform/sdl/' | grep -v '^src/app/main\.cpp:')"
+report "a relative include leaves its folder" "$(hits . '[^"]*\.\./')"
+
+if [ "$fail" -ne 0 ]; then
+    echo "see docs/ENGINE.md, \"Layers\""
+    exit 1
+fi
+echo "every include follows the layers"
