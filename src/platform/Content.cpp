@@ -73,6 +73,11 @@ void MarkWhole(const nlohmann::json& node) {
 
 }  // namespace
 
+ContentReader::ContentReader(const nlohmann::json& node, std::string file, std::string entry)
+    : node_(node), file_(std::move(file)), entry_(std::move(entry)) {
+    MarkRead(node_);
+}
+
 const nlohmann::json& ContentReader::Json() const {
     MarkWhole(node_);
     return node_;

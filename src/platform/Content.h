@@ -34,8 +34,8 @@ class Content {
 // Typed reads of a content record that report what is wrong and where.
 class ContentReader {
   public:
-    ContentReader(const nlohmann::json& node, std::string file, std::string entry)
-        : node_(node), file_(std::move(file)), entry_(std::move(entry)) {}
+    // Reading a record counts it as known: an unread key inside is named by its own path.
+    ContentReader(const nlohmann::json& node, std::string file, std::string entry);
 
     double Number(const std::string& key) const;
     double Number(const std::string& key, double fallback) const;

@@ -180,9 +180,15 @@ void UpgradeController::Buy(Kind kind) {
     if (currencies && currencies->currentGold >= price) {
         AudioManager::Play("Click", 1.0f);
         switch (kind) {
-            case Kind::Forge:
-                if (auto* board = MergeManager::Instance()) board->IncreaseForgeLevel();
+            case Kind::Forge: {
+                // At the top forge level nothing is raised, so nothing is paid.
+                auto* board = MergeManager::Instance();
+                if (!board || !board->IncreaseForgeLevel()) {
+                    SetupScreen();
+                    return;
+                }
                 break;
+            }
             case Kind::Speed:
                 ++currentSpeedLevel;
                 break;

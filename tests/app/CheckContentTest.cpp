@@ -26,5 +26,42 @@ TEST(CheckContentTest, ValidatesWithoutTouchingThePlayersFiles) {
     std::filesystem::remove_all(root);
 }
 
+// A copy of the test content with one file changed, added or taken away.
+struct ContentCase {
+    const char* what;
+    const char* file;
+    const char* text;  // nullptr: the file is removed
+    const char* expected;
+};
+
+TEST(CheckContentTest, StrictContentNamesTheFileAndTheKey) {
+    const ContentCase cases[] = {
+        {"misspelt key", "board.json", R"({"upgradeCostExpMul": 2})",
+         "board.json: upgradeCostExpMul: unknown key"},
+        {"misspelt nested key", "options.json", R"({"debug": {"enabeld": true}})",
+         "options.json: debug.enabeld: unknown key"},
+        {"unknown file", "bonuses2.json", "{}", "bonuses2.json: (file): unknown file"},
+        {"missing required file", "smithies.json", nullptr, "smithies.json: (file): missing"},
+    };
+    for (const ContentCase& c : cases) {
+        const std::string root = MakeTempDir("yarrowen-check-test");
+        const std::string dir = root + "/content";
+        std::filesystem::copy(YARROWEN_TEST_CONTENT_DIR, dir);
+        if (c.text)
+            std::ofstream(dir + "/" + c.file) << c.text;
+        else
+            std::filesystem::remove(dir + "/" + c.file);
+        SessionConfig config;
+        config.contentDir = dir;
+        config.dataDir = root + "/data";
+        config.configDir = root + "/config";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(CheckContent(config), 1) << c.what;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.expected), std::string::npos) << c.what << ": " << said;
+        std::filesystem::remove_all(root);
+    }
+}
+
 }  // namespace
 }  // namespace yr::test

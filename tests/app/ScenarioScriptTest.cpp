@@ -18,6 +18,10 @@ TEST(ScenarioScriptTest, BadLinesStopTheRunNamingTheLine) {
         {"clock device 60\n", "+SECONDS or -SECONDS"},
         {"frames\n", "'frames' takes 1 argument"},
         {"click Nowhere\n", "no node named 'Nowhere'"},
+        {"call NoSuch.Thing\n", "script line 1: \"call NoSuch.Thing\": no bound operation named"},
+        {"call MergeManager.IncreaseGlobalMult\n", "takes 1 argument(s), got 0"},
+        {"call MergeManager.IncreaseGlobalMult two\n", "argument 1 must be a number, not two"},
+        {"call MergeManager.SetSync maybe\n", "must be true or false, not maybe"},
     };
     for (auto& c : cases) {
         GameHarness game;
@@ -26,6 +30,16 @@ TEST(ScenarioScriptTest, BadLinesStopTheRunNamingTheLine) {
         EXPECT_EQ(RunScript(game.Session(), script, out, err), 2) << c.script;
         EXPECT_NE(err.str().find(c.fragment), std::string::npos) << err.str();
     }
+}
+
+TEST(ScenarioScriptTest, CallRunsABoundOperationAsAButtonWould) {
+    GameHarness game;
+    std::istringstream script(
+        "call MergeManager.IncreaseGlobalMult 2\nprint-key globalMult\n"
+        "call MergeManager.IncreaseGlobalMult 3\nprint-key globalMult\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScript(game.Session(), script, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "2\n5\n");
 }
 
 TEST(ScenarioScriptTest, WaitPauseResumeAndClocksRun) {

@@ -174,6 +174,16 @@ TEST_F(UpgradePurchaseTest, BuyingTheForgeRaisesTheSpawnLevel) {
     EXPECT_EQ(game.LabelText("UpgradeLevel0"), "2");
 }
 
+TEST_F(UpgradePurchaseTest, TheForgeAtItsTopLevelTakesNoGold) {
+    board->LoadForgeLevel(board->GetMaxIndex());
+    currencies->AddCurrency(Currency::Gold, 1e30);
+    const double before = currencies->currentGold;
+    EXPECT_EQ(game.Run("call UpgradeController.BuyForge"), "");
+    EXPECT_EQ(currencies->currentGold, before);
+    EXPECT_EQ(board->CurrentStartIndex(), board->GetMaxIndex());
+    EXPECT_EQ(game.Find<StatTracker>()->GetStat("upgrades"), 0.0);
+}
+
 TEST_F(UpgradePurchaseTest, TheFirstSmithyStillReadsTheOlderKeys) {
     SaveManager::SetInt("upgrade0", 2);
     SaveManager::SetInt("upgrade1", 5);
