@@ -2,6 +2,8 @@
 
 #include "board/BoardFeature.h"
 
+#include "board/BoardKeys.h"
+
 #include "board/BoardSettings.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
@@ -226,6 +228,14 @@ void BoardFeature::Build(BuildContext& context) {
     };
     BuildOverlayAndDisplay(scene, manager);
     context.Provide(manager);
+}
+
+std::vector<std::string> BoardFeature::StoreKeys() const {
+    return {std::begin(board_keys::kAllKeys), std::end(board_keys::kAllKeys)};
+}
+
+std::vector<std::string> BoardFeature::SmithyKeySuffixes() const {
+    return {std::begin(board_keys::kAllSuffixes), std::end(board_keys::kAllSuffixes)};
 }
 
 void BoardFeature::RegisterActions(ActionRegistry& registry) {

@@ -10,6 +10,8 @@ class BoardFeature : public Feature {
     std::vector<ContentFile> ContentFiles() const override {
         return {{"board", false}, {"smithies", true}};
     }
+    std::vector<std::string> StoreKeys() const override;
+    std::vector<std::string> SmithyKeySuffixes() const override;
     void RegisterActions(ActionRegistry& registry) override;
     void Build(BuildContext& context) override;
 };

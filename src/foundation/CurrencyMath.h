@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/FoundationKeys.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +31,7 @@ struct CurrencyRecord {
 // The prestige sums of the currency controller, free of any scene.
 namespace CurrencyMath {
 
-inline constexpr std::string_view kRecordKey = "CurrencyData";
+inline constexpr std::string_view kRecordKey = foundation_keys::kCurrencyRecord;
 inline constexpr std::string_view kDefaultRecord = "50;10;50;50;0;0";
 // Gold, and the run's gold total, that a prestige reset starts from.
 inline constexpr double kStartingGold = 50;

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "foundation/FoundationFeature.h"
+
+#include "foundation/FoundationKeys.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/StatTracker.h"
 #include "platform/ActionRegistry.h"
@@ -72,6 +74,10 @@ void FoundationFeature::Build(BuildContext& context) {
                                      Color::FromHex(0x7FD8FF), gemBurst);
     currency->onAddGoldSpecial = [goldBurst] { goldBurst->Play(); };
     currency->onAddGemsSpecial = [gemBurst] { gemBurst->Play(); };
+}
+
+std::vector<std::string> FoundationFeature::StoreKeys() const {
+    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics};
 }
 
 void FoundationFeature::RegisterActions(ActionRegistry& registry) {

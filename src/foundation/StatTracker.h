@@ -18,7 +18,7 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
   public:
     // The ids the game's own code changes; used when the content lists none.
     static const std::vector<std::string>& DefaultIds();
-    static constexpr std::string_view kKeyPrefix = "stat";
+    static constexpr std::string_view kKeyPrefix = "stat";  // claimed as foundation_keys::kStatistics
 
     StatTracker() = default;
     explicit StatTracker(std::vector<std::string> ids) : allIDs(std::move(ids)) {}

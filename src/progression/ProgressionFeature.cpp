@@ -1,5 +1,7 @@
 #include "progression/ProgressionFeature.h"
 
+#include "progression/ProgressionKeys.h"
+
 #include "board/MergeManager.h"
 #include "board/ShopsScreen.h"
 #include "platform/ActionRegistry.h"
@@ -85,6 +87,15 @@ void ProgressionFeature::Build(BuildContext& context) {
     ReadAway(content, away);
     UIScreen* awayScreen = BuildAwayScreen(scene, screens, away);
     if (board) board->timeSinceAwayScreen = awayScreen;
+}
+
+std::vector<std::string> ProgressionFeature::StoreKeys() const {
+    return {std::begin(progression_keys::kOlderKeys), std::end(progression_keys::kOlderKeys)};
+}
+
+std::vector<std::string> ProgressionFeature::SmithyKeySuffixes() const {
+    return {std::begin(progression_keys::kUpgradeSuffixes),
+            std::end(progression_keys::kUpgradeSuffixes)};
 }
 
 void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
