@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "foundation/NumberFormat.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RealFileSystem.h"
 #include "platform/Services.h"
@@ -151,6 +152,11 @@ std::optional<std::string> SaveManager::DescribeValue(const std::string& key) {
             if constexpr (std::is_same_v<T, std::string>) return value;
         },
         *found.value);
+}
+
+void SaveManager::ReportWrongKind(const SaveManagerCastError& error) {
+    if (!wrongKindsReported_.insert(error.what()).second) return;
+    Log::Error(std::string(error.what()) + "; the default is used and the stored value is kept");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "foundation/SaveManagerCastError.h"
@@ -36,7 +37,8 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static void SetDouble(const std::string& key, double value);
     static void SetString(const std::string& key, const std::string& value);
 
-    // A key read as another kind than it was written with throws SaveManagerCastError.
+    // A key read as another kind than it was written with gives the default and logs an error
+    // line naming the key (once per key and kind); the stored value is left as it is.
     static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
     // The key's value, else the alias's, else the default; no migration.
     static std::int32_t GetInt(const std::string& key, const std::string& alias,
@@ -125,6 +127,8 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // Loads first if not yet loaded; then the key's value, else the alias's.
     Found Lookup(const std::string& key, const std::string* alias);
     FileSystem& Files();
+    // Logs a read of the wrong kind once per key and kind.
+    void ReportWrongKind(const SaveManagerCastError& error);
     std::filesystem::path Resolve(const std::string& relative) const;
     void EnsureAutosave();
     // Loads the bytes of an existing save file into `data`, salvaging a damaged one.
@@ -162,6 +166,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool inFlightImageUnwritten_ = false;
     bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
+    std::set<std::string> wrongKindsReported_;
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;
 };
@@ -171,7 +176,9 @@ T SaveManager::GetObj(const std::string& key, const T& defaultValue) {
     const Found found = Lookup(key, nullptr);
     if (!found.value) return defaultValue;
     if (const T* typed = std::get_if<T>(found.value)) return *typed;
-    throw SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{})));
+    ReportWrongKind(
+        SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{}))));
+    return defaultValue;
 }
 
 template <class T>
@@ -179,7 +186,9 @@ T SaveManager::GetObj(const std::string& key, const std::string& alias, const T&
     const Found found = Lookup(key, &alias);
     if (!found.value) return defaultValue;
     if (const T* typed = std::get_if<T>(found.value)) return *typed;
-    throw SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{})));
+    ReportWrongKind(
+        SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{}))));
+    return defaultValue;
 }
 
 }  // namespace yr
