@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
-#include "shell/OptionsMenu.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
+#include "shell/OptionsMenu.h"
 
 namespace yr {
 
@@ -78,7 +78,8 @@ void GameSession::Start() {
 }
 
 void GameSession::Step(int frames) {
-    for (int i = 0; i < frames && !scene_->HasQuit(); ++i) Tick(Time::kFixedStepTicks);
+    for (int i = 0; i < frames && !scene_->HasQuit() && !(stopFlag && *stopFlag); ++i)
+        Tick(Time::kFixedStepTicks);
 }
 
 void GameSession::Advance(double seconds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <memory>
 
 #include "app/SessionConfig.h"
@@ -16,7 +17,7 @@ namespace yr {
 // One run of the game: the platform services, the content and the scene built from it.
 // Restart rebuilds everything over the same files, as a new process would.
 class GameSession {
-public:
+  public:
     explicit GameSession(SessionConfig config, AudioBackend* audio = nullptr,
                          DeviceInfo* device = nullptr);
     ~GameSession();
@@ -37,11 +38,14 @@ public:
     // A fresh scene after the current frame (erasing progress asks for it).
     void RequestRestart() { restartRequested_ = true; }
 
+    // When set and non-zero, Step runs no more frames (a headless run asked to stop).
+    const volatile std::sig_atomic_t* stopFlag = nullptr;
+
     FakeDeviceClock* FakeDevice() { return fakeDevice_.get(); }
     FakeTrustedClock* FakeTrusted() { return fakeTrusted_.get(); }
     PreferenceStore& Prefs() { return *prefs_; }
 
-private:
+  private:
     void InstallServices();
     void TearDown();
 

@@ -12,7 +12,7 @@ class Node;
 // wait, frames, drag, tap, click, pause, resume, quit, clock, print, print-key.
 // Each returns an empty text on success, else what went wrong.
 class ScenarioCommands {
-public:
+  public:
     ScenarioCommands(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
 
     // One script line; "" when it ran (comments and blank lines run as nothing).
@@ -38,7 +38,7 @@ public:
     // Read access for tests.
     std::string LabelText(const std::string& nodeName, std::string* error = nullptr) const;
 
-private:
+  private:
     std::string SlotCenter(int slot, float& x, float& y) const;
     GameSession& session_;
     std::ostream& out_;
@@ -46,5 +46,15 @@ private:
 
 // Splits a script line into words; "#" starts a comment.
 std::vector<std::string> SplitScriptLine(const std::string& line);
+
+// The longest run a script line or --seconds may ask for (about 11 days of game time); beyond
+// it the frame count leaves the range the session counts in.
+inline constexpr double kMaxGameSeconds = 1'000'000.0;
+inline constexpr long long kMaxFrames = 60'000'000;
+// The furthest a script may move a clock at once: the span of the dates the game keeps.
+inline constexpr long long kMaxClockMove = 320'000'000'000LL;
+
+// A finite number of seconds from 0 to kMaxGameSeconds, the whole text.
+bool ParseGameSeconds(const std::string& text, double& seconds);
 
 }  // namespace yr
