@@ -68,7 +68,8 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // The autosave step: the same bytes as SaveChanges, written by a background thread; the
     // outcome is taken in by the next frame or the next file access.
     void SaveChangesInBackground();
-    // Copies all of `data` into the next of the four rotating backup files.
+    // Copies the save file, byte for byte and atomically, into the next of the four rotating
+    // backup files. A save without entries, damaged or not yet written is not backed up.
     void SaveBackup();
     bool KeyExists(const std::string& key);
 

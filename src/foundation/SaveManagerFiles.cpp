@@ -114,16 +114,21 @@ void SaveManager::SaveBackup() {
         backupTaken_ = true;  // this backup is the one of this start
         LoadData(filename);
     }
+    // A copy of the save file byte for byte: merging into the old backup would mix two games.
+    const std::filesystem::path save = SavePath();
+    if (imageUnwritten_ || !Files().Exists(save)) return;
+    const Bytes bytes = Files().ReadFile(save);
+    const TaggedDecoded decoded = TaggedCodec::Decode(bytes);
+    if (decoded.damage || decoded.entries.Empty()) {
+        Log::Info("No backup of " + filename + ": it holds no whole game");
+        return;
+    }
     PreferenceStore& prefs = Services::Prefs();
     const int latest = prefs.GetInt(kLatestBackupKey, -1);
     const int index = latest >= 0 && latest < kBackupCount - 1 ? latest + 1 : 0;
     const std::filesystem::path path = BackupPath(index);
-    TaggedFile tagged(Files());
-    try {
-        tagged.Write(path, data);
-    } catch (const TaggedFormatError&) {
-        tagged.WriteAll(path, data);  // an unreadable old backup is simply replaced
-    }
+    Files().CreateDirectories(path.parent_path());
+    Files().WriteAtomically(path, bytes);
     prefs.SetInt(kLatestBackupKey, index);
     // Flushing the preferences also makes the deletion of a migrated key permanent, so the
     // migrated value must be in the save file first.

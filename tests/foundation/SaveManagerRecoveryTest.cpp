@@ -283,6 +283,7 @@ TEST_F(StoreRecoveryTest, BackupsRotateOverFourFiles) {
     };
     const Case cases[] = {{std::nullopt, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 0}, {-7, 0}, {99, 0}};
     SaveManager::SetInt("gold", 5);
+    ASSERT_TRUE(SaveManager::Save());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latest.value_or(-100));
         if (c.latest)
@@ -293,11 +294,11 @@ TEST_F(StoreRecoveryTest, BackupsRotateOverFourFiles) {
         store->SaveBackup();
         EXPECT_EQ(prefs.GetInt("latestBackup", -100), c.next);
         EXPECT_EQ(prefs.saves, saves + 1);
-        EXPECT_EQ(TaggedCodec::DecodeStrict(test::ReadBytes(store->BackupPath(c.next))),
-                  store->Data());
+        EXPECT_EQ(test::ReadBytes(store->BackupPath(c.next)), SaveBytes());
     }
     EXPECT_EQ(store->BackupPath(3), folder / "Yarrowen1/Backup/backup3Data.txt");
-    EXPECT_EQ(FilesStartingWith("saveData").size(), 0u);  // only changes go to the save
+    // Backing up leaves the save alone.
+    EXPECT_EQ(FilesStartingWith("saveData"), std::vector<std::string>{"saveData.txt"});
     // Five in a row from none land on 0, 1, 2, 3, 0.
     prefs.DeleteKey("latestBackup");
     std::vector<int> landed;
@@ -310,6 +311,33 @@ TEST_F(StoreRecoveryTest, BackupsRotateOverFourFiles) {
     test::WriteBytes(store->BackupPath(1), Bytes(10, 0x41));
     store->SaveBackup();
     EXPECT_FALSE(TaggedCodec::Validate(test::ReadBytes(store->BackupPath(1))));
+}
+
+// Backups were merged into the old backup file: after an erase the newest one still held the
+// old game's keys. Each must be the save it was taken from, and an empty save is none.
+TEST_F(StoreRecoveryTest, EveryBackupIsTheSaveItWasTakenFromAndAnErasedSaveIsNotBackedUp) {
+    PutSave(whole);
+    Crash();
+    SaveManager::GetInt("gold");
+    ASSERT_EQ(prefs.GetInt("latestBackup", -1), 0);
+    ASSERT_TRUE(SaveManager::EraseData());
+    Restart();
+    SaveManager::GetInt("gold");  // the start after the erase: nothing to back up
+    EXPECT_EQ(prefs.GetInt("latestBackup", -1), 0);
+    SaveManager::SetInt("newGame", 1);
+    ASSERT_TRUE(SaveManager::Save());
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart();
+        const Bytes taken = SaveBytes();
+        SaveManager::GetInt("gold");
+        ASSERT_EQ(prefs.GetInt("latestBackup", -1), start);
+        EXPECT_EQ(test::ReadBytes(store->BackupPath(start)), taken);
+        SaveManager::SetInt("start" + std::to_string(start), start);
+        ASSERT_TRUE(SaveManager::Save());
+    }
+    EXPECT_EQ(test::ReadBytes(store->BackupPath(0)), whole) << "the old game stays as it was";
+    EXPECT_TRUE(FilesStartingWith("backup").empty()) << "no temporary file left";
 }
 
 TEST_F(StoreRecoveryTest, EachStartBacksUpAnExistingSaveOnceButNotADamagedOne) {
