@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RefusedFileError.h"
 #include "platform/Services.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedFile.h"
@@ -37,6 +38,22 @@ bool SaveManager::LoadData(const std::string& file) {
             return false;
         }
         bytes = Files().ReadFile(path);
+    } catch (const RefusedFileError& error) {
+        // Reading it would block or eat memory, and a copy would be as large: rename it away
+        // and start as without a save.
+        try {
+            TaggedFile tagged(Files());
+            const auto aside =
+                tagged.MoveAside(path, TaggedFile::DamagedStamp(std::chrono::system_clock::now()));
+            Log::Error(fmt::format("Save file {} is refused ({}); it is kept as {}", file,
+                                   error.what(), aside.string()));
+        } catch (const std::exception& moveError) {
+            Log::Error(fmt::format("Save file {} is refused ({}) and cannot be set aside: {}", file,
+                                   error.what(), moveError.what()));
+            if (ours) image_.reset();
+            return false;
+        }
+        return LoadData(file);
     } catch (const FileError& error) {
         // The file stays as it is: a later save cannot read it either, so it is not replaced.
         if (ours) image_.reset();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -205,6 +207,16 @@ TEST_F(SaveToolTest, RestoreWithoutASaveNeedsNoCopy) {
     EXPECT_EQ(Read(save), Sample());
     EXPECT_EQ(files.ListDirectory(folder / "Yarrowen1"),
               (std::vector<std::string>{"Backup", "saveData.txt"}));
+}
+
+// A FIFO blocked validate and set for good.
+TEST_F(SaveToolTest, SpecialFilesAreRefusedAtOnce) {
+    const std::filesystem::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(tool.Validate(fifo), SaveTool::kFailed);
+    EXPECT_EQ(tool.Set(fifo, "gold", TaggedKind::Int, "1"), SaveTool::kFailed);
+    EXPECT_EQ(tool.Dump(folder / "Yarrowen1"), SaveTool::kFailed);
+    EXPECT_NE(err.str().find("not a regular file"), std::string::npos) << err.str();
 }
 
 // A text where the game reads an integer made the board manager's start fail.

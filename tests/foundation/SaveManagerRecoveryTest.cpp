@@ -1,6 +1,10 @@
 // A store that survives its disk: damaged files are salvaged and kept aside, failed writes
 // keep the changes and the autosave rhythm, backups rotate, and erasing starts a new game.
+#include <sys/stat.h>
+
 #include <random>
+
+#include "platform/RealFileSystem.h"
 
 #include "foundation/SaveManagerTestSupport.h"
 
@@ -355,6 +359,33 @@ TEST_F(StoreRecoveryTest, EachStartBacksUpAnExistingSaveOnceButNotADamagedOne) {
     EXPECT_EQ(prefs.GetInt("latestBackup", -1), 1);
     StartOver(Bytes(whole.begin(), whole.end() - 1));
     EXPECT_EQ(prefs.GetInt("latestBackup", -1), 1);
+}
+
+// A FIFO as the save blocked the start; a link to /dev/zero grew without end; 100 MB of entry
+// markers took 11 s. Each is renamed aside and the game starts as without a save.
+TEST_F(StoreRecoveryTest, ASpecialOrOversizedSaveIsRenamedAsideAndTheGameStartsFresh) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(SaveFile().parent_path());
+        std::filesystem::create_directories(SaveFile().parent_path());
+        if (kind == 0) ASSERT_EQ(::mkfifo(SaveFile().c_str(), 0600), 0);
+        if (kind == 1) std::filesystem::create_symlink("/dev/zero", SaveFile());
+        if (kind == 2) {
+            PutSave(Bytes(1000, 0x7E));
+            std::filesystem::resize_file(SaveFile(), RealFileSystem::kMaxReadBytes + 1);
+        }
+        Crash();
+        LogCapture log;
+        EXPECT_EQ(SaveManager::GetInt("gold", -1), -1);
+        EXPECT_TRUE(log.ContainsError("is refused"));
+        const auto aside = DamagedCopies();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_FALSE(std::filesystem::is_regular_file(SaveFile().parent_path() / aside[0]) &&
+                     kind != 2);
+        SaveManager::SetInt("gold", 3);
+        ASSERT_TRUE(SaveManager::Save());
+        EXPECT_EQ(OnDisk().Size(), 1u);
+    }
 }
 
 // A manager that writes its state when the game is paused, as the currency controller does.
