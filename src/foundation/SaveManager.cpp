@@ -1,6 +1,7 @@
 #include "foundation/SaveManager.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "foundation/NumberFormat.h"
 #include "platform/Log.h"
@@ -77,6 +78,14 @@ std::string SaveManager::GetString(const std::string& key, const std::string& de
     if (!store) return defaultValue;
     store->OverridePref(key, PrefType::String);
     return store->GetObj<std::string>(key, defaultValue);
+}
+
+double SaveManager::GetAmount(const std::string& key) {
+    const double value = GetDouble(key, 0.0);
+    if (std::isfinite(value) && value >= 0.0) return value;
+    Log::Error("Store key \"" + key + "\" holds " + NumberFormat::RoundTrip(value) +
+               ", not an amount; 0 is used");
+    return 0.0;
 }
 
 bool SaveManager::HasKey(const std::string& key) {

@@ -46,6 +46,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static double GetDouble(const std::string& key, double defaultValue = 0.0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // A stored rate or amount: a double that is finite and not negative, else 0 with an error
+    // line naming the key (a tampered rate of -1000 made gold go negative).
+    static double GetAmount(const std::string& key);
 
     // In the platform preference store, or in the store (after an attempt to load).
     static bool HasKey(const std::string& key);

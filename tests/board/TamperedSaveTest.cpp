@@ -1,10 +1,12 @@
-// A save edited to hold a text where the game reads an integer: the game starts with the board
-// as stored and writes nothing empty over it.
+// Saves edited by hand: a text where the game reads an integer must leave the board as stored,
+// and a rate that is negative or not a number must not make gold go negative.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "board/MergeManager.h"
+#include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedTestSupport.h"
@@ -12,7 +14,7 @@
 namespace yr {
 namespace {
 
-TEST(WrongKindSaveTest, OneKeyOfTheWrongKindLeavesTheBoardAndEveryOtherEntryAsStored) {
+TEST(TamperedSaveTest, OneKeyOfTheWrongKindLeavesTheBoardAndEveryOtherEntryAsStored) {
     for (const char* wrongKey : {"weaponSmithUpgrade0", "weaponSmithMax"}) {
         SCOPED_TRACE(wrongKey);
         test::GameHarness game;
@@ -43,6 +45,22 @@ TEST(WrongKindSaveTest, OneKeyOfTheWrongKindLeavesTheBoardAndEveryOtherEntryAsSt
             ASSERT_TRUE(now) << entry.key << " was lost";
             if (entry.key != wrongKey) EXPECT_EQ(KindOf(*now), KindOf(entry.value)) << entry.key;
         }
+    }
+}
+
+TEST(TamperedSaveTest, AStoredRateThatIsNegativeOrNotFiniteCountsAsNothing) {
+    for (double rate : {-1000.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(rate);
+        test::GameHarness game;
+        game.Step(2);
+        SaveManager::SetDouble("armourSmithGPS", rate);
+        LogCapture log;
+        game.Restart();
+        game.Step(2);
+        auto* board = game.Find<MergeManager>();
+        EXPECT_TRUE(log.ContainsError("\"armourSmithGPS\" holds"));
+        const double earnings = board->GetEarnings(100);
+        EXPECT_TRUE(std::isfinite(earnings) && earnings >= 0) << earnings;
     }
 }
 
