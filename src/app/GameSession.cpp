@@ -86,7 +86,8 @@ void GameSession::Start() {
 }
 
 void GameSession::Step(int frames) {
-    for (int i = 0; i < frames && !scene_->HasQuit(); ++i) Tick(Time::kFixedStepTicks);
+    for (int i = 0; i < frames && !scene_->HasQuit() && !(stopFlag && *stopFlag); ++i)
+        Tick(Time::kFixedStepTicks);
 }
 
 void GameSession::Advance(double seconds) {

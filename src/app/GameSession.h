@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <memory>
 
 #include "app/SceneBuilder.h"
@@ -39,6 +40,9 @@ public:
     bool IsPaused() const { return scene_ && scene_->IsPaused(); }
     // A fresh scene after the current frame (erasing progress asks for it).
     void RequestRestart() { restartRequested_ = true; }
+
+    // When set and non-zero, Step runs no more frames (a headless run asked to stop).
+    const volatile std::sig_atomic_t* stopFlag = nullptr;
 
     FakeDeviceClock* FakeDevice() { return fakeDevice_.get(); }
     FakeTrustedClock* FakeTrusted() { return fakeTrusted_.get(); }

@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -16,6 +17,25 @@
 
 namespace yr {
 
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void RequestStop(int signal) {
+    stopSignal = signal;
+}
+
+// SIGTERM, SIGHUP and SIGINT end a headless run as its end would: through pause and quit,
+// which save. Without this the process died with the changes since the last autosave.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
 int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
     SessionConfig config = baseConfig;
     config.fakeClocks = !options.script.empty();
@@ -29,14 +49,17 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
     }
     GameSession session(config);
     session.Start();
+    stopSignal = 0;
+    CatchStopSignals();
+    session.stopFlag = &stopSignal;
     if (!options.script.empty()) {
         int code = RunScript(session, script, std::cout, std::cerr);
         session.Quit();
-        return code;
+        return stopSignal ? 128 + stopSignal : code;
     }
     const int64_t frames = Time::SecondsToTicks(options.seconds) / Time::kFixedStepTicks;
     auto start = std::chrono::steady_clock::now();
-    for (int64_t f = 0; f < frames && !session.GetScene().HasQuit(); ++f) {
+    for (int64_t f = 0; f < frames && !session.GetScene().HasQuit() && !stopSignal; ++f) {
         session.Step(1);
         if (options.realtime) {
             auto due = start + std::chrono::microseconds((f + 1) * 1'000'000 / 60);
@@ -44,7 +67,7 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
         }
     }
     session.Quit();
-    return 0;
+    return stopSignal ? 128 + stopSignal : 0;
 }
 
 // The check builds a whole scene; it runs over a scratch folder so that the player's save is

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "platform/DataDirLock.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedFile.h"
 #include "platform/TaggedFormatError.h"
@@ -74,8 +75,19 @@ std::string Describe(const TaggedDamage& damage) {
 
 }  // namespace
 
-SaveTool::SaveTool(FileSystem& files, std::ostream& out, std::ostream& err, Clock clock)
-    : files_(files), out_(out), err_(err), clock_(std::move(clock)) {}
+SaveTool::SaveTool(FileSystem& files, std::ostream& out, std::ostream& err, Clock clock,
+                   StoreKeyKinds kinds)
+    : files_(files), out_(out), err_(err), clock_(std::move(clock)), kinds_(std::move(kinds)) {}
+
+int SaveTool::LockFolder(const Path& dataDir, std::unique_ptr<DataDirLock>& lock) {
+    std::string message;
+    if (DataDirLock::TryAcquire(dataDir, lock, message, false) ==
+        DataDirLock::Outcome::HeldElsewhere) {
+        err_ << "yarrowen-save: " << message << "; quit the game first\n";
+        return kGameRunning;
+    }
+    return kOk;
+}
 
 int SaveTool::Dump(const Path& file, bool salvage) {
     return Guarded([&] {
@@ -115,13 +127,26 @@ int SaveTool::Set(const Path& file, const std::string& key, TaggedKind kind,
             return Fail(fmt::format("not a valid {}: \"{}\"", KindName(kind), valueText));
         }
         if (!files_.Exists(file)) return Fail("no such file: " + file.string());
+        // The save lies in "Yarrowen1" under the data folder.
+        const Path folder = file.parent_path().filename() == kSaveFile.substr(0, 9)
+                                ? file.parent_path().parent_path()
+                                : file.parent_path();
+        std::unique_ptr<DataDirLock> lock;
+        if (const int code = LockFolder(folder.empty() ? Path(".") : folder, lock)) return code;
         TaggedFile tagged(files_);
         const TaggedEntries entries = tagged.ReadAll(file);
         const TaggedValue* old = entries.Find(key);
+        const auto article = [](TaggedKind k) { return k == TaggedKind::Int ? "an" : "a"; };
         if (old != nullptr && KindOf(*old) != kind && !force) {
             return Fail(fmt::format("key \"{}\" holds {} {}; add --force to store {} {}", key,
-                                    KindOf(*old) == TaggedKind::Int ? "an" : "a", KindName(*old),
-                                    kind == TaggedKind::Int ? "an" : "a", KindName(kind)));
+                                    article(KindOf(*old)), KindName(*old), article(kind),
+                                    KindName(kind)));
+        }
+        const std::optional<TaggedKind> read = kinds_.KindOf(key);
+        if (old == nullptr && read && *read != kind && !force) {
+            return Fail(fmt::format("the game reads \"{}\" as {} {}; add --force to store {} {}",
+                                    key, article(*read), KindName(*read), article(kind),
+                                    KindName(kind)));
         }
         tagged.Write(file, TaggedEntries{{key, *value}});
         out_ << fmt::format("{} = {} ({})\n", key, FormatValue(*value), KindName(kind));
@@ -151,6 +176,8 @@ int SaveTool::Restore(const Path& dataDir, std::string_view indexText) {
         if (!index || *index < 0 || *index > 3) {
             return Fail(fmt::format("backup number must be 0, 1, 2 or 3, not \"{}\"", indexText));
         }
+        std::unique_ptr<DataDirLock> lock;
+        if (const int code = LockFolder(dataDir, lock)) return code;
         const Path backup = dataDir / kBackupFolder / fmt::format("backup{}Data.txt", *index);
         if (!files_.Exists(backup)) return Fail("no such backup: " + backup.string());
         const Bytes bytes = files_.ReadFile(backup);

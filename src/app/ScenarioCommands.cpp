@@ -1,6 +1,8 @@
 #include "app/ScenarioCommands.h"
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <sstream>
 
 #include "app/GameSession.h"
@@ -15,12 +17,6 @@
 namespace yr {
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
-
 bool ParseInt(const std::string& text, long long& out) {
     const char* begin = text.data();
     if (!text.empty() && text[0] == '+') ++begin;
@@ -29,11 +25,30 @@ bool ParseInt(const std::string& text, long long& out) {
     return ec == std::errc() && p == end && begin != end;
 }
 
+bool ParseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+// A slot index; the error names the number as the line gives it.
+std::string ParseSlot(const std::string& text, int& out) {
+    long long value = 0;
+    if (!ParseInt(text, value)) return "slot index must be a whole number: " + text;
+    if (value < INT_MIN || value > INT_MAX) return "no slot " + text;
+    out = static_cast<int>(value);
+    return "";
+}
+
 std::string NotAvailable(const std::string& what) {
     return what + " is not available yet in this build of the game";
 }
 
 }  // namespace
+
+bool ParseGameSeconds(const std::string& text, double& seconds) {
+    return ParseNumber(text, seconds) && seconds >= 0 && seconds <= kMaxGameSeconds;
+}
 
 std::vector<std::string> SplitScriptLine(const std::string& line) {
     std::string body = line.substr(0, line.find('#'));
@@ -52,26 +67,31 @@ std::string ScenarioCommands::Run(const std::string& line) {
         return "'" + cmd + "' takes " + std::to_string(n) + " argument(s)";
     };
     double number = 0;
-    long long a = 0, b = 0;
+    long long a = 0;
+    int from = 0, to = 0;
     if (cmd == "wait") {
         if (auto e = want(1); !e.empty()) return e;
-        if (!ParseNumber(w[1], number) || number < 0) return "bad number of seconds: " + w[1];
+        if (!ParseGameSeconds(w[1], number))
+            return "bad number of seconds: " + w[1] + " (0 to " +
+                   std::to_string(static_cast<long long>(kMaxGameSeconds)) + ")";
         return Wait(number);
     }
     if (cmd == "frames") {
         if (auto e = want(1); !e.empty()) return e;
-        if (!ParseInt(w[1], a) || a < 0) return "bad frame count: " + w[1];
+        if (!ParseInt(w[1], a) || a < 0 || a > kMaxFrames)
+            return "bad frame count: " + w[1] + " (0 to " + std::to_string(kMaxFrames) + ")";
         return Frames(static_cast<int>(a));
     }
     if (cmd == "drag") {
         if (auto e = want(2); !e.empty()) return e;
-        if (!ParseInt(w[1], a) || !ParseInt(w[2], b)) return "slot indices must be whole numbers";
-        return Drag(static_cast<int>(a), static_cast<int>(b));
+        if (auto e = ParseSlot(w[1], from); !e.empty()) return e;
+        if (auto e = ParseSlot(w[2], to); !e.empty()) return e;
+        return Drag(from, to);
     }
     if (cmd == "tap") {
         if (auto e = want(1); !e.empty()) return e;
-        if (!ParseInt(w[1], a)) return "slot index must be a whole number";
-        return Tap(static_cast<int>(a));
+        if (auto e = ParseSlot(w[1], from); !e.empty()) return e;
+        return Tap(from);
     }
     if (cmd == "click") {
         if (auto e = want(1); !e.empty()) return e;
@@ -85,6 +105,9 @@ std::string ScenarioCommands::Run(const std::string& line) {
         if (w[1] != "device" && w[1] != "trusted") return "clock is 'device' or 'trusted'";
         if ((w[2][0] != '+' && w[2][0] != '-') || !ParseInt(w[2], a))
             return "clock change must be +SECONDS or -SECONDS";
+        if (a > kMaxClockMove || a < -kMaxClockMove)
+            return "clock change " + w[2] + " is out of range (at most " +
+                   std::to_string(kMaxClockMove) + " seconds)";
         return Clock(w[1], a);
     }
     if (cmd == "print") {

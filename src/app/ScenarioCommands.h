@@ -49,4 +49,14 @@ class ScenarioCommands {
 // Splits a script line into words; "#" starts a comment.
 std::vector<std::string> SplitScriptLine(const std::string& line);
 
+// The longest run a script line or --seconds may ask for (about 11 days of game time); beyond
+// it the frame count leaves the range the session counts in.
+inline constexpr double kMaxGameSeconds = 1'000'000.0;
+inline constexpr long long kMaxFrames = 60'000'000;
+// The furthest a script may move a clock at once: the span of the dates the game keeps.
+inline constexpr long long kMaxClockMove = 320'000'000'000LL;
+
+// A finite number of seconds from 0 to kMaxGameSeconds, the whole text.
+bool ParseGameSeconds(const std::string& text, double& seconds);
+
 }  // namespace yr

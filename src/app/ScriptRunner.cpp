@@ -19,7 +19,7 @@ int RunScript(GameSession& session, std::istream& script, std::ostream& out, std
             err << "script line " << number << ": \"" << line << "\": " << problem << '\n';
             return 2;
         }
-        if (session.GetScene().HasQuit()) break;
+        if (session.GetScene().HasQuit() || (session.stopFlag && *session.stopFlag)) break;
     }
     return 0;
 }

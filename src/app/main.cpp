@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -6,11 +7,14 @@
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScenarioCommands.h"
 #include "app/SessionConfig.h"
 #include "platform/ContentError.h"
+#include "platform/DataDirLock.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #ifdef YARROWEN_HAS_WINDOW
+#include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/WindowApp.h"
 #endif
 
@@ -22,11 +26,15 @@ std::string DefaultContentDir(const char* argv0) {
     fs::path exe = fs::canonical(fs::path(argv0), ec);
     for (fs::path p : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content",
                        exe.parent_path().parent_path() / "share/yarrowen/content"}) {
-        if (fs::exists(p / "smithies.json", ec))
-            return p.string();
+        if (fs::exists(p / "smithies.json", ec)) return p.string();
     }
     return YARROWEN_SOURCE_CONTENT_DIR;
 }
+
+// A second game on the same folder would throw away the first one's progress at its next save.
+constexpr int kFolderInUse = 3;
+// Usage errors exit 2, as a bad script line does.
+constexpr int kBadArguments = 2;
 
 }  // namespace
 
@@ -34,17 +42,33 @@ int main(int argc, char** argv) {
     yr::GameOptions o;
     CLI::App app{"Yarrowen: an idle merge game about a row of smithies"};
     app.add_flag("--headless", o.headless, "Run without a window");
-    app.add_option("--seconds", o.seconds, "Game seconds to run headless")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", o.seconds, "Game seconds to run headless")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                double seconds = 0;
+                if (!yr::ParseGameSeconds(text, seconds))
+                    return "--seconds needs a number from 0 to " +
+                           std::to_string(static_cast<long>(yr::kMaxGameSeconds)) + ", not " + text;
+                return "";
+            },
+            "SECONDS"));
     app.add_flag("--realtime", o.realtime, "Pace headless frames to the wall clock");
-    app.add_option("--script", o.script, "Play a scenario script headless")->check(CLI::ExistingFile);
+    app.add_option("--script", o.script, "Play a scenario script headless")
+        ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Render off screen and save a PNG");
-    app.add_option("--frames", o.frames, "Frames before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--frames", o.frames, "Frames before the screenshot")
+        ->check(CLI::PositiveNumber);
     auto* seed = app.add_option("--seed", o.seed, "Seed of the random numbers");
     app.add_option("--data-dir", o.dataDir, "Folder of the save file and logs");
     app.add_option("--config-dir", o.configDir, "Folder of the preferences");
     app.add_option("--content", o.contentDir, "Folder of the game content");
     app.add_flag("--check-content", o.checkContent, "Check the content and exit (0 when valid)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error);
+        return code == 0 ? 0 : kBadArguments;
+    }
     o.seedGiven = seed->count() > 0;
 
     auto paths = yr::DataPaths::Resolve(o.dataDir, o.configDir);
@@ -60,6 +84,19 @@ int main(int argc, char** argv) {
             yr::Log::SetQuiet(true);
             return yr::CheckContent(config);
         }
+        std::unique_ptr<yr::DataDirLock> lock;
+        std::string why;
+        if (yr::DataDirLock::TryAcquire(paths.dataDir, lock, why) ==
+            yr::DataDirLock::Outcome::HeldElsewhere) {
+            std::cerr << "yarrowen: not started: " << why << '\n';
+#ifdef YARROWEN_HAS_WINDOW
+            if (!o.headless && o.script.empty())
+                yr::ErrorBox::Show("Yarrowen is already running",
+                                   "Yarrowen is already running on this save.\n\n" + why);
+#endif
+            return kFolderInUse;
+        }
+        if (!lock) yr::Log::Error("Playing without the data folder's lock: " + why);
         if (o.headless || !o.script.empty()) {
             yr::Log::SetQuiet(true);
             return yr::RunHeadless(o, config);

@@ -1,8 +1,16 @@
 #include "board/BoardSettings.h"
 
+#include <fmt/format.h>
+
 #include "platform/Content.h"
 
 namespace yr {
+
+namespace {
+
+constexpr int kMaxSide = 100;
+
+}  // namespace
 
 BoardSettings BoardSettings::FromContent(const Content& content) {
     BoardSettings s;
@@ -10,8 +18,12 @@ BoardSettings BoardSettings::FromContent(const Content& content) {
     ContentReader r(content.File(kFile), std::string(kFile) + ".json", "(file)");
     s.columns = r.Int("columns", s.columns);
     s.rows = r.Int("rows", s.rows);
+    // Checked before they are multiplied: a huge or negative count would overflow.
+    if (s.columns < 1 || s.columns > kMaxSide)
+        r.Fail(fmt::format("\"columns\" must be from 1 to {}, not {}", kMaxSide, s.columns));
+    if (s.rows < 1 || s.rows > kMaxSide)
+        r.Fail(fmt::format("\"rows\" must be from 1 to {}, not {}", kMaxSide, s.rows));
     s.slotCount = r.Int("slotCount", s.columns * s.rows);
-    if (s.columns < 1 || s.rows < 1) r.Fail("\"columns\" and \"rows\" must be at least 1");
     if (s.slotCount < 1 || s.slotCount > s.columns * s.rows)
         r.Fail("\"slotCount\" must be between 1 and columns × rows");
     s.maxSpawnTime = static_cast<float>(r.Number("maxSpawnTime", s.maxSpawnTime));

@@ -1,5 +1,8 @@
 // Board manager: going to the background and coming back — saving the board and the times
 // left, catching up on spawns, and offering the gold earned while away.
+#include <algorithm>
+#include <optional>
+
 #include "board/MergeManager.h"
 #include "foundation/SaveManager.h"
 #include "platform/DeviceClock.h"
@@ -10,6 +13,25 @@
 #include "telemetry/NotificationController.h"
 
 namespace yr {
+
+namespace {
+
+// When the game was last left by the trusted clock: the latest "Left" of any smithy, since
+// the pause stores the current one's and leaving a smithy stores its own. Nothing when no
+// smithy has one (a save from before these keys).
+std::optional<DateTime> TrustedTimeLeft(const std::vector<Smithy>& smithies) {
+    std::optional<DateTime> latest;
+    const DateTime never{};
+    for (const Smithy& smithy : smithies) {
+        const std::string text = SaveManager::GetString(smithy.id + "Left", "");
+        if (text.empty()) continue;
+        const DateTime left = MergeManager::GetDateTime(text, never);
+        if (left != never && (!latest || left > *latest)) latest = left;
+    }
+    return latest;
+}
+
+}  // namespace
 
 void MergeManager::OnApplicationPause(bool paused) {
     if (paused) {
@@ -50,7 +72,12 @@ Routine MergeManager::ReturnToGame() {
     if (SoulGemMenu::resetting || !SaveManager::HasKey(kTimeLeftKey)) co_return;
     const DateTime now = Services::Device().Now();
     const DateTime left = GetDateTime(SaveManager::GetString(kTimeLeftKey, ""), now);
-    const double away = static_cast<double>(now.SecondsSince(left));
+    double away = static_cast<double>(now.SecondsSince(left));
+    // Moving the device clock forward and back again would pay the same hours over and over:
+    // the time away is also measured on the trusted clock, and the shorter one is paid.
+    if (const std::optional<DateTime> trustedLeft = TrustedTimeLeft(allSmithies))
+        away = std::min(away,
+                        static_cast<double>(Services::Trusted().Now().SecondsSince(*trustedLeft)));
     if (isWaitingForAd) {
         // The pause came from an advert: not time away.
         isWaitingForAd = false;

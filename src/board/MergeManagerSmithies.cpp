@@ -64,8 +64,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     highestThisRound = SaveManager::GetInt(selectedShop + "HighestThisRound", GetHighestExisting());
     goldFromOtherShops = 0.0;
     for (int i = 0; i < static_cast<int>(allSmithies.size()); ++i)
-        if (i != index)
-            goldFromOtherShops += SaveManager::GetDouble(allSmithies[i].id + "GPS", 0.0);
+        if (i != index) goldFromOtherShops += SaveManager::GetAmount(allSmithies[i].id + "GPS");
     if (gameStarted) {
         LoadSlotLevels();
         LoadRunes();

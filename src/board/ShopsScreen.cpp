@@ -71,7 +71,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
         earnings = board->GetLastConsolidatedIncome();
     } else {
         const std::string& id = board->GetSmithies()[selectedShop].id;
-        earnings = SaveManager::GetDouble(id + "GPS", 0.0) * board->GlobalIncomeMultiplier();
+        earnings = SaveManager::GetAmount(id + "GPS") * board->GlobalIncomeMultiplier();
     }
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(earnings));
     if (perSecond) perSecond->SetText(kPerSecond);

@@ -1,8 +1,10 @@
 #include "foundation/SaveManager.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "foundation/NumberFormat.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RealFileSystem.h"
 #include "platform/Services.h"
@@ -76,6 +78,14 @@ std::string SaveManager::GetString(const std::string& key, const std::string& de
     if (!store) return defaultValue;
     store->OverridePref(key, PrefType::String);
     return store->GetObj<std::string>(key, defaultValue);
+}
+
+double SaveManager::GetAmount(const std::string& key) {
+    const double value = GetDouble(key, 0.0);
+    if (std::isfinite(value) && value >= 0.0) return value;
+    Log::Error("Store key \"" + key + "\" holds " + NumberFormat::RoundTrip(value) +
+               ", not an amount; 0 is used");
+    return 0.0;
 }
 
 bool SaveManager::HasKey(const std::string& key) {
@@ -157,6 +167,11 @@ std::optional<std::string> SaveManager::DescribeValue(const std::string& key) {
             if constexpr (std::is_same_v<T, std::string>) return value;
         },
         *found.value);
+}
+
+void SaveManager::ReportWrongKind(const SaveManagerCastError& error) {
+    if (!wrongKindsReported_.insert(error.what()).second) return;
+    Log::Error(std::string(error.what()) + "; the default is used and the stored value is kept");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

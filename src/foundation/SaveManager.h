@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "foundation/SaveManagerCastError.h"
@@ -37,7 +38,8 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static void SetDouble(const std::string& key, double value);
     static void SetString(const std::string& key, const std::string& value);
 
-    // A key read as another kind than it was written with throws SaveManagerCastError.
+    // A key read as another kind than it was written with gives the default and logs an error
+    // line naming the key (once per key and kind); the stored value is left as it is.
     static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
     // The key's value, else the alias's, else the default; no migration.
     static std::int32_t GetInt(const std::string& key, const std::string& alias,
@@ -45,6 +47,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static double GetDouble(const std::string& key, double defaultValue = 0.0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // A stored rate or amount: a double that is finite and not negative, else 0 with an error
+    // line naming the key (a tampered rate of -1000 made gold go negative).
+    static double GetAmount(const std::string& key);
 
     // In the platform preference store, or in the store (after an attempt to load).
     static bool HasKey(const std::string& key);
@@ -71,7 +76,8 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // The autosave step: the same bytes as SaveChanges, written by a background thread; the
     // outcome is taken in by the next frame or the next file access.
     void SaveChangesInBackground();
-    // Copies all of `data` into the next of the four rotating backup files.
+    // Copies the save file, byte for byte and atomically, into the next of the four rotating
+    // backup files. A save without entries, damaged or not yet written is not backed up.
     void SaveBackup();
     bool KeyExists(const std::string& key);
 
@@ -130,6 +136,8 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // Loads first if not yet loaded; then the key's value, else the alias's.
     Found Lookup(const std::string& key, const std::string* alias);
     FileSystem& Files();
+    // Logs a read of the wrong kind once per key and kind.
+    void ReportWrongKind(const SaveManagerCastError& error);
     std::filesystem::path Resolve(const std::string& relative) const;
     void EnsureAutosave();
     // Loads the bytes of an existing save file into `data`, salvaging a damaged one.
@@ -167,6 +175,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool inFlightImageUnwritten_ = false;
     bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
+    std::set<std::string> wrongKindsReported_;
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;
 };
@@ -176,7 +185,9 @@ T SaveManager::GetObj(const std::string& key, const T& defaultValue) {
     const Found found = Lookup(key, nullptr);
     if (!found.value) return defaultValue;
     if (const T* typed = std::get_if<T>(found.value)) return *typed;
-    throw SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{})));
+    ReportWrongKind(
+        SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{}))));
+    return defaultValue;
 }
 
 template <class T>
@@ -184,7 +195,9 @@ T SaveManager::GetObj(const std::string& key, const std::string& alias, const T&
     const Found found = Lookup(key, &alias);
     if (!found.value) return defaultValue;
     if (const T* typed = std::get_if<T>(found.value)) return *typed;
-    throw SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{})));
+    ReportWrongKind(
+        SaveManagerCastError(*found.key, KindOf(*found.value), KindOf(TaggedValue(T{}))));
+    return defaultValue;
 }
 
 }  // namespace yr

@@ -7,8 +7,8 @@
 
 namespace yr {
 
-// A store key read as another kind than the one it was written with: a programming error, so
-// it is thrown rather than answered with the default. Names the key and both kinds.
+// A store key read as another kind than the one it was written with (an edited or older save).
+// The store logs its text and answers with the default. Names the key and both kinds.
 class SaveManagerCastError : public std::logic_error {
   public:
     SaveManagerCastError(const std::string& key, TaggedKind stored, TaggedKind requested)

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/RefusedFileError.h"
 #include "platform/Services.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedFile.h"
@@ -37,6 +38,22 @@ bool SaveManager::LoadData(const std::string& file) {
             return false;
         }
         bytes = Files().ReadFile(path);
+    } catch (const RefusedFileError& error) {
+        // Reading it would block or eat memory, and a copy would be as large: rename it away
+        // and start as without a save.
+        try {
+            TaggedFile tagged(Files());
+            const auto aside =
+                tagged.MoveAside(path, TaggedFile::DamagedStamp(std::chrono::system_clock::now()));
+            Log::Error(fmt::format("Save file {} is refused ({}); it is kept as {}", file,
+                                   error.what(), aside.string()));
+        } catch (const std::exception& moveError) {
+            Log::Error(fmt::format("Save file {} is refused ({}) and cannot be set aside: {}", file,
+                                   error.what(), moveError.what()));
+            if (ours) image_.reset();
+            return false;
+        }
+        return LoadData(file);
     } catch (const FileError& error) {
         // The file stays as it is: a later save cannot read it either, so it is not replaced.
         if (ours) image_.reset();
@@ -114,16 +131,21 @@ void SaveManager::SaveBackup() {
         backupTaken_ = true;  // this backup is the one of this start
         LoadData(filename);
     }
+    // A copy of the save file byte for byte: merging into the old backup would mix two games.
+    const std::filesystem::path save = SavePath();
+    if (imageUnwritten_ || !Files().Exists(save)) return;
+    const Bytes bytes = Files().ReadFile(save);
+    const TaggedDecoded decoded = TaggedCodec::Decode(bytes);
+    if (decoded.damage || decoded.entries.Empty()) {
+        Log::Info("No backup of " + filename + ": it holds no whole game");
+        return;
+    }
     PreferenceStore& prefs = Services::Prefs();
     const int latest = prefs.GetInt(kLatestBackupKey, -1);
     const int index = latest >= 0 && latest < kBackupCount - 1 ? latest + 1 : 0;
     const std::filesystem::path path = BackupPath(index);
-    TaggedFile tagged(Files());
-    try {
-        tagged.Write(path, data);
-    } catch (const TaggedFormatError&) {
-        tagged.WriteAll(path, data);  // an unreadable old backup is simply replaced
-    }
+    Files().CreateDirectories(path.parent_path());
+    Files().WriteAtomically(path, bytes);
     prefs.SetInt(kLatestBackupKey, index);
     // Flushing the preferences also makes the deletion of a migrated key permanent, so the
     // migrated value must be in the save file first.

@@ -12,7 +12,7 @@ class Scene;
 // The base of everything that lives on a node: managers, slots, widgets. The scene calls the
 // lifecycle hooks; a destroyed component receives nothing more and its routines end with it.
 class Component {
-public:
+  public:
     virtual ~Component();
 
     virtual void Awake() {}
@@ -33,6 +33,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    // Awake or Start threw: the component gets no Update, pause or quit from then on.
+    bool StartFailed() const { return failed_; }
 
     // Runs the routine's body at once, up to its first wait; the scene resumes it each frame.
     RoutineId StartRoutine(Routine routine);
@@ -42,7 +44,7 @@ public:
     template <class T>
     T* GetComponent() const;
 
-private:
+  private:
     friend class Node;
     friend class Scene;
     Node* node_ = nullptr;
@@ -53,6 +55,7 @@ private:
     bool enabledCalled_ = false;
     bool destroyed_ = false;
     bool updates_ = true;
+    bool failed_ = false;
 };
 
 }  // namespace yr

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace yr {
 namespace {
 
@@ -36,6 +38,7 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 DateTime DateTime::FromEpochSeconds(int64_t seconds) {
+    seconds = std::clamp(seconds, kMinEpochSeconds, kMaxEpochSeconds);
     int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     int64_t rest = seconds - days * 86400;
     DateTime t;
@@ -51,7 +54,7 @@ int64_t DateTime::DayNumber() const {
 }
 
 int64_t DateTime::ToEpochSeconds() const {
-    return DayNumber() * 86400 + hour * 3600 + minute * 60 + second;
+    return DayNumber() * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
 }
 
 bool DateTime::IsValid() const {
@@ -61,14 +64,19 @@ bool DateTime::IsValid() const {
 }
 
 DateTime DateTime::AddSeconds(int64_t seconds) const {
-    return FromEpochSeconds(ToEpochSeconds() + seconds);
+    int64_t sum = 0;
+    if (__builtin_add_overflow(ToEpochSeconds(), seconds, &sum))
+        sum = seconds > 0 ? kMaxEpochSeconds : kMinEpochSeconds;
+    return FromEpochSeconds(sum);
 }
 
 int64_t DateTime::SecondsSince(const DateTime& other) const {
     return ToEpochSeconds() - other.ToEpochSeconds();
 }
 
-int64_t DateTime::DaysSince(const DateTime& other) const { return DayNumber() - other.DayNumber(); }
+int64_t DateTime::DaysSince(const DateTime& other) const {
+    return DayNumber() - other.DayNumber();
+}
 
 std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, hour, minute,

@@ -13,10 +13,16 @@ struct DateTime {
     int minute = 0;
     int second = 0;
 
+    // The span of the dates kept: 0001-01-01 00:00:00 to 9999-12-31 23:59:59.
+    static constexpr int64_t kMinEpochSeconds = -62135596800;
+    static constexpr int64_t kMaxEpochSeconds = 253402300799;
+
+    // Seconds outside the span give its first or last second.
     static DateTime FromEpochSeconds(int64_t seconds);
     int64_t ToEpochSeconds() const;
     bool IsValid() const;
 
+    // Stops at the ends of the span rather than overflowing.
     DateTime AddSeconds(int64_t seconds) const;
     // this - other, in whole seconds
     int64_t SecondsSince(const DateTime& other) const;

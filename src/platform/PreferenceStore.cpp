@@ -11,6 +11,7 @@
 #include "platform/FileError.h"
 #include "platform/Log.h"
 #include "platform/RealFileSystem.h"
+#include "platform/RefusedFileError.h"
 #include "platform/TaggedFile.h"
 
 namespace yr {
@@ -65,11 +66,31 @@ FilePreferenceStore::FilePreferenceStore(std::string path) : path_(std::move(pat
 
 // File layout: {"key": {"int": 1}} / {"float": 0.5} / {"text": "..."}.
 void FilePreferenceStore::Load() {
-    std::ifstream in(path_);
-    if (!in) return;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    RealFileSystem files;
+    std::string text;
+    try {
+        if (!files.Exists(path_)) return;
+        const Bytes bytes = files.ReadFile(path_);
+        text.assign(bytes.begin(), bytes.end());
+    } catch (const RefusedFileError& error) {
+        // A FIFO or a link to /dev/zero: renamed away, as copying it would never end.
+        std::string kept;
+        try {
+            kept = "it is kept as " +
+                   TaggedFile(files)
+                       .MoveAside(path_, TaggedFile::DamagedStamp(std::chrono::system_clock::now()))
+                       .string();
+        } catch (const std::exception& moveError) {
+            kept = std::string("it cannot be set aside: ") + moveError.what();
+        }
+        Log::Error("Preferences refused (" + std::string(error.what()) +
+                   "); starting with defaults; " + kept);
+        return;
+    } catch (const FileError& error) {
+        Log::Error("Preferences at " + path_ + " cannot be read (" + error.what() +
+                   "); starting with defaults");
+        return;
+    }
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         // The next Save replaces the file, so what it held is kept beside it first.

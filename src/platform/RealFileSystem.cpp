@@ -1,5 +1,7 @@
 #include "platform/RealFileSystem.h"
 
+#include <fmt/format.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -10,6 +12,8 @@
 #include <charconv>
 #include <string_view>
 #include <system_error>
+
+#include "platform/RefusedFileError.h"
 
 namespace yr {
 
@@ -50,13 +54,26 @@ bool RealFileSystem::Exists(const Path& path) const {
 }
 
 Bytes RealFileSystem::ReadFile(const Path& path) const {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK so that opening a FIFO does not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw FileError("open", path, errno);
-    Bytes bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw FileError("look up", path, error);
     }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw RefusedFileError(path, "not a regular file");
+    }
+    if (info.st_size > kMaxReadBytes) {
+        ::close(fd);
+        throw RefusedFileError(
+            path, fmt::format("{} bytes, over the limit of {}", info.st_size, kMaxReadBytes));
+    }
+    Bytes bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t chunk[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -68,6 +85,10 @@ Bytes RealFileSystem::ReadFile(const Path& path) const {
             throw FileError("read", path, error);
         }
         bytes.insert(bytes.end(), chunk, chunk + n);
+        if (bytes.size() > static_cast<std::size_t>(kMaxReadBytes)) {  // grew while read
+            ::close(fd);
+            throw RefusedFileError(path, fmt::format("over the limit of {} bytes", kMaxReadBytes));
+        }
     }
     ::close(fd);
     return bytes;

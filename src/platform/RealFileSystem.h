@@ -17,6 +17,10 @@ namespace yr {
 // The single steps are virtual so that a test double can fail any one of them.
 class RealFileSystem : public FileSystem {
   public:
+    // The largest file ReadFile takes; a save of every smithy is a few kilobytes.
+    static constexpr long long kMaxReadBytes = 16LL << 20;
+
+    // Reads regular files only, up to kMaxReadBytes; anything else throws RefusedFileError.
     bool Exists(const Path& path) const override;
     Bytes ReadFile(const Path& path) const override;
     void WriteAtomically(const Path& path, ByteView bytes) override;

@@ -10,12 +10,20 @@ namespace yr {
 namespace {
 
 template <class F>
-void Guarded(Component* c, const char* what, F&& call) {
+bool Guarded(Component* c, const char* what, F&& call) {
     try {
         call();
+        return true;
     } catch (const std::exception& e) {
         Log::Error(std::string(what) + " of " + c->Name() + " failed: " + e.what());
+        return false;
     }
+}
+
+// A component that did not get through Awake or Start holds a half-made state; a pause or a
+// quit would store it over the saved one, so it takes no further part in the run.
+void LogLeftOut(Component* c) {
+    Log::Error(c->Name() + " is left out of this run because its start failed; it saves nothing");
 }
 
 }  // namespace
@@ -63,11 +71,15 @@ void Scene::Register(Component* c) {
 void Scene::AwakeOne(Component* c) {
     if (c->awoken_ || c->destroyed_) return;
     c->awoken_ = true;
-    Guarded(c, "Awake", [c] { c->Awake(); });
+    if (!Guarded(c, "Awake", [c] { c->Awake(); })) {
+        c->failed_ = true;
+        LogLeftOut(c);
+    }
 }
 
 void Scene::EnableOne(Component* c) {
-    if (!c->awoken_ || c->destroyed_ || c->enabledCalled_ || !c->IsActiveAndEnabled()) return;
+    if (!c->awoken_ || c->destroyed_ || c->failed_ || c->enabledCalled_ || !c->IsActiveAndEnabled())
+        return;
     c->enabledCalled_ = true;
     if (!c->started_) toStart_.push_back(c);
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
@@ -101,13 +113,18 @@ void Scene::StartPending() {
     std::vector<Component*> due;
     due.swap(toStart_);
     for (Component* c : due) {
-        if (c->started_ || c->destroyed_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        if (c->started_ || c->destroyed_ || !c->awoken_ || c->failed_ || !c->IsActiveAndEnabled())
+            continue;
         c->started_ = true;
         // Keep the per-frame list in creation order.
-        auto at = std::lower_bound(updating_.begin(), updating_.end(), c,
-                                   [](Component* a, Component* b) { return a->order_ < b->order_; });
+        auto at =
+            std::lower_bound(updating_.begin(), updating_.end(), c,
+                             [](Component* a, Component* b) { return a->order_ < b->order_; });
         updating_.insert(at, c);
-        Guarded(c, "Start", [c] { c->Start(); });
+        if (!Guarded(c, "Start", [c] { c->Start(); })) {
+            c->failed_ = true;
+            LogLeftOut(c);
+        }
     }
 }
 
@@ -116,7 +133,7 @@ void Scene::UpdateAll() {
     size_t count = updating_.size();
     for (size_t i = 0; i < count && i < updating_.size(); ++i) {
         Component* c = updating_[i];
-        if (!c->IsActiveAndEnabled()) continue;
+        if (c->failed_ || !c->IsActiveAndEnabled()) continue;
         Guarded(c, "Update", [c] { c->Update(); });
         dropSome = dropSome || !c->updates_;
     }
@@ -132,7 +149,7 @@ void Scene::SetPaused(bool paused) {
     size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        if (!c->awoken_ || c->failed_ || !c->IsActiveAndEnabled()) continue;
         Guarded(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
 }
@@ -143,7 +160,7 @@ void Scene::Quit() {
     size_t count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        if (!c->awoken_ || c->failed_ || !c->IsActiveAndEnabled()) continue;
         Guarded(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     }
     quit_ = true;
@@ -206,9 +223,8 @@ void Scene::SweepNodes(std::vector<std::unique_ptr<Node>>& nodes) {
             }
             continue;
         }
-        std::erase_if(n->components_, [](const std::unique_ptr<Component>& c) {
-            return c->destroyed_;
-        });
+        std::erase_if(n->components_,
+                      [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
         SweepNodes(n->children_);
     }
     std::erase_if(nodes, [](const std::unique_ptr<Node>& n) { return n->destroyed_; });
@@ -302,8 +318,12 @@ void Scene::RunRoutines() {
         bool ready = false;
         switch (t->wait) {
             case RoutineTask::Wait::None:
-            case RoutineTask::Wait::Frame: ready = true; break;
-            case RoutineTask::Wait::Ticks: ready = Time::GameTicks() >= t->wakeTicks; break;
+            case RoutineTask::Wait::Frame:
+                ready = true;
+                break;
+            case RoutineTask::Wait::Ticks:
+                ready = Time::GameTicks() >= t->wakeTicks;
+                break;
             case RoutineTask::Wait::Predicate: {
                 try {
                     ready = t->predicate && t->predicate();
@@ -340,8 +360,8 @@ void Scene::StopRoutinesOf(const Component* owner) {
 }
 
 size_t Scene::RunningRoutines() const {
-    return static_cast<size_t>(
-        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return t->top && !t->finished; }));
+    return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(),
+                                             [](auto& t) { return t->top && !t->finished; }));
 }
 
 }  // namespace yr

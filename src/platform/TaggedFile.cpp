@@ -39,6 +39,19 @@ TaggedFile::Path TaggedFile::KeepDamagedCopy(const Path& path, std::string_view 
     throw FileError("keep a copy of", path, EEXIST);
 }
 
+TaggedFile::Path TaggedFile::MoveAside(const Path& path, std::string_view stamp) {
+    const std::string base = path.filename().string() + ".damaged-" + std::string(stamp);
+    constexpr int kMaxAttempts = 1000;
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+        const std::string name = attempt == 1 ? base : fmt::format("{}-{}", base, attempt);
+        const Path aside = path.parent_path() / name;
+        if (files_.Exists(aside)) continue;
+        files_.Rename(path, aside);
+        return aside;
+    }
+    throw FileError("set aside", path, EEXIST);
+}
+
 std::string TaggedFile::DamagedStamp(std::chrono::system_clock::time_point when) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm local{};

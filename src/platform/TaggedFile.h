@@ -38,6 +38,9 @@ class TaggedFile {
     // Keeps a copy of `path` beside it as "<name>.damaged-<stamp>", never replacing an earlier
     // copy (a taken name gets "-2", "-3", ... appended). Returns the copy's path.
     Path KeepDamagedCopy(const Path& path, std::string_view stamp);
+    // Renames `path` to the first free "<name>.damaged-<stamp>" name, for files that must not
+    // be read (special or oversized); returns the new path.
+    Path MoveAside(const Path& path, std::string_view stamp);
     // "YYYY-MM-DDTHH-MM-SS" in local time, the stamp of a damaged copy.
     static std::string DamagedStamp(std::chrono::system_clock::time_point when);
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/DataDirLock.h"
 #include "platform/FaultyFileSystem.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedFile.h"
@@ -206,6 +209,64 @@ TEST_F(SaveToolTest, RestoreWithoutASaveNeedsNoCopy) {
               (std::vector<std::string>{"Backup", "saveData.txt"}));
 }
 
+// A FIFO blocked validate and set for good.
+TEST_F(SaveToolTest, SpecialFilesAreRefusedAtOnce) {
+    const std::filesystem::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(tool.Validate(fifo), SaveTool::kFailed);
+    EXPECT_EQ(tool.Set(fifo, "gold", TaggedKind::Int, "1"), SaveTool::kFailed);
+    EXPECT_EQ(tool.Dump(folder / "Yarrowen1"), SaveTool::kFailed);
+    EXPECT_NE(err.str().find("not a regular file"), std::string::npos) << err.str();
+}
+
+// A text where the game reads an integer made the board manager's start fail.
+TEST_F(SaveToolTest, SetRefusesANewKeyOfAnotherKindThanTheGameReadsUnlessForced) {
+    SaveTool game{files, out, err, {}, StoreKeyKinds({"weaponSmith", "armourSmith"})};
+    const struct {
+        const char* key;
+        TaggedKind kind;
+        const char* value;
+        bool refused;
+    } cases[] = {
+        {"weaponSmithUpgrade0", TaggedKind::Text, "3", true},
+        {"weaponSmithUpgrade0", TaggedKind::Int, "3", false},
+        {"armourSmithMax", TaggedKind::Text, "3", true},
+        {"weaponSmith", TaggedKind::Int, "3", true},
+        {"armourSmithGPS", TaggedKind::Float, "3", true},
+        {"armourSmithGPS", TaggedKind::Double, "3", false},
+        {"timeLeft", TaggedKind::Int, "3", true},
+        {"offlineMax", TaggedKind::Text, "3", true},
+        {"statMerges", TaggedKind::Int, "3", true},
+        {"ironSmithMax", TaggedKind::Text, "3", false},  // not a smithy of this game
+        {"anything", TaggedKind::Text, "3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        TaggedFile(files).WriteAll(save, Sample());
+        const int code = game.Set(save, c.key, c.kind, c.value);
+        EXPECT_EQ(code, c.refused ? SaveTool::kFailed : SaveTool::kOk) << err.str();
+        EXPECT_EQ(Read(save).Contains(c.key), !c.refused);
+        if (c.refused) EXPECT_EQ(game.Set(save, c.key, c.kind, c.value, true), SaveTool::kOk);
+    }
+}
+
+// Two writers on one save: the tool's edit would be overwritten, or would overwrite the game's.
+TEST_F(SaveToolTest, SetAndRestoreRefuseWhileAGameHoldsTheDataFolder) {
+    TaggedFile(files).WriteAll(folder / "Yarrowen1/Backup/backup0Data.txt", Sample());
+    std::unique_ptr<DataDirLock> game;
+    std::string message;
+    ASSERT_EQ(DataDirLock::TryAcquire(folder.Path(), game, message),
+              DataDirLock::Outcome::Acquired);
+    const Bytes before = test::ReadBytes(save);
+    EXPECT_EQ(tool.Set(save, "gold", TaggedKind::Int, "5"), SaveTool::kGameRunning);
+    EXPECT_NE(err.str().find("yarrowen.lock"), std::string::npos) << err.str();
+    EXPECT_EQ(tool.Restore(folder.Path(), "0"), SaveTool::kGameRunning);
+    EXPECT_EQ(test::ReadBytes(save), before);
+    EXPECT_EQ(tool.Get(save, "gold"), SaveTool::kOk) << "reading needs no lock";
+    game.reset();
+    EXPECT_EQ(tool.Set(save, "gold", TaggedKind::Int, "5"), SaveTool::kOk) << err.str();
+}
+
 // The command line itself, when the tool has been built beside the tests.
 TEST_F(SaveToolTest, CommandLineRunsTheCommands) {
     const std::filesystem::path binary =
@@ -219,8 +280,13 @@ TEST_F(SaveToolTest, CommandLineRunsTheCommands) {
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("set " + file + " gems --int 12"), 0);
     EXPECT_EQ(run("set " + file + " gems --double 1.5 --force"), 0);
-    EXPECT_EQ(run("set " + file + " gems --int 1 --text 2"), 106);
+    // Usage errors exit 2, as the help text says.
+    for (const char* usage :
+         {"", "frobnicate", "set", "set a b --int 1 --text 2", "get a", "restore", "--nope"}) {
+        EXPECT_EQ(run(usage), SaveTool::kFailed) << usage;
+    }
     EXPECT_EQ(run("set " + file + " gems --int 1x"), 2);
+    EXPECT_EQ(run("set " + file + " weaponSmithUpgrade0 --text 3"), 2) << "the game reads an int";
     EXPECT_EQ(run("validate " + file), 0);
     EXPECT_EQ(std::get<double>(*Read(save).Find("gems")), 1.5);
 }

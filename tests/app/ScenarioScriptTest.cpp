@@ -22,6 +22,15 @@ TEST(ScenarioScriptTest, BadLinesStopTheRunNamingTheLine) {
         {"call MergeManager.IncreaseGlobalMult\n", "takes 1 argument(s), got 0"},
         {"call MergeManager.IncreaseGlobalMult two\n", "argument 1 must be a number, not two"},
         {"call MergeManager.SetSync maybe\n", "must be true or false, not maybe"},
+        // Numbers that would run no frames, or overflow, are bad arguments.
+        {"wait inf\n", "bad number of seconds: inf"},
+        {"wait nan\n", "bad number of seconds: nan"},
+        {"wait 1e20\n", "bad number of seconds: 1e20"},
+        {"frames 2147483648\n", "bad frame count: 2147483648"},
+        {"drag 0 2147483648\n", "no slot 2147483648"},
+        {"tap -2147483649\n", "no slot -2147483649"},
+        {"clock device +9223372036854775807\n", "+9223372036854775807 is out of range"},
+        {"clock trusted -9223372036854775808\n", "out of range"},
     };
     for (auto& c : cases) {
         GameHarness game;

@@ -281,18 +281,19 @@ TEST_F(MergeManagerTest, OptionSettersActOnlyOnAChange) {
     EXPECT_EQ(board->popoffStyle, PopoffStyle::Individual);  // takes effect at the next start
 }
 
-TEST(MergeManagerOptionsTest, AnUnreadableSettingIsLoggedAndTheRestKeepDefaults) {
+TEST(MergeManagerOptionsTest, ASettingOfTheWrongKindIsLoggedAndTheRestStillLoad) {
     GameHarness game;
     game.Step(1);
     SaveManager::SetString("globalMult", "lots");
     SaveManager::SetInt("useScientific", 1);
+    game.ExpectErrorLine("Invalid cast: store key \"globalMult\"");
     LogCapture log;
     game.Restart();
     game.Step(1);
-    EXPECT_TRUE(log.Contains("Failed to load settings"));
+    EXPECT_TRUE(log.ContainsError("store key \"globalMult\" holds text, read as int"));
     auto* board = game.Find<MergeManager>();
     EXPECT_EQ(board->globalIncomeMultiplier, 1);
-    EXPECT_FALSE(MergeManager::useScientific);
+    EXPECT_TRUE(MergeManager::useScientific);
     EXPECT_EQ(board->SelectedShop(), "weaponSmith");
     EXPECT_EQ(board->GetMaxIndex(), 19);
 }

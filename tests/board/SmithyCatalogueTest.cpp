@@ -124,7 +124,8 @@ TEST(BoardSettingsTest, TheBoardIsTwentySlotsInFourColumnsOfFive) {
 
 TEST(BoardSettingsTest, RefusesABoardThatCannotRun) {
     for (const char* text : {R"({"maxSpawnTime": 4.9})", R"({"slotCount": 21})",
-                             R"({"spawnTime": 0})", R"({"scaleInCurve": [[0]]})"}) {
+                             R"({"spawnTime": 0})", R"({"scaleInCurve": [[0]]})",
+                             R"({"rows": -2147483648})", R"({"columns": 2147483647, "rows": 2})"}) {
         Content content;
         content.Put("board", nlohmann::json::parse(text));
         EXPECT_THROW(BoardSettings::FromContent(content), ContentError) << text;

@@ -1,6 +1,10 @@
 // A store that survives its disk: damaged files are salvaged and kept aside, failed writes
 // keep the changes and the autosave rhythm, backups rotate, and erasing starts a new game.
+#include <sys/stat.h>
+
 #include <random>
+
+#include "platform/RealFileSystem.h"
 
 #include "foundation/SaveManagerTestSupport.h"
 
@@ -283,6 +287,7 @@ TEST_F(StoreRecoveryTest, BackupsRotateOverFourFiles) {
     };
     const Case cases[] = {{std::nullopt, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 0}, {-7, 0}, {99, 0}};
     SaveManager::SetInt("gold", 5);
+    ASSERT_TRUE(SaveManager::Save());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latest.value_or(-100));
         if (c.latest)
@@ -293,11 +298,11 @@ TEST_F(StoreRecoveryTest, BackupsRotateOverFourFiles) {
         store->SaveBackup();
         EXPECT_EQ(prefs.GetInt("latestBackup", -100), c.next);
         EXPECT_EQ(prefs.saves, saves + 1);
-        EXPECT_EQ(TaggedCodec::DecodeStrict(test::ReadBytes(store->BackupPath(c.next))),
-                  store->Data());
+        EXPECT_EQ(test::ReadBytes(store->BackupPath(c.next)), SaveBytes());
     }
     EXPECT_EQ(store->BackupPath(3), folder / "Yarrowen1/Backup/backup3Data.txt");
-    EXPECT_EQ(FilesStartingWith("saveData").size(), 0u);  // only changes go to the save
+    // Backing up leaves the save alone.
+    EXPECT_EQ(FilesStartingWith("saveData"), std::vector<std::string>{"saveData.txt"});
     // Five in a row from none land on 0, 1, 2, 3, 0.
     prefs.DeleteKey("latestBackup");
     std::vector<int> landed;
@@ -310,6 +315,33 @@ TEST_F(StoreRecoveryTest, BackupsRotateOverFourFiles) {
     test::WriteBytes(store->BackupPath(1), Bytes(10, 0x41));
     store->SaveBackup();
     EXPECT_FALSE(TaggedCodec::Validate(test::ReadBytes(store->BackupPath(1))));
+}
+
+// Backups were merged into the old backup file: after an erase the newest one still held the
+// old game's keys. Each must be the save it was taken from, and an empty save is none.
+TEST_F(StoreRecoveryTest, EveryBackupIsTheSaveItWasTakenFromAndAnErasedSaveIsNotBackedUp) {
+    PutSave(whole);
+    Crash();
+    SaveManager::GetInt("gold");
+    ASSERT_EQ(prefs.GetInt("latestBackup", -1), 0);
+    ASSERT_TRUE(SaveManager::EraseData());
+    Restart();
+    SaveManager::GetInt("gold");  // the start after the erase: nothing to back up
+    EXPECT_EQ(prefs.GetInt("latestBackup", -1), 0);
+    SaveManager::SetInt("newGame", 1);
+    ASSERT_TRUE(SaveManager::Save());
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart();
+        const Bytes taken = SaveBytes();
+        SaveManager::GetInt("gold");
+        ASSERT_EQ(prefs.GetInt("latestBackup", -1), start);
+        EXPECT_EQ(test::ReadBytes(store->BackupPath(start)), taken);
+        SaveManager::SetInt("start" + std::to_string(start), start);
+        ASSERT_TRUE(SaveManager::Save());
+    }
+    EXPECT_EQ(test::ReadBytes(store->BackupPath(0)), whole) << "the old game stays as it was";
+    EXPECT_TRUE(FilesStartingWith("backup").empty()) << "no temporary file left";
 }
 
 TEST_F(StoreRecoveryTest, EachStartBacksUpAnExistingSaveOnceButNotADamagedOne) {
@@ -327,6 +359,33 @@ TEST_F(StoreRecoveryTest, EachStartBacksUpAnExistingSaveOnceButNotADamagedOne) {
     EXPECT_EQ(prefs.GetInt("latestBackup", -1), 1);
     StartOver(Bytes(whole.begin(), whole.end() - 1));
     EXPECT_EQ(prefs.GetInt("latestBackup", -1), 1);
+}
+
+// A FIFO as the save blocked the start; a link to /dev/zero grew without end; 100 MB of entry
+// markers took 11 s. Each is renamed aside and the game starts as without a save.
+TEST_F(StoreRecoveryTest, ASpecialOrOversizedSaveIsRenamedAsideAndTheGameStartsFresh) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(SaveFile().parent_path());
+        std::filesystem::create_directories(SaveFile().parent_path());
+        if (kind == 0) ASSERT_EQ(::mkfifo(SaveFile().c_str(), 0600), 0);
+        if (kind == 1) std::filesystem::create_symlink("/dev/zero", SaveFile());
+        if (kind == 2) {
+            PutSave(Bytes(1000, 0x7E));
+            std::filesystem::resize_file(SaveFile(), RealFileSystem::kMaxReadBytes + 1);
+        }
+        Crash();
+        LogCapture log;
+        EXPECT_EQ(SaveManager::GetInt("gold", -1), -1);
+        EXPECT_TRUE(log.ContainsError("is refused"));
+        const auto aside = DamagedCopies();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_FALSE(std::filesystem::is_regular_file(SaveFile().parent_path() / aside[0]) &&
+                     kind != 2);
+        SaveManager::SetInt("gold", 3);
+        ASSERT_TRUE(SaveManager::Save());
+        EXPECT_EQ(OnDisk().Size(), 1u);
+    }
 }
 
 // A manager that writes its state when the game is paused, as the currency controller does.

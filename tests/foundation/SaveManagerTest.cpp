@@ -1,5 +1,6 @@
 // The store's values: kinds and their bytes, lookups, aliases, migration from the platform
 // preferences, when changes reach the file, and the rewrite order.
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/SaveManagerTestSupport.h"
@@ -168,25 +169,27 @@ TEST_F(StoreTest, AnAliasAnswersOnlyWhenTheKeyIsAbsent) {
     }
 }
 
-TEST_F(StoreTest, ReadingAKeyAsAnotherKindNamesTheKeyAndBothKinds) {
+// An edited save with a text where an integer belongs must not stop a manager's start.
+TEST_F(StoreTest, ReadingAKeyAsAnotherKindGivesTheDefaultAndNamesTheKey) {
+    LogCapture log;
     SaveManager::SetInt("gold", 1);
     SaveManager::SetString("name", "x");
-    try {
-        SaveManager::GetFloat("gold", 2.0f);
-        FAIL() << "no error";
-    } catch (const SaveManagerCastError& error) {
-        EXPECT_EQ(error.Key(), "gold");
-        EXPECT_STREQ(error.what(), "Invalid cast: store key \"gold\" holds int, read as float");
-    }
-    EXPECT_THROW(SaveManager::GetInt("name"), SaveManagerCastError);
-    EXPECT_THROW(SaveManager::GetDouble("gold"), SaveManagerCastError);
+    EXPECT_EQ(SaveManager::GetFloat("gold", 2.0f), 2.0f);
+    EXPECT_TRUE(log.ContainsError("Invalid cast: store key \"gold\" holds int, read as float"));
+    EXPECT_EQ(SaveManager::GetInt("name", 7), 7);
+    EXPECT_EQ(SaveManager::GetDouble("gold", 0.5), 0.5);
     // Through an alias the key that holds the value is named.
-    try {
-        SaveManager::GetInt("missing", "name", 0);
-        FAIL() << "no error";
-    } catch (const SaveManagerCastError& error) {
-        EXPECT_EQ(error.Key(), "name");
-    }
+    EXPECT_EQ(SaveManager::GetInt("missing", "name", 3), 3);
+    EXPECT_TRUE(log.ContainsError("store key \"name\" holds text, read as int"));
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const Log::Line& line) {
+                                return line.text.find("\"name\" holds text") != std::string::npos;
+                            }),
+              1)
+        << "once per key and kind";
+    // The stored values are kept as they are.
+    EXPECT_EQ(SaveManager::GetInt("gold"), 1);
+    EXPECT_EQ(SaveManager::GetString("name"), "x");
 }
 
 TEST_F(StoreTest, PrintKeyShowsEachKindAsText) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "platform/Log.h"
 #include "platform/TaggedTestSupport.h"
 
@@ -53,6 +55,30 @@ TEST(FilePreferenceStoreTest, AnUnreadableFileIsKeptBesideBeforeItIsReplaced) {
     EXPECT_EQ(names[1].rfind("preferences.json.damaged-", 0), 0u);
     std::ifstream kept(folder / names[1]);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{\"muted\": {\"int\": 1");
+}
+
+// A FIFO blocked the start; a link to /dev/zero wrote a 1 GB "damaged copy".
+TEST(FilePreferenceStoreTest, ASpecialFileIsRenamedAsideNotReadOrCopied) {
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "/dev/zero");
+        test::TempFolder folder;
+        const std::filesystem::path path = folder / "preferences.json";
+        if (fifo)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", path);
+        LogCapture log;
+        FilePreferenceStore prefs(path.string());
+        EXPECT_TRUE(log.ContainsError("Preferences refused"));
+        const std::vector<std::string> names = Names(folder.Path());
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("preferences.json.damaged-", 0), 0u) << names[0];
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / names[0]) ||
+                    std::filesystem::is_fifo(folder / names[0]));
+        prefs.SetInt("k", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
@@ -9,7 +12,7 @@ namespace {
 std::vector<std::string>* gCalls = nullptr;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
     void Awake() override { Say("Awake"); }
     void Start() override { Say("Start"); }
@@ -19,19 +22,19 @@ public:
     void OnApplicationPause(bool p) override { Say(p ? "Pause(true)" : "Pause(false)"); }
     void OnApplicationQuit() override { Say("Quit"); }
 
-private:
+  private:
     void Say(const std::string& what) { gCalls->push_back(tag_ + "." + what); }
     std::string tag_;
 };
 
 class Interface {
-public:
+  public:
     virtual ~Interface() = default;
 };
 class Implementor : public Component, public Interface {};
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         gCalls = &calls;
@@ -47,8 +50,8 @@ TEST_F(SceneTest, AwakeAllInCreationOrderThenStartAllBeforeFirstUpdate) {
     a->AddComponent<Recorder>("A");
     scene.Awaken();
     scene.StepFixed(1);
-    std::vector<std::string> expected{"B.Awake",  "B.OnEnable", "A.Awake",  "A.OnEnable",
-                                      "B.Start",  "A.Start",    "B.Update", "A.Update"};
+    std::vector<std::string> expected{"B.Awake", "B.OnEnable", "A.Awake",  "A.OnEnable",
+                                      "B.Start", "A.Start",    "B.Update", "A.Update"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -66,6 +69,43 @@ TEST_F(SceneTest, QuitPausesFirstAndDestroyedComponentsHearNothing) {
     std::vector<std::string> expected{"K.Update", "K.Pause(true)", "K.Quit"};
     EXPECT_EQ(calls, expected);
     EXPECT_FALSE(keep->IsDestroyed());
+}
+
+// Fails in the hook it is told to, recording what it hears.
+class Failing : public Recorder {
+  public:
+    Failing(std::string tag, std::string failIn) : Recorder(std::move(tag)), failIn_(failIn) {}
+    void Awake() override {
+        Recorder::Awake();
+        if (failIn_ == "Awake") throw std::runtime_error("no board");
+    }
+    void Start() override {
+        Recorder::Start();
+        if (failIn_ == "Start") throw std::runtime_error("no board");
+    }
+
+  private:
+    std::string failIn_;
+};
+
+// A half-built component would store its empty state at the pause over the saved one.
+TEST_F(SceneTest, AComponentWhoseStartFailedHearsNoUpdatePauseOrQuit) {
+    for (const char* hook : {"Awake", "Start"}) {
+        SCOPED_TRACE(hook);
+        calls.clear();
+        Scene scene;
+        auto* failing = scene.CreateNode("f")->AddComponent<Failing>("F", hook);
+        scene.CreateNode("ok")->AddComponent<Recorder>("K");
+        scene.Awaken();
+        scene.StepFixed(2);
+        scene.Quit();
+        EXPECT_TRUE(failing->StartFailed());
+        for (const std::string& call : calls) {
+            if (call.rfind("F.", 0) != 0) continue;
+            EXPECT_TRUE(call == "F.Awake" || call == "F.Start" || call == "F.OnEnable") << call;
+        }
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "K.Pause(true)"), calls.end());
+    }
 }
 
 TEST_F(SceneTest, DeactivatingANodeDisablesItAndItsChildren) {

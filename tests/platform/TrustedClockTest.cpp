@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TrustedClock.h"
 
@@ -56,6 +59,32 @@ TEST(TrustedClockTest, NeverRunsBackwards) {
     int64_t later = clock.Now().ToEpochSeconds();
     src.bootSeconds -= 50;
     EXPECT_EQ(clock.Now().ToEpochSeconds(), later);
+}
+
+// A tampered anchor overflowed the sums of the start (and then wrote a nonsense date).
+TEST(TrustedClockTest, AnAnchorOutOfRangeIsRejectedAndTheSystemTimeUsed) {
+    for (const char* anchor : {"boot-a 1 9223372036854775807 1", "boot-a 1 -9223372036854775808 1",
+                               "boot-b 1 1800000000 -9223372036854775808",
+                               "boot-a -9223372036854775808 1800000000 1800000000"}) {
+        SCOPED_TRACE(anchor);
+        MemoryPreferenceStore prefs;
+        prefs.SetString(SystemTrustedClock::kAnchorKey, anchor);
+        ScriptedSources src;
+        LogCapture log;
+        SystemTrustedClock clock(prefs, &src);
+        EXPECT_EQ(clock.Now().ToEpochSeconds(), src.wall);
+        EXPECT_TRUE(log.ContainsError("trustedClockAnchor")) << anchor;
+    }
+}
+
+TEST(DateTimeTest, MovesPastTheEndsOfTheSpanStopAtThem) {
+    const DateTime start{2026, 12, 23, 10, 0, 0};
+    EXPECT_EQ(start.AddSeconds(INT64_MAX), DateTime::FromEpochSeconds(DateTime::kMaxEpochSeconds));
+    EXPECT_EQ(start.AddSeconds(INT64_MIN), (DateTime{1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(DateTime::FromEpochSeconds(INT64_MIN), (DateTime{1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(DateTime::FromEpochSeconds(INT64_MAX), (DateTime{9999, 12, 31, 23, 59, 59}));
+    EXPECT_EQ(DateTime::FromEpochSeconds(DateTime::kMinEpochSeconds).ToEpochSeconds(),
+              DateTime::kMinEpochSeconds);
 }
 
 }  // namespace

@@ -105,6 +105,52 @@ TEST_F(TimeAwayTest, OnlyTwoMinutesOrMoreCountAsTimeAway) {
     }
 }
 
+// Ten rounds of moving the device clock four hours on, collecting and moving it back took gold
+// from 5,910 to 587,128 in 130 s of play. Only the shorter of the two clocks' times is paid.
+TEST_F(TimeAwayTest, MovingTheDeviceClockToAndFroPaysNoMoreThanTheTimeReallyAway) {
+    double paid = 0;
+    for (int round = 0; round < 10; ++round) {
+        game.Pause();
+        game.DeviceClock().Advance(14400);
+        game.TrustedClock().Advance(1);
+        game.Resume();
+        game.Advance(6);
+        game.TrustedClock().Advance(6);
+        if (AwayScreenOpen()) {
+            paid += away->amount;
+            away->Collect();
+        }
+        game.DeviceClock().Advance(-14400);
+        game.Advance(6);
+        game.TrustedClock().Advance(6);
+    }
+    EXPECT_LE(paid, board->GetEarnings(130) * board->GlobalIncomeMultiplier());
+}
+
+// The same across a restart, where the trusted time left is the latest smithy's "Left".
+TEST_F(TimeAwayTest, AfterARestartTheShorterOfTheTwoClocksIsPaid) {
+    const struct {
+        int device, trusted, paidSeconds;
+    } cases[] = {{3600, 3600, 3600}, {14400, 60, 0}, {600, 3600, 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        game.Quit();
+        game.DeviceClock().Advance(c.device);
+        game.TrustedClock().Advance(c.trusted);
+        game.Restart();
+        game.Advance(6.5);
+        board = game.Find<MergeManager>();
+        away = game.Find<TimeSinceAwayHandler>();
+        ASSERT_EQ(board->GetEmptySlots(), 0);
+        EXPECT_EQ(AwayScreenOpen(), c.paidSeconds > 0);
+        if (!AwayScreenOpen()) continue;
+        EXPECT_DOUBLE_EQ(away->amount,
+                         board->GetEarnings(c.paidSeconds) * board->GlobalIncomeMultiplier());
+        away->Collect();
+        game.Advance(1);
+    }
+}
+
 TEST_F(TimeAwayTest, ReturningFromAnAdvertOpensNothingOnce) {
     MergeManager::isWaitingForAd = true;
     GoAway(3600);

@@ -1,15 +1,46 @@
 // yarrowen-save: inspect, edit, check and restore the game's save files.
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/SaveTool.h"
 #include "platform/RealFileSystem.h"
 
+namespace {
+
+// The smithy ids of the game's content, which name the per-smithy keys; none when the content
+// cannot be found (then every prefix of a smithy key counts as an id).
+std::vector<std::string> SmithyIds(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::canonical(fs::path(argv0), ec).parent_path();
+    std::vector<std::string> ids;
+    for (const fs::path& dir :
+         {exe / "content", exe.parent_path() / "content",
+          exe.parent_path() / "share/yarrowen/content", fs::path(YARROWEN_SOURCE_CONTENT_DIR)}) {
+        std::ifstream in(dir / "smithies.json");
+        if (!in) continue;
+        const auto doc = nlohmann::json::parse(in, nullptr, false);
+        if (!doc.is_object() || !doc.contains("smithies") || !doc["smithies"].is_array()) continue;
+        for (const auto& smithy : doc["smithies"])
+            if (smithy.is_object() && smithy.contains("id") && smithy["id"].is_string())
+                ids.push_back(smithy["id"].get<std::string>());
+        if (!ids.empty()) break;
+    }
+    return ids;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{
         "Reads, edits, checks and restores Yarrowen save files.\n"
-        "Exit codes: 0 done, 1 damaged file or no such key, 2 bad input or I/O error."};
+        "Exit codes: 0 done, 1 damaged file or no such key, 2 bad input or I/O error,\n"
+        "3 a game is running on the data folder (set, restore)."};
     app.require_subcommand(1);
     std::string file, key, value, dataDir, index;
     bool salvage = false, force = false;
@@ -32,7 +63,8 @@ int main(int argc, char** argv) {
     kind->add_option("--double", asDouble, "64-bit float");
     kind->add_option("--text", asText, "Text");
     kind->require_option(1);
-    set->add_flag("--force", force, "Allow changing the kind of a key");
+    set->add_flag("--force", force,
+                  "Allow changing the kind of a key, or a kind the game does not read it with");
 
     CLI::App* validate = app.add_subcommand("validate", "Check that every byte is accounted for");
     validate->add_option("FILE", file, "Save file")->required();
@@ -41,10 +73,17 @@ int main(int argc, char** argv) {
     restore->add_option("DATA_DIR", dataDir, "The game's data folder")->required();
     restore->add_option("N", index, "Backup number, 0 to 3")->required();
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help is not an error; every usage error exits 2, as the help text says.
+        const int code = app.exit(error);
+        return code == 0 ? 0 : yr::SaveTool::kFailed;
+    }
 
     yr::RealFileSystem files;
-    yr::SaveTool tool(files, std::cout, std::cerr);
+    yr::SaveTool tool(files, std::cout, std::cerr, std::chrono::system_clock::now,
+                      yr::StoreKeyKinds(SmithyIds(argv[0])));
     if (*dump) return tool.Dump(file, salvage);
     if (*get) return tool.Get(file, key);
     if (*validate) return tool.Validate(file);

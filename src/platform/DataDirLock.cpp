@@ -1,0 +1,68 @@
+#include "platform/DataDirLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace yr {
+
+namespace {
+
+// The pid the holder wrote into the lock file, for the message; "" when unreadable.
+std::string HolderOf(int fd) {
+    char text[32] = {};
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    if (n <= 0) return "";
+    std::string pid(text, static_cast<std::size_t>(n));
+    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+    return pid.find_first_not_of("0123456789") == std::string::npos ? pid : "";
+}
+
+}  // namespace
+
+DataDirLock::Outcome DataDirLock::TryAcquire(const std::filesystem::path& dataDir,
+                                             std::unique_ptr<DataDirLock>& lock,
+                                             std::string& message, bool create) {
+    lock.reset();
+    const std::filesystem::path file = dataDir / kFileName;
+    if (create) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+    }
+    const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0);
+    const int fd = ::open(file.c_str(), flags, 0644);
+    if (fd < 0) {
+        message = "cannot open the lock file " + file.string() + ": " + std::strerror(errno);
+        return Outcome::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        const std::string holder = HolderOf(fd);
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            message = "another Yarrowen is using the data folder " + dataDir.string() +
+                      " (the lock " + file.string() + " is held" +
+                      (holder.empty() ? "" : " by process " + holder) + ")";
+            return Outcome::HeldElsewhere;
+        }
+        message = "cannot lock " + file.string() + ": " + std::strerror(error);
+        return Outcome::Unavailable;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    lock.reset(new DataDirLock(file, fd));
+    message.clear();
+    return Outcome::Acquired;
+}
+
+DataDirLock::~DataDirLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+}
+
+}  // namespace yr

@@ -1,0 +1,12 @@
+#include "platform/sdl/ErrorBox.h"
+
+#include <SDL.h>
+
+namespace yr {
+
+bool ErrorBox::Show(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                    nullptr) == 0;
+}
+
+}  // namespace yr

@@ -1,0 +1,70 @@
+// Saves edited by hand: a text where the game reads an integer must leave the board as stored,
+// and a rate that is negative or not a number must not make gold go negative.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "board/MergeManager.h"
+#include "foundation/SaveManager.h"
+#include "harness/GameHarness.h"
+#include "platform/TaggedCodec.h"
+#include "platform/TaggedTestSupport.h"
+
+namespace yr {
+namespace {
+
+TEST(TamperedSaveTest, OneKeyOfTheWrongKindLeavesTheBoardAndEveryOtherEntryAsStored) {
+    for (const char* wrongKey : {"weaponSmithUpgrade0", "weaponSmithMax"}) {
+        SCOPED_TRACE(wrongKey);
+        test::GameHarness game;
+        game.Step(2);
+        auto* board = game.Find<MergeManager>();
+        ASSERT_TRUE(board);
+        board->FillShop();
+        const std::string stored = board->GetSaveData();
+        game.Quit();
+
+        const std::filesystem::path save = game.DataDir() + "/Yarrowen1/saveData.txt";
+        TaggedEntries entries = TaggedCodec::DecodeStrict(test::ReadBytes(save));
+        entries.Set(wrongKey, std::string("3"));
+        test::WriteBytes(save, TaggedCodec::Encode(entries));
+
+        game.ExpectErrorLine(std::string("Invalid cast: store key \"") + wrongKey);
+        game.Restart();
+        game.Step(2);
+        board = game.Find<MergeManager>();
+        EXPECT_FALSE(board->StartFailed());
+        EXPECT_EQ(board->GetSaveData(), stored);
+        game.Quit();
+
+        const TaggedEntries after = TaggedCodec::DecodeStrict(test::ReadBytes(save));
+        ASSERT_TRUE(after.Find("weaponSmith"));
+        EXPECT_EQ(std::get<std::string>(*after.Find("weaponSmith")), stored);
+        for (const TaggedEntry& entry : entries) {
+            const TaggedValue* now = after.Find(entry.key);
+            ASSERT_TRUE(now) << entry.key << " was lost";
+            if (entry.key != wrongKey) EXPECT_EQ(KindOf(*now), KindOf(entry.value)) << entry.key;
+        }
+    }
+}
+
+TEST(TamperedSaveTest, AStoredRateThatIsNegativeOrNotFiniteCountsAsNothing) {
+    for (double rate : {-1000.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(rate);
+        test::GameHarness game;
+        game.Step(2);
+        SaveManager::SetDouble("armourSmithGPS", rate);
+        game.ExpectErrorLine("Store key \"armourSmithGPS\" holds");
+        LogCapture log;
+        game.Restart();
+        game.Step(2);
+        auto* board = game.Find<MergeManager>();
+        EXPECT_TRUE(log.ContainsError("\"armourSmithGPS\" holds"));
+        const double earnings = board->GetEarnings(100);
+        EXPECT_TRUE(std::isfinite(earnings) && earnings >= 0) << earnings;
+    }
+}
+
+}  // namespace
+}  // namespace yr
