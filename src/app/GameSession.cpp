@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
-#include "art/GameLook.h"
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
 #include "platform/CurlHttpClient.h"
@@ -73,7 +72,6 @@ void GameSession::InstallServices() {
 
 void GameSession::Start() {
     content_ = Content::Load(config_.contentDir);
-    RegisterGameLook(content_);
     Time::Reset();
     Random::Seed(config_.seed);
     InstallServices();

@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "art/ArtFeature.h"
 #include "board/BoardFeature.h"
 #include "board/GameSettingsFeature.h"
 #include "board/ItemScreensFeature.h"
@@ -23,6 +24,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<ShellFeature>());
     features.push_back(std::make_unique<HudFeature>());
     features.push_back(std::make_unique<BoardFeature>());
+    features.push_back(std::make_unique<ArtFeature>());
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());

@@ -6,16 +6,15 @@
 #include "art/GameTweens.h"
 #include "art/ItemLooks.h"
 #include "art/ItemMaterial.h"
-#include "platform/Content.h"
 #include "platform/ImageLookRegistry.h"
 #include "platform/TweenRegistry.h"
 #include "platform/art/SpriteFactory.h"
 
 namespace yr {
 
-void RegisterGameLook(const Content& content) {
+void RegisterGameLook(const SmithyCatalogue& catalogue) {
     auto items = std::make_shared<ItemLooks>();
-    if (content.Has("smithies")) items->LoadSmithies(content.File("smithies"));
+    items->Load(catalogue);
     GameSprites::Register(SpriteFactory::Global(), std::move(items));
     GameTweens::Register(TweenRegistry::Global());
     ItemMaterial::Register(ImageLookRegistry::Global());

@@ -7,39 +7,6 @@
 namespace yr {
 namespace {
 
-using nlohmann::json;
-
-const json* FirstOf(const json& obj, std::initializer_list<const char*> keys) {
-    if (!obj.is_object()) return nullptr;
-    for (const char* k : keys) {
-        auto it = obj.find(k);
-        if (it != obj.end() && !it->is_null()) return &*it;
-    }
-    return nullptr;
-}
-
-std::string AsText(const json* v) {
-    if (!v) return "";
-    if (v->is_string()) return v->get<std::string>();
-    if (v->is_number_integer()) return std::to_string(v->get<int>());
-    return "";
-}
-
-// Colour names or enumeration values.
-int ColourIndex(const json* v, const std::vector<std::string>& names) {
-    if (!v) return -1;
-    if (v->is_number_integer()) return v->get<int>();
-    std::string t = AsText(v);
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == t) return static_cast<int>(i);
-    return -1;
-}
-
-const std::vector<std::string> kMainNames{"red",   "white", "black", "purple",
-                                          "brown", "blue",  "green"};
-const std::vector<std::string> kBandNames{"gold", "silver"};
-
 uint32_t HashText(const std::string& s) {
     uint32_t h = 2166136261u;
     for (unsigned char c : s) h = (h ^ c) * 16777619u;
@@ -55,97 +22,44 @@ const std::vector<ItemKind>& KindsOfTheme(int theme) {
     return sets[static_cast<size_t>(theme) % sets.size()];
 }
 
-// "#RRGGBB" or "#RRGGBBAA"; false when the text is not a colour.
-bool ParseHex(const json* v, Color& out) {
-    std::string t = AsText(v);
-    if ((t.size() != 7 && t.size() != 9) || t[0] != '#') return false;
-    uint32_t value = 0;
-    for (size_t i = 1; i < t.size(); ++i) {
-        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(t[i])));
-        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (d < 0) return false;
-        value = value * 16 + static_cast<uint32_t>(d);
-    }
-    out =
-        t.size() == 7 ? Color::FromHex(value) : Color::FromHex(value >> 8, (value & 0xFF) / 255.0f);
-    return true;
-}
-
-std::string LowerText(std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
-    return t;
-}
-
 }  // namespace
 
-void ItemLooks::LoadColourTables(const json& doc) {
-    if (const json* colours = FirstOf(doc, {"colours", "colors"}); colours && colours->is_array()) {
-        for (const json& c : *colours) {
-            ItemPalette p =
-                ItemPalette::FromIndices(ColourIndex(FirstOf(c, {"id"}), kMainNames), 0);
-            ParseHex(FirstOf(c, {"main"}), p.main);
-            ParseHex(FirstOf(c, {"glow"}), p.glow);
-            // The pictures need a detail colour that stands apart from the body: the table's
-            // is a darker body colour, so it is lifted towards the default detail.
-            Color detail;
-            if (ParseHex(FirstOf(c, {"detail"}), detail)) p.detail = Mix(detail, p.detail, 0.5f);
-            mainColours_[LowerText(AsText(FirstOf(c, {"id"})))] = p;
-        }
+void ItemLooks::LoadColourTables(const SmithyCatalogue& catalogue) {
+    for (const ItemColourWrapper& c : catalogue.colourWrappers) {
+        ItemPalette p = ItemPalette::FromIndices(static_cast<int>(c.colourID), 0);
+        p.main = c.mainColour;
+        p.glow = c.glowColour;
+        // The pictures need a detail colour that stands apart from the body: the table's
+        // is a darker body colour, so it is lifted towards the default detail.
+        p.detail = Mix(c.detailColour, p.detail, 0.5f);
+        mainColours_[static_cast<int>(c.colourID)] = p;
     }
-    if (const json* bands = FirstOf(doc, {"bandings"}); bands && bands->is_array()) {
-        for (const json& b : *bands) {
-            Color c;
-            if (ParseHex(FirstOf(b, {"colour", "color"}), c))
-                bandings_[LowerText(AsText(FirstOf(b, {"id"})))] = c;
-        }
-    }
+    for (const SecondaryColourWrapper& b : catalogue.secondaryWrappers)
+        bandings_[static_cast<int>(b.colourID)] = b.colour;
 }
 
-void ItemLooks::LoadSmithies(const json& doc) {
-    LoadColourTables(doc);
-    const json* list = doc.is_array() ? &doc : FirstOf(doc, {"smithies", "allSmithies", "shops"});
-    if (!list || !list->is_array()) return;
-    for (const json& smithy : *list) {
-        std::string id = AsText(FirstOf(smithy, {"id"}));
-        if (id.empty()) continue;
+void ItemLooks::Load(const SmithyCatalogue& catalogue) {
+    LoadColourTables(catalogue);
+    for (const Smithy& smithy : catalogue.smithies) {
+        const std::string& id = smithy.id;
         if (std::find(order_.begin(), order_.end(), id) == order_.end()) order_.push_back(id);
-        const json* items = FirstOf(smithy, {"shopItems", "items"});
-        if (!items || !items->is_array()) continue;
-        counts_[id] = static_cast<int>(items->size());
-        for (size_t i = 0; i < items->size(); ++i) {
-            const json& item = (*items)[i];
-            const json* art = FirstOf(item, {"art", "look"});
-            const json& src = art && art->is_object() ? *art : item;
+        counts_[id] = static_cast<int>(smithy.shopItems.size());
+        for (size_t i = 0; i < smithy.shopItems.size(); ++i) {
+            const ItemData& item = smithy.shopItems[i];
             ItemDescription d = Describe(id, static_cast<int>(i));
             ItemKind kind;
-            if (ItemArt::ParseKind(AsText(FirstOf(src, {"kind", "itemType", "type"})), kind))
-                d.kind = kind;
-            const json* mainField = FirstOf(src, {"colour", "color", "mainColour", "mainColor"});
-            const json* bandField = FirstOf(
-                src, {"banding", "bandingColour", "bandingColor", "secondaryColour", "secondary"});
-            int main = ColourIndex(mainField, kMainNames);
-            int band = ColourIndex(bandField, kBandNames);
-            if (main >= 0 || band >= 0) {
-                ItemPalette fallback = d.palette;
-                d.palette = ItemPalette::FromIndices(main >= 0 ? main : 0, band >= 0 ? band : 0);
-                if (main < 0)
-                    d.palette.main = fallback.main, d.palette.detail = fallback.detail,
-                    d.palette.glow = fallback.glow;
-                if (band < 0) d.palette.banding = fallback.banding;
-                if (auto m = mainColours_.find(LowerText(AsText(mainField)));
-                    m != mainColours_.end()) {
-                    Color banding = d.palette.banding;
-                    d.palette = m->second;
-                    d.palette.banding = banding;
-                }
-                if (auto b = bandings_.find(LowerText(AsText(bandField))); b != bandings_.end())
-                    d.palette.banding = b->second;
+            if (ItemArt::ParseKind(std::string(ItemTypeName(item.itemType)), kind)) d.kind = kind;
+            const int main = static_cast<int>(item.mainColour);
+            const int band = static_cast<int>(item.bandingColour);
+            d.palette = ItemPalette::FromIndices(main, band);
+            if (auto m = mainColours_.find(main); m != mainColours_.end()) {
+                const Color banding = d.palette.banding;
+                d.palette = m->second;
+                d.palette.banding = banding;
             }
+            if (auto b = bandings_.find(band); b != bandings_.end()) d.palette.banding = b->second;
             d.tier = static_cast<int>(i);
-            if (const json* tier = FirstOf(src, {"tier"}); tier && tier->is_number_integer())
-                d.tier = tier->get<int>();
-            if (const json* v = FirstOf(src, {"variant"}); v && v->is_number_integer())
-                d.variant = v->get<int>();
+            d.variant = item.variant;
             items_[id][static_cast<int>(i)] = d;
         }
     }

@@ -1,20 +1,19 @@
 #pragma once
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "art/ItemArt.h"
+#include "board/SmithyCatalogue.h"
 
 namespace yr {
 
-// What each item of each smithy's line looks like, read from the smithies content; an item
+// What each item of each smithy's line looks like, taken from the parsed catalogue; an item
 // without a description gets a look derived from its smithy and index, so that every item id
 // draws something and neighbours in a line never look alike.
 class ItemLooks {
   public:
-    // Reads item kinds and colours from the smithies document; unknown fields are ignored.
-    void LoadSmithies(const nlohmann::json& doc);
+    void Load(const SmithyCatalogue& catalogue);
     void SetItem(const std::string& smithy, int index, const ItemDescription& item);
 
     ItemDescription Describe(const std::string& smithy, int index) const;
@@ -23,12 +22,12 @@ class ItemLooks {
     int ItemCount(const std::string& smithy) const;
 
   private:
-    void LoadColourTables(const nlohmann::json& doc);
+    void LoadColourTables(const SmithyCatalogue& catalogue);
     std::vector<std::string> order_;
     std::map<std::string, std::map<int, ItemDescription>> items_;
     std::map<std::string, int> counts_;
-    std::map<std::string, ItemPalette> mainColours_;  // from the content's colour tables
-    std::map<std::string, Color> bandings_;
+    std::map<int, ItemPalette> mainColours_;  // by colour, from the catalogue's tables
+    std::map<int, Color> bandings_;
 };
 
 }  // namespace yr

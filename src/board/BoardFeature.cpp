@@ -205,15 +205,15 @@ void BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
 void BoardFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
-    SmithyCatalogue catalogue = SmithyCatalogue::FromContent(content);
+    const SmithyCatalogue& catalogue = catalogue_;
     BoardSettings settings = BoardSettings::FromContent(content);
 
     Node* node = scene.CreateNode("MergeManager");
     auto* manager = node->AddComponent<MergeManager>();
-    manager->allSmithies = std::move(catalogue.smithies);
-    manager->colourWrappers = std::move(catalogue.colourWrappers);
-    manager->secondaryWrappers = std::move(catalogue.secondaryWrappers);
-    manager->itemMeshes = std::move(catalogue.itemMeshes);
+    manager->allSmithies = catalogue.smithies;
+    manager->colourWrappers = catalogue.colourWrappers;
+    manager->secondaryWrappers = catalogue.secondaryWrappers;
+    manager->itemMeshes = catalogue.itemMeshes;
     manager->maxSpawnTime = settings.maxSpawnTime;
     manager->spawnTime = settings.spawnTime;
 
@@ -228,6 +228,11 @@ void BoardFeature::Build(BuildContext& context) {
     };
     BuildOverlayAndDisplay(scene, manager);
     context.Provide(manager);
+    context.Provide(&catalogue_);
+}
+
+void BoardFeature::ReadContent(const Content& content) {
+    catalogue_ = SmithyCatalogue::FromContent(content);
 }
 
 std::vector<std::string> BoardFeature::StoreKeys() const {

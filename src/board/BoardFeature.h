@@ -1,4 +1,5 @@
 #pragma once
+#include "board/SmithyCatalogue.h"
 #include "platform/Feature.h"
 
 namespace yr {
@@ -13,7 +14,12 @@ class BoardFeature : public Feature {
     std::vector<std::string> StoreKeys() const override;
     std::vector<std::string> SmithyKeySuffixes() const override;
     void RegisterActions(ActionRegistry& registry) override;
+    void ReadContent(const Content& content) override;
+    // Offers the parsed catalogue to the features after it (the item pictures).
     void Build(BuildContext& context) override;
+
+  private:
+    SmithyCatalogue catalogue_;
 };
 
 }  // namespace yr

@@ -23,11 +23,20 @@ TEST(SpriteIdTest, ItemIdsRoundTripAndStrangeIdsAreRefused) {
 
 TEST(GameSpritesTest, ContentDecidesKindAndColourAndEveryIdDrawsSomething) {
     auto looks = std::make_shared<ItemLooks>();
-    looks->LoadSmithies(nlohmann::json::parse(R"({
-        "colours": [{"id": "Blue", "main": "#102030", "detail": "#000000", "glow": "#FFFFFF"}],
-        "smithies": [{"id": "armour", "items": [
-            {"name": "Cap", "kind": "helmet", "colour": "Blue", "banding": "Gold"},
-            {"name": "Board", "kind": "shield", "colour": "Red", "banding": "Silver", "variant": 2}]}]})"));
+    SmithyCatalogue catalogue;
+    ItemColourWrapper blue;
+    blue.colourID = ItemColour::Blue;
+    blue.mainColour = Color::FromHex(0x102030);
+    blue.detailColour = Color::FromHex(0x000000);
+    blue.glowColour = Color::FromHex(0xFFFFFF);
+    catalogue.colourWrappers.push_back(blue);
+    Smithy armour;
+    armour.id = "armour";
+    ItemData cap{"Cap", "", "", ItemType::Helmet, ItemColour::Blue, SecondaryColour::Gold, 0};
+    ItemData board{"Board", "", "", ItemType::Shield, ItemColour::Red, SecondaryColour::Silver, 2};
+    armour.shopItems = {cap, board};
+    catalogue.smithies.push_back(armour);
+    looks->Load(catalogue);
     const ItemLooks& l = *looks;
     SpriteFactory f;
     GameSprites::Register(f, looks);
@@ -48,17 +57,6 @@ TEST(GameSpritesTest, ContentDecidesKindAndColourAndEveryIdDrawsSomething) {
     EXPECT_EQ(f.Make("icon_gold"), IconArt::Draw("gold"));
     for (const char* id : {"", "spoon", "icon/spoon", "rune/spoon", "background_decor"})
         EXPECT_TRUE(f.Make(id).Empty()) << id;
-}
-
-TEST(GameSpritesTest, MalformedContentIsIgnoredNotFatal) {
-    auto looks = std::make_shared<ItemLooks>();
-    SpriteFactory f;
-    GameSprites::Register(f, looks);
-    for (const char* doc : {R"([])", R"({"smithies": 3})", R"({"smithies": [{"items": []}, 7]})",
-                            R"({"smithies": [{"id": "a", "items": [5, {"kind": 3}]}]})",
-                            R"({"colours": [{"id": "Red", "main": "#zz"}], "smithies": []})"})
-        EXPECT_NO_THROW(looks->LoadSmithies(nlohmann::json::parse(doc))) << doc;
-    EXPECT_FALSE(f.Make("item/a/1").Empty());
 }
 
 }  // namespace

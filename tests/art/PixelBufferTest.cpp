@@ -62,8 +62,13 @@ TEST(PixelBufferTest, PaintedPicturesKeepTheirExactPixels) {
         {"rune/haste", 0, 0, 0x91c5097611d4c313ull},
     };
     auto looks = std::make_shared<ItemLooks>();
-    looks->LoadSmithies(nlohmann::json::parse(R"({"smithies": [
-        {"id": "weaponSmith"}, {"id": "armourSmith"}, {"id": "magicSmith"}]})"));
+    SmithyCatalogue catalogue;
+    for (const char* id : {"weaponSmith", "armourSmith", "magicSmith"}) {
+        Smithy smithy;
+        smithy.id = id;
+        catalogue.smithies.push_back(smithy);
+    }
+    looks->Load(catalogue);
     SpriteFactory factory;
     GameSprites::Register(factory, looks);
     for (const Case& c : cases) {
