@@ -1,5 +1,7 @@
 #include "platform/Node.h"
 
+#include <algorithm>
+
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -54,6 +56,18 @@ void Node::PropagateActive(bool becameActive) {
 Vec2 Node::WorldPosition() const {
     if (!parent_) return position;
     return parent_->WorldPosition() + position * parent_->WorldScale();
+}
+
+void Node::SetSiblingIndex(size_t index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    index = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
 Vec2 Node::WorldScale() const { return parent_ ? parent_->WorldScale() * scale : scale; }

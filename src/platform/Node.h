@@ -29,6 +29,8 @@ public:
     Node* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
     Node* FindChild(const std::string& name) const;  // depth-first, this node excluded
+    // Moves this child to a place among its siblings: equal z draw in sibling order.
+    void SetSiblingIndex(size_t index);
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;

@@ -51,6 +51,7 @@ void HudBar::Layout() {
     const float shrink = std::min(1.0f, (pitch - 6.0f) / layout::kBottomButtonSize.x);
     for (int i = 0; i < count; ++i) {
         Node* node = buttons_[i].node;
+        node->SetSiblingIndex(static_cast<size_t>(i));  // drawn and hit left to right
         Vec2 centre{pitch * (i + 0.5f), layout::kBottomBarTop + layout::kBottomBarHeight / 2};
         node->position = centre - bottomBar_->position;
         if (shrink < 1.0f) node->scale = {shrink, shrink};
