@@ -18,6 +18,7 @@ struct GameOptions {
     std::string configDir;
     std::string contentDir;
     bool checkContent = false;
+    bool verbose = false;  // plain log lines on stderr too, not only in the log file
 };
 
 }  // namespace yr

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     app.add_option("--config-dir", o.configDir, "Folder of the preferences");
     app.add_option("--content", o.contentDir, "Folder of the game content");
     app.add_flag("--check-content", o.checkContent, "Check the content and exit (0 when valid)");
+    app.add_flag("--verbose", o.verbose, "Print every log line, not only warnings and errors");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -78,10 +79,11 @@ int main(int argc, char** argv) {
     config.contentDir = o.contentDir.empty() ? DefaultContentDir(argv[0]) : o.contentDir;
     config.seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::random_device{}());
     yr::Log::OpenFile(paths.LogFile());
+    // The log file has every line; the terminal only what needs attention.
+    yr::Log::SetQuiet(!o.verbose);
 
     try {
         if (o.checkContent) {
-            yr::Log::SetQuiet(true);
             return yr::CheckContent(config);
         }
         std::unique_ptr<yr::DataDirLock> lock;
@@ -98,7 +100,6 @@ int main(int argc, char** argv) {
         }
         if (!lock) yr::Log::Error("Playing without the data folder's lock: " + why);
         if (o.headless || !o.script.empty()) {
-            yr::Log::SetQuiet(true);
             return yr::RunHeadless(o, config);
         }
 #ifdef YARROWEN_HAS_WINDOW

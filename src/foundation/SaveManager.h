@@ -163,6 +163,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
 
     bool autosaveStarted_ = false;
     bool backupTaken_ = false;
+    bool missingReported_ = false;  // a missing save is said once, not at every lookup
     // What the save file holds (or is being made to hold by the writer); empty when unknown.
     std::shared_ptr<const Bytes> image_;
     // The image is not yet on disk (entries salvaged from a damaged file).

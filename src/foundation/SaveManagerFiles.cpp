@@ -34,7 +34,8 @@ bool SaveManager::LoadData(const std::string& file) {
             if (ours) image_ = std::make_shared<const Bytes>();
             // A save first made in this start is not backed up when it is loaded later on.
             backupTaken_ = true;
-            Log::Info("Failed to load " + file);
+            if (!ours || !missingReported_) Log::Info("Failed to load " + file);
+            if (ours) missingReported_ = true;
             return false;
         }
         bytes = Files().ReadFile(path);
