@@ -11,6 +11,7 @@
 #include "platform/ContentUsage.h"
 #include "platform/Scene.h"
 #include "progression/ProgressionFeature.h"
+#include "rewards/DailyRewardsFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 
@@ -26,6 +27,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
+    features.push_back(std::make_unique<DailyRewardsFeature>());
     return features;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/art/BackgroundArt.h"
 #include "platform/art/IconArt.h"
 #include "platform/art/Paint.h"
+#include "platform/art/RewardArt.h"
 #include "platform/art/SpriteId.h"
 #include "platform/art/UiArt.h"
 
@@ -208,6 +209,7 @@ PixelBuffer SpriteFactory::Make(const std::string& requested, int width, int hei
     }
     if (auto name = SpriteId::After(id, "icon")) return IconArt::Draw(*name, sized(IconArt::kSize));
     if (auto name = SpriteId::After(id, "ui")) return UiArt::Draw(*name, sized(UiArt::kSize));
+    if (auto name = SpriteId::After(id, "reward")) return RewardArt::Draw(*name, side);
     if (auto smithy = SpriteId::After(id, "background")) {
         PixelBuffer wall = BackgroundArt::Draw(SmithyOrder(*smithy));
         // A wall is soft: stretching the half-size picture looks the same and costs far less
