@@ -39,8 +39,8 @@ void EpicUpgradeFeature::ReadContent(const Content& content) {
             r.Fail("\"currencyType\" must be \"gold\" or \"gems\"");
         u.currencyType = currency == "gems" ? Currency::Gems : Currency::Gold;
         if (r.Has("onPurchase"))
-            u.onPurchase = ActionList::FromJson(r.Whole("onPurchase"), "epic.json",
-                                                r.Entry() + ".onPurchase");
+            u.onPurchase =
+                ActionList::FromJson(r.Whole("onPurchase"), "epic.json", r.Entry() + ".onPurchase");
         upgrades_.push_back(std::move(u));
     }
 }

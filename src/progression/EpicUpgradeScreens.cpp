@@ -17,11 +17,10 @@ using namespace widgets;
 constexpr Vec2 kTile{430.0f, 84.0f};
 constexpr float kTileSpacing = 8.0f;
 
-void MakeTile(Scene& scene, Node* list, const EpicUpgrade& upgrade,
-              EpicUpgradeController* epic) {
+void MakeTile(Scene& scene, Node* list, const EpicUpgrade& upgrade, EpicUpgradeController* epic) {
     const std::string id = upgrade.id;
-    Button* tile = MakeButton(scene, "EpicTile_" + id, list, {}, kTile, "",
-                              [epic, id] { epic->Select(id); });
+    Button* tile =
+        MakeButton(scene, "EpicTile_" + id, list, {}, kTile, "", [epic, id] { epic->Select(id); });
     tile->GetNode()->GetComponent<Image>()->sprite = "row";
     MakePicture(scene, "EpicTileIcon_" + id, tile->GetNode(), {-175.0f, 0.0f}, {60.0f, 60.0f},
                 upgrade.icon);
@@ -29,16 +28,15 @@ void MakeTile(Scene& scene, Node* list, const EpicUpgrade& upgrade,
              upgrade.title, 22.0f, TextAlign::Left);
     MakePicture(scene, "EpicTileGem_" + id, tile->GetNode(), {135.0f, 0.0f}, {30.0f, 30.0f},
                 "icon/gem");
-    auto* price = MakeText(scene, "EpicTilePrice_" + id, tile->GetNode(), {180.0f, 0.0f},
-                           {60.0f, 36.0f}, std::to_string(static_cast<long long>(upgrade.gemCost)),
-                           22.0f);
+    auto* price =
+        MakeText(scene, "EpicTilePrice_" + id, tile->GetNode(), {180.0f, 0.0f}, {60.0f, 36.0f},
+                 std::to_string(static_cast<long long>(upgrade.gemCost)), 22.0f);
     price->bold = true;
 }
 
 void BuildPopup(Scene& scene, Node* screens, EpicUpgradeController* epic) {
     Node* panel = nullptr;
-    auto* popup =
-        MakeScreen<UIScreen>(scene, screens, "EpicUpgradePopup", {420.0f, 400.0f}, panel);
+    auto* popup = MakeScreen<UIScreen>(scene, screens, "EpicUpgradePopup", {420.0f, 400.0f}, panel);
     epic->popupObject = popup;
     epic->popupDescription = MakeText(scene, "EpicPopupDescription", panel, {0.0f, -110.0f},
                                       {380.0f, 110.0f}, "", 22.0f);
@@ -55,8 +53,9 @@ void BuildPopup(Scene& scene, Node* screens, EpicUpgradeController* epic) {
                 {32.0f, 32.0f}, "icon/gem");
     epic->costText = MakeText(scene, "EpicPopupCost", epic->purchaseButton->GetNode(),
                               {20.0f, 0.0f}, {110.0f, 44.0f}, "", 26.0f);
-    MakeButton(scene, "EpicPopupClose", panel, {0.0f, 155.0f}, {190.0f, 56.0f}, "Close",
-               [popup] { popup->Close(); }, 22.0f);
+    MakeButton(
+        scene, "EpicPopupClose", panel, {0.0f, 155.0f}, {190.0f, 56.0f}, "Close",
+        [popup] { popup->Close(); }, 22.0f);
 }
 
 }  // namespace
@@ -70,8 +69,7 @@ void BuildEpicTab(Scene& scene, Node* tab, Node* screens, EpicUpgradeController*
         auto* rows = list->AddComponent<LayoutGroup>();
         rows->cellSize = kTile;
         rows->spacing = kTileSpacing;
-        for (const EpicUpgrade& upgrade : epic->epicUpgrades)
-            MakeTile(scene, list, upgrade, epic);
+        for (const EpicUpgrade& upgrade : epic->epicUpgrades) MakeTile(scene, list, upgrade, epic);
         rows->Rebuild();
         scroll->content = list;
         scroll->contentHeight = rows->ContentExtent();

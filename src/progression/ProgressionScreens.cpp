@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "shell/Layout.h"
-#include "shell/WidgetFactory.h"
 #include "board/MergeManager.h"
 #include "board/ShopsScreen.h"
 #include "platform/Animator.h"
@@ -17,7 +15,9 @@
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
+#include "shell/Layout.h"
 #include "shell/TutorialInfo.h"
+#include "shell/WidgetFactory.h"
 
 namespace yr {
 
@@ -102,9 +102,8 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
         scene, "UpgradeInfoButton", panel, {-200.0f, kTitleY}, {44.0f, 44.0f}, "?",
         [upgrades] {
             if (auto* info = TutorialInfo::Instance())
-                info->OpenPopup(upgrades->epicPanel && upgrades->epicPanel->ActiveSelf()
-                                    ? "epic"
-                                    : "upgrades");
+                info->OpenPopup(
+                    upgrades->epicPanel && upgrades->epicPanel->ActiveSelf() ? "epic" : "upgrades");
         },
         kProgressionButtonFont);
     MakeButton(

@@ -41,9 +41,8 @@ void ReadWheel(const nlohmann::json& doc, DailyRewardsContent& out) {
     if (list.empty()) root.Fail("the wheel needs at least one reward");
     for (size_t i = 0; i < list.size(); ++i) {
         ContentReader r = root.Child(list[i], "rewards." + std::to_string(i));
-        out.sectors.push_back(
-            {r.Text("name"), r.Text("description", ""), r.Text("image", ""),
-             ReadActions(r, "onTrigger")});
+        out.sectors.push_back({r.Text("name"), r.Text("description", ""), r.Text("image", ""),
+                               ReadActions(r, "onTrigger")});
     }
 }
 

@@ -61,8 +61,8 @@ void DailyRewardsFeature::Build(BuildContext& context) {
         b->AddListener([wheel] { wheel->OpenMenu(); });
     }
     if (!daily->allRewards.empty()) {
-        Button* b = hud->AddBottomButton(kDailyOrder, "DailyRewardButton", "icon/calendar",
-                                         "Daily", dailyScreen);
+        Button* b = hud->AddBottomButton(kDailyOrder, "DailyRewardButton", "icon/calendar", "Daily",
+                                         dailyScreen);
         b->RemoveAllListeners();
         b->AddListener([daily] { daily->OpenMenu(); });
         daily->notificationSymbol = widgets::MakeMarker(

@@ -46,8 +46,8 @@ void BuildRewardPopup(Scene& scene, Node* screens, SpinWheel* wheel) {
     wheel->titleText->bold = true;
     wheel->displayImage =
         MakePicture(scene, "WheelRewardImage", panel, {0.0f, -35.0f}, {120.0f, 120.0f}, "");
-    wheel->descriptionText = MakeText(scene, "WheelRewardDescription", panel, {0.0f, 70.0f},
-                                      {380.0f, 70.0f}, "", 21.0f);
+    wheel->descriptionText =
+        MakeText(scene, "WheelRewardDescription", panel, {0.0f, 70.0f}, {380.0f, 70.0f}, "", 21.0f);
     MakeButton(scene, "WheelClaimButton", panel, {0.0f, 160.0f}, kHalfButton, "Claim",
                [wheel] { wheel->Claim(); });
 }
@@ -72,23 +72,24 @@ UIScreen* BuildWheelScreen(Scene& scene, Node* screens, SpinWheel* wheel) {
                                                  wheel->wheel, {}, {54.0f, 54.0f},
                                                  wheel->rewards[i].image)
                                          ->GetNode());
-    wheel->pointer = MakePicture(scene, "WheelPointer", panel,
-                                 {0.0f, kWheelY - kWheelSize / 2 - 6.0f}, {44.0f, 60.0f},
-                                 "reward/pointer")
-                         ->GetNode();
+    wheel->pointer =
+        MakePicture(scene, "WheelPointer", panel, {0.0f, kWheelY - kWheelSize / 2 - 6.0f},
+                    {44.0f, 60.0f}, "reward/pointer")
+            ->GetNode();
     wheel->freeSpin = MakeButton(
         scene, "FreeSpinButton", panel, {-105.0f, 215.0f}, kHalfButton, "Free spin",
         [wheel] { wheel->FreeSpin(); }, kFont);
-    wheel->freeSpins = MakeText(scene, "FreeSpinCount", wheel->freeSpin->GetNode(),
-                                {70.0f, -22.0f}, {44.0f, 24.0f}, "", 18.0f);
+    wheel->freeSpins = MakeText(scene, "FreeSpinCount", wheel->freeSpin->GetNode(), {70.0f, -22.0f},
+                                {44.0f, 24.0f}, "", 18.0f);
     wheel->freeSpins->color = kGold;
     wheel->spinButton = MakeButton(
         scene, "BuySpinButton", panel, {105.0f, 215.0f}, kHalfButton, "Spin  20",
         [wheel] { wheel->BuySpin(); }, kFont);
-    MakePicture(scene, "BuySpinGem", wheel->spinButton->GetNode(), {62.0f, 0.0f},
-                {30.0f, 30.0f}, "icon/gem");
-    MakeButton(scene, "SpinWheelCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
-               [screen] { screen->Close(); }, kFont);
+    MakePicture(scene, "BuySpinGem", wheel->spinButton->GetNode(), {62.0f, 0.0f}, {30.0f, 30.0f},
+                "icon/gem");
+    MakeButton(
+        scene, "SpinWheelCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
+        [screen] { screen->Close(); }, kFont);
     wheel->inputBlock = BuildInputBlock(scene, screen->GetNode());
     BuildRewardPopup(scene, screens, wheel);
     return screen;
@@ -107,19 +108,19 @@ DailyRewardTile* MakeDayTile(Scene& scene, Node* grid, int day, DailyReward* dai
     auto* tile = node->AddComponent<DailyRewardTile>();
     node->AddComponent<Button>()->AddListener([tile] { tile->Select(); });
     tile->outline = node->AddComponent<Outline>();
-    tile->glow = MakeMarker(scene, "DailyTileGlow" + n, node, {0.0f, -8.0f}, {90.0f, 90.0f},
-                            "ui/glow");
+    tile->glow =
+        MakeMarker(scene, "DailyTileGlow" + n, node, {0.0f, -8.0f}, {90.0f, 90.0f}, "ui/glow");
     MakeText(scene, "DailyTileDay" + n, node, {0.0f, -48.0f}, {96.0f, 22.0f},
              "Day " + std::to_string(day + 1), 16.0f)
         ->bold = true;
     tile->icon = MakePicture(scene, "DailyTileIcon" + n, node, {0.0f, -8.0f}, {56.0f, 56.0f}, "");
-    tile->titleText = MakeText(scene, "DailyTileTitle" + n, node, {0.0f, 40.0f}, {96.0f, 36.0f},
-                               "", 14.0f);
+    tile->titleText =
+        MakeText(scene, "DailyTileTitle" + n, node, {0.0f, 40.0f}, {96.0f, 36.0f}, "", 14.0f);
     Node* grey = MakeNode(scene, "DailyTileGrey" + n, node, {}, kTile);
     grey->AddComponent<Image>()->color = kGreyShade;
     tile->grey = grey;
-    tile->checkmark = MakeMarker(scene, "DailyTileCheck" + n, node, {28.0f, -30.0f},
-                                 {40.0f, 40.0f}, "reward/check");
+    tile->checkmark = MakeMarker(scene, "DailyTileCheck" + n, node, {28.0f, -30.0f}, {40.0f, 40.0f},
+                                 "reward/check");
     tile->controllerRef = daily;
     tile->index = day;
     return tile;
@@ -170,11 +171,12 @@ UIScreen* BuildDailyRewardScreen(Scene& scene, Node* screens, DailyReward* daily
     for (size_t i = 0; i < daily->allRewards.size(); ++i)
         daily->allTiles.push_back(MakeDayTile(scene, grid, static_cast<int>(i), daily));
     layoutGroup->Rebuild();
-    daily->claimButton =
-        MakeButton(scene, "DailyClaimButton", panel, {-105.0f, kCloseY - 10.0f}, kHalfButton,
-                   "Claim", [daily] { daily->ClaimToday(); }, kFont);
-    MakeButton(scene, "DailyCloseButton", panel, {105.0f, kCloseY - 10.0f}, kHalfButton, "Close",
-               [daily] { daily->Close(); }, kFont);
+    daily->claimButton = MakeButton(
+        scene, "DailyClaimButton", panel, {-105.0f, kCloseY - 10.0f}, kHalfButton, "Claim",
+        [daily] { daily->ClaimToday(); }, kFont);
+    MakeButton(
+        scene, "DailyCloseButton", panel, {105.0f, kCloseY - 10.0f}, kHalfButton, "Close",
+        [daily] { daily->Close(); }, kFont);
     BuildDayPopup(scene, screen->GetNode(), daily);
     return screen;
 }
@@ -195,8 +197,7 @@ AchievementSlot* MakeAchievementRow(Scene& scene, Node* parent, const Achievemen
                              {210.0f, 24.0f}, "", 16.0f, TextAlign::Left);
     for (int i = 0; i < stars; ++i)
         slot->stars.push_back(MakeMarker(scene, "AchievementStar_" + id + std::to_string(i), row,
-                                         {20.0f + i * 24.0f, 14.0f}, {22.0f, 22.0f},
-                                         "icon/star"));
+                                         {20.0f + i * 24.0f, 14.0f}, {22.0f, 22.0f}, "icon/star"));
     slot->claimButton = MakeButton(
         scene, "AchievementClaim_" + id, row, {175.0f, 0.0f}, {96.0f, 50.0f}, "",
         [slot] { slot->Claim(); }, 20.0f);
@@ -217,8 +218,8 @@ UIScreen* BuildAchievementsScreen(Scene& scene, Node* screens, AchievementContro
     auto* screen =
         MakeScreen<UIScreen>(scene, screens, "AchievementsScreen", layout::kPanelSize, panel);
     controller->achievementScreen = screen;
-    MakeText(scene, "AchievementsTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f},
-             "Achievements", 36.0f);
+    MakeText(scene, "AchievementsTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Achievements",
+             36.0f);
     Node* rows = MakeNode(scene, "AchievementRows", panel, {0.0f, -5.0f}, {450.0f, 540.0f});
     auto* layoutGroup = rows->AddComponent<LayoutGroup>();
     layoutGroup->cellSize = {450.0f, 62.0f};
@@ -229,8 +230,9 @@ UIScreen* BuildAchievementsScreen(Scene& scene, Node* screens, AchievementContro
         return MakeAchievementRow(*s, parent, achievement,
                                   static_cast<int>(achievement.tierRequirements.size()));
     };
-    MakeButton(scene, "AchievementsCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
-               [screen] { screen->Close(); }, kFont);
+    MakeButton(
+        scene, "AchievementsCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
+        [screen] { screen->Close(); }, kFont);
     return screen;
 }
 

@@ -116,7 +116,9 @@ bool SpinWheel::GetSpinAvailable() {
 
 void SpinWheel::SetupScreen() {
     if (freeSpin) freeSpin->interactable = dailySpins >= 1;
-    if (freeSpins) freeSpins->SetText(dailySpins >= 1 ? std::string("x").append(std::to_string(dailySpins)) : std::string());
+    if (freeSpins)
+        freeSpins->SetText(dailySpins >= 1 ? std::string("x").append(std::to_string(dailySpins))
+                                           : std::string());
     if (spinButton) spinButton->interactable = Gems() >= kSpinCost;
 }
 
@@ -189,7 +191,8 @@ Routine SpinWheel::SpinRoutine() {
     AudioManager::Play("wheel", 0.75f);
     double t = 0.0;
     while (t < kSpinSeconds) {
-        SetWheelAngle(Between(start, target, spinCurve.Evaluate(static_cast<float>(t / kSpinSeconds))));
+        SetWheelAngle(
+            Between(start, target, spinCurve.Evaluate(static_cast<float>(t / kSpinSeconds))));
         co_await NextFrame{};
         t += Time::DeltaTime();
     }

@@ -25,18 +25,19 @@ void BuildHand(Scene& scene) {
     Node* root = MakeNode(scene, "TutorialHand", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f});
     root->z = kHandZ;
     auto* hand = root->AddComponent<TutorialHand>();
-    Node* backing = MakeNode(scene, "TutorialTextPanel", root, {270.0f, 795.0f}, {460.0f, 64.0f});
+    Node* backing = MakeNode(scene, "TutorialTextPanel", root, {270.0f, 812.0f}, {480.0f, 46.0f});
     backing->AddComponent<Image>()->sprite = "panel";
-    hand->text = MakeText(scene, "TutorialText", backing, {0.0f, 0.0f}, {430.0f, 56.0f}, "", 21.0f);
-    hand->hand =
-        MakePicture(scene, "TutorialHandImage", root, {270.0f, 500.0f}, {72.0f, 72.0f}, "reward/hand")
-            ->GetNode();
+    hand->text = MakeText(scene, "TutorialText", backing, {0.0f, 0.0f}, {460.0f, 40.0f}, "", 19.0f);
+    hand->hand = MakePicture(scene, "TutorialHandImage", root, {270.0f, 500.0f}, {72.0f, 72.0f},
+                             "reward/hand")
+                     ->GetNode();
     root->SetActive(false);
 }
 
 void BuildInfo(Scene& scene, Node* screens, TutorialInfo* info) {
     Node* panel = nullptr;
-    info->popup = MakeScreen<UIScreen>(scene, screens, "TutorialInfoPopup", {420.0f, 400.0f}, panel);
+    info->popup =
+        MakeScreen<UIScreen>(scene, screens, "TutorialInfoPopup", {420.0f, 400.0f}, panel);
     info->iconImage =
         MakePicture(scene, "TutorialInfoIcon", panel, {0.0f, -120.0f}, {84.0f, 84.0f}, "");
     info->bodyText =

@@ -39,8 +39,9 @@ void Wheel(Sketch& s) {
         const Vec2 peg = Around(s, -45.0f * static_cast<float>(i) - 22.5f, 0.47f);
         s.Add(Shape::Circle(peg, s.L(0.018f)), Solid(0xFFE27A), false);
     }
-    s.Circle(0.5f, 0.5f, 0.09f, Paint::Linear(Color::FromHex(0xFFE27A), s.P(0.5f, 0.42f),
-                                               Color::FromHex(0xB7741A), s.P(0.5f, 0.58f)));
+    s.Circle(0.5f, 0.5f, 0.09f,
+             Paint::Linear(Color::FromHex(0xFFE27A), s.P(0.5f, 0.42f), Color::FromHex(0xB7741A),
+                           s.P(0.5f, 0.58f)));
 }
 
 void Pointer(Sketch& s) {
@@ -68,8 +69,9 @@ void Fill(Sketch& s) {
 }
 
 void Double(Sketch& s) {
-    s.Circle(0.5f, 0.5f, 0.42f, Paint::Linear(Color::FromHex(0xFFE27A), s.P(0.5f, 0.1f),
-                                               Color::FromHex(0xC9871E), s.P(0.5f, 0.9f)));
+    s.Circle(0.5f, 0.5f, 0.42f,
+             Paint::Linear(Color::FromHex(0xFFE27A), s.P(0.5f, 0.1f), Color::FromHex(0xC9871E),
+                           s.P(0.5f, 0.9f)));
     // "x2": a cross and a two drawn with capsules
     Paint ink = Solid(0x5A3A10);
     s.Capsule(0.24f, 0.42f, 0.4f, 0.62f, 0.035f, ink, false);
@@ -81,27 +83,23 @@ void Double(Sketch& s) {
 }
 
 void Hand(Sketch& s) {
-    Paint skin = Paint::Linear(Color::FromHex(0xFFE0C0), s.P(0.3f, 0.3f),
-                               Color::FromHex(0xE0A878), s.P(0.7f, 0.9f));
+    Paint skin = Paint::Linear(Color::FromHex(0xFFE0C0), s.P(0.3f, 0.3f), Color::FromHex(0xE0A878),
+                               s.P(0.7f, 0.9f));
     s.Capsule(0.38f, 0.12f, 0.38f, 0.5f, 0.08f, skin);  // the pointing finger
     s.Add(Shape::Box(s.P(0.52f, 0.68f), {s.L(0.22f), s.L(0.2f)}, s.L(0.1f)), skin);
     s.Capsule(0.52f, 0.5f, 0.52f, 0.6f, 0.07f, skin);
     s.Capsule(0.64f, 0.52f, 0.64f, 0.62f, 0.07f, skin);
     s.Capsule(0.24f, 0.62f, 0.32f, 0.72f, 0.07f, skin);  // the thumb
-    s.Add(Shape::Box(s.P(0.54f, 0.92f), {s.L(0.18f), s.L(0.06f)}, s.L(0.02f)),
-          Solid(0x3B8ED0));
+    s.Add(Shape::Box(s.P(0.54f, 0.92f), {s.L(0.18f), s.L(0.06f)}, s.L(0.02f)), Solid(0x3B8ED0));
 }
 
 using Painter = std::function<void(Sketch&)>;
 
 const std::map<std::string, std::pair<Painter, int>>& Table() {
     static const std::map<std::string, std::pair<Painter, int>> table{
-        {"wheel", {Wheel, RewardArt::kWheelSize}},
-        {"pointer", {Pointer, RewardArt::kSize}},
-        {"check", {Check, RewardArt::kSize}},
-        {"fill", {Fill, RewardArt::kSize}},
-        {"double", {Double, RewardArt::kSize}},
-        {"hand", {Hand, RewardArt::kSize}},
+        {"wheel", {Wheel, RewardArt::kWheelSize}}, {"pointer", {Pointer, RewardArt::kSize}},
+        {"check", {Check, RewardArt::kSize}},      {"fill", {Fill, RewardArt::kSize}},
+        {"double", {Double, RewardArt::kSize}},    {"hand", {Hand, RewardArt::kSize}},
     };
     return table;
 }
