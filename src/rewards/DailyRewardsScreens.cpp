@@ -163,7 +163,7 @@ UIScreen* BuildDailyRewardScreen(Scene& scene, Node* screens, DailyReward* daily
              36.0f);
     daily->dayText =
         MakeText(scene, "DailyDayText", panel, {0.0f, -255.0f}, {400.0f, 36.0f}, "Day 1", 26.0f);
-    Node* grid = MakeNode(scene, "DailyGrid", panel, {0.0f, -20.0f}, {440.0f, 380.0f});
+    Node* grid = MakeNode(scene, "DailyGrid", panel, {0.0f, 30.0f}, {440.0f, 300.0f});
     auto* layoutGroup = grid->AddComponent<LayoutGroup>();
     layoutGroup->direction = LayoutGroup::Direction::Grid;
     layoutGroup->columns = 4;
