@@ -11,9 +11,12 @@
 #include "platform/Content.h"
 #include "platform/ContentUsage.h"
 #include "platform/Scene.h"
+#include "progression/EpicUpgradeFeature.h"
 #include "progression/ProgressionFeature.h"
+#include "rewards/DailyRewardsFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
+#include "shell/TutorialFeature.h"
 
 namespace yr {
 
@@ -27,7 +30,10 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<ArtFeature>());
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
+    features.push_back(std::make_unique<EpicUpgradeFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
+    features.push_back(std::make_unique<DailyRewardsFeature>());
+    features.push_back(std::make_unique<TutorialFeature>());
     return features;
 }
 

@@ -4,6 +4,7 @@
 
 #include "art/BackgroundArt.h"
 #include "art/IconArt.h"
+#include "art/RewardArt.h"
 #include "art/SpriteId.h"
 #include "art/UiArt.h"
 #include "platform/art/SpriteFactory.h"
@@ -40,6 +41,9 @@ void GameSprites::Register(SpriteFactory& factory, std::shared_ptr<const ItemLoo
         if (width > 0 && height > 0)
             return wall.Resized(std::min(width, 2048), std::min(height, 2048));
         return wall;
+    });
+    factory.RegisterPrefix("reward", [](const std::string& name, int width, int height) {
+        return RewardArt::Draw(name, std::clamp(std::min(width, height), 0, 1024));
     });
     factory.RegisterPrefix("rune", [](const std::string& effect, int width, int height) {
         const char* icon = effect == "earnings"  ? "gold"

@@ -11,6 +11,7 @@ namespace yr {
 //   "background/<smithyId>"          a smithy's back wall
 //   "ui/<name>"                      plain shapes to tint (UiArt)
 //   "rune/<effect>"                  a rune badge to tint: earnings, haste, fortune
+//   "reward/<name>"                  the reward screens' and the tutorial's pictures (RewardArt)
 class SpriteId {
   public:
     struct ItemRef {

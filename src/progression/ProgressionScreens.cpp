@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "shell/Layout.h"
-#include "shell/WidgetFactory.h"
 #include "board/MergeManager.h"
 #include "board/ShopsScreen.h"
 #include "platform/Animator.h"
@@ -17,6 +15,9 @@
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
+#include "shell/Layout.h"
+#include "shell/TutorialInfo.h"
+#include "shell/WidgetFactory.h"
 
 namespace yr {
 
@@ -92,10 +93,19 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     }
 
     Node* epic = MakeNode(scene, "UpgradeEpicPanel", panel, {0.0f, 0.0f}, {460.0f, 480.0f});
-    MakeText(scene, "UpgradeEpicText", epic, {0.0f, 0.0f}, {420.0f, 80.0f},
-             "Gems buy upgrades that last through every reset.", 22.0f);
+    MakeText(scene, "UpgradeEpicText", epic, {0.0f, -200.0f}, {420.0f, 40.0f},
+             "Gems buy upgrades and instant gold.", 20.0f);
     epic->SetActive(false);
     upgrades->epicPanel = epic;
+    // The information button explains the tab that is showing.
+    MakeButton(
+        scene, "UpgradeInfoButton", panel, {-200.0f, kTitleY}, {44.0f, 44.0f}, "?",
+        [upgrades] {
+            if (auto* info = TutorialInfo::Instance())
+                info->OpenPopup(
+                    upgrades->epicPanel && upgrades->epicPanel->ActiveSelf() ? "epic" : "upgrades");
+        },
+        kProgressionButtonFont);
     MakeButton(
         scene, "UpgradeCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
         [screen] { screen->Close(); }, kProgressionButtonFont);

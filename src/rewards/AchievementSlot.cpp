@@ -1,0 +1,51 @@
+#include "rewards/AchievementSlot.h"
+
+#include "foundation/CurrencyController.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "rewards/AchievementController.h"
+
+namespace yr {
+
+namespace {
+
+std::string Format(double value) {
+    auto* currency = CurrencyController::Instance();
+    return currency ? currency->FormatToString(value) : CurrencyController::CurrencyToString(value);
+}
+
+}  // namespace
+
+void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel,
+                            double currentValue, double maxValue, double rewardValue,
+                            const std::string& id, AchievementController* achievementController,
+                            bool isMax) {
+    if (description) description->SetText(descriptionText);
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < currentLevel);
+    if (isMax) {
+        if (current) current->SetText(Format(currentValue));
+        if (reward) {
+            reward->SetText("MAX");
+            reward->color = activeColor;
+        }
+        if (claimButton) claimButton->interactable = false;
+    } else {
+        const bool ready = currentValue >= maxValue;
+        if (current) current->SetText(Format(currentValue) + "/" + Format(maxValue));
+        if (reward) {
+            reward->SetText(Format(rewardValue));
+            reward->color = ready ? Color::White() : Color::Red();
+        }
+        if (claimButton) claimButton->interactable = ready;
+    }
+    ID = id;
+    controller = achievementController;
+}
+
+void AchievementSlot::Claim() {
+    if (controller) controller->Claim(ID);
+}
+
+}  // namespace yr

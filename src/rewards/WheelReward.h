@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "platform/ActionRegistry.h"
+
+namespace yr {
+
+// One sector of the spin wheel: what the reward screen shows and what claiming it does.
+struct WheelReward {
+    std::string name;
+    std::string description;
+    std::string image;  // sprite id
+    ActionList onTrigger;
+};
+
+}  // namespace yr

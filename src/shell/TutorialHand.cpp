@@ -1,0 +1,65 @@
+#include "shell/TutorialHand.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/CenterToObject.h"
+#include "board/MergeManager.h"
+#include "platform/Camera.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+namespace yr {
+
+bool TutorialHand::IsShown() const {
+    return GetNode() && GetNode()->ActiveSelf();
+}
+
+void TutorialHand::Show(const std::string& message) {
+    if (text) text->SetText(message);
+    if (GetNode()) GetNode()->SetActive(true);
+}
+
+void TutorialHand::Hide() {
+    if (GetNode() && GetNode()->ActiveSelf()) GetNode()->SetActive(false);
+}
+
+bool TutorialHand::FindPair(Vec2& from, Vec2& to) const {
+    MergeManager* board = MergeManager::Instance();
+    Scene* scene = GetScene();
+    Camera* camera = scene ? scene->FindObjectOfType<Camera>() : nullptr;
+    if (!board || !camera) return false;
+    const auto& slots = board->allSlots;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i] || slots[i]->State() != TileState::Active) continue;
+        for (size_t j = i + 1; j < slots.size(); ++j) {
+            if (!slots[j] || slots[j]->State() != TileState::Active ||
+                slots[j]->ItemIndex() != slots[i]->ItemIndex())
+                continue;
+            from = camera->WorldToCanvas(slots[i]->GetNode()->WorldPosition());
+            to = camera->WorldToCanvas(slots[j]->GetNode()->WorldPosition());
+            return true;
+        }
+    }
+    return false;
+}
+
+void TutorialHand::Update() {
+    if (!hand || !GetNode()) return;
+    Vec2 from, to;
+    const bool pair = FindPair(from, to);
+    if (hand->ActiveSelf() != pair) hand->SetActive(pair);
+    if (!pair) return;
+    // Rest on the first item, carry it across, rest on the second.
+    const double phase = std::fmod(Time::GameTime(), kCycleSeconds) / kCycleSeconds;
+    const float t = static_cast<float>(std::clamp((phase - 0.15) / 0.6, 0.0, 1.0));
+    const float eased = t * t * (3.0f - 2.0f * t);
+    const Vec2 at = from + (to - from) * eased;
+    // The hand's fingertip is at the top left of its picture; the node sits on the canvas.
+    const Vec2 origin = GetNode()->WorldPosition();
+    hand->position = at - origin + Vec2{hand->size.x * 0.15f, hand->size.y * 0.45f};
+}
+
+}  // namespace yr
