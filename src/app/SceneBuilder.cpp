@@ -13,6 +13,7 @@
 #include "progression/ProgressionFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
+#include "telemetry/TelemetryFeature.h"
 
 namespace yr {
 
@@ -26,6 +27,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
+    features.push_back(std::make_unique<TelemetryFeature>());
     return features;
 }
 
