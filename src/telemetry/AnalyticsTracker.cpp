@@ -165,7 +165,9 @@ Routine AnalyticsTracker::SendRoutine() {
                             "Analytics packet not accepted: " +
                             (result.error.empty() ? std::to_string(result.status) : result.error));
                 });
-            co_await WaitUntil([done] { return *done != 0; });
+            // Checked once a frame; a plain frame wait keeps no predicate alive across the
+            // suspension.
+            while (*done == 0) co_await NextFrame{};
             if (*done == 1 && !stagedData.empty()) {
                 stagedData.pop_front();
                 SaveQueue();

@@ -91,7 +91,8 @@ Routine FeedbackMenu::Post() {
                           (result.error.empty() ? std::to_string(result.status) : result.error));
         });
     }
-    co_await WaitUntil([answer] { return *answer != 0; });
+    // Checked once a frame; a plain frame wait keeps no predicate alive across the suspension.
+    while (*answer == 0) co_await NextFrame{};
     Finish(*answer == 1, gemsToAdd, GetRating());
 }
 
