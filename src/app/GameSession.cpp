@@ -6,6 +6,7 @@
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -26,6 +27,7 @@ GameSession::~GameSession() {
     SaveManager::onErased = nullptr;
     TearDown();
     Services::Reset();
+    LocalNotifications::Install(nullptr);
 }
 
 void GameSession::InstallServices() {
@@ -68,6 +70,14 @@ void GameSession::InstallServices() {
     http_ = std::make_unique<CurlHttpClient>();
     Services::SetHttp(http_.get());
     Services::SetDataDir(config_.dataDir);
+    // Reminders go to the desktop only from a real run; test runs record them.
+    if (!notifications_) {
+        if (config_.fakeClocks)
+            notifications_ = std::make_unique<RecordingLocalNotifications>();
+        else
+            notifications_ = std::make_unique<DesktopNotifications>();
+    }
+    LocalNotifications::Install(notifications_.get());
 }
 
 void GameSession::Start() {

@@ -11,6 +11,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/GameHost.h"
 #include "platform/HttpClient.h"
+#include "platform/LocalNotifications.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/TrustedClock.h"
@@ -20,7 +21,7 @@ namespace yr {
 // One run of the game: the platform services, the content and the scene built from it.
 // Restart rebuilds everything over the same files, as a new process would.
 class GameSession : public GameHost {
-public:
+  public:
     explicit GameSession(SessionConfig config, AudioBackend* audio = nullptr,
                          DeviceInfo* device = nullptr);
     ~GameSession() override;
@@ -63,6 +64,7 @@ public:
     std::unique_ptr<DeviceInfo> standInDevice_;
     std::unique_ptr<AppEvents> appEvents_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<LocalNotifications> notifications_;
     AudioBackend* audio_ = nullptr;
     DeviceInfo* deviceInfo_ = nullptr;
     FeatureList features_;

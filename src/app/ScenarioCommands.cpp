@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/SlotLocator.h"
 #include "platform/StoreInspector.h"
+#include "platform/TextInput.h"
 #include "platform/Toggle.h"
 
 namespace yr {
@@ -118,6 +119,12 @@ std::string ScenarioCommands::Run(const std::string& line) {
         if (auto e = want(1); !e.empty()) return e;
         return PrintKey(w[1]);
     }
+    if (cmd == "type") {
+        if (w.size() < 3) return "'type' takes a text field and the text";
+        std::string text = w[2];
+        for (size_t i = 3; i < w.size(); ++i) text += " " + w[i];
+        return Type(w[1], text);
+    }
     if (cmd == "call") {
         if (w.size() < 2) return "'call' takes an operation name and its arguments";
         return Call(w[1], std::vector<std::string>(w.begin() + 2, w.end()));
@@ -130,6 +137,18 @@ std::string ScenarioCommands::Call(const std::string& name, const std::vector<st
     std::vector<ActionArg> values;
     if (std::string error = registry.ParseArgs(name, args, values); !error.empty()) return error;
     registry.Invoke(name, values);
+    return "";
+}
+
+std::string ScenarioCommands::Type(const std::string& nodeName, const std::string& text) {
+    Node* node = session_.GetScene().FindNode(nodeName);
+    if (!node) return "no node named '" + nodeName + "'";
+    auto* input = node->GetComponent<TextInput>();
+    if (!input) return "'" + nodeName + "' is not a text field";
+    if (!node->ActiveInHierarchy()) return "'" + nodeName + "' is not on screen";
+    input->focused = true;
+    input->Type(text);
+    session_.Step(1);
     return "";
 }
 

@@ -23,6 +23,8 @@ class ScenarioCommands {
     std::string Drag(int fromSlot, int toSlot);
     std::string Tap(int slot);
     std::string Click(const std::string& nodeName);
+    // Types the text (the rest of the line) into a text field, as the keyboard would.
+    std::string Type(const std::string& nodeName, const std::string& text);
     std::string Pause();
     std::string Resume();
     std::string Quit();

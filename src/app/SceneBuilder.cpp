@@ -18,6 +18,8 @@
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
 
+#include "telemetry/TelemetryFeature.h"
+
 namespace yr {
 
 FeatureList GameFeatures() {
@@ -34,6 +36,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<GameSettingsFeature>());
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());
+    features.push_back(std::make_unique<TelemetryFeature>());
     return features;
 }
 

@@ -42,6 +42,21 @@ Button* HudBar::AddBottomButton(int order, const std::string& name, const std::s
     return button;
 }
 
+Node* HudBar::AddBadge(int order, const std::string& name) {
+    for (const Entry& entry : buttons_) {
+        if (entry.order != order) continue;
+        Node* badge = scene_.CreateNode(name, entry.node);
+        badge->position = {layout::kBottomButtonSize.x / 2 - 12.0f,
+                           -layout::kBottomButtonSize.y / 2 + 12.0f};
+        badge->size = {24.0f, 24.0f};
+        badge->AddComponent<Image>()->sprite = "badge";
+        badge->AddComponent<Label>()->text = "!";
+        badge->SetActive(false);
+        return badge;
+    }
+    return nullptr;
+}
+
 void HudBar::Layout() {
     std::stable_sort(buttons_.begin(), buttons_.end(),
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });

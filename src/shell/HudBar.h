@@ -20,6 +20,9 @@ class HudBar {
     // A button that opens the screen; `name` names its node for scripts ("UpgradesButton").
     Button* AddBottomButton(int order, const std::string& name, const std::string& icon,
                             const std::string& caption, UIScreen* screen);
+    // A badge in the top right corner of the bottom button of that order, hidden at first;
+    // nullptr when no button has the order.
+    Node* AddBadge(int order, const std::string& name);
     Node* TopBar() const { return topBar_; }
     Node* BottomBar() const { return bottomBar_; }
 

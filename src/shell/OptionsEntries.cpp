@@ -12,9 +12,10 @@ namespace {
 constexpr Vec2 kRowButton{400.0f, 70.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 constexpr float kHalfOffset = 105.0f;
-constexpr float kFirstRowY = -190.0f;
-constexpr float kLastRowY = 170.0f;  // the close button sits below
+constexpr float kFirstRowY = -225.0f;  // under the title
+constexpr float kLastRowY = 205.0f;    // the close button sits below
 constexpr float kRowPitch = 90.0f;
+constexpr float kRowGap = 8.0f;  // kept between rows when many rows make them lower
 
 }  // namespace
 
@@ -54,10 +55,15 @@ void OptionsEntries::Layout() {
     const int count = static_cast<int>(rows.size());
     const float pitch =
         count > 1 ? std::min(kRowPitch, (kLastRowY - kFirstRowY) / (count - 1)) : kRowPitch;
+    const float height = std::min(kRowButton.y, pitch - kRowGap);
     for (int i = 0; i < count; ++i) {
         const float y = kFirstRowY + i * pitch;
         const auto& row = rows[i];
         for (size_t j = 0; j < row.size(); ++j) {
+            // A lower row keeps its cross (a child of the same size) over the whole button.
+            for (const auto& child : row[j]->Children())
+                if (child->size == row[j]->size) child->size.y = height;
+            row[j]->size.y = height;
             float x = 0.0f;
             if (row[j]->size.x < kRowButton.x) x = j == 0 ? -kHalfOffset : kHalfOffset;
             row[j]->position = {x, y};

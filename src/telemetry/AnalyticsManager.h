@@ -1,18 +1,40 @@
 #pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "telemetry/ITracked.h"
 
 namespace yr {
 
-// Sends the game's analytics events. Only the calls the board makes exist so far; it is not
-// placed in the scene yet, so the lookup finds nothing and the board skips it.
+// Sends the game's analytics events to the app-events service, after every tracked object of
+// the scene has added its parameters. Nothing leaves while the player has sharing switched off.
 class AnalyticsManager : public Component, public SceneInstance<AnalyticsManager> {
   public:
-    void Awake() override { RegisterInstance(this); }
+    static constexpr size_t kRecentEvents = 5;
 
-    void TriggerEvent(AnalyticsEvent /*event*/) {}
-    void TriggerEvent(AnalyticsEvent /*event*/, AnalyticsParameters /*parameters*/) {}
+    void Awake() override { RegisterInstance(this); }
+    void Start() override;
+
+    void TriggerEvent(AnalyticsEvent event);
+    void TriggerEvent(AnalyticsEvent event, AnalyticsParameters parameters);
+
+    // The player's "Share play statistics" switch (a preference, on by default).
+    static bool SharingEnabled();
+    static void SetSharingEnabled(bool on);
+
+    static const char* EventName(AnalyticsEvent event);
+    // The last events sent, as they went out ("WatchAd {"AdType":"claim10"}"), oldest first.
+    const std::deque<std::string>& RecentEvents() const { return recent_; }
+
+    bool analyticsEnabled = true;
+    std::vector<ITracked*> trackedObjects;
+
+  private:
+    void Send(AnalyticsEvent event, AnalyticsParameters& parameters);
+    std::deque<std::string> recent_;
 };
 
 }  // namespace yr

@@ -1,17 +1,33 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Singleton.h"
+#include "telemetry/INotify.h"
+#include "telemetry/Notification.h"
 
 namespace yr {
 
-// The local reminders. Only the calls the board makes when the game goes to the background
-// and comes back exist so far; it is not placed in the scene yet, so the lookup finds nothing.
+// The local reminders: when the game goes to the background it asks every INotify object of
+// the scene for its reminders and hands them to the device; coming back cancels them all.
+// The player's "notificationsEnabled" preference switches them off.
 class NotificationController : public Component, public SceneInstance<NotificationController> {
   public:
     void Awake() override { RegisterInstance(this); }
+    void Start() override;
 
-    void ScheduleNotifications() {}
-    void CancelNotifications() {}
+    void ScheduleNotifications();
+    void CancelNotifications();
+    void ScheduleNotification(const Notification& notification);
+
+    // What the device's service reports once it is ready.
+    void OnNotificationsInitialized();
+
+    std::vector<INotify*> notificationSetters;
+    std::vector<Notification> notifications;  // configured reminders, beside the board's
+    bool notificationsReady = false;
+    bool notificationsEnabled = true;
 };
 
 }  // namespace yr

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/HttpClient.h"
+#include "platform/Singleton.h"
+#include "telemetry/AnalyticsData.h"
+#include "telemetry/DataPacket.h"
+
+namespace yr {
+
+// Closes each day of play into a packet of thirteen texts and posts the packets, oldest first,
+// to the analytics web form: one post per two minutes, a failed one retried until it lands.
+// The queue survives restarts; with no form address it is kept (bounded) and nothing is posted.
+class AnalyticsTracker : public Component, public SceneInstance<AnalyticsTracker> {
+  public:
+    static constexpr double kSendInterval = 120.0;
+    static constexpr size_t kMaxStagedPackets = 60;
+
+    void Awake() override { RegisterInstance(this); }
+    void Start() override;
+
+    // Closes the tracked day now: its packet is queued and a new day begins.
+    void ForceSend();
+    // The player switched sharing off: forget every packet waiting.
+    void ClearQueue();
+
+    // The form exactly as the oldest queued packet would be posted (device id first).
+    FormFields BuildForm(const DataPacket& packet) const;
+    AnalyticsData CurrentSnapshot() const;
+    DataPacket BuildPacket(const AnalyticsData& from) const;
+    // The packet last staged, kept for the "What is shared" pop-up even after it was posted.
+    const DataPacket* LastPacket() const { return hasLast_ ? &last_ : nullptr; }
+
+    AnalyticsData startOfDay;
+    std::int32_t consecutiveDays = 0;
+    std::string formAddress;
+    std::vector<std::string> formIDs;
+    std::deque<DataPacket> stagedData;
+    bool readyForRelease = false;
+
+  private:
+    void StagePacket(const DataPacket& packet);
+    void SaveQueue() const;
+    void LoadQueue();
+    void BeginNewDay();
+    Routine SendRoutine();
+
+    DataPacket last_;
+    bool hasLast_ = false;
+};
+
+}  // namespace yr

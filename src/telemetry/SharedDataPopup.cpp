@@ -1,0 +1,36 @@
+#include "telemetry/SharedDataPopup.h"
+
+#include "platform/Label.h"
+#include "telemetry/AnalyticsManager.h"
+#include "telemetry/AnalyticsTracker.h"
+
+namespace yr {
+
+std::string SharedDataPopup::Describe() {
+    std::string out;
+    if (!AnalyticsManager::SharingEnabled())
+        out += "Sharing is off: nothing leaves this device.\n\n";
+    out += "Last daily packet:\n";
+    AnalyticsTracker* tracker = AnalyticsTracker::Instance();
+    const DataPacket* packet = tracker ? tracker->LastPacket() : nullptr;
+    if (!packet) {
+        out += "  none yet\n";
+    } else {
+        for (const auto& [key, value] : tracker->BuildForm(*packet))
+            out += "  " + key + " = " + value + "\n";
+        if (tracker->formIDs.empty()) out += "  " + packet->ToText() + "\n";
+    }
+    out += "\nLast events:\n";
+    AnalyticsManager* manager = AnalyticsManager::Instance();
+    if (!manager || manager->RecentEvents().empty()) out += "  none yet\n";
+    if (manager)
+        for (const std::string& event : manager->RecentEvents()) out += "  " + event + "\n";
+    return out;
+}
+
+void SharedDataPopup::Open() {
+    if (text) text->text = Describe();
+    UIScreen::Open();
+}
+
+}  // namespace yr

@@ -1,0 +1,185 @@
+#include "telemetry/TelemetryScreens.h"
+
+#include "platform/TextInput.h"
+#include "platform/Toggle.h"
+#include "shell/WidgetFactory.h"
+#include "telemetry/CheatCodes.h"
+#include "telemetry/FeedbackMenu.h"
+#include "telemetry/InGameNotifications.h"
+#include "telemetry/SharedDataPopup.h"
+
+namespace yr::telemetry_screens {
+namespace {
+
+using namespace widgets;
+
+constexpr Vec2 kHalf{190.0f, 70.0f};
+constexpr Vec2 kNoticeIcon{56.0f, 44.0f};
+constexpr float kNoticeBarLeft = 40.0f;
+constexpr float kNoticeBarZ = 7.0f;
+
+// A small pop-up with a message and one button.
+UIScreen* MessagePopup(Scene& scene, Node* screens, const std::string& name,
+                       const std::string& title, const std::string& text,
+                       Label** textLabel = nullptr) {
+    Node* panel = nullptr;
+    auto* popup = MakeScreen<UIScreen>(scene, screens, name, {420.0f, 320.0f}, panel);
+    MakeText(scene, name + "Title", panel, {0.0f, -110.0f}, {380.0f, 50.0f}, title, 30.0f);
+    Label* label =
+        MakeText(scene, name + "Text", panel, {0.0f, -20.0f}, {380.0f, 120.0f}, text, 22.0f);
+    if (textLabel) *textLabel = label;
+    MakeButton(scene, name + "CloseButton", panel, {0.0f, 110.0f}, kHalf, "OK",
+               [popup] { popup->Close(); });
+    return popup;
+}
+
+}  // namespace
+
+void BuildNoticePopup(Scene& scene, Node* screens, InGameNotifications* notices) {
+    Node* panel = nullptr;
+    auto* popup = MakeScreen<UIScreen>(scene, screens, "NoticePopup", {440.0f, 460.0f}, panel);
+    notices->screen = popup;
+    notices->titleText =
+        MakeText(scene, "NoticeTitle", panel, {0.0f, -190.0f}, {400.0f, 50.0f}, "", 30.0f);
+    notices->image = MakePicture(scene, "NoticeImage", panel, {0.0f, -110.0f}, {90.0f, 90.0f}, "");
+    notices->bodyText =
+        MakeText(scene, "NoticeBody", panel, {0.0f, 10.0f}, {400.0f, 130.0f}, "", 22.0f);
+    notices->button1 =
+        MakeButton(scene, "NoticeButton1", panel, {-105.0f, 170.0f}, kHalf, "", [] {});
+    notices->button1Text = notices->button1->GetNode()->GetComponent<Label>();
+    notices->button2 =
+        MakeButton(scene, "NoticeButton2", panel, {105.0f, 170.0f}, kHalf, "", [] {});
+    notices->button2Text = notices->button2->GetNode()->GetComponent<Label>();
+}
+
+void BuildNoticeBar(Scene& scene, InGameNotifications* notices) {
+    Node* bar = MakeNode(scene, "NotificationBar", nullptr, layout::kNoticeBar, {0.0f, 0.0f});
+    bar->z = kNoticeBarZ;
+    for (OneTimeNotification& notice : notices->oneTimeNotifications) {
+        if (notice.icon) continue;  // an id configured twice keeps its first icon
+        const std::string id = notice.id;
+        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "!", [id] {
+            if (auto* n = InGameNotifications::Instance()) n->DisplayNotification(id);
+        });
+        notice.icon = icon->GetNode();
+        notice.icon->SetActive(false);
+    }
+    // The icons on the bar sit side by side from the left, in the order they arrived.
+    notices->onBarChanged = [notices, bar] {
+        int place = 0;
+        for (const std::string& id : notices->barIDs) {
+            auto it = notices->notificationDictionary.find(id);
+            if (it == notices->notificationDictionary.end() || !it->second->icon) continue;
+            it->second->icon->position = {
+                kNoticeBarLeft - layout::kNoticeBar.x + place * (kNoticeIcon.x + 8.0f), 0.0f};
+            ++place;
+        }
+        (void)bar;
+    };
+}
+
+void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {
+    Node* panel = nullptr;
+    auto* form = MakeScreen<UIScreen>(scene, screens, "FeedbackForm", layout::kPanelSize, panel);
+    menu->feedbackScreen = form;
+    MakeText(scene, "FeedbackTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "Feedback", 36.0f);
+    MakeText(scene, "FeedbackAsk", panel, {0.0f, -240.0f}, {420.0f, 40.0f},
+             "How do you like Yarrowen?", 24.0f);
+    for (int i = 0; i < 5; ++i) {
+        const float x = -160.0f + i * 80.0f;
+        Node* star =
+            MakeNode(scene, "Star" + std::to_string(i + 1), panel, {x, -150.0f}, {70.0f, 44.0f});
+        star->raycastTarget = true;
+        auto* toggle = star->AddComponent<Toggle>();
+        menu->allToggles[static_cast<size_t>(i)] = toggle;
+        MakeText(scene, "Star" + std::to_string(i + 1) + "Text", panel, {x, -195.0f},
+                 {70.0f, 30.0f}, std::to_string(i + 1) + "\u2605", 22.0f);
+        // One rating at a time: choosing a star switches the others off.
+        toggle->onValueChanged.push_back([menu, i](bool on) {
+            if (!on) return;
+            for (int j = 0; j < 5; ++j)
+                if (j != i && menu->allToggles[static_cast<size_t>(j)])
+                    menu->allToggles[static_cast<size_t>(j)]->SetIsOnWithoutNotify(false);
+            menu->OnSelectRating();
+        });
+    }
+    Node* box = MakeNode(scene, "FeedbackComment", panel, {0.0f, -40.0f}, {420.0f, 120.0f});
+    box->raycastTarget = true;
+    menu->commentBox = box->AddComponent<TextInput>();
+    menu->commentBox->placeholder = "Tell us more (optional)";
+    menu->commentBox->maxLength = 500;
+    MakeText(scene, "FeedbackReward", panel, {-40.0f, 60.0f}, {260.0f, 40.0f},
+             "Gems for you:", 24.0f);
+    menu->gemCount =
+        MakeText(scene, "FeedbackGems", panel, {120.0f, 60.0f}, {80.0f, 40.0f}, "0", 26.0f);
+    menu->submitButton = MakeButton(scene, "FeedbackSubmit", panel, {-105.0f, 280.0f}, kHalf,
+                                    "Send", [menu] { menu->Submit(); });
+    menu->submitButton->interactable = false;
+    MakeButton(scene, "FeedbackCloseButton", panel, {105.0f, 280.0f}, kHalf, "Close",
+               [menu] { menu->CloseWholeThing(); });
+
+    Node* sending = MakeNode(scene, "FeedbackSending", form->GetNode(), {0.0f, 0.0f}, kCanvas);
+    sending->raycastTarget = true;
+    sending->AddComponent<Image>()->color = kBackdrop;
+    MakeText(scene, "FeedbackSendingText", sending, {0.0f, 0.0f}, {400.0f, 60.0f}, "Sending...",
+             30.0f);
+    sending->SetActive(false);
+    menu->sendingScreen = sending;
+
+    menu->popupScreen = MessagePopup(scene, screens, "FeedbackThanks", "Thank you!",
+                                     "Your feedback helps us make the game better.");
+    menu->failDialogue = MessagePopup(scene, screens, "FeedbackFailDialogue", "No connection",
+                                      "Your feedback could not be sent. Please try again later.");
+    Node* praisePanel = nullptr;
+    auto* praise =
+        MakeScreen<UIScreen>(scene, screens, "FeedbackHighPraise", {440.0f, 380.0f}, praisePanel);
+    menu->highPraise = praise;
+    MakeText(scene, "HighPraiseTitle", praisePanel, {0.0f, -140.0f}, {400.0f, 50.0f}, "Thank you!",
+             32.0f);
+    MakeText(scene, "HighPraiseText", praisePanel, {0.0f, -60.0f}, {400.0f, 90.0f},
+             "Glad you like it! Would you rate Yarrowen on the store?", 22.0f);
+    menu->playStoreIcon = MakeButton(scene, "HighPraiseStoreButton", praisePanel, {-105.0f, 40.0f},
+                                     kHalf, "Rate us", [menu] { menu->OpenStorePage(); })
+                              ->GetNode();
+    menu->appleIcon = MakeButton(scene, "HighPraiseAppleButton", praisePanel, {-105.0f, 40.0f},
+                                 kHalf, "App Store", [menu] { menu->OpenStorePage(); })
+                          ->GetNode();
+    MakeButton(scene, "HighPraiseDiscordButton", praisePanel, {105.0f, 40.0f}, kHalf, "Discord",
+               [menu] { menu->OpenDiscord(); });
+    MakeButton(scene, "HighPraiseCloseButton", praisePanel, {0.0f, 140.0f}, kHalf, "Close",
+               [praise] { praise->Close(); });
+}
+
+void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes) {
+    Node* panel = nullptr;
+    auto* popup = MakeScreen<UIScreen>(scene, screens, "CheatPopup", {440.0f, 340.0f}, panel);
+    codes->cheatPopup = popup;
+    MakeText(scene, "CheatTitle", panel, {0.0f, -120.0f}, {400.0f, 50.0f}, "Promo code", 32.0f);
+    Node* input = MakeNode(scene, "CheatInput", panel, {0.0f, -30.0f}, {360.0f, 60.0f});
+    input->raycastTarget = true;
+    codes->codeInput = input->AddComponent<TextInput>();
+    codes->codeInput->placeholder = "Enter a code";
+    codes->codeInput->maxLength = 40;
+    codes->submitButton = MakeButton(scene, "CheatSubmit", panel, {-105.0f, 100.0f}, kHalf,
+                                     "Redeem", [codes] { codes->Submit(); });
+    MakeButton(scene, "CheatCloseButton", panel, {105.0f, 100.0f}, kHalf, "Close",
+               [popup] { popup->Close(); });
+    Label* error = nullptr;
+    codes->errorPopup = MessagePopup(scene, screens, "CheatErrorPopup", "Promo code", "", &error);
+    codes->errorText = error;
+}
+
+UIScreen* BuildSharedPopup(Scene& scene, Node* screens) {
+    Node* panel = nullptr;
+    auto* popup =
+        MakeScreen<SharedDataPopup>(scene, screens, "SharedDataPopup", layout::kPanelSize, panel);
+    MakeText(scene, "SharedDataTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "What is shared",
+             32.0f);
+    popup->text = MakeText(scene, "SharedDataText", panel, {0.0f, -10.0f}, {440.0f, 500.0f}, "",
+                           15.0f, TextAlign::Left);
+    MakeButton(scene, "SharedDataCloseButton", panel, {0.0f, 290.0f}, kHalf, "Close",
+               [popup] { popup->Close(); });
+    return popup;
+}
+
+}  // namespace yr::telemetry_screens

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace yr {
+
+class AnalyticsTracker;
+class CheatCodes;
+class FeedbackMenu;
+class InGameNotifications;
+class Node;
+class Scene;
+class UIScreen;
+
+// The screens of the telemetry feature, put together from the shell's widgets.
+namespace telemetry_screens {
+
+void BuildNoticePopup(Scene& scene, Node* screens, InGameNotifications* notices);
+// The bar's icons, one per configured notice, laid out from the left of the notice bar.
+void BuildNoticeBar(Scene& scene, InGameNotifications* notices);
+void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu);
+void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes);
+// "What is shared": the last packet and events as they would leave.
+UIScreen* BuildSharedPopup(Scene& scene, Node* screens);
+
+}  // namespace telemetry_screens
+}  // namespace yr

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "board/MergeManager.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/SaveManager.h"
+#include "harness/GameHarness.h"
+#include "platform/Content.h"
+#include "platform/ContentError.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "shell/UIScreen.h"
+#include "telemetry/AnalyticsTracker.h"
+#include "telemetry/TelemetryKeys.h"
+
+namespace yr {
+namespace {
+
+// A form server on 127.0.0.1 that keeps each post's fields in the order they came.
+class FormServer {
+  public:
+    std::atomic<int> status{200};
+    std::atomic<int> delaySeconds{0};
+
+    FormServer() {
+        server_.Post("/form", [this](const httplib::Request& request, httplib::Response& response) {
+            if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::seconds(delaySeconds));
+            std::vector<std::pair<std::string, std::string>> fields;
+            std::string body = request.body;
+            size_t start = 0;
+            while (start <= body.size()) {
+                size_t end = body.find('&', start);
+                if (end == std::string::npos) end = body.size();
+                std::string pair = body.substr(start, end - start);
+                size_t eq = pair.find('=');
+                fields.emplace_back(httplib::detail::decode_url(pair.substr(0, eq), true),
+                                    httplib::detail::decode_url(pair.substr(eq + 1), true));
+                start = end + 1;
+            }
+            {
+                std::lock_guard lock(mutex_);
+                posts_.push_back(std::move(fields));
+            }
+            response.status = status;
+        });
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FormServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/form"; }
+    size_t Count() {
+        std::lock_guard lock(mutex_);
+        return posts_.size();
+    }
+    std::vector<std::pair<std::string, std::string>> Post(size_t i) {
+        std::lock_guard lock(mutex_);
+        return posts_.at(i);
+    }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::vector<std::pair<std::string, std::string>>> posts_;
+};
+
+// The test content with the telemetry settings pointing at `url`.
+std::string ContentWith(const std::string& url, const std::string& codes = "") {
+    std::string dir = test::MakeTempDir("telemetry-content");
+    for (const auto& entry : std::filesystem::directory_iterator(YARROWEN_TEST_CONTENT_DIR))
+        std::filesystem::copy(entry.path(), dir + "/" + entry.path().filename().string());
+    std::ofstream(dir + "/telemetry.json")
+        << R"({"analyticsFormAddress": ")" << url << R"(", "feedbackFormAddress": ")" << url
+        << R"(", "analyticsFormIDs": ["id", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8",)"
+        << R"( "t9", "t10", "t11", "t12", "t13"]})";
+    std::ofstream(dir + "/promocodes.json")
+        << (codes.empty()
+                ? R"({"codes": [{"code": "GEMS7", "onTrigger": [{"call": "CurrencyController.AddGemsWithEffect", "args": [7]}]}]})"
+                : codes);
+    return dir;
+}
+
+// Plays frames until the predicate holds, giving the HTTP worker real time; false after `seconds`.
+template <class F>
+bool StepUntil(test::GameHarness& game, F done, double seconds = 20.0) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        game.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+bool IsOpen(test::GameHarness& game, const std::string& screen) {
+    Node* node = game.GetScene().FindNode(screen);
+    return node && node->GetComponent<UIScreen>()->IsOpen();
+}
+
+double Gems() {
+    return CurrencyController::Instance()->currentGems;
+}
+
+class TelemetryTest : public ::testing::Test {
+  protected:
+    FormServer server;
+    std::string content = ContentWith(server.Url());
+    void TearDown() override { std::filesystem::remove_all(content); }
+
+    // Stores a day start of yesterday and starts the game again on it.
+    void StartOnTheNextDay(test::GameHarness& game) {
+        game.Step(1);
+        DateTime yesterday = game.DeviceClock().Now().AddSeconds(-86400);
+        SaveManager::SetString(kDayStartKey, MergeManager::SaveDateTime(
+                                                 {yesterday.year, yesterday.month, yesterday.day}) +
+                                                 ";0;0;0;0;0;0;0;4;0");
+        game.Restart();
+    }
+};
+
+TEST_F(TelemetryTest, ANewDayPostsItsPacketInFormOrderAndRetriesAfterAnError) {
+    test::GameHarness game(content);
+    server.status = 500;
+    StartOnTheNextDay(game);
+    ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 1; }));
+    auto fields = server.Post(0);
+    ASSERT_EQ(fields.size(), 14u);
+    EXPECT_EQ(fields[0], (std::pair<std::string, std::string>{"id", "00000000-headless-device"}));
+    for (size_t k = 1; k < 14; ++k) EXPECT_EQ(fields[k].first, "t" + std::to_string(k));
+    DateTime y = game.DeviceClock().Now().AddSeconds(-86400);
+    EXPECT_EQ(fields[1].second,
+              std::to_string(y.day) + "/" + std::to_string(y.month) + "/" + std::to_string(y.year));
+    EXPECT_EQ(fields[11].second, "4");  // the day reported, not the new count
+    // The error answer keeps the packet, also across a restart, for the next try.
+    game.Step(5);
+    EXPECT_FALSE(SaveManager::GetString(kStagedAnalyticsKey, "").empty());
+    server.status = 200;
+    game.Advance(AnalyticsTracker::kSendInterval + 1);
+    ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 2; }));
+    EXPECT_EQ(server.Post(1), fields);
+    ASSERT_TRUE(
+        StepUntil(game, [&] { return SaveManager::GetString(kStagedAnalyticsKey, "x").empty(); }));
+}
+
+TEST_F(TelemetryTest, APacketNotPostedBeforeClosingIsPostedAtTheNextStart) {
+    test::GameHarness game(content);
+    server.status = 500;
+    game.Step(1);
+    EXPECT_TRUE(SaveManager::HasKey(kDayStartKey));  // a first start opens its day too
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 1; }));
+    game.Step(5);
+    server.status = 200;
+    game.Restart();
+    ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 2; }));
+    EXPECT_EQ(server.Post(1), server.Post(0));
+}
+
+TEST_F(TelemetryTest, ASlowServerHoldsUpNoFrame) {
+    test::GameHarness game(content);
+    server.delaySeconds = 10;
+    game.Step(1);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    game.Step(120);  // two game seconds played while the answer is still to come
+    EXPECT_FALSE(SaveManager::GetString(kStagedAnalyticsKey, "").empty());
+    ASSERT_TRUE(
+        StepUntil(game, [&] { return SaveManager::GetString(kStagedAnalyticsKey, "x").empty(); }));
+}
+
+TEST_F(TelemetryTest, WithSharingOffNothingLeaves) {
+    test::GameHarness game(content);
+    game.Step(1);
+    ASSERT_EQ(game.Run("call OptionsMenu.Open"), "");
+    ASSERT_EQ(game.Run("click ShareStatsToggle"), "");
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    game.Step(200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    game.Step(10);
+    EXPECT_EQ(server.Count(), 0u);
+    EXPECT_EQ(SaveManager::GetString(kStagedAnalyticsKey, ""), "");
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 1), 0);
+}
+
+void FillFeedback(test::GameHarness& game) {
+    ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+    ASSERT_EQ(game.Run("click Star5"), "");
+    ASSERT_EQ(game.Run("type FeedbackComment a&b=c 100% ünïcode"), "");
+    ASSERT_EQ(game.LabelText("FeedbackGems"), "20");
+    ASSERT_EQ(game.Run("click FeedbackSubmit"), "");
+}
+
+TEST_F(TelemetryTest, FeedbackArrivesAsTypedAndPaysOnlyWhenAccepted) {
+    test::GameHarness game(content);
+    game.Step(1);
+    const double before = Gems();
+    FillFeedback(game);
+    ASSERT_TRUE(StepUntil(game, [&] { return IsOpen(game, "FeedbackHighPraise"); }));
+    auto fields = server.Post(0);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0].first, "entry.510431346");
+    EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"entry.1022167868", "5"}));
+    EXPECT_EQ(fields[2],
+              (std::pair<std::string, std::string>{"entry.1421991761", "a&b=c 100% ünïcode"}));
+    EXPECT_EQ(Gems(), before + 20);
+}
+
+TEST(FeedbackOfflineTest, AServerThatIsDownPaysNothingAndKeepsTheForm) {
+    std::string downUrl;
+    {
+        FormServer gone;
+        downUrl = gone.Url();
+    }
+    std::string content = ContentWith(downUrl);
+    {
+        test::GameHarness game(content);
+        game.Step(1);
+        const double before = Gems();
+        FillFeedback(game);
+        ASSERT_TRUE(StepUntil(game, [&] { return IsOpen(game, "FeedbackFailDialogue"); }));
+        EXPECT_EQ(Gems(), before);
+        EXPECT_EQ(game.LabelText("FeedbackGems"), "20");  // rating and comment kept
+        EXPECT_FALSE(IsOpen(game, "FeedbackHighPraise"));
+    }
+    std::filesystem::remove_all(content);
+}
+
+TEST_F(TelemetryTest, APromoCodeRunsOnceAlsoAfterARestart) {
+    test::GameHarness game(content);
+    game.Step(1);
+    const double before = Gems();
+    auto redeem = [&] {
+        ASSERT_EQ(game.Run("call CheatCodes.OpenCheatMenu"), "");
+        ASSERT_EQ(game.Run("call CheatCodes.UpdateInput GEMS7"), "");
+        ASSERT_EQ(game.Run("call CheatCodes.Submit"), "");
+        game.Step(1);
+    };
+    redeem();
+    EXPECT_EQ(Gems(), before + 7);
+    struct Case {
+        const char* input;
+        const char* answer;
+    };
+    for (const Case& c :
+         {Case{"GEMS7", "You have already activated this code!"},
+          Case{"gems7", "Invalid code, please try again!"}, Case{"", "Please enter a code!"}}) {
+        ASSERT_EQ(game.Run("call CheatCodes.OpenCheatMenu"), "");
+        if (*c.input)
+            ASSERT_EQ(game.Run(std::string("call CheatCodes.UpdateInput ") + c.input), "");
+        ASSERT_EQ(game.Run("call CheatCodes.Submit"), "");
+        EXPECT_EQ(game.LabelText("CheatErrorPopupText"), c.answer);
+    }
+    game.Restart();
+    game.Step(1);
+    redeem();
+    EXPECT_EQ(game.LabelText("CheatErrorPopupText"), "You have already activated this code!");
+    EXPECT_EQ(Gems(), before + 7);
+}
+
+TEST(PromoCodeContentTest, ACodeWithACommaNamesTheFileAndTheEntry) {
+    std::string content = ContentWith("", R"({"codes": [{"code": "A,B"}]})");
+    try {
+        test::GameHarness game(content);
+        ADD_FAILURE() << "the game started";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("promocodes.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("codes.0"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(content);
+}
+
+TEST_F(TelemetryTest, PausingSchedulesTheBoardsRemindersAndResumingCancelsThem) {
+    test::GameHarness game(content);
+    game.Step(2);
+    auto& reminders = dynamic_cast<RecordingLocalNotifications&>(LocalNotifications::Service());
+    std::vector<Notification> expected;
+    MergeManager::Instance()->CompileNotifications(expected);
+    ASSERT_EQ(expected.front().title, "Shop full!");
+    game.Pause();
+    ASSERT_EQ(reminders.pending.size(), 2u);
+    EXPECT_EQ(reminders.pending[0].title, "Shop full!");
+    EXPECT_EQ(reminders.pending[0].seconds, expected.front().seconds);
+    EXPECT_GE(reminders.pending[0].seconds, 300);
+    EXPECT_EQ(reminders.pending[1].title, "Income Stopped!");
+    game.Resume();
+    game.Step(1);
+    EXPECT_TRUE(reminders.pending.empty());
+    // Switched off in the options, nothing is scheduled.
+    game.Prefs().SetInt(kNotificationsEnabledPref, 0);
+    game.Pause();
+    EXPECT_TRUE(reminders.pending.empty());
+}
+
+TEST_F(TelemetryTest, ANoticeReachesTheBarOnceInTheLifeOfTheSave) {
+    std::ofstream(content + "/notices.json")
+        << R"({"notices": [{"id": "vault", "title": "T", "body": "B", "button1": {"text": "Go"}}]})";
+    test::GameHarness game(content);
+    game.Step(1);
+    ASSERT_EQ(game.Run("call InGameNotifications.AddNotificationToBar vault"), "");
+    EXPECT_EQ(SaveManager::GetString(kNotificationBarKey, ""), "vault");
+    ASSERT_EQ(game.Run("click Notice_vault"), "");
+    EXPECT_TRUE(IsOpen(game, "NoticePopup"));
+    EXPECT_EQ(game.LabelText("NoticeTitle"), "T");
+    ASSERT_EQ(game.Run("call InGameNotifications.ClearNotification vault"), "");
+    ASSERT_EQ(game.Run("call InGameNotifications.AddNotificationToBar vault"), "");
+    game.Restart();
+    game.Step(1);
+    EXPECT_EQ(SaveManager::GetString(kNotificationBarKey, "x"), "");
+    EXPECT_EQ(SaveManager::GetString(kUsedNotificationsKey, ""), "vault");
+}
+
+}  // namespace
+}  // namespace yr
