@@ -11,6 +11,9 @@
 #include "platform/ContentUsage.h"
 #include "platform/Scene.h"
 #include "progression/ProgressionFeature.h"
+#include "progression/SoulGemMenuFeature.h"
+#include "rewards/BonusManagerFeature.h"
+#include "rewards/VaultFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 
@@ -25,6 +28,9 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<BoardFeature>());
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
+    features.push_back(std::make_unique<VaultFeature>());
+    features.push_back(std::make_unique<BonusManagerFeature>());
+    features.push_back(std::make_unique<SoulGemMenuFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
     return features;
 }
