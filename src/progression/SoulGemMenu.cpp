@@ -59,11 +59,6 @@ void SoulGemMenu::Close() {
     UIScreen::Close();
 }
 
-void SoulGemMenu::OnDestroy() {
-    // A scene torn down mid-reset (a restart) must not leave the flag set for the next one.
-    if (running_) resetting = false;
-}
-
 void SoulGemMenu::OpenPopup() {
     AudioManager::Play("Click", 1.0f);
     if (areYouSure) areYouSure->SetActive(true);

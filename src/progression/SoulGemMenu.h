@@ -23,8 +23,10 @@ class SoulGemMenu : public UIScreen {
     // True while a reset runs: the board's return routine and the away screen hold back.
     static inline bool resetting = false;
 
+    // A new scene never starts half-way through a reset, even if the last one was torn down
+    // during one.
+    void Awake() override { resetting = false; }
     void Open() override;
-    void OnDestroy() override;
     // The back gesture and the close button wait while a reset runs.
     bool IsOpenForBack() const override { return open && !resetting; }
     void Close() override;

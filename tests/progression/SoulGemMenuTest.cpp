@@ -91,5 +91,18 @@ TEST_F(SoulGemMenuTest, TheBackGestureWaitsForARunningReset) {
     EXPECT_EQ(Currency().soulGems, 33.0);
 }
 
+TEST_F(SoulGemMenuTest, ARestartDuringTheCountUpStartsBeforeTheReset) {
+    PlayARun(1.0e12);
+    game.Advance(6.0);  // the run is in the save
+    ASSERT_EQ(game.Run("call SoulGemMenu.KickOffReset"), "");
+    game.Advance(2.0);
+    ASSERT_TRUE(SoulGemMenu::resetting);
+    game.Restart();
+    game.Step(1);
+    EXPECT_FALSE(SoulGemMenu::resetting);
+    EXPECT_EQ(CurrencyController::Instance()->soulGems, 0.0);
+    EXPECT_TRUE(game.Find<MergeManager>()->GetShopUnlocked(1));
+}
+
 }  // namespace
 }  // namespace yr::test
