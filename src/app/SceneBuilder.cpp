@@ -13,11 +13,13 @@
 #include "platform/Scene.h"
 #include "progression/EpicUpgradeFeature.h"
 #include "progression/ProgressionFeature.h"
+#include "progression/SoulGemMenuFeature.h"
+#include "rewards/BonusManagerFeature.h"
 #include "rewards/DailyRewardsFeature.h"
+#include "rewards/VaultFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
-
 #include "telemetry/TelemetryFeature.h"
 
 namespace yr {
@@ -33,6 +35,9 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
     features.push_back(std::make_unique<EpicUpgradeFeature>());
+    features.push_back(std::make_unique<VaultFeature>());
+    features.push_back(std::make_unique<BonusManagerFeature>());
+    features.push_back(std::make_unique<SoulGemMenuFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());

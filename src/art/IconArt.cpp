@@ -209,6 +209,11 @@ void Lock(Sketch& s) {
     s.Capsule(0.5f, 0.6f, 0.5f, 0.74f, 0.03f, Solid(0x3A2417), false);
 }
 
+void More(Sketch& s) {
+    s.Circle(0.5f, 0.5f, 0.42f, Down(s, 0xF2C46A, 0xC9871E));
+    for (float x : {0.3f, 0.5f, 0.7f}) s.Circle(x, 0.5f, 0.075f, Solid(0xFFFFFF), false);
+}
+
 void Star(Sketch& s) {
     std::vector<Vec2> pts;
     for (int i = 0; i < 10; ++i) {
@@ -227,6 +232,7 @@ const std::map<std::string, IconFn>& Table() {
         {"play", Play},         {"ad", Ad},         {"box", Box},         {"wheel", Wheel},
         {"calendar", Calendar}, {"trophy", Trophy}, {"vault", Vault},     {"rune", Rune},
         {"boost", Boost},       {"delete", Delete}, {"lock", Lock},       {"star", Star},
+        {"more", More},
     };
     return table;
 }

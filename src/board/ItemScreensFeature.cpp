@@ -154,7 +154,7 @@ void ItemScreensFeature::Build(BuildContext& context) {
     DeleteItemScreen* deleteScreen = BuildDeleteScreen(scene, screens);
     ItemLibrary* library = BuildItemLibrary(scene, screens);
     if (HudBar* hud = context.Find<HudBar>())
-        hud->AddBottomButton(20, "LibraryButton", "icon/library", "Items", library);
+        hud->AddBottomButton(80, "LibraryButton", "icon/library", "Items", library);
     MergeManager* board = context.Find<MergeManager>();
     if (!board) return;
     if (!board->newItemScreen) board->newItemScreen = newItem;

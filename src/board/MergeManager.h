@@ -106,6 +106,12 @@ class MergeManager : public Component,
     void ResolveMerge();
     // Slides `from` onto `to` over a third of a second, then merges (automatic merger).
     Routine MergeItems(CenterToObject* from, CenterToObject* to);
+    // One merge for the auto-merge bonus: the highest pair slides its later item onto the
+    // earlier one. False when no pair can merge (MergeManagerAutoMerge.cpp).
+    bool AutoMerge();
+    // New lists, largest (smallest) first; the given list is emptied.
+    static std::vector<std::int32_t> SortList(std::vector<std::int32_t>& list);
+    static std::vector<std::int32_t> InverseSortList(std::vector<std::int32_t>& list);
     void MergeAddGem(CenterToObject* slot);
     void PlayMergeEffect(Vec2 position);
     void SetMergeBoost(int boost) { mergeBoost = boost; }

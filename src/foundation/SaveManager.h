@@ -56,6 +56,11 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // Writes the pending changes now. Returns false (and logs, keeping the changes for the next
     // attempt) when the file cannot be written.
     static bool Save();
+    // Holds back every write of the file until the matching ReleaseWrites, which then writes
+    // all that changed meanwhile in one replacement of the file: changes of several subsystems
+    // that only make sense together (a prestige reset) reach the disk together or not at all.
+    static void HoldWrites();
+    static void ReleaseWrites();
     // Leaves a save file without entries and forgets every value, so the next start is a new
     // game. From then on this store takes no values (the managers of the erased game still
     // write theirs when the scene is torn down); the store of the rebuilt scene starts clean.
@@ -116,6 +121,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     std::filesystem::path BackupPath(int index) const;
 
     bool DataLoaded() const { return dataLoaded; }
+    bool WritesHeld() const { return holds_ > 0; }
     bool Erased() const { return erased_; }
     bool SaveQueued() const { return saveQueued; }
     const TaggedEntries& Changes() const { return changes; }
@@ -174,6 +180,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     TaggedEntries inFlight_;  // the changes the writer is writing
     bool inFlightMigrated_ = false;
     bool inFlightImageUnwritten_ = false;
+    int holds_ = 0;        // HoldWrites not yet released
     bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
     std::set<std::string> wrongKindsReported_;

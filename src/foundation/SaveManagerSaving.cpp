@@ -39,6 +39,7 @@ Bytes SaveManager::NextImage() {
 }
 
 void SaveManager::SaveChanges() {
+    if (holds_ > 0) return;  // written whole on release
     FinishWrites();
     if (!HasSomethingToWrite()) return;
     auto next = std::make_shared<const Bytes>(NextImage());
@@ -52,6 +53,7 @@ void SaveManager::SaveChanges() {
 }
 
 void SaveManager::SaveChangesInBackground() {
+    if (holds_ > 0) return;
     FinishWrites();
     if (!HasSomethingToWrite()) return;
     image_ = std::make_shared<const Bytes>(NextImage());
@@ -110,6 +112,16 @@ bool SaveManager::TrySave(const char* context) {
                                filename, context, error.what(), changes.Size()));
         return false;
     }
+}
+
+void SaveManager::HoldWrites() {
+    if (SaveManager* store = Instance()) ++store->holds_;
+}
+
+void SaveManager::ReleaseWrites() {
+    SaveManager* store = Instance();
+    if (!store || store->holds_ == 0) return;
+    if (--store->holds_ == 0) store->TrySave("held writes");
 }
 
 void SaveManager::WaitSave() {

@@ -18,7 +18,7 @@ class DailyRewardsFeature : public Feature {
     void Build(BuildContext& context) override;
 
     // Bottom-bar places: after the upgrades, smithies and items.
-    static constexpr int kWheelOrder = 40;
+    static constexpr int kWheelOrder = 30;
     static constexpr int kDailyOrder = 50;
     static constexpr int kAchievementsOrder = 60;
 

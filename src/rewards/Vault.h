@@ -1,22 +1,87 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/AdResult.h"
 #include "platform/Component.h"
+#include "platform/DateTime.h"
 #include "platform/Singleton.h"
 
 namespace yr {
 
-// The gem vault. Only the calls the merge rule makes exist so far, counting what they were
-// given; it is not placed in the scene yet, so the lookup finds nothing and the merge skips it.
+class Button;
+class Label;
+class Node;
+class ProgressBar;
+class UIScreen;
+
+// The gem vault. Gems from merges go to the player up to a daily allowance (the device's
+// calendar day) and into the vault past it; every fiftieth merge adds one more. The player
+// empties it all at once from 30 gems, or ten at a time for a rewarded advert with a
+// 30-minute cooldown on the trusted clock. Lives on a node of its own that is always active,
+// so its once-a-second routine runs whether or not its screen is open.
 class Vault : public Component, public SceneInstance<Vault> {
   public:
     void Awake() override { RegisterInstance(this); }
+    void Start() override;
 
-    // A gem earned by a merge: to the player, or into the vault past the daily allowance.
-    void AddGems(int gems) { gemsFromMerges += gems; }
-    // Gems put straight into the vault.
-    void AddGemsToVault(int gems) { gemsInVault += gems; }
+    // A merge made `count` gems: paid out, or into the vault past today's allowance.
+    void AddGems(int count);
+    // Gems put straight into the vault (the fiftieth merge): no notice, no button refresh.
+    void AddGemsToVault(int count);
+    // Claim all: pays everything inside (the button needs `claimAllMin`).
+    void ClaimGems();
+    // Claim ten: shows a rewarded advert; its first result settles the request.
+    void ClaimTen();
+    void HandleAdResult(AdResult result);
+    // Opens the vault screen (which refreshes the buttons and clears the notice).
+    void OpenScreen();
+    void ClearNotice() { ShowNotice(false); }
 
-    int gemsFromMerges = 0;
-    int gemsInVault = 0;
+    void SetupButtons();
+    // The day check: another device date than `today` (either way) starts a fresh allowance.
+    void CheckTime();
+
+    // ---- Scene parts (any may be null) ----
+    Label* dailyGems = nullptr;
+    Label* vaultGems = nullptr;
+    Label* claimTenCount = nullptr;
+    Node* needsFifty = nullptr;
+    Label* secondDisplay = nullptr;
+    ProgressBar* dailyGemsSlider = nullptr;
+    Button* claimTen = nullptr;
+    Button* claimAll = nullptr;
+    UIScreen* screen = nullptr;
+    // Badges on the buttons that open the vault: the "vault" notice.
+    std::vector<Node*> noticeBadges;
+
+    // ---- Settings (content) ----
+    std::int32_t maxDailyGems = 30;
+    std::int32_t claimAllMin = 30;
+    std::int32_t claimTenGems = 10;
+    std::int32_t claimTenMinutes = 30;
+
+    // ---- State ----
+    std::int32_t gemsInVault = 0;
+    std::int32_t gemsEarnedToday = 0;
+    DateTime today;
+    DateTime tenGemClaimTimer;
+    bool resettingTenTimer = false;
+    bool noticeShown = false;
+
+  private:
+    Routine EverySecond();
+    void ShowVault();
+    void ShowDaily();
+    void ShowNotice(bool shown);
+    static DateTime LocalDate();
+
+    std::uint64_t pendingAd_ = 0;  // the claim-ten advert whose result is awaited, 0 if none
+    std::uint64_t adsAsked_ = 0;
+    // Lets an advert's callback tell whether this vault still exists.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace yr

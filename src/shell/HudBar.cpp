@@ -1,6 +1,7 @@
 #include "shell/HudBar.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -13,17 +14,18 @@ namespace yr {
 namespace {
 
 constexpr Vec2 kIconSize{52.0f, 52.0f};
+constexpr float kDrawerRowPitch = 100.0f;
+const Color kDrawerColour = Color::FromHex(0x1E1410, 0.9f);
 
 }  // namespace
 
-Button* HudBar::AddBottomButton(int order, const std::string& name, const std::string& icon,
-                                const std::string& caption, UIScreen* screen) {
+Node* HudBar::MakeButtonNode(const std::string& name, const std::string& icon,
+                             const std::string& caption, std::function<void()> onClick) {
     Node* node = scene_.CreateNode(name, bottomBar_);
     node->size = layout::kBottomButtonSize;
     node->raycastTarget = true;
     node->AddComponent<Image>()->sprite = "button";
-    auto* button = node->AddComponent<Button>();
-    button->AddListener([screen] { screen->Open(); });
+    node->AddComponent<Button>()->AddListener(std::move(onClick));
 
     Node* iconNode = scene_.CreateNode(name + "Icon", node);
     iconNode->position = {0.0f, -9.0f};
@@ -37,9 +39,14 @@ Button* HudBar::AddBottomButton(int order, const std::string& name, const std::s
     label->text = caption;
     label->fontSize = 15.0f;
     label->bold = true;
+    return node;
+}
 
+Button* HudBar::AddBottomButton(int order, const std::string& name, const std::string& icon,
+                                const std::string& caption, UIScreen* screen) {
+    Node* node = MakeButtonNode(name, icon, caption, [screen] { screen->Open(); });
     buttons_.push_back({order, node});
-    return button;
+    return node->GetComponent<Button>();
 }
 
 Node* HudBar::AddBadge(int order, const std::string& name) {
@@ -61,16 +68,56 @@ void HudBar::Layout() {
     std::stable_sort(buttons_.begin(), buttons_.end(),
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
     const int count = static_cast<int>(buttons_.size());
-    const int places = std::max(count, layout::kBottomBarSlots);
-    const float pitch = layout::kCanvasWidth / places;
-    const float shrink = std::min(1.0f, (pitch - 6.0f) / layout::kBottomButtonSize.x);
-    for (int i = 0; i < count; ++i) {
+    const int inBar = count <= layout::kBottomBarSlots ? count : layout::kBottomBarSlots - 1;
+    for (int i = 0; i < inBar; ++i) {
         Node* node = buttons_[i].node;
         node->SetSiblingIndex(static_cast<size_t>(i));  // drawn and hit left to right
-        Vec2 centre{pitch * (i + 0.5f), layout::kBottomBarTop + layout::kBottomBarHeight / 2};
-        node->position = centre - bottomBar_->position;
-        if (shrink < 1.0f) node->scale = {shrink, shrink};
+        node->position = layout::BottomButton(i) - bottomBar_->position;
     }
+    if (count == inBar) return;
+    std::vector<Node*> overflow;
+    for (int i = inBar; i < count; ++i) overflow.push_back(buttons_[i].node);
+    Node* more =
+        MakeButtonNode("MoreButton", "icon/more", "More", [this] { SetDrawerOpen(!DrawerOpen()); });
+    more->position = layout::BottomButton(layout::kBottomBarSlots - 1) - bottomBar_->position;
+    MakeDrawer(overflow);
+}
+
+void HudBar::MakeDrawer(const std::vector<Node*>& overflow) {
+    const int perRow = layout::kBottomBarSlots;
+    const int rows = (static_cast<int>(overflow.size()) + perRow - 1) / perRow;
+    const float height = rows * kDrawerRowPitch + 16.0f;
+    drawer_ = scene_.CreateNode("BottomDrawer", bottomBar_);
+    drawer_->z = -1.0f;  // under the buttons it holds
+    drawer_->size = {layout::kCanvasWidth, height};
+    drawer_->position =
+        Vec2{layout::kCanvasWidth / 2, layout::kBottomBarTop - height / 2} - bottomBar_->position;
+    drawer_->raycastTarget = true;  // the board under an open drawer takes no touch
+    drawer_->AddComponent<Image>()->color = kDrawerColour;
+    const float pitch = layout::kCanvasWidth / perRow;
+    for (size_t i = 0; i < overflow.size(); ++i) {
+        const int row = static_cast<int>(i) / perRow;
+        const int inRow = std::min(perRow, static_cast<int>(overflow.size()) - row * perRow);
+        const int column = static_cast<int>(i) % perRow;
+        const float left = (layout::kCanvasWidth - inRow * pitch) / 2;
+        Vec2 centre{left + pitch * (column + 0.5f),
+                    layout::kBottomBarTop - 8.0f - kDrawerRowPitch * (row + 0.5f)};
+        overflow[i]->position = centre - bottomBar_->position;
+        // Opening a screen from the drawer puts the drawer away.
+        overflow[i]->GetComponent<Button>()->AddListener([this] { SetDrawerOpen(false); });
+    }
+    overflow_ = overflow;
+    SetDrawerOpen(false);
+}
+
+void HudBar::SetDrawerOpen(bool open) {
+    if (!drawer_) return;
+    drawer_->SetActive(open);
+    for (Node* node : overflow_) node->SetActive(open);
+}
+
+bool HudBar::DrawerOpen() const {
+    return drawer_ && drawer_->ActiveSelf();
 }
 
 }  // namespace yr

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ class HudBar {
     Node* TopBar() const { return topBar_; }
     Node* BottomBar() const { return bottomBar_; }
 
-    // Places the buttons: the fixed places while they fit, else narrower places for all.
+    // Places the buttons left to right by order. When there are more than places, the last
+    // place becomes "More", which opens a drawer above the bar with the rest.
     void Layout();
+    void SetDrawerOpen(bool open);
+    bool DrawerOpen() const;
 
   private:
     struct Entry {
@@ -37,7 +41,13 @@ class HudBar {
     Scene& scene_;
     Node* topBar_;
     Node* bottomBar_;
+    Node* MakeButtonNode(const std::string& name, const std::string& icon,
+                         const std::string& caption, std::function<void()> onClick);
+    void MakeDrawer(const std::vector<Node*>& overflow);
+
     std::vector<Entry> buttons_;
+    Node* drawer_ = nullptr;
+    std::vector<Node*> overflow_;
 };
 
 }  // namespace yr

@@ -52,7 +52,8 @@ TEST_F(MergeManagerMergingTest, LastLevelPairsSwapInstead) {
 }
 
 TEST_F(MergeManagerMergingTest, EveryFiftiethMergePutsAGemInTheVault) {
-    auto* vault = game.GetScene().CreateNode("Vault")->AddComponent<Vault>();
+    auto* vault = Vault::Instance();
+    ASSERT_NE(vault, nullptr);
     for (int merge = 1; merge <= 150; ++merge) {
         Lay({0, 0});
         ASSERT_TRUE(MergeSlots(0, 1));
@@ -111,12 +112,13 @@ TEST_F(MergeManagerMergingTest, PausedSpawningBlocksMovesButNotMerges) {
 }
 
 TEST_F(MergeManagerMergingTest, AGemFromAMergeFlashesAboveTheSlot) {
-    auto* vault = game.GetScene().CreateNode("Vault")->AddComponent<Vault>();
+    auto* vault = Vault::Instance();
+    ASSERT_NE(vault, nullptr);
     board->gemMergeChance = 0.5f;
     Lay({1, 1});
     Random::QueueValues({0.25f});
     EXPECT_TRUE(MergeSlots(0, 1));
-    EXPECT_EQ(vault->gemsFromMerges, 1);
+    EXPECT_EQ(vault->gemsEarnedToday, 1);
     EXPECT_EQ(board->gemSprite->color.a, 1.0f);
     Vec2 above = Slot(1)->WorldPosition() + Vec2{0.0f, 0.75f};
     EXPECT_EQ(board->gemSprite->GetNode()->WorldPosition(), above);

@@ -1,0 +1,48 @@
+#include "board/AutoMerger.h"
+
+#include "board/AutoMergerKeys.h"
+#include "board/MergeManager.h"
+#include "foundation/SaveManager.h"
+#include "platform/Services.h"
+#include "platform/TrustedClock.h"
+
+namespace yr {
+
+namespace {
+
+DateTime TrustedNow() {
+    return Services::Trusted().Now();
+}
+
+}  // namespace
+
+void AutoMerger::Awake() {
+    RegisterInstance(this);
+    end = MergeManager::GetDateTime(SaveManager::GetString(auto_merger_keys::kAutoMergeTime, ""),
+                                    TrustedNow().AddSeconds(-3600));
+}
+
+void AutoMerger::Start() {
+    const DateTime now = TrustedNow();
+    if (now < end && !currentlyMerging) StartRoutine(Merging());
+}
+
+void AutoMerger::StartMerging() {
+    if (currentlyMerging) return;
+    end = TrustedNow().AddSeconds(static_cast<std::int64_t>(minutes) * 60);
+    SaveManager::SetString(auto_merger_keys::kAutoMergeTime, MergeManager::SaveDateTime(end));
+    StartRoutine(Merging());
+}
+
+Routine AutoMerger::Merging() {
+    currentlyMerging = true;
+    for (;;) {
+        if (TrustedNow() >= end) break;
+        MergeManager* board = MergeManager::Instance();
+        const bool merged = board && board->AutoMerge();
+        co_await WaitSeconds(merged ? 2.0 : 1.0);
+    }
+    currentlyMerging = false;
+}
+
+}  // namespace yr

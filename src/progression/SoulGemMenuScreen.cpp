@@ -1,0 +1,114 @@
+#include "progression/SoulGemMenuScreen.h"
+
+#include <fmt/format.h>
+
+#include "platform/ParticleEmitter.h"
+#include "progression/SoulGemMenu.h"
+#include "shell/Layout.h"
+#include "shell/WidgetFactory.h"
+
+namespace yr {
+
+using namespace widgets;
+
+namespace {
+
+constexpr float kFont = 24.0f;
+constexpr Vec2 kHalfButton{190.0f, 60.0f};
+const Color kHeart = Color::FromHex(0xFF7A8A);
+constexpr Color kOverlay{0.05f, 0.0f, 0.02f, 0.85f};
+
+void BuildPopup(Scene& scene, Node* screenNode, SoulGemMenu* menu) {
+    Node* popup = MakeNode(scene, "SoulGemConfirm", screenNode, {0.0f, 0.0f}, kCanvas);
+    popup->raycastTarget = true;
+    popup->AddComponent<Image>()->color = kBackdrop;
+    Node* box = MakeNode(scene, "SoulGemConfirmPanel", popup, {0.0f, 0.0f}, {440.0f, 280.0f});
+    box->raycastTarget = true;
+    box->AddComponent<Image>()->sprite = "panel";
+    menu->areYouSureText =
+        MakeText(scene, "SoulGemQuestion", box, {0.0f, -50.0f}, {400.0f, 110.0f}, "", 26.0f);
+    MakeButton(
+        scene, "SoulGemConfirmButton", box, {-100.0f, 80.0f}, kHalfButton, "Reset",
+        [menu] { menu->KickOffReset(); }, kFont);
+    MakeButton(
+        scene, "SoulGemCancelButton", box, {100.0f, 80.0f}, kHalfButton, "Not yet",
+        [menu] { menu->ClosePopup(); }, kFont);
+    popup->SetActive(false);
+    menu->areYouSure = popup;
+}
+
+void BuildOverlay(Scene& scene, Node* screenNode, SoulGemMenu* menu) {
+    Node* overlay = MakeNode(scene, "SoulGemOverlay", screenNode, {0.0f, 0.0f}, kCanvas);
+    overlay->raycastTarget = true;  // nothing under it takes a touch during the reset
+    overlay->z = 10.0f;
+    overlay->AddComponent<Image>()->color = kOverlay;
+    MakePicture(scene, "SoulGemOverlayHeart", overlay, {0.0f, -80.0f}, {150.0f, 150.0f},
+                "icon_heart");
+    menu->soulGemBoostText =
+        MakeText(scene, "SoulGemBoost", overlay, {0.0f, 50.0f}, {400.0f, 80.0f}, "+0%", 64.0f);
+    menu->soulGemBoostText->bold = true;
+    menu->soulGemBoostText->color = kHeart;
+    MakeText(scene, "SoulGemBoostCaption", overlay, {0.0f, 110.0f}, {420.0f, 30.0f},
+             "to all income, for good", 22.0f);
+    auto* particles = overlay->AddComponent<ParticleEmitter>();
+    particles->color = kHeart;
+    particles->speed = 260.0f;
+    particles->lifetime = 1.0f;
+    particles->defaultBurst = 40;
+    menu->particles = particles;
+    overlay->SetActive(false);
+    menu->resetOverlay = overlay;
+}
+
+}  // namespace
+
+SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement) {
+    Node* panel = nullptr;
+    auto* menu = MakeScreen<SoulGemMenu>(scene, screens, "SoulGemMenu", layout::kPanelSize, panel);
+    menu->requirement = requirement;
+    MakeText(scene, "SoulGemTitle", panel, {0.0f, -310.0f}, {400.0f, 50.0f}, "Hearts", 36.0f);
+    MakeText(scene, "SoulGemExplain", panel, {0.0f, -235.0f}, {420.0f, 80.0f},
+             "Start the smithies again from nothing.\nEvery heart adds 1% to all income "
+             "for good.",
+             19.0f);
+    MakeText(scene, "SoulGemHeldCaption", panel, {0.0f, -160.0f}, {300.0f, 28.0f}, "Hearts held",
+             20.0f);
+    MakePicture(scene, "SoulGemHeldIcon", panel, {-50.0f, -118.0f}, {44.0f, 44.0f}, "icon_heart");
+    menu->currentSoulGems =
+        MakeText(scene, "SoulGemCurrent", panel, {20.0f, -118.0f}, {120.0f, 44.0f}, "0", 34.0f);
+    MakeText(scene, "SoulGemGainCaption", panel, {0.0f, -50.0f}, {300.0f, 28.0f},
+             "A reset now gives", 20.0f);
+    menu->resetSoulGems =
+        MakeText(scene, "SoulGemReward", panel, {0.0f, 0.0f}, {300.0f, 64.0f}, "+0", 52.0f);
+    menu->resetSoulGems->bold = true;
+    menu->resetSoulGems->color = kHeart;
+    menu->meetRequirement =
+        MakeText(scene, "SoulGemRequirement", panel, {0.0f, 70.0f}, {420.0f, 56.0f},
+                 fmt::format("Earn more gold this run:\na reset needs at "
+                             "least {} hearts.",
+                             requirement),
+                 19.0f)
+            ->GetNode();
+    menu->resetButton = MakeButton(
+        scene, "SoulGemResetButton", panel, {0.0f, 160.0f}, {300.0f, 64.0f}, "Reset",
+        [menu] { menu->OpenPopup(); }, kFont);
+    MakeButton(
+        scene, "SoulGemCloseButton", panel, {0.0f, 310.0f}, kHalfButton, "Close",
+        [menu] { menu->Close(); }, kFont);
+    BuildPopup(scene, menu->GetNode(), menu);
+    BuildOverlay(scene, menu->GetNode(), menu);
+    return menu;
+}
+
+Node* BuildPrestigeButton(Scene& scene, Node* topBar, SoulGemMenu* menu) {
+    // Left of the income label, beside the vault's button.
+    Button* button = MakeButton(
+        scene, "PrestigeButton", topBar, {140.0f - layout::kCanvasWidth / 2, 17.0f}, {52.0f, 52.0f},
+        "", [menu] { menu->Open(); }, kFont);
+    MakePicture(scene, "PrestigeButtonIcon", button->GetNode(), {0.0f, 0.0f}, {40.0f, 40.0f},
+                "icon_heart");
+    button->GetNode()->SetActive(false);
+    return button->GetNode();
+}
+
+}  // namespace yr

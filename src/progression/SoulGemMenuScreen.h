@@ -1,0 +1,16 @@
+#pragma once
+
+namespace yr {
+
+class Node;
+class Scene;
+class SoulGemMenu;
+
+// The hearts screen under `screens`: the hearts held and to gain, the reset button, the
+// requirement notice, the confirmation pop-up and the overlay with its particles.
+SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement);
+
+// The prestige button on the top bar, hidden until the board shows it.
+Node* BuildPrestigeButton(Scene& scene, Node* topBar, SoulGemMenu* menu);
+
+}  // namespace yr

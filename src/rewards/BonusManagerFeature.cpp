@@ -1,0 +1,69 @@
+#include "rewards/BonusManagerFeature.h"
+
+#include "board/AutoMerger.h"
+#include "board/AutoMergerKeys.h"
+#include "board/MergeManager.h"
+#include "platform/ActionRegistry.h"
+#include "platform/BuildContext.h"
+#include "platform/Content.h"
+#include "platform/Scene.h"
+#include "rewards/BonusKeys.h"
+#include "rewards/BonusManager.h"
+#include "rewards/BonusScreen.h"
+#include "shell/HudBar.h"
+#include "shell/ScreenStack.h"
+
+namespace yr {
+
+std::vector<std::string> BonusManagerFeature::StoreKeys() const {
+    return {bonus_keys::kFillCooldown, bonus_keys::kDoubleTime, auto_merger_keys::kAutoMergeTime};
+}
+
+void BonusManagerFeature::ReadContent(const Content& content) {
+    if (!content.Has("bonuses")) return;
+    ContentReader r(content.File("bonuses"), "bonuses.json", "bonuses");
+    fillCount_ = r.Int("fillCount", fillCount_);
+    fillCooldownMinutes_ = r.Int("fillCooldownMinutes", fillCooldownMinutes_);
+    doubleMinutes_ = r.Int("doubleMinutes", doubleMinutes_);
+    halfHourMinutes_ = r.Int("halfHourMinutes", halfHourMinutes_);
+    doubleCapMinutes_ = r.Int("doubleCapMinutes", doubleCapMinutes_);
+    autoMergeMinutes_ = r.Int("autoMergeMinutes", autoMergeMinutes_);
+    for (int value : {fillCount_, fillCooldownMinutes_, doubleMinutes_, halfHourMinutes_,
+                      doubleCapMinutes_, autoMergeMinutes_})
+        if (value < 0) r.Fail("the bonuses' counts and minutes must not be negative");
+}
+
+void BonusManagerFeature::Build(BuildContext& context) {
+    Scene& scene = context.GetScene();
+    auto* merger = scene.CreateNode("AutoMerger")->AddComponent<AutoMerger>();
+    merger->minutes = autoMergeMinutes_;
+    auto* bonuses = scene.CreateNode("BonusManager")->AddComponent<BonusManager>();
+    bonuses->autoMerger = merger;
+    bonuses->fillCount = fillCount_;
+    bonuses->fillCooldownMinutes = fillCooldownMinutes_;
+    bonuses->doubleMinutes = doubleMinutes_;
+    bonuses->halfHourMinutes = halfHourMinutes_;
+    bonuses->doubleCapMinutes = doubleCapMinutes_;
+    HudBar* hud = context.Find<HudBar>();
+    BonusScreen* screen = BuildBonusScreen(scene, context.Get<ScreenStack>().Root(),
+                                           hud ? hud->TopBar() : nullptr, bonuses);
+    if (hud) hud->AddBottomButton(20, "BonusButton", "icon/star", "Bonuses", screen);
+}
+
+void BonusManagerFeature::RegisterActions(ActionRegistry& registry) {
+    using B = BonusManager;
+    registry.Bind<&B::OpenMenu>("BonusManager.OpenMenu");
+    registry.Bind<&B::Fill>("BonusManager.Fill");
+    registry.Bind<&B::Double>("BonusManager.Double");
+    registry.Bind<&B::AutoMerge>("BonusManager.AutoMerge");
+    registry.Bind<&B::ActivateFill>("BonusManager.ActivateFill");
+    registry.Bind<&B::ActivateDoubleBoost>("BonusManager.ActivateDoubleBoost");
+    registry.Bind<&B::ActivateAutoMerge>("BonusManager.ActivateAutoMerge");
+    registry.Bind<&B::ActivateDoubleHalfHour>("BonusManager.ActivateDoubleHalfHour");
+    registry.Bind<&AutoMerger::StartMerging>("AutoMerger.StartMerging");
+    registry.Register("MergeManager.AutoMerge", {}, [](const std::vector<ActionArg>&) {
+        if (MergeManager* board = MergeManager::Instance()) board->AutoMerge();
+    });
+}
+
+}  // namespace yr

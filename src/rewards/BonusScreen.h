@@ -1,0 +1,22 @@
+#pragma once
+#include "shell/UIScreen.h"
+
+namespace yr {
+
+class BonusManager;
+class Node;
+class Scene;
+
+// The bonus screen: fill, double income and auto-merge, each with its advert button and its
+// remaining time. Every opening re-evaluates the offers, since an advert may be ready now.
+class BonusScreen : public UIScreen {
+  public:
+    void Open() override;
+
+    BonusManager* bonuses = nullptr;
+};
+
+// Builds the screen under `screens`, and the two badges under `badges`, into `bonuses`.
+BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, Node* badges, BonusManager* bonuses);
+
+}  // namespace yr
