@@ -11,6 +11,8 @@
 #include "platform/ContentUsage.h"
 #include "platform/Scene.h"
 #include "progression/ProgressionFeature.h"
+#include "progression/RunesFeature.h"
+#include "rewards/LuckyBoxFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 
@@ -25,6 +27,8 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<BoardFeature>());
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
+    features.push_back(std::make_unique<RunesFeature>());
+    features.push_back(std::make_unique<LuckyBoxFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
     return features;
 }

@@ -1,10 +1,13 @@
 #include "platform/art/SpriteFactory.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/art/BackgroundArt.h"
+#include "platform/art/BoxArt.h"
 #include "platform/art/IconArt.h"
 #include "platform/art/Paint.h"
+#include "platform/art/RuneArt.h"
 #include "platform/art/SpriteId.h"
 #include "platform/art/UiArt.h"
 
@@ -216,13 +219,11 @@ PixelBuffer SpriteFactory::Make(const std::string& requested, int width, int hei
             return wall.Resized(std::min(width, 2048), std::min(height, 2048));
         return wall;
     }
-    if (auto effect = SpriteId::After(id, "rune")) {
-        const char* icon = *effect == "earnings"  ? "gold"
-                           : *effect == "haste"   ? "boost"
-                           : *effect == "fortune" ? "star"
-                                                  : nullptr;
-        if (icon) return IconArt::Draw(icon, sized(IconArt::kSize)).Greyed().Brightened(0.35f);
-    }
+    if (auto effect = SpriteId::After(id, "rune"))
+        return RuneArt::Draw(*effect, sized(RuneArt::kSize));
+    if (auto tier = SpriteId::After(id, "box");
+        tier && tier->size() == 1 && std::isdigit((*tier)[0]))
+        return BoxArt::Draw((*tier)[0] - '0', sized(BoxArt::kSize));
     return {};
 }
 

@@ -51,6 +51,19 @@ TweenEffect TweenEffect::ForState(const std::string& state, double elapsed) {
         float t = Progress(elapsed, 0.5);
         e.scale = 0.6f + 0.4f * EaseOutBack(t);
         e.alpha = std::min(1.0f, t * 2.5f);
+    } else if (state == "LuckyBoxIn") {
+        // The box drops in from above and settles with a small bounce.
+        float t = Progress(elapsed, 0.6);
+        e.offset.y = -420.0f * (1 - EaseOutBack(t));
+        e.alpha = std::min(1.0f, t * 3);
+    } else if (state == "LuckyBoxOpen") {
+        // It swells, shakes and bursts away, leaving the runes.
+        float t = Progress(elapsed, 0.7);
+        e.offset.x = t < 0.5f ? 6.0f * std::sin(t * 60.0f) : 0.0f;
+        e.scale = t < 0.5f ? 1 + 0.2f * t * 2 : 1.2f + 0.8f * (t - 0.5f) * 2;
+        e.alpha = t < 0.5f ? 1.0f : 1 - (t - 0.5f) * 2;
+    } else if (state == "RuneIn") {
+        e.scale = EaseOutBack(Progress(elapsed, 0.3));
     } else if (state == "Flash") {
         float t = Progress(elapsed, 0.4);
         e.scale = 1 + 0.25f * std::sin(3.14159265f * t);

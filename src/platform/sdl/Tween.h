@@ -9,7 +9,9 @@ namespace yr {
 // the state began: a canvas offset, a scale about the node's centre and an opacity.
 //   "Open"   screens rise a little and fade in        "Close"  they sink and fade out
 //   "Popoff" rises and fades                           "Flash"  a short swell
-//   "NewItemObject" / "NewItemUI" bounce in            anything else: no change
+//   "NewItemObject" / "NewItemUI" bounce in            "RuneIn" a revealed rune pops up
+//   "LuckyBoxIn" the box drops in                      "LuckyBoxOpen" it shakes and bursts
+//   anything else: no change
 struct TweenEffect {
     Vec2 offset;
     float scale = 1.0f;

@@ -46,12 +46,21 @@ uint32_t Hash(uint32_t x) {
 }
 
 // What an image shows: an item slot's material picks the normal or the blink picture and
-// greys the preview of an empty slot; other images show their sprite.
+// greys the preview of an empty slot; a rune material shows its "_Texture" tinted toward
+// "_TargetHue" at "_Alpha"; other images show their sprite.
 struct Look {
     std::string sprite;
     bool preview = false;
+    bool material = false;  // a rune material: nothing is drawn until it has a texture
 };
+bool IsRuneMaterial(const Image& image) {
+    return image.textures.count("_Texture") > 0 || image.floats.count("_Alpha") > 0;
+}
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 Look LookOf(const Image& image) {
+    if (IsRuneMaterial(image)) return {image.GetTexture("_Texture"), false, true};
     std::string normal = image.GetTexture("_NormalTex");
     if (normal.empty()) return {image.sprite, false};
     std::string blink = image.GetTexture("_BlinkTex");
@@ -157,11 +166,17 @@ void WidgetPainter::DrawPanel(const SDL_FRect& r, float radius, Color c, float a
 
 void WidgetPainter::DrawImage(const Image& image, const Button* button, const DrawBox& box) {
     Look look = LookOf(image);
+    if (look.material && look.sprite.empty()) return;
     bool disabled = button && !button->interactable;
     bool pressed = button && button->IsPressed() && button->interactable;
     bool greyed = image.greyed || look.preview || disabled;
     float alpha = box.alpha;  // a preview's own fading is painted into its picture
-    Color tint = pressed ? Darker(image.color, 0.8f) : image.color;
+    Color base = image.color;
+    if (look.material) {
+        base = Multiply(base, image.GetColour("_TargetHue"));
+        alpha *= std::clamp(image.GetFloat("_Alpha", 1.0f), 0.0f, 1.0f);
+    }
+    Color tint = pressed ? Darker(base, 0.8f) : base;
     SDL_FRect r = pressed ? Shrink(box.rect, 0.95f) : box.rect;
     float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
 
