@@ -57,6 +57,7 @@ void BuildRows(Scene& scene, Node* panel, LuckyBoxManager* manager, int rows, in
 void BuildPopup(Scene& scene, Node* screen, LuckyBoxManager* manager) {
     Node* popup = MakeNode(scene, "LuckyBoxPopup", screen, {0.0f, 0.0f}, kCanvas);
     popup->z = 10.0f;
+    manager->popupObject = popup;
     Node* shade = MakeNode(scene, "LuckyBoxPopupBackdrop", popup, {0.0f, 0.0f}, kCanvas);
     shade->raycastTarget = true;
     shade->AddComponent<Image>()->color = kBackdrop;
