@@ -23,6 +23,7 @@ constexpr float kScreenZ = 5.0f;  // above the screen that gave the box
 RewardSlot* MakePlace(Scene& scene, const std::string& name, Node* parent, Vec2 at, float side) {
     Node* node = MakeNode(scene, name, parent, at, {side, side});
     node->raycastTarget = true;
+    node->AddComponent<Image>()->color = Color::Clear();  // the tap target only
     auto* place = node->AddComponent<RewardSlot>();
     node->AddComponent<Button>()->AddListener([place] { place->Select(); });
     place->outline = node->AddComponent<Outline>();

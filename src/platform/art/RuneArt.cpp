@@ -23,8 +23,8 @@ void Stone(Sketch& s) {
 }
 
 void Earnings(Sketch& s) {
-    Paint coin = Grey(s, 0xFFFFFF, 0x8C8C8C);
-    Paint rim = Paint::Solid(Color::FromHex(0x6A6A6A));
+    Paint coin = Grey(s, 0x8A8A8A, 0x4A4A4A);
+    Paint rim = Paint::Solid(Color::FromHex(0xB8B8B8));
     for (int i = 0; i < 3; ++i) {
         float y = 0.66f - 0.11f * i;
         s.Capsule(0.32f, y, 0.68f, y, 0.07f, coin);
@@ -35,8 +35,8 @@ void Earnings(Sketch& s) {
 }
 
 void Haste(Sketch& s) {
-    Paint glass = Grey(s, 0xFFFFFF, 0xA0A0A0);
-    Paint frame = Paint::Solid(Color::FromHex(0x707070));
+    Paint glass = Grey(s, 0x9A9A9A, 0x5A5A5A);
+    Paint frame = Paint::Solid(Color::FromHex(0x3C3C3C));
     s.Capsule(0.32f, 0.24f, 0.68f, 0.24f, 0.04f, frame);
     s.Capsule(0.32f, 0.76f, 0.68f, 0.76f, 0.04f, frame);
     s.Poly({{0.36f, 0.28f},
@@ -46,19 +46,19 @@ void Haste(Sketch& s) {
             {0.36f, 0.72f},
             {0.48f, 0.5f}},
            glass, 0.01f);
-    Paint sand = Paint::Solid(Color::FromHex(0x5A5A5A));
+    Paint sand = Paint::Solid(Color::FromHex(0xE8E8E8));
     s.Poly({{0.42f, 0.34f}, {0.58f, 0.34f}, {0.5f, 0.46f}}, sand, 0, false);
     s.Poly({{0.5f, 0.58f}, {0.6f, 0.7f}, {0.4f, 0.7f}}, sand, 0, false);
 }
 
 void Fortune(Sketch& s) {
-    Paint leaf = Grey(s, 0xFFFFFF, 0x969696);
+    Paint leaf = Grey(s, 0x8C8C8C, 0x4C4C4C);
     for (int i = 0; i < 4; ++i) {
         float a = 3.14159265f / 4 + i * 3.14159265f / 2;
         s.Circle(0.5f + 0.13f * std::cos(a), 0.47f + 0.13f * std::sin(a), 0.12f, leaf);
     }
-    s.Capsule(0.5f, 0.5f, 0.58f, 0.78f, 0.025f, Paint::Solid(Color::FromHex(0x6A6A6A)));
-    s.Circle(0.5f, 0.47f, 0.05f, Paint::Solid(Color::FromHex(0xE0E0E0)), false);
+    s.Capsule(0.5f, 0.5f, 0.58f, 0.78f, 0.025f, Paint::Solid(Color::FromHex(0x3A3A3A)));
+    s.Circle(0.5f, 0.47f, 0.05f, Paint::Solid(Color::FromHex(0xC8C8C8)), false);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace yr {
 
 // Paints the three rune symbols ("earnings": a stack of coins, "haste": an hourglass,
-// "fortune": a four-leaf clover) on a round badge, in light greys so that the tier colour
-// the renderer multiplies in shows through.
+// "fortune": a four-leaf clover) in dark greys on a light stone, all grey so that the tier
+// colour the renderer multiplies in shows through.
 class RuneArt {
   public:
     static constexpr int kSize = 64;

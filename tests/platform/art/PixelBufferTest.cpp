@@ -57,8 +57,8 @@ TEST(PixelBufferTest, PaintedPicturesKeepTheirExactPixels) {
         {"ui/ring", 0, 0, 0x404d585d9c2c384dull},
         {"ui/badge", 0, 0, 0xde34ec878f700075ull},
         {"ui/cross", 0, 0, 0x9a724dd8fa798a1dull},
-        {"rune/haste", 0, 0, 0x615ef8221a95a2edull},
-        {"rune/fortune", 48, 48, 0x632c251d10f1dc0full},
+        {"rune/haste", 0, 0, 0xcce4f7070cdaba2dull},
+        {"rune/fortune", 48, 48, 0x1722fdfef2d0c099ull},
         {"box/3", 0, 0, 0x89c1b9838259750eull},
     };
     SpriteFactory factory;
