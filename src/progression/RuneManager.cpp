@@ -10,6 +10,7 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "progression/RuneKeys.h"
+#include "progression/SlotMenu.h"
 
 namespace yr {
 namespace {
@@ -139,6 +140,9 @@ void RuneManager::RemoveRuneAt(int slotIndex, int index) {
 }
 
 void RuneManager::StoreBoardRunes(CenterToObject* slot) {
+    // A slot menu open on this slot shows the change at once, whoever made it.
+    if (SlotMenu* menu = SlotMenu::Instance(); menu && menu->IsOpen() && menu->selectedSlot == slot)
+        menu->Refresh();
     MergeManager* board = MergeManager::Instance();
     if (!board) return;
     const auto& slots = board->allSlots;

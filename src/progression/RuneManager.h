@@ -57,7 +57,8 @@ class RuneManager : public Component, public SceneInstance<RuneManager> {
     void SetupDictionary();
     int* Count(RuneEffect effect, Tier tier);
     const RuneTemplate* TemplateOf(RuneEffect effect) const;
-    // The board stores its slots' runes with the inventory, so a rune is never in neither.
+    // The board stores its slots' runes with the inventory, so a rune is never in neither;
+    // an open slot menu on the slot is redrawn.
     static void StoreBoardRunes(CenterToObject* slot);
 };
 
