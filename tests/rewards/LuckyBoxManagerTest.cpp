@@ -69,8 +69,10 @@ TEST_F(LuckyBoxManagerTest, DonePlaysTheQueueThenCloses) {
 }
 
 TEST_F(LuckyBoxManagerTest, TheOpeningRevealsOneRuneAtATimeAndOnlyThenLetsThemBeRead) {
+    const int boxSounds = Plays("newItem"), revealSounds = Plays("staff");
     Run("call LuckyBoxManager.OpenMenu 2");  // rows of 3 and 2
-    Run("call LuckyBoxManager.TapOpen");     // before it has slid in: nothing
+    EXPECT_EQ(Plays("newItem"), boxSounds + 1);
+    Run("call LuckyBoxManager.TapOpen");  // before it has slid in: nothing
     EXPECT_FALSE(Shown("LuckyBoxRows"));
     game.Advance(1.4);
     EXPECT_FALSE(Shown("LuckyBoxTapToOpen"));
@@ -92,6 +94,7 @@ TEST_F(LuckyBoxManagerTest, TheOpeningRevealsOneRuneAtATimeAndOnlyThenLetsThemBe
     game.Advance(5 * boxes->revealDelay + 0.1);
     EXPECT_TRUE(Shown("LuckyBoxPlace11Back"));
     EXPECT_TRUE(Shown("LuckyBoxDoneButton"));
+    EXPECT_GE(Plays("staff"), revealSounds + 2);  // one a reveal, some fall in one sound period
     Run("click LuckyBoxPlace10");
     EXPECT_TRUE(Shown("LuckyBoxPopup"));
     const Rune& fourth = boxes->runes[3];
