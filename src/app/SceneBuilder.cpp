@@ -13,9 +13,11 @@
 #include "platform/Scene.h"
 #include "progression/EpicUpgradeFeature.h"
 #include "progression/ProgressionFeature.h"
+#include "progression/RunesFeature.h"
 #include "progression/SoulGemMenuFeature.h"
 #include "rewards/BonusManagerFeature.h"
 #include "rewards/DailyRewardsFeature.h"
+#include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
@@ -38,6 +40,8 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<VaultFeature>());
     features.push_back(std::make_unique<BonusManagerFeature>());
     features.push_back(std::make_unique<SoulGemMenuFeature>());
+    features.push_back(std::make_unique<RunesFeature>());
+    features.push_back(std::make_unique<LuckyBoxFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());

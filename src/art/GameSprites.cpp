@@ -1,10 +1,13 @@
 #include "art/GameSprites.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "art/BackgroundArt.h"
+#include "art/BoxArt.h"
 #include "art/IconArt.h"
 #include "art/RewardArt.h"
+#include "art/RuneArt.h"
 #include "art/SpriteId.h"
 #include "art/UiArt.h"
 #include "platform/art/SpriteFactory.h"
@@ -46,12 +49,12 @@ void GameSprites::Register(SpriteFactory& factory, std::shared_ptr<const ItemLoo
         return RewardArt::Draw(name, std::clamp(std::min(width, height), 0, 1024));
     });
     factory.RegisterPrefix("rune", [](const std::string& effect, int width, int height) {
-        const char* icon = effect == "earnings"  ? "gold"
-                           : effect == "haste"   ? "boost"
-                           : effect == "fortune" ? "star"
-                                                 : nullptr;
-        if (!icon) return PixelBuffer();
-        return IconArt::Draw(icon, Side(width, height, IconArt::kSize)).Greyed().Brightened(0.35f);
+        return RuneArt::Draw(effect, Side(width, height, RuneArt::kSize));
+    });
+    factory.RegisterPrefix("box", [](const std::string& tier, int width, int height) {
+        if (tier.size() != 1 || !std::isdigit(static_cast<unsigned char>(tier[0])))
+            return PixelBuffer();
+        return BoxArt::Draw(tier[0] - '0', Side(width, height, BoxArt::kSize));
     });
     factory.RegisterName(SpriteFactory::kWindowIcon, [](const std::string&, int width, int height) {
         return ItemArt::Draw({ItemKind::Sword, ItemPalette::FromIndices(5, 0), 8},

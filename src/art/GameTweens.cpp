@@ -45,6 +45,28 @@ void GameTweens::Register(TweenRegistry& registry) {
         e.alpha = std::min(1.0f, t * 2.5f);
         return e;
     });
+    registry.Register("LuckyBoxIn", [](double elapsed) {
+        // The box drops in from above and settles with a small bounce.
+        T e;
+        float t = T::Progress(elapsed, 0.6);
+        e.offset.y = -420.0f * (1 - T::EaseOutBack(t));
+        e.alpha = std::min(1.0f, t * 3);
+        return e;
+    });
+    registry.Register("LuckyBoxOpen", [](double elapsed) {
+        // It swells, shakes and bursts away, leaving the runes.
+        T e;
+        float t = T::Progress(elapsed, 0.7);
+        e.offset.x = t < 0.5f ? 6.0f * std::sin(t * 60.0f) : 0.0f;
+        e.scale = t < 0.5f ? 1 + 0.2f * t * 2 : 1.2f + 0.8f * (t - 0.5f) * 2;
+        e.alpha = t < 0.5f ? 1.0f : 1 - (t - 0.5f) * 2;
+        return e;
+    });
+    registry.Register("RuneIn", [](double elapsed) {
+        T e;
+        e.scale = T::EaseOutBack(T::Progress(elapsed, 0.3));
+        return e;
+    });
     registry.Register("Flash", [](double elapsed) {
         T e;
         float t = T::Progress(elapsed, 0.4);

@@ -15,6 +15,16 @@ void ItemMaterial::Register(ImageLookRegistry& registry) {
         look.preview = image.floats.count("_Active") && image.GetFloat("_Active") < 0.5f;
         return true;
     });
+    // A treat picture: its "_Texture" tinted toward its tier's "_TargetHue" at "_Alpha";
+    // nothing shows until it has a texture.
+    registry.RegisterChooser("treat", [](const Image& image, ImageLook& look) {
+        if (!image.textures.count("_Texture") && !image.floats.count("_Alpha")) return false;
+        look.sprite = image.GetTexture("_Texture");
+        look.hidden = look.sprite.empty();
+        look.tint = image.GetColour("_TargetHue");
+        look.alpha = image.GetFloat("_Alpha", 1.0f);
+        return true;
+    });
     registry.SetBadge([](const std::string& sprite) {
         auto item = SpriteId::ParseItem(sprite);
         return item ? item->index + 1 : 0;

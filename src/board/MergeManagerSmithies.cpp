@@ -133,9 +133,11 @@ void MergeManager::ResetShop() {
         SaveManager::SetInt(id + "HighestThisRound", 0);
         SaveManager::SetDouble(id + "GPS", 0.0);
         SaveManager::SetString(id, "");
-        if (i == 0) continue;  // the first smithy keeps its runes on its slots
+        // The first smithy keeps its runes on its slots. The others' go back to the inventory,
+        // and stay where they are when there is no inventory to take them.
+        if (i == 0 || !runes) continue;
         for (const Rune& rune : GetRunesFromData(SaveManager::GetString(id + "Runes", "")))
-            if (runes) runes->AddRune(rune.runeEffect, rune.runeTier);
+            runes->AddRune(rune.runeEffect, rune.runeTier);
         SaveManager::SetString(id + "Runes", "");
     }
     if (runes) runes->Save();

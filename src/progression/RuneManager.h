@@ -1,25 +1,69 @@
 #pragma once
+#include <array>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "progression/Rune.h"
+#include "progression/RuneTemplate.h"
 
 namespace yr {
 
-// The rune inventory, templates and crafting. Only what the board slots ask of it exists so
-// far; it is not placed in the scene yet, so the lookup finds nothing and slots skip it.
+class CenterToObject;
+
+// The runes (treats) the player holds and has not placed, counted per effect and tier; the
+// rune templates; crafting (a Common rune for 25 gems, four of a tier for one of the next);
+// and moving runes between the inventory and the board slots. Stored as "runeInv".
 class RuneManager : public Component, public SceneInstance<RuneManager> {
   public:
-    void Awake() override { RegisterInstance(this); }
+    static constexpr int kCommonPrice = 25;  // gems
+    static constexpr int kCraftCount = 4;    // runes of the tier below
 
-    // Per cent that a rune of this effect and tier adds.
-    float GetMagnitude(RuneEffect /*effect*/, Tier /*tier*/) const { return 0.0f; }
-    // Sprite id of the effect's badge background.
-    std::string GetBackground(RuneEffect /*effect*/) const { return ""; }
-    // Puts a rune back into the inventory, and stores the inventory.
-    void AddRune(RuneEffect /*effect*/, Tier /*tier*/) {}
-    void Save() {}
+    void Awake() override;
+
+    int GetCount(RuneEffect effect, Tier tier) const;
+    // One more rune, free; the caller saves.
+    void AddRune(RuneEffect effect, Tier tier);
+    bool CraftRune(RuneEffect effect, Tier tier);
+    bool GetCanCraft(RuneEffect effect, Tier tier) const;
+    // Places a held rune at a position of a slot; a rune already there goes back first.
+    void EquipRune(CenterToObject* slot, RuneEffect effect, Tier tier, int index);
+    // Takes the rune at a position of a slot back into the inventory.
+    void RemoveRune(CenterToObject* slot, int index);
+    // The same by board slot index, for scripts and bound buttons.
+    void EquipRuneAt(int slotIndex, RuneEffect effect, Tier tier, int index);
+    void RemoveRuneAt(int slotIndex, int index);
+
+    float GetMagnitude(RuneEffect effect, Tier tier) const;
+    std::string GetDescription(RuneEffect effect, Tier tier) const;
+    std::string GetDescription(RuneEffect effect, float magnitude) const;
+    // "RARE HASTE TREAT".
+    std::string GetFormattedName(RuneEffect effect, Tier tier) const;
+    std::string GetSymbol(RuneEffect effect) const;
+    std::string GetBackground(RuneEffect effect) const { return GetSymbol(effect); }
+
+    void Save();
+    // The stored text of the inventory.
+    std::string SaveText() const;
+    void Load(const std::string& text);
+
+    std::vector<RuneTemplate> allRunes;
+    std::map<RuneEffect, std::map<Tier, int>> inventoryMatrix;
+    std::map<RuneEffect, RuneTemplate> runeTemplates;
+
+  private:
+    void SetupDictionary();
+    int* Count(RuneEffect effect, Tier tier);
+    const RuneTemplate* TemplateOf(RuneEffect effect) const;
+    // The board stores its slots' runes with the inventory, so a rune is never in neither;
+    // an open slot menu on the slot is redrawn.
+    static void StoreBoardRunes(CenterToObject* slot);
 };
+
+// Whether an effect or tier read from a script or a save is one the game knows.
+bool IsKnownEffect(RuneEffect effect);
+bool IsKnownTier(Tier tier);
 
 }  // namespace yr

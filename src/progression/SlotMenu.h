@@ -1,22 +1,70 @@
 #pragma once
-#include "platform/Component.h"
+#include <array>
+#include <string>
+
+#include "board/CenterToObject.h"
 #include "platform/Singleton.h"
+#include "shell/UIScreen.h"
 
 namespace yr {
 
-class CenterToObject;
+class Button;
+class Image;
+class Label;
+class Node;
+class DeleteItemScreen;
+class RuneSelectionMenu;
+class RuneSlot;
 
-// The menu of one board slot (its level, runes, delete). Only the calls the board makes exist
-// so far, remembering the slot; it is not placed in the scene yet, so a tap finds nothing.
-class SlotMenu : public Component, public SceneInstance<SlotMenu> {
+// The menu of one board slot, opened by a tap on it: the item (or "EMPTY"), the slot's rune
+// positions (one per slot level) and what its runes do together, deleting the item, and
+// upgrading the slot with gems (5^level × 100) to open another rune position.
+class SlotMenu : public UIScreen, public SceneInstance<SlotMenu> {
   public:
+    static constexpr float kRefreshSeconds = 0.5f;
+
     void Awake() override { RegisterInstance(this); }
+    void Update() override;
 
-    void Open(int slotIndex) { openedSlot = slotIndex; }
-    void Open(CenterToObject* slot) { openedFor = slot; }
+    // A tap on board slot `slotIndex`.
+    void Open(int slotIndex);
+    void Open(CenterToObject* slot);
+    using UIScreen::Open;
+    void Refresh();
+    void OpenUpgradeMenu();
+    void UpgradeSlot();
+    void DeleteItem();
+    void SelectRune(int position = 0);
 
-    int openedSlot = -1;
-    CenterToObject* openedFor = nullptr;
+    // 5^level × 100 gems; 100 with no slot.
+    float UpgradePrice() const;
+    // The runes' effects summed and described, one line per effect; "NO TREATS" without runes.
+    static std::string CombinedDescription(const CenterToObject& slot);
+
+    RuneSelectionMenu* runeMenu = nullptr;
+    Image* display = nullptr;
+    Label* nameText = nullptr;
+    Label* runeText = nullptr;
+    CenterToObject* selectedSlot = nullptr;
+    int selectedSlotIndex = -1;
+    Node* displayImage = nullptr;
+    Button* deleteButton = nullptr;
+    DeleteItemScreen* deleteItemScreen = nullptr;
+    std::array<RuneSlot*, CenterToObject::kRunePositions> runeSlots{};
+    bool shouldRefresh = false;
+    float refreshIn = kRefreshSeconds;
+    UIScreen* upgradeScreen = nullptr;
+    Label* upgradeCostText = nullptr;
+    Node* upgradeMax = nullptr;
+    Node* deleteNotification = nullptr;
+    Node* deleteNotice = nullptr;
+    Button* upgradeButton = nullptr;
+    Button* upgradeOpen = nullptr;
+
+  private:
+    void ShowAppendixNotices();
+    void Draw(bool opening);
+    void ShowItem(bool opening);
 };
 
 }  // namespace yr

@@ -1,20 +1,18 @@
 #pragma once
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "rewards/TreatMatReplacer.h"
 
 namespace yr {
 
-// One rune badge: a picture tinted in the rune's tier colour. Only the call the board slots
-// make exists so far; it keeps what it was given for the renderer.
-class TreatDisplay : public Component {
+// One rune badge on a board slot: its renderer gets a fresh copy of its material, tinted with
+// the rune's symbol and tier colour, at every change.
+class TreatDisplay : public TreatMatReplacer {
   public:
-    void Replace(const std::string& newTexture, Color newColour) {
-        texture = newTexture;
-        colour = newColour;
-    }
+    void Replace(const std::string& newTexture, Color newColour) override;
 
+    Image* meshRenderer = nullptr;  // the badge's picture; the image on its own node if unset
+    // What the badge shows now (the last replacement).
     std::string texture;
     Color colour = Color::White();
 };

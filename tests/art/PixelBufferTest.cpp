@@ -59,7 +59,9 @@ TEST(PixelBufferTest, PaintedPicturesKeepTheirExactPixels) {
         {"ui/ring", 0, 0, 0x404d585d9c2c384dull},
         {"ui/badge", 0, 0, 0xde34ec878f700075ull},
         {"ui/cross", 0, 0, 0x9a724dd8fa798a1dull},
-        {"rune/haste", 0, 0, 0x91c5097611d4c313ull},
+        {"rune/haste", 0, 0, 0xcce4f7070cdaba2dull},
+        {"rune/fortune", 48, 48, 0x1722fdfef2d0c099ull},
+        {"box/3", 0, 0, 0x89c1b9838259750eull},
     };
     auto looks = std::make_shared<ItemLooks>();
     SmithyCatalogue catalogue;

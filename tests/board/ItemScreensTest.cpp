@@ -159,8 +159,7 @@ TEST_F(ItemScreensTest, LibraryItemKeepsTurningAfterASwipeStopsAndResetsOnAnothe
 TEST_F(ItemScreensTest, DeleteEmptiesTheNamedItemAndRefreshesTheSlotMenuOnlyWhenAskedFromIt) {
     auto* screen = game.Find<DeleteItemScreen>();
     ASSERT_NE(screen, nullptr);
-    auto* menu = game.GetScene().CreateNode("SlotMenu")->AddComponent<SlotMenu>();
-    screen->slotMenu = menu;
+    ASSERT_EQ(screen->slotMenu, game.Find<SlotMenu>());
     std::string name = board->GetName(2);
 
     struct Case {

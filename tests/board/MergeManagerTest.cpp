@@ -157,12 +157,16 @@ TEST_F(MergeManagerTest, FillingPlacesItemsAndStopsAtAFullBoard) {
 }
 
 TEST_F(MergeManagerTest, ATapOpensTheSlotMenuUnlessSpawningIsPaused) {
-    auto* menu = game.GetScene().CreateNode("SlotMenu")->AddComponent<SlotMenu>();
+    auto* menu = game.Find<SlotMenu>();
+    ASSERT_NE(menu, nullptr);
     game.Tap(3);
-    EXPECT_EQ(menu->openedSlot, 3);
+    EXPECT_EQ(menu->selectedSlotIndex, 3);
+    EXPECT_TRUE(menu->IsOpen());
+    menu->CloseInstant();
     board->PauseSpawn(true);
     game.Tap(5);
-    EXPECT_EQ(menu->openedSlot, 3);
+    EXPECT_EQ(menu->selectedSlotIndex, 3);
+    EXPECT_FALSE(menu->IsOpen());
 }
 
 TEST(MergeManagerTickTest, RunsFirstInTheStartFrameThenEverySecond) {

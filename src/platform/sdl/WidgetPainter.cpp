@@ -144,11 +144,15 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
     // The game decides what its materials show (an item slot's normal or blink picture).
     const ImageLookRegistry& looks = ImageLookRegistry::Global();
     ImageLook look = looks.LookOf(image);
+    if (look.hidden) return;
     bool disabled = button && !button->interactable;
     bool pressed = button && button->IsPressed() && button->interactable;
     bool greyed = image.greyed || look.preview || disabled;
-    float alpha = box.alpha;  // a preview's own fading is painted into its picture
-    Color tint = pressed ? Darker(image.color, 0.8f) : image.color;
+    // A preview's own fading is painted into its picture; a material may fade it further.
+    float alpha = box.alpha * std::clamp(look.alpha, 0.0f, 1.0f);
+    const Color base{image.color.r * look.tint.r, image.color.g * look.tint.g,
+                     image.color.b * look.tint.b, image.color.a * look.tint.a};
+    Color tint = pressed ? Darker(base, 0.8f) : base;
     SDL_FRect r = pressed ? Shrink(box.rect, 0.95f) : box.rect;
     float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
 

@@ -7,6 +7,7 @@
 #include "platform/SlotLocator.h"
 #include "platform/TextInput.h"
 #include "platform/sdl/SdlTestSupport.h"
+#include "progression/SlotMenu.h"
 
 namespace yr {
 namespace {
@@ -82,6 +83,19 @@ TEST_P(InputRouterTest, DraggingAnItemOntoItsTwinMergesThem) {
     EXPECT_EQ(a->State(), TileState::Empty);
     EXPECT_EQ(b->State(), TileState::Active);
     EXPECT_EQ(b->ItemIndex(), 3);
+}
+
+TEST_P(InputRouterTest, TappingASlotOpensItsMenu) {
+    test::OffscreenGame game;
+    game.Session().Step(2);
+    Scene& scene = game.GetScene();
+    Node* slot = scene.FindObjectOfType<SlotLocator>()->SlotNode(6);
+    auto* menu = scene.FindObjectOfType<SlotMenu>();
+    ASSERT_TRUE(menu);
+    Vec2 at = CentreOf(scene, slot);
+    Drag(game, GetParam(), at, at);  // pressed and released in place: a tap
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_EQ(menu->selectedSlotIndex, 6);
 }
 
 void Type(test::OffscreenGame& game, const char* text) {

@@ -1,0 +1,71 @@
+#pragma once
+#include <vector>
+
+#include "platform/Singleton.h"
+#include "progression/Rune.h"
+#include "shell/UIScreen.h"
+
+namespace yr {
+
+class Button;
+class CenterToObject;
+class Image;
+class Label;
+class Node;
+class RuneManager;
+class RuneSlot;
+class SlotMenu;
+
+// The treat screen: one tile per effect and tier with the count held, and a pop-up per rune
+// to read it, craft one, or (opened from a slot) put it on the slot. Opened from the bottom
+// bar it only browses and crafts.
+class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMenu> {
+  public:
+    void Awake() override { RegisterInstance(this); }
+
+    // From the bottom bar: no slot.
+    void Open() override;
+    // From the slot menu: for a rune position of a slot.
+    void Open(CenterToObject* slot, int index);
+    void Setup();
+    void Refresh();
+    void SelectRune(RuneEffect effect, Tier tier);
+    void Craft();
+    void Assign();
+    void EquipNone();
+    void ClosePopup();
+    void AddRune(RuneEffect effect, Tier tier);
+    // The more button: where treats come from.
+    void ShowMore();
+
+    RuneManager* runeManager = nullptr;
+    std::vector<RuneSlot*> runeSlots;
+    Node* popupObject = nullptr;
+    RuneSlot* popupDisplay = nullptr;
+    RuneSlot* costDisplay = nullptr;
+    Node* gemIcon = nullptr;
+    Label* popupNameText = nullptr;
+    Label* popupDescText = nullptr;
+    Label* popupCostText = nullptr;
+    Label* popupCountText = nullptr;
+    Button* popupCraftButton = nullptr;
+    Button* popupAssignButton = nullptr;
+    Button* noneButton = nullptr;
+    Button* moreButton = nullptr;
+    Node* moreText = nullptr;  // the hint the more button shows
+    SlotMenu* slotMenu = nullptr;
+    CenterToObject* currentSelection = nullptr;
+    int currentSlot = 0;
+    bool fromSlot = false;
+    RuneEffect selectedEffect = RuneEffect::Earnings;
+    Tier selectedTier = Tier::Common;
+    bool setup = false;
+
+  private:
+    RuneManager* Runes() const;
+    void RefreshPopup();
+    void AfterSlotChange();
+    static void Show(Button* button, bool shown);
+};
+
+}  // namespace yr

@@ -1,0 +1,44 @@
+#include "progression/RuneSlot.h"
+
+#include "foundation/CurrencyController.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "progression/RuneManager.h"
+#include "progression/RuneSelectionMenu.h"
+#include "rewards/ColourHelper.h"
+#include "rewards/TreatWrapper.h"
+
+namespace yr {
+
+void RuneSlot::Setup(RuneEffect newEffect, Tier newTier, RuneSelectionMenu* menu) {
+    if (background) background->SetActive(true);
+    menuRef = menu;
+    effect = newEffect;
+    tier = newTier;
+    if (!wrapper) return;
+    RuneManager* runes = RuneManager::Instance();
+    ColourHelper* colours = ColourHelper::Instance();
+    wrapper->Replace(runes ? runes->GetSymbol(effect) : std::string(),
+                     colours ? colours->GetTierColour(tier) : Color::White());
+}
+
+void RuneSlot::SetCount() {
+    RuneManager* runes = RuneManager::Instance();
+    const int count = runes ? runes->GetCount(effect, tier) : 0;
+    if (countText) countText->SetText(CurrencyController::CurrencyToString(count));
+    if (wrapper) wrapper->SetAlpha(count <= 0 ? 0.5f : 1.0f);
+}
+
+void RuneSlot::SetEmpty() {
+    if (background) background->SetActive(false);
+}
+
+void RuneSlot::SelectRune() {
+    if (menuRef) menuRef->SelectRune(effect, tier);
+}
+
+void RuneSlot::DEBUGAddOne() {
+    if (menuRef) menuRef->AddRune(effect, tier);
+}
+
+}  // namespace yr

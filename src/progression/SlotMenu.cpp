@@ -1,0 +1,161 @@
+#include "progression/SlotMenu.h"
+
+#include <cmath>
+#include <map>
+
+#include "board/DeleteItemScreen.h"
+#include "board/MergeManager.h"
+#include "foundation/CurrencyController.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/Time.h"
+#include "progression/RuneManager.h"
+#include "progression/RuneSelectionMenu.h"
+#include "progression/RuneSlot.h"
+
+namespace yr {
+namespace {
+
+void SetActive(Node* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+}  // namespace
+
+void SlotMenu::Open(int slotIndex) {
+    selectedSlotIndex = slotIndex;
+    ShowAppendixNotices();
+    MergeManager* board = MergeManager::Instance();
+    if (CenterToObject* slot = board ? board->GetSlot(slotIndex) : nullptr) Open(slot);
+}
+
+void SlotMenu::Open(CenterToObject* slot) {
+    if (!slot) return;
+    UIScreen::Open();
+    selectedSlot = slot;
+    Draw(true);
+}
+
+void SlotMenu::Refresh() {
+    ShowAppendixNotices();
+    if (selectedSlot) Draw(false);
+}
+
+void SlotMenu::ShowAppendixNotices() {
+    MergeManager* board = MergeManager::Instance();
+    const bool appendix = board && board->GetIsAppendix(selectedSlotIndex);
+    SetActive(deleteNotification, appendix);
+    SetActive(deleteNotice, appendix);
+}
+
+void SlotMenu::Draw(bool opening) {
+    const CenterToObject& slot = *selectedSlot;
+    const int level = slot.SlotLevel();
+    if (upgradeOpen) upgradeOpen->interactable = level < CenterToObject::kMaxSlotLevel;
+    SetActive(upgradeMax, level >= CenterToObject::kMaxSlotLevel);
+    if (runeText) runeText->SetText(CombinedDescription(slot));
+    for (int i = 0; i < CenterToObject::kRunePositions; ++i) {
+        RuneSlot* tile = runeSlots[i];
+        if (!tile) continue;
+        tile->GetNode()->SetActive(level >= i);
+        if (level < i) continue;
+        if (auto rune = slot.GetRune(i)) {
+            tile->Setup(rune->runeEffect, rune->runeTier, runeMenu);
+        } else {
+            tile->SetEmpty();
+        }
+    }
+    if (slot.State() == TileState::Empty) {
+        shouldRefresh = true;
+        SetActive(displayImage, false);
+        if (nameText) nameText->SetText("EMPTY");
+        if (deleteButton) deleteButton->interactable = false;
+    } else {
+        shouldRefresh = false;
+        ShowItem(opening);
+    }
+}
+
+void SlotMenu::ShowItem(bool opening) {
+    MergeManager* board = MergeManager::Instance();
+    const int item = selectedSlot->ItemIndex();
+    SetActive(displayImage, true);
+    if (nameText) nameText->SetText(board ? board->GetName(item) : std::string());
+    if (deleteButton) deleteButton->interactable = true;
+    if (!board) return;
+    if (!opening) board->SetDisplayIndex(item);
+    // The menu's own picture follows the item in both cases; the board's display tile only
+    // carries the index here.
+    if (display) display->sprite = board->GetTextureAt(item);
+}
+
+void SlotMenu::Update() {
+    if (!shouldRefresh) return;
+    refreshIn -= Time::DeltaTime();
+    if (refreshIn > 0) return;
+    if (selectedSlot && selectedSlot->State() == TileState::Active) {
+        shouldRefresh = false;
+        ShowItem(false);
+    }
+    refreshIn = kRefreshSeconds;
+}
+
+std::string SlotMenu::CombinedDescription(const CenterToObject& slot) {
+    RuneManager* runes = RuneManager::Instance();
+    if (!slot.GetHasRune() || !runes) return "NO TREATS";
+    std::map<RuneEffect, float> sums;
+    for (const auto& rune : slot.GetRunes())
+        if (rune) sums[rune->runeEffect] += runes->GetMagnitude(rune->runeEffect, rune->runeTier);
+    std::string text;
+    for (RuneEffect effect : {RuneEffect::Earnings, RuneEffect::Fortune, RuneEffect::Haste}) {
+        if (sums[effect] <= 0) continue;
+        if (!text.empty()) text += "\n";
+        text += runes->GetDescription(effect, sums[effect]);
+    }
+    return text;
+}
+
+float SlotMenu::UpgradePrice() const {
+    if (!selectedSlot) return 100.0f;
+    return std::pow(5.0f, static_cast<float>(selectedSlot->SlotLevel())) * 100.0f;
+}
+
+void SlotMenu::OpenUpgradeMenu() {
+    if (upgradeScreen) upgradeScreen->Open();
+    const float price = UpgradePrice();
+    CurrencyController* currency = CurrencyController::Instance();
+    if (upgradeButton) upgradeButton->interactable = currency && currency->currentGems >= price;
+    if (upgradeCostText)
+        upgradeCostText->SetText(currency ? currency->FormatToString(price)
+                                          : CurrencyController::CurrencyToString(price));
+}
+
+void SlotMenu::UpgradeSlot() {
+    const float price = UpgradePrice();
+    CurrencyController* currency = CurrencyController::Instance();
+    // Guarded at level 2 too: the slot would keep its level, but the gems would be gone.
+    if (selectedSlot && currency && price <= currency->currentGems &&
+        selectedSlot->SlotLevel() < CenterToObject::kMaxSlotLevel) {
+        currency->AddCurrency(Currency::Gems, -price);
+        selectedSlot->UpgradeSlotLevel();
+    }
+    if (MergeManager* board = MergeManager::Instance()) board->SaveSlotLevels();
+    Refresh();
+    if (upgradeButton) upgradeButton->interactable = false;
+    if (upgradeScreen) upgradeScreen->Close();
+}
+
+void SlotMenu::DeleteItem() {
+    DeleteItemScreen* screen = deleteItemScreen ? deleteItemScreen : DeleteItemScreen::Instance();
+    if (screen && selectedSlot) screen->Open(selectedSlot, true);
+}
+
+void SlotMenu::SelectRune(int position) {
+    RuneSelectionMenu* menu = runeMenu ? runeMenu : RuneSelectionMenu::Instance();
+    if (selectedSlot && menu && position >= 0 && position <= selectedSlot->SlotLevel())
+        menu->Open(selectedSlot, position);
+}
+
+}  // namespace yr

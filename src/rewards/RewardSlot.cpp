@@ -1,0 +1,36 @@
+#include "rewards/RewardSlot.h"
+
+#include "platform/Animator.h"
+#include "platform/Node.h"
+#include "progression/RuneManager.h"
+#include "rewards/ColourHelper.h"
+#include "rewards/LuckyBoxManager.h"
+#include "rewards/TreatWrapper.h"
+#include "shell/AudioManager.h"
+
+namespace yr {
+
+void RewardSlot::Setup(RuneEffect newEffect, Tier newTier, LuckyBoxManager* controller,
+                       bool disableBackground) {
+    if (disableBackground && background) background->SetActive(false);
+    controllerRef = controller;
+    effect = newEffect;
+    tier = newTier;
+    if (!wrapper) return;
+    RuneManager* runes = RuneManager::Instance();
+    ColourHelper* colours = ColourHelper::Instance();
+    wrapper->Replace(runes ? runes->GetSymbol(effect) : std::string(),
+                     colours ? colours->GetTierColour(tier) : Color::White());
+}
+
+void RewardSlot::ScaleIn() {
+    AudioManager::Play("staff", 0.5f);
+    if (background) background->SetActive(true);
+    if (runeAnimator) runeAnimator->Play("RuneIn");
+}
+
+void RewardSlot::Select() {
+    if (controllerRef && canSelect) controllerRef->OpenPopup(effect, tier);
+}
+
+}  // namespace yr

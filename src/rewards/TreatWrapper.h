@@ -1,0 +1,23 @@
+#pragma once
+#include "rewards/TreatMatReplacer.h"
+
+namespace yr {
+
+// Tints a flat rune picture (a tile or a reward place). Its image gets a material of its own
+// before the first tint, so that tinting one picture never changes another.
+class TreatWrapper : public TreatMatReplacer {
+  public:
+    void Awake() override;
+    void Replace(const std::string& texture, Color targetHue) override;
+    void SetAlpha(float alpha);
+
+    Image* image = nullptr;
+    bool hasBeenSetup = false;
+
+  private:
+    // Makes sure of the image and of its own material.
+    bool Ready();
+    void Setup();
+};
+
+}  // namespace yr
