@@ -10,6 +10,7 @@
 #include "platform/Content.h"
 #include "platform/ContentUsage.h"
 #include "platform/Scene.h"
+#include "ads/AdsFeature.h"
 #include "progression/ProgressionFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
@@ -25,6 +26,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<BoardFeature>());
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
+    features.push_back(std::make_unique<AdsFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
     return features;
 }
