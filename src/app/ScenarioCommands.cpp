@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "platform/ActionRegistry.h"
+#include "platform/AdvertOnScreen.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
@@ -94,6 +95,10 @@ std::string ScenarioCommands::Run(const std::string& line) {
     if (cmd == "print-key") {
         if (auto e = want(1); !e.empty()) return e;
         return PrintKey(w[1]);
+    }
+    if (cmd == "advert") {
+        if (auto e = want(1); !e.empty()) return e;
+        return Advert(w[1]);
     }
     if (cmd == "call") {
         if (w.size() < 2) return "'call' takes an operation name and its arguments";
@@ -239,6 +244,25 @@ std::string ScenarioCommands::Print(const std::string& nodeName) {
     if (!error.empty()) return error;
     out_ << text << '\n';
     return "";
+}
+
+std::string ScenarioCommands::Advert(const std::string& how) {
+    AdvertOutcome outcome;
+    if (how == "finish")
+        outcome = AdvertOutcome::Finish;
+    else if (how == "skip")
+        outcome = AdvertOutcome::Skip;
+    else if (how == "fail")
+        outcome = AdvertOutcome::Fail;
+    else
+        return "advert is 'finish', 'skip' or 'fail'";
+    for (AdvertOnScreen* advert : session_.GetScene().FindAllObjectsOfType<AdvertOnScreen>()) {
+        if (!advert->Showing()) continue;
+        advert->Resolve(outcome);
+        session_.Step(1);
+        return "";
+    }
+    return "no advert is on screen";
 }
 
 std::string ScenarioCommands::PrintKey(const std::string& key) {

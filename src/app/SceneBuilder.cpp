@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "ads/AdsFeature.h"
 #include "progression/ProgressionFeature.h"
+#include "rewards/BoostFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 
@@ -27,6 +28,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<ItemScreensFeature>());
     features.push_back(std::make_unique<ProgressionFeature>());
     features.push_back(std::make_unique<AdsFeature>());
+    features.push_back(std::make_unique<BoostFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
     return features;
 }
