@@ -1,5 +1,6 @@
 #include "ads/FBAdManager.h"
 
+#include "foundation/StatTracker.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideoService.h"
 
@@ -31,8 +32,15 @@ void FBAdManager::LoadRewardedVideo() {
         };
         events.opened = [this] {
             Log::Info("RewardedVideo ad logged impression.");
-            HandleShowResult(AdResult::Success);
+            watched_ = false;
             LoadFBAd();
+        };
+        // An impression is not a watched advert: only a video seen to its end pays.
+        events.rewarded = [this](const std::string&, int) { watched_ = true; };
+        events.closed = [this] {
+            if (watched_)
+                if (auto* stats = StatTracker::Instance()) stats->IncrementStat("adsWatched", 1);
+            HandleShowResult(watched_ ? AdResult::Success : AdResult::Skip);
         };
         events.leftApplication = [] { Log::Info("RewardedVideo ad clicked."); };
         events.failedToShow = [this] { HandleShowResult(AdResult::Fail); };

@@ -9,9 +9,9 @@ namespace yr {
 
 class RewardedVideoService;
 
-// The Facebook adapter: loads one rewarded video per start and after each impression. The
-// network reports Success as soon as the video's impression is logged, never Skip, and does
-// not count "adsWatched".
+// The Facebook adapter: loads one rewarded video per start and again after each impression;
+// a video watched to its end is a Success (and counts in "adsWatched"), one closed early a
+// Skip.
 class FBAdManager : public Component, public SceneInstance<FBAdManager>, public AdAdapter {
   public:
     void Awake() override { RegisterInstance(this); }
@@ -35,6 +35,7 @@ class FBAdManager : public Component, public SceneInstance<FBAdManager>, public 
     void LoadFBAd();
     void HandleShowResult(AdResult result);
     bool initialised_ = false;
+    bool watched_ = false;
 };
 
 }  // namespace yr
