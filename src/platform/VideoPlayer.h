@@ -17,6 +17,7 @@ class VideoPlayer {
     const std::string& Url() const { return url_; }
     void Prepare();
     bool IsPrepared() const { return clip_ != nullptr; }
+    bool Loading() const { return request_ != 0; }
     // Download progress while preparing, 0 … 1.
     float Buffered() const { return buffered_; }
     void Play();
