@@ -10,6 +10,8 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/VideoPlayer.h"
+#include "platform/art/SpriteFactory.h"
+#include <cstdlib>
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -25,6 +27,17 @@ void TestAd::Awake() {
         Log::Info("House advert clip unavailable: " + why);
     };
     if (adPanel) adPanel->SetActive(false);
+    // The window draws the clip's frames as pictures named "clip/<clip>/<frame>".
+    SpriteFactory::Global().RegisterPrefix("clip", [](const std::string& rest, int w, int h) {
+        const TestAd* house = Instance;
+        const size_t slash = rest.find('/');
+        if (!house || !house->videoPlayer || slash == std::string::npos) return PixelBuffer();
+        if (std::atoi(rest.c_str()) != house->videoPlayer->Generation()) return PixelBuffer();
+        const PixelBuffer* frame =
+            house->videoPlayer->FramePictureAt(std::atoi(rest.c_str() + slash + 1));
+        if (!frame) return PixelBuffer();
+        return w > 0 && h > 0 ? frame->Resized(w, h) : *frame;
+    });
 }
 
 void TestAd::OnDestroy() {
@@ -64,7 +77,9 @@ void TestAd::Update() {
     const int frames = videoPlayer->FrameCount();
     if (closeFill && frames > 0)
         closeFill->fillAmount = static_cast<float>(videoPlayer->CurrentFrame() + 1) / frames;
-    if (screenImage) screenImage->sprite = "clip/" + std::to_string(videoPlayer->CurrentFrame());
+    if (screenImage)
+        screenImage->sprite = "clip/" + std::to_string(videoPlayer->Generation()) + "/" +
+                              std::to_string(videoPlayer->CurrentFrame());
     if (!finished && !videoPlayer->IsPlaying()) {
         finished = true;
         SetButtons(true);

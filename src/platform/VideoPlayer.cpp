@@ -35,6 +35,7 @@ void VideoPlayer::Prepare() {
                 return;
             }
             clip_ = std::move(clip);
+            ++generation_;
             buffered_ = 1.0f;
             if (prepared) prepared();
         },
@@ -68,9 +69,9 @@ void VideoPlayer::Advance(float seconds) {
     }
 }
 
-const PixelBuffer* VideoPlayer::FramePicture() const {
-    if (!clip_ || clip_->frames.empty()) return nullptr;
-    return &clip_->frames[static_cast<size_t>(frame_) % clip_->frames.size()];
+const PixelBuffer* VideoPlayer::FramePictureAt(int frame) const {
+    if (!clip_ || clip_->frames.empty() || frame < 0) return nullptr;
+    return &clip_->frames[static_cast<size_t>(frame) % clip_->frames.size()];
 }
 
 }  // namespace yr

@@ -28,7 +28,11 @@ class VideoPlayer {
     int CurrentFrame() const { return frame_; }
     int FrameCount() const { return clip_ ? clip_->FrameCount() : 0; }
     // The picture of the current frame, or nullptr when the clip has only its timing.
-    const PixelBuffer* FramePicture() const;
+    const PixelBuffer* FramePicture() const { return FramePictureAt(frame_); }
+    const PixelBuffer* FramePictureAt(int frame) const;
+    // Counts the clips prepared, so that pictures of an earlier clip are never taken for
+    // this one's.
+    int Generation() const { return generation_; }
 
     std::function<void()> prepared;
     std::function<void(const std::string&)> failed;
@@ -41,6 +45,7 @@ class VideoPlayer {
     float buffered_ = 0.0f;
     bool playing_ = false;
     int frame_ = 0;
+    int generation_ = 0;
     float inFrame_ = 0.0f;
     // Lets a download's late answer tell whether this player still exists.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
