@@ -32,7 +32,7 @@ DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::s
     MakeText(scene, network + "AdvertTitle", panel, {0.0f, -330.0f}, {460.0f, 50.0f},
              network + " test advert", 34.0f);
     MakePicture(scene, network + "AdvertPicture", panel, {0.0f, -40.0f}, {360.0f, 360.0f},
-                "ui/advert");
+                "icon/ad");
     service->countdownText = MakeText(scene, network + "AdvertCountdown", panel, {0.0f, 220.0f},
                                       {420.0f, 44.0f}, "", 28.0f);
     service->closeButton = MakeButton(scene, network + "AdvertClose", panel, {0.0f, 330.0f},

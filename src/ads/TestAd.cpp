@@ -1,5 +1,6 @@
 #include "ads/TestAd.h"
 
+#include <cstdlib>
 #include "foundation/StatTracker.h"
 #include "platform/Button.h"
 #include "platform/DeviceInfo.h"
@@ -11,7 +12,6 @@
 #include "platform/Time.h"
 #include "platform/VideoPlayer.h"
 #include "platform/art/SpriteFactory.h"
-#include <cstdlib>
 #include "shell/AudioManager.h"
 
 namespace yr {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "art/BoostTweens.h"
 #include "art/GameSprites.h"
 #include "art/GameTweens.h"
 #include "art/ItemLooks.h"
@@ -18,6 +19,7 @@ void RegisterGameLook(const Content& content) {
     if (content.Has("smithies")) items->LoadSmithies(content.File("smithies"));
     GameSprites::Register(SpriteFactory::Global(), std::move(items));
     GameTweens::Register(TweenRegistry::Global());
+    BoostTweens::Register(TweenRegistry::Global());
     ItemMaterial::Register(ImageLookRegistry::Global());
 }
 

@@ -82,7 +82,9 @@ void Word(std::string& out, int v) {
     out += static_cast<char>((v >> 8) & 0xFF);
 }
 
-unsigned char Level(float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 5 + 0.5f); }
+unsigned char Level(float v) {
+    return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 5 + 0.5f);
+}
 
 }  // namespace
 
@@ -117,9 +119,8 @@ std::string GifWriter::Encode(const std::vector<PixelBuffer>& frames, int delayC
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const Color c = frame.At(x, y);
-                pixels.push_back(static_cast<unsigned char>(Level(c.r * c.a) * 36 +
-                                                            Level(c.g * c.a) * 6 +
-                                                            Level(c.b * c.a)));
+                pixels.push_back(static_cast<unsigned char>(
+                    Level(c.r * c.a) * 36 + Level(c.g * c.a) * 6 + Level(c.b * c.a)));
             }
         Lzw(pixels, out);
     }

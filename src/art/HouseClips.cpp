@@ -37,9 +37,9 @@ std::vector<PixelBuffer> ForgeRun() {
         PixelBuffer frame = Backdrop(t);
         const int tier = i / 6;
         const float pop = 1.0f + 0.18f * std::max(0.0f, 1.0f - (i % 6) / 2.0f);
-        PixelBuffer item = ItemArt::Draw(
-            {ItemKind::Sword, ItemPalette::FromIndices(tier + 2, tier % 2), tier * 2},
-            static_cast<int>(96 * pop));
+        PixelBuffer item =
+            ItemArt::Draw({ItemKind::Sword, ItemPalette::FromIndices(tier + 2, tier % 2), tier * 2},
+                          static_cast<int>(96 * pop));
         Stamp(frame, item, HouseClips::kSize / 2, HouseClips::kSize / 2);
         frames.push_back(std::move(frame));
     }

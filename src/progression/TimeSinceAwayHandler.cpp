@@ -55,7 +55,8 @@ void TimeSinceAwayHandler::DoubleEarnings(AdResult result) {
     if (!isOpening) {
         // Collected before the advert's answer came: the advert still earns its double, once.
         adWatched = true;
-        if (auto* currencies = CurrencyController::Instance()) currencies->AddGoldWithEffect(amount);
+        if (auto* currencies = CurrencyController::Instance())
+            currencies->AddGoldWithEffect(amount);
         return;
     }
     amount *= 2;

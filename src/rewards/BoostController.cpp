@@ -76,7 +76,10 @@ void BoostController::OnShortcut(ShortcutKey key) {
 void BoostController::MakeAvailable() {
     currentBoost = GetRandomBoost();
     boostState = BoostState::Available;
-    if (buttonAnim) buttonAnim->SetBool("In", true);
+    if (buttonAnim) {
+        buttonAnim->SetBool("In", true);
+        buttonAnim->Play("BoostIn");
+    }
     if (boostReadyParticles) boostReadyParticles->Play();
     nextSparkle_ = Time::GameTime() + kSparkleSeconds;
 }
@@ -190,7 +193,10 @@ void BoostController::ActivateSuperBoost() {
 void BoostController::ActivateBoost(BoostType kind, float magnitude, float duration) {
     if (auto* stats = StatTracker::Instance()) stats->IncrementStat("boosts", 1);
     boostState = BoostState::Active;
-    if (buttonAnim) buttonAnim->SetBool("In", false);
+    if (buttonAnim) {
+        buttonAnim->SetBool("In", false);
+        buttonAnim->Play("BoostOut");
+    }
     if (boostScreen) boostScreen->Close();
     ApplyEffect(kind, magnitude);
     running_ = StartRoutine(RunBoost(duration, kind));

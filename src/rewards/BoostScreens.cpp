@@ -28,6 +28,7 @@ void BuildBoostButton(Scene& scene, BoostController* boosts) {
     node->AddComponent<Image>()->sprite = "icon/boost";
     node->AddComponent<Button>()->AddListener([boosts] { boosts->OpenBoostScreen(); });
     boosts->buttonAnim = node->AddComponent<Animator>();
+    boosts->buttonAnim->Play("BoostOut");  // out of sight until a boost is on offer
     auto* particles = node->AddComponent<ParticleEmitter>();
     particles->color = Color::FromHex(0xFFE07A);
     particles->defaultBurst = 14;
@@ -60,7 +61,7 @@ void BuildBoostScreens(Scene& scene, Node* screens, BoostController* boosts) {
 
     auto* super = MakeScreen<UIScreen>(scene, screens, "SuperScreen", kBoostPanel, panel);
     MakeText(scene, "SuperTitle", panel, {0.0f, -160.0f}, {380.0f, 50.0f}, "Supercharge!", 36.0f);
-    MakePicture(scene, "SuperIcon", panel, {0.0f, -85.0f}, {80.0f, 80.0f}, "icon/superboost");
+    MakePicture(scene, "SuperIcon", panel, {0.0f, -85.0f}, {80.0f, 80.0f}, "icon/star");
     boosts->superText =
         MakeText(scene, "SuperText", panel, {0.0f, 15.0f}, {380.0f, 90.0f}, "", 24.0f);
     MakeButton(scene, "SuperWatchButton", panel, {0.0f, 100.0f}, kWideButton, "Watch a video",

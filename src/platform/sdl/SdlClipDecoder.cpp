@@ -21,9 +21,10 @@ std::shared_ptr<Clip> SdlClipDecoder::Decode(const std::string& bytes) {
         PixelBuffer frame(rgba->w, rgba->h);
         auto* out = const_cast<uint8_t*>(frame.Data());
         for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(out + static_cast<size_t>(y) * frame.Pitch(),
-                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                        static_cast<size_t>(frame.Pitch()));
+            std::memcpy(
+                out + static_cast<size_t>(y) * frame.Pitch(),
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(frame.Pitch()));
         SDL_FreeSurface(rgba);
         const int delay = animation->delays ? animation->delays[i] : 100;
         clip->frameSeconds.push_back(delay > 10 ? delay / 1000.0f : 0.1f);

@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
-#include "platform/Services.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipDecoder.h"
 #include "platform/sdl/SdlDeviceInfo.h"

@@ -33,7 +33,8 @@ TEST(SdlClipDecoderTest, TheShippedClipsDecodeWithEveryFrameAndItsDelay) {
 TEST(SdlClipDecoderTest, WrittenPixelsComeBackInTheirCubeColour) {
     PixelBuffer frame(40, 30);
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) frame.Set(x, y, x < 20 ? Color{1, 0, 0, 1} : Color{0, 0.6f, 1, 1});
+        for (int x = 0; x < 40; ++x)
+            frame.Set(x, y, x < 20 ? Color{1, 0, 0, 1} : Color{0, 0.6f, 1, 1});
     auto clip = SdlClipDecoder().Decode(GifWriter::Encode({frame, frame}, 10));
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->FrameCount(), 2);
