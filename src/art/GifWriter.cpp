@@ -1,6 +1,7 @@
 #include "art/GifWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace yr {
@@ -82,8 +83,57 @@ void Word(std::string& out, int v) {
     out += static_cast<char>((v >> 8) & 0xFF);
 }
 
-unsigned char Level(float v) {
-    return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 5 + 0.5f);
+int Bucket(const Color& c) {
+    auto q = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 15.0f + 0.5f); };
+    return q(c.r * c.a) << 8 | q(c.g * c.a) << 4 | q(c.b * c.a);
+}
+
+// The 256 most used colours of all frames (to 4 bits a channel, each the mean of what fell
+// into it), and for every 4-bit colour the index of the nearest of them.
+struct Palette {
+    std::vector<std::array<int, 3>> colours;
+    std::vector<unsigned char> indexOf = std::vector<unsigned char>(4096, 0);
+};
+
+Palette MakePalette(const std::vector<PixelBuffer>& frames) {
+    std::vector<long> count(4096, 0);
+    std::vector<std::array<double, 3>> sum(4096, {0, 0, 0});
+    for (const PixelBuffer& frame : frames)
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x) {
+                const Color c = frame.At(x, y);
+                const int b = Bucket(c);
+                ++count[b];
+                sum[b][0] += c.r * c.a;
+                sum[b][1] += c.g * c.a;
+                sum[b][2] += c.b * c.a;
+            }
+    std::vector<int> order(4096);
+    for (int i = 0; i < 4096; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return count[a] > count[b]; });
+    Palette palette;
+    for (int i = 0; i < 256 && count[order[i]] > 0; ++i) {
+        const int b = order[i];
+        std::array<int, 3> c{};
+        for (int k = 0; k < 3; ++k) c[k] = static_cast<int>(sum[b][k] / count[b] * 255.0 + 0.5);
+        palette.colours.push_back(c);
+    }
+    if (palette.colours.empty()) palette.colours.push_back({0, 0, 0});
+    for (int b = 0; b < 4096; ++b) {
+        const int r = (b >> 8) * 17, g = (b >> 4 & 15) * 17, bl = (b & 15) * 17;
+        int best = 0, bestDistance = 1 << 30;
+        for (size_t i = 0; i < palette.colours.size(); ++i) {
+            const auto& c = palette.colours[i];
+            const int d =
+                (c[0] - r) * (c[0] - r) + (c[1] - g) * (c[1] - g) + (c[2] - bl) * (c[2] - bl);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<int>(i);
+            }
+        }
+        palette.indexOf[b] = static_cast<unsigned char>(best);
+    }
+    return palette;
 }
 
 }  // namespace
@@ -97,11 +147,10 @@ std::string GifWriter::Encode(const std::vector<PixelBuffer>& frames, int delayC
     out += static_cast<char>(0xF7);  // a global table of 256 colours
     out += '\0';
     out += '\0';
-    for (int i = 0; i < 256; ++i) {
-        const int c = i < 216 ? i : 0;
-        out += static_cast<char>((c / 36) * 51);
-        out += static_cast<char>((c / 6 % 6) * 51);
-        out += static_cast<char>((c % 6) * 51);
+    const Palette palette = MakePalette(frames);
+    for (size_t i = 0; i < 256; ++i) {
+        const auto& c = palette.colours[i < palette.colours.size() ? i : 0];
+        for (int k = 0; k < 3; ++k) out += static_cast<char>(c[k]);
     }
     out += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
     for (const PixelBuffer& frame : frames) {
@@ -118,9 +167,7 @@ std::string GifWriter::Encode(const std::vector<PixelBuffer>& frames, int delayC
         pixels.reserve(static_cast<size_t>(w) * h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const Color c = frame.At(x, y);
-                pixels.push_back(static_cast<unsigned char>(
-                    Level(c.r * c.a) * 36 + Level(c.g * c.a) * 6 + Level(c.b * c.a)));
+                pixels.push_back(palette.indexOf[Bucket(frame.At(x, y))]);
             }
         Lzw(pixels, out);
     }

@@ -6,8 +6,8 @@
 
 namespace yr {
 
-// Writes pictures of one size as a looping animated GIF with a fixed 6 × 6 × 6 colour cube:
-// small enough for the house adverts' clips, and read by every GIF decoder.
+// Writes pictures of one size as a looping animated GIF with one table of the 256 colours
+// the frames use most: small enough for the house adverts' clips, read by every decoder.
 class GifWriter {
   public:
     // `delayCs` is each frame's time in hundredths of a second.

@@ -86,3 +86,27 @@ TEST(GenericAdManagerTest, ShowWhileNotReadyKeepsTheCallbackAndAnswersNothing) {
 
 }  // namespace
 }  // namespace yr
+
+#include "ads/AdMobTest.h"
+#include "platform/Label.h"
+
+namespace yr {
+namespace {
+
+TEST(AdMobTestScreenTest, SaysUnavailableThenHowTheAdvertEnded) {
+    test::ExtraContent content({{"ads", test::AdsJson(1, -1, -1, -1)}});
+    test::GameHarness game(content.Dir());
+    Node* node = game.GetScene().CreateNode("AdMobTest");
+    auto* screen = node->AddComponent<AdMobTest>();
+    screen->output = node->AddComponent<Label>();
+    screen->Test();
+    EXPECT_EQ(screen->output->text, "Ad Unavailable");
+    screen->adManager = game.Find<GenericAdManager>();
+    game.Step(3);
+    screen->Test();
+    EXPECT_EQ(game.Run("advert finish"), "");
+    EXPECT_EQ(screen->output->text, "Success!");
+}
+
+}  // namespace
+}  // namespace yr

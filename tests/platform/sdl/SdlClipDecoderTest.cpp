@@ -30,7 +30,7 @@ TEST(SdlClipDecoderTest, TheShippedClipsDecodeWithEveryFrameAndItsDelay) {
     }
 }
 
-TEST(SdlClipDecoderTest, WrittenPixelsComeBackInTheirCubeColour) {
+TEST(SdlClipDecoderTest, WrittenPixelsComeBackInTheirColour) {
     PixelBuffer frame(40, 30);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
