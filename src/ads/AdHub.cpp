@@ -5,6 +5,7 @@
 #include "board/MergeManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "shell/AudioManager.h"
 
 namespace yr {
 
@@ -79,12 +80,18 @@ void AdHub::ShowAd(AdResultCallback callback) {
     // A network that is not ready keeps the request without answering; only a request that
     // can be answered holds the hub.
     pending_ = adapter->AdReady();
+    // The game is silent while an advert plays, and gets its sound back however it ends.
+    if (pending_)
+        if (auto* audio = AudioManager::Instance()) audio->TempMute(true);
     auto answered = std::make_shared<bool>(false);
     std::weak_ptr<int> alive = alive_;
     adapter->ShowAd([this, alive, answered, callback](AdResult result) {
         if (*answered) return;
         *answered = true;
-        if (!alive.expired()) pending_ = false;
+        if (!alive.expired() && pending_) {
+            pending_ = false;
+            if (auto* audio = AudioManager::Instance()) audio->TempMute(false);
+        }
         if (callback) callback(result);
     });
 }

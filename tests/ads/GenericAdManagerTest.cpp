@@ -9,6 +9,8 @@
 #include "foundation/StatTracker.h"
 #include "harness/GameHarness.h"
 #include "platform/DesktopRewardedVideo.h"
+#include "shell/AudioManager.h"
+#include "shell/SoundPlayer.h"
 
 namespace yr {
 namespace {
@@ -30,8 +32,11 @@ class DesktopNetworkTest : public testing::TestWithParam<int> {
         if (!AdHub::Ready()) return -2;
         AdHub::Instance()->ShowAd([&](AdResult r) { result = static_cast<int>(r); });
         game.Step(1);
+        auto* audio = game.Find<AudioManager>();
+        EXPECT_TRUE(audio->audioSource->Mute()) << "silent while the advert plays";
         if (how == "wait") game.Advance(1.5);
         EXPECT_EQ(game.Run(how == "wait" ? "advert skip" : "advert " + how), "");
+        EXPECT_FALSE(audio->audioSource->Mute()) << "sound back however it ended";
         return result;
     }
     double Watched() { return game.Find<StatTracker>()->GetStat("adsWatched"); }
