@@ -106,6 +106,11 @@ Boost BoostController::GetSuperBoost(BoostType kind) const {
 
 void BoostController::OpenBoostScreen() {
     if (boostState != BoostState::Available) return;
+    if (superOffered_) {
+        // The super screen was closed with the back gesture: the offer stands.
+        SetupSuperScreen();
+        return;
+    }
     if (boostScreen) boostScreen->Open();
     if (boostText)
         boostText->SetText(FormatBoostText(currentBoost.boostType, currentBoost.boostData.magnitude,

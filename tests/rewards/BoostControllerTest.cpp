@@ -157,6 +157,18 @@ TEST_F(BoostTest, TheThirdPressWithAnAdvertReadyOffersTheSuperchargeAndAnAdvertR
     EXPECT_FALSE(boosts->superScreen->IsOpen());
 }
 
+TEST_F(BoostTest, TheSuperOfferClosedWithTheBackGestureComesBackOnTheButton) {
+    SaveManager::SetInt("superCooldown", 0);
+    Offer();
+    boosts->PressActivate();
+    boosts->superScreen->Close();
+    game.Step(30);
+    boosts->OpenBoostScreen();
+    EXPECT_TRUE(boosts->superScreen->IsOpen());
+    game.Click("SuperSkipButton");
+    EXPECT_EQ(boosts->boostState, BoostState::Active);
+}
+
 TEST_F(BoostTest, ALateAdvertAnswerAfterTakingThePlainBoostPaysTheSuperchargeOnce) {
     SaveManager::SetInt("superCooldown", 0);
     Random::QueueValues({0.3f, 0.1f});
