@@ -12,7 +12,9 @@
 #include "foundation/StatTracker.h"
 #include "harness/GameHarness.h"
 #include "platform/Button.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Image.h"
+#include "platform/Services.h"
 #include "platform/VideoPlayer.h"
 #include "shell/AudioManager.h"
 #include "shell/SoundPlayer.h"
@@ -130,6 +132,16 @@ TEST(TestAdTest, TheStoreLinkOpensAndCountsAsWatched) {
     game.Advance(0.5);
     game.Click("HouseAdvertGet");
     EXPECT_EQ(result, AdResult::Success);
+    auto* device = dynamic_cast<StandInDeviceInfo*>(&Services::DeviceFacts());
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->openedUrls, std::vector<std::string>{"https://example.test/game"});
+
+    ASSERT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
+    device->reachable = false;  // offline: a prepared clip is not enough
+    EXPECT_FALSE(house->AdReady());
+    house->ShowAd([&](AdResult r) { result = r; });
+    EXPECT_EQ(result, AdResult::Fail);
+    device->reachable = true;
 }
 
 }  // namespace
