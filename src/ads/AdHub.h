@@ -1,25 +1,50 @@
 #pragma once
+#include "ads/AdAdapter.h"
 #include "ads/AdResult.h"
+#include "ads/AdSettings.h"
+#include "ads/AdType.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 
 namespace yr {
 
 // The single entry point for rewarded adverts: callers ask whether one is ready and hand a
-// callback to ShowAd. Until the ad networks are wired no advert is ever ready, so every
-// advert button stays hidden; tests derive from it to play an advert's outcome.
+// callback to ShowAd; the hub picks a network by the configured weights and passes the
+// request on. One advert at a time: while one is on its way, the hub reports none ready and
+// ignores further requests, and a callback is answered at most once. Tests derive from it to
+// play an advert's outcome.
 class AdHub : public Component, public SceneInstance<AdHub> {
   public:
     void Awake() override { RegisterInstance(this); }
+    void Start() override { adSettings = deviceSettings; }
 
-    virtual bool AdReady() const { return false; }
-    virtual void ShowAd(AdResultCallback callback) { (void)callback; }
+    virtual bool AdReady() const;
+    virtual void ShowAd(AdResultCallback callback);
+    // The weighted choice among the ready networks.
+    AdType GetAdToShow() const;
+    bool AdvertPending() const { return pending_; }
 
     // Whether a hub exists and has an advert ready.
     static bool Ready() {
         AdHub* hub = Instance();
         return hub && hub->AdReady();
     }
+
+    AdSettings editorSettings;
+    AdSettings deviceSettings;
+    AdSettings adSettings;
+    AdAdapter* engineAd = nullptr;
+    AdAdapter* tovoAd = nullptr;
+    AdAdapter* facebookAd = nullptr;
+    AdAdapter* adMob = nullptr;
+
+  private:
+    AdAdapter* AdapterOf(AdType type) const;
+    const AdConfig& ConfigOf(AdType type) const;
+    bool Eligible(AdType type) const;
+
+    bool pending_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace yr

@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "platform/ActionRegistry.h"
+#include "platform/AdvertOnScreen.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
@@ -124,6 +125,10 @@ std::string ScenarioCommands::Run(const std::string& line) {
         std::string text = w[2];
         for (size_t i = 3; i < w.size(); ++i) text += " " + w[i];
         return Type(w[1], text);
+    }
+    if (cmd == "advert") {
+        if (auto e = want(1); !e.empty()) return e;
+        return Advert(w[1]);
     }
     if (cmd == "call") {
         if (w.size() < 2) return "'call' takes an operation name and its arguments";
@@ -281,6 +286,25 @@ std::string ScenarioCommands::Print(const std::string& nodeName) {
     if (!error.empty()) return error;
     out_ << text << '\n';
     return "";
+}
+
+std::string ScenarioCommands::Advert(const std::string& how) {
+    AdvertOutcome outcome;
+    if (how == "finish")
+        outcome = AdvertOutcome::Finish;
+    else if (how == "skip")
+        outcome = AdvertOutcome::Skip;
+    else if (how == "fail")
+        outcome = AdvertOutcome::Fail;
+    else
+        return "advert is 'finish', 'skip' or 'fail'";
+    for (AdvertOnScreen* advert : session_.GetScene().FindAllObjectsOfType<AdvertOnScreen>()) {
+        if (!advert->Showing()) continue;
+        advert->Resolve(outcome);
+        session_.Step(1);
+        return "";
+    }
+    return "no advert is on screen";
 }
 
 std::string ScenarioCommands::PrintKey(const std::string& key) {

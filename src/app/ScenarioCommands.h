@@ -31,6 +31,7 @@ class ScenarioCommands {
     std::string Clock(const std::string& which, long long seconds);
     std::string Print(const std::string& nodeName);
     std::string PrintKey(const std::string& key);
+    std::string Advert(const std::string& how);
     // Runs a bound operation as a button would, its arguments checked against the binding.
     std::string Call(const std::string& name, const std::vector<std::string>& args);
 

@@ -19,6 +19,8 @@
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
+#include "ads/AdsFeature.h"
+#include "rewards/BoostFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
@@ -42,6 +44,8 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<SoulGemMenuFeature>());
     features.push_back(std::make_unique<RunesFeature>());
     features.push_back(std::make_unique<LuckyBoxFeature>());
+    features.push_back(std::make_unique<AdsFeature>());
+    features.push_back(std::make_unique<BoostFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "art/BoostTweens.h"
 #include "art/GameSprites.h"
 #include "art/GameTweens.h"
 #include "art/ItemLooks.h"
@@ -17,6 +18,7 @@ void RegisterGameLook(const SmithyCatalogue& catalogue) {
     items->Load(catalogue);
     GameSprites::Register(SpriteFactory::Global(), std::move(items));
     GameTweens::Register(TweenRegistry::Global());
+    BoostTweens::Register(TweenRegistry::Global());
     ItemMaterial::Register(ImageLookRegistry::Global());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/AppEvents.h"
 #include "platform/AudioBackend.h"
+#include "platform/ClipDecoder.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
@@ -27,6 +28,7 @@ struct Installed {
     AppEvents* events = nullptr;
     HttpClient* http = nullptr;
     std::string dataDir = ".";
+    std::shared_ptr<ClipDecoder> clips = std::make_shared<GifTimingDecoder>();
 };
 
 Installed& State() {
@@ -64,16 +66,41 @@ HttpClient& Services::Http() {
     auto& s = State();
     return s.http ? *s.http : s.standInHttp;
 }
-const std::string& Services::DataDir() { return State().dataDir; }
+const std::string& Services::DataDir() {
+    return State().dataDir;
+}
 
-void Services::SetPrefs(PreferenceStore* prefs) { State().prefs = prefs; }
-void Services::SetDeviceClock(DeviceClock* clock) { State().device = clock; }
-void Services::SetTrustedClock(TrustedClock* clock) { State().trusted = clock; }
-void Services::SetAudio(AudioBackend* audio) { State().audio = audio; }
-void Services::SetDeviceInfo(DeviceInfo* info) { State().facts = info; }
-void Services::SetAppEvents(AppEvents* events) { State().events = events; }
-void Services::SetHttp(HttpClient* http) { State().http = http; }
-void Services::SetDataDir(std::string dir) { State().dataDir = std::move(dir); }
+std::shared_ptr<ClipDecoder> Services::Clips() {
+    return State().clips;
+}
+void Services::SetClipDecoder(std::shared_ptr<ClipDecoder> decoder) {
+    State().clips = decoder ? std::move(decoder) : std::make_shared<GifTimingDecoder>();
+}
+
+void Services::SetPrefs(PreferenceStore* prefs) {
+    State().prefs = prefs;
+}
+void Services::SetDeviceClock(DeviceClock* clock) {
+    State().device = clock;
+}
+void Services::SetTrustedClock(TrustedClock* clock) {
+    State().trusted = clock;
+}
+void Services::SetAudio(AudioBackend* audio) {
+    State().audio = audio;
+}
+void Services::SetDeviceInfo(DeviceInfo* info) {
+    State().facts = info;
+}
+void Services::SetAppEvents(AppEvents* events) {
+    State().events = events;
+}
+void Services::SetHttp(HttpClient* http) {
+    State().http = http;
+}
+void Services::SetDataDir(std::string dir) {
+    State().dataDir = std::move(dir);
+}
 
 void Services::Reset() {
     auto& s = State();

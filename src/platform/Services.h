@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace yr {
@@ -10,11 +11,12 @@ class AudioBackend;
 class DeviceInfo;
 class AppEvents;
 class HttpClient;
+class ClipDecoder;
 
 // The platform services of the running game. The app (or a test) installs real ones or
 // stand-ins before building the scene; until then every accessor gives a stand-in.
 class Services {
-public:
+  public:
     static PreferenceStore& Prefs();
     static DeviceClock& Device();
     static TrustedClock& Trusted();
@@ -23,6 +25,9 @@ public:
     static AppEvents& Events();
     static HttpClient& Http();
     static const std::string& DataDir();
+    // Decodes advert clips; headless runs read only their timing. Kept across Reset.
+    static std::shared_ptr<ClipDecoder> Clips();
+    static void SetClipDecoder(std::shared_ptr<ClipDecoder> decoder);
 
     static void SetPrefs(PreferenceStore* prefs);
     static void SetDeviceClock(DeviceClock* clock);

@@ -51,7 +51,14 @@ void TimeSinceAwayHandler::DoubleUp() {
 }
 
 void TimeSinceAwayHandler::DoubleEarnings(AdResult result) {
-    if (result != AdResult::Success) return;
+    if (result != AdResult::Success || adWatched) return;
+    if (!isOpening) {
+        // Collected before the advert's answer came: the advert still earns its double, once.
+        adWatched = true;
+        if (auto* currencies = CurrencyController::Instance())
+            currencies->AddGoldWithEffect(amount);
+        return;
+    }
     amount *= 2;
     adWatched = true;
     if (displayText) displayText->SetText(adWatchedText);

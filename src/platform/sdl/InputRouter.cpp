@@ -2,6 +2,7 @@
 
 #include "platform/BackHandler.h"
 #include "platform/Scene.h"
+#include "platform/ShortcutListener.h"
 #include "platform/TextInput.h"
 #include "platform/sdl/GameWindow.h"
 
@@ -54,6 +55,9 @@ void InputRouter::Key(const SDL_KeyboardEvent& key, Scene& scene) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             if (field) field->Submit();
+            return;
+        case SDLK_KP_MULTIPLY:
+            if (!key.repeat) ShortcutListener::Send(scene, ShortcutKey::KeypadMultiply);
             return;
         default:
             return;

@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlClipDecoder.h"
 #include "platform/sdl/SdlDeviceInfo.h"
 #include "platform/sdl/SdlRuntime.h"
 
@@ -43,6 +45,7 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         std::cerr << "cannot start SDL: " << sdl.Error() << '\n';
         return 1;
     }
+    Services::SetClipDecoder(std::make_shared<SdlClipDecoder>());
     if (!options.screenshotPath.empty()) return Screenshot(makeGame, options);
 
     std::string error;

@@ -1,0 +1,14 @@
+#pragma once
+#include "ads/AdResult.h"
+
+namespace yr {
+
+// One network as the hub sees it: whether a video can be shown now, and showing one.
+class AdAdapter {
+  public:
+    virtual ~AdAdapter() = default;
+    virtual bool AdReady() const = 0;
+    virtual void ShowAd(AdResultCallback callback) = 0;
+};
+
+}  // namespace yr

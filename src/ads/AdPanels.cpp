@@ -1,0 +1,68 @@
+#include "ads/AdPanels.h"
+
+#include "ads/TestAd.h"
+#include "platform/DesktopRewardedVideo.h"
+#include "shell/WidgetFactory.h"
+
+namespace yr {
+
+namespace {
+
+using namespace widgets;
+constexpr float kAdvertZ = 500.0f;  // above every screen and pop-up
+constexpr Color kAdvertBack{0.05f, 0.05f, 0.08f, 0.97f};
+constexpr Vec2 kCloseSize{200.0f, 70.0f};
+
+Node* MakeAdvertBack(Scene& scene, Node* parent, const std::string& name) {
+    Node* panel = MakeNode(scene, name, parent, {0.0f, 0.0f}, kCanvas);
+    panel->z = kAdvertZ;
+    panel->raycastTarget = true;
+    panel->AddComponent<Image>()->color = kAdvertBack;
+    return panel;
+}
+
+}  // namespace
+
+DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::string& network) {
+    Node* panel = MakeAdvertBack(scene, parent, network + "AdvertPanel");
+    // The service loads while its panel is hidden, so it lives on a node of its own.
+    auto* service =
+        scene.CreateNode(network + "RewardedVideo")->AddComponent<DesktopRewardedVideo>();
+    service->panel = panel;
+    MakeText(scene, network + "AdvertTitle", panel, {0.0f, -330.0f}, {460.0f, 50.0f},
+             network + " test advert", 34.0f);
+    MakePicture(scene, network + "AdvertPicture", panel, {0.0f, -40.0f}, {360.0f, 360.0f},
+                "icon/ad");
+    service->countdownText = MakeText(scene, network + "AdvertCountdown", panel, {0.0f, 220.0f},
+                                      {420.0f, 44.0f}, "", 28.0f);
+    service->closeButton = MakeButton(scene, network + "AdvertClose", panel, {0.0f, 330.0f},
+                                      kCloseSize, "Close", [service] { service->PressClose(); });
+    panel->SetActive(false);
+    return service;
+}
+
+TestAd* BuildHouseAdvert(Scene& scene, Node* parent) {
+    Node* panel = MakeAdvertBack(scene, parent, "HouseAdvertPanel");
+    auto* house = scene.CreateNode("TestAd")->AddComponent<TestAd>();
+    house->adPanel = panel;
+    MakeText(scene, "HouseAdvertTitle", panel, {0.0f, -330.0f}, {460.0f, 50.0f},
+             "From the makers of Yarrowen", 30.0f);
+    house->screenImage =
+        MakePicture(scene, "HouseAdvertClip", panel, {0.0f, -40.0f}, {400.0f, 400.0f}, "clip/0");
+    Node* bar = MakeNode(scene, "HouseAdvertBar", panel, {0.0f, 200.0f}, {400.0f, 16.0f});
+    bar->AddComponent<Image>()->color = Color::FromHex(0x2A2320);
+    house->closeFill =
+        MakePicture(scene, "HouseAdvertFill", bar, {0.0f, 0.0f}, {400.0f, 16.0f}, "");
+    house->closeFill->color = Color::FromHex(0x6FCF4A);
+    house->closeFill->fill = FillMethod::Horizontal;
+    house->closeFill->fillAmount = 0.0f;
+    house->targetButton = MakeButton(
+        scene, "HouseAdvertGet", panel, {-110.0f, 330.0f}, kCloseSize, "Get the game",
+        [house] { house->OpenTarget(); }, 24.0f);
+    house->closeButton = MakeButton(scene, "HouseAdvertClose", panel, {110.0f, 330.0f}, kCloseSize,
+                                    "Close", [house] { house->Complete(); });
+    panel->SetActive(false);
+    return house;
+}
+
+}  // namespace yr

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace yr {
+
+class DesktopRewardedVideo;
+class Node;
+class Scene;
+class TestAd;
+
+// The full-screen panels the desktop ad networks and the house advert show, above every
+// other screen. Each returns the component that owns its panel.
+DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::string& network);
+TestAd* BuildHouseAdvert(Scene& scene, Node* parent);
+
+}  // namespace yr

@@ -1,0 +1,66 @@
+#include "ads/FBAdManager.h"
+
+#include "foundation/StatTracker.h"
+#include "platform/Log.h"
+#include "platform/RewardedVideoService.h"
+
+namespace yr {
+
+void FBAdManager::LoadFBAd() {
+    if (!rewardedVideoAd) {
+        Log::Info("Failed to load FB Ad");
+        isFBAdLoaded = false;
+        return;
+    }
+    LoadRewardedVideo();
+}
+
+void FBAdManager::LoadRewardedVideo() {
+    Log::Info("Loading rewardedVideo ad...");
+    if (!rewardedVideoAd) return;
+    if (!initialised_) {
+        initialised_ = true;
+        RewardedVideoEvents events;
+        events.loaded = [this] {
+            Log::Info("RewardedVideo ad loaded.");
+            isFBAdLoaded = true;
+            Log::Info("Ad loaded. Click show to present!");
+        };
+        events.failedToLoad = [this](int code) {
+            Log::Info("RewardedVideo ad failed to load with error: error " + std::to_string(code));
+            HandleShowResult(AdResult::Fail);
+        };
+        events.opened = [this] {
+            Log::Info("RewardedVideo ad logged impression.");
+            watched_ = false;
+            LoadFBAd();
+        };
+        // An impression is not a watched advert: only a video seen to its end pays.
+        events.rewarded = [this](const std::string&, int) { watched_ = true; };
+        events.closed = [this] {
+            if (watched_)
+                if (auto* stats = StatTracker::Instance()) stats->IncrementStat("adsWatched", 1);
+            HandleShowResult(watched_ ? AdResult::Success : AdResult::Skip);
+        };
+        events.leftApplication = [] { Log::Info("RewardedVideo ad clicked."); };
+        events.failedToShow = [this] { HandleShowResult(AdResult::Fail); };
+        rewardedVideoAd->Initialise(placementId, std::move(events));
+    }
+    rewardedVideoAd->Load(placementId);
+}
+
+void FBAdManager::HandleShowResult(AdResult result) {
+    if (resultCallback) resultCallback(result);
+}
+
+void FBAdManager::ShowAd(AdResultCallback callback) {
+    resultCallback = std::move(callback);
+    if (!isFBAdLoaded) {
+        Log::Info("Ad not loaded!");
+        return;
+    }
+    isFBAdLoaded = false;
+    if (rewardedVideoAd) rewardedVideoAd->Show();
+}
+
+}  // namespace yr

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/art/PixelBuffer.h"
+
+namespace yr {
+
+// A decoded advert clip: how many frames, how long each shows, and (in the window) the
+// pictures themselves. Headless runs keep only the timing.
+struct Clip {
+    std::vector<float> frameSeconds;
+    std::vector<PixelBuffer> frames;  // empty when only the timing was read
+    int FrameCount() const { return static_cast<int>(frameSeconds.size()); }
+};
+
+// Turns the bytes of a clip file into a clip; nullptr when they are not one.
+class ClipDecoder {
+  public:
+    virtual ~ClipDecoder() = default;
+    virtual std::shared_ptr<Clip> Decode(const std::string& bytes) = 0;
+};
+
+// Reads an animated GIF's frame count and delays without decoding pictures: enough for a
+// headless run to play a clip for its real length.
+class GifTimingDecoder : public ClipDecoder {
+  public:
+    std::shared_ptr<Clip> Decode(const std::string& bytes) override;
+};
+
+}  // namespace yr

@@ -1,0 +1,77 @@
+#include "platform/VideoPlayer.h"
+
+#include "platform/HttpClient.h"
+#include "platform/Services.h"
+
+namespace yr {
+
+void VideoPlayer::SetUrl(const std::string& url) {
+    Stop();
+    if (request_) Services::Http().Cancel(request_);
+    request_ = 0;
+    url_ = url;
+    clip_.reset();
+    buffered_ = 0.0f;
+}
+
+void VideoPlayer::Prepare() {
+    if (clip_ || request_ || url_.empty()) return;
+    std::weak_ptr<int> alive = alive_;
+    const std::string url = url_;
+    request_ = Services::Http().Get(
+        url,
+        [this, alive, url](const HttpResult& result) {
+            if (alive.expired() || url != url_) return;
+            request_ = 0;
+            if (!result.ok) {
+                if (failed)
+                    failed(result.error.empty() ? "status " + std::to_string(result.status)
+                                                : result.error);
+                return;
+            }
+            auto clip = decoder_ ? decoder_->Decode(result.body) : nullptr;
+            if (!clip || clip->FrameCount() == 0) {
+                if (failed) failed("not a clip");
+                return;
+            }
+            clip_ = std::move(clip);
+            ++generation_;
+            buffered_ = 1.0f;
+            if (prepared) prepared();
+        },
+        [this, alive](std::uint64_t received, std::uint64_t total) {
+            if (!alive.expired() && total > 0)
+                buffered_ = static_cast<float>(received) / static_cast<float>(total);
+        });
+}
+
+void VideoPlayer::Play() {
+    if (!clip_) return;
+    playing_ = true;
+    frame_ = 0;
+    inFrame_ = 0.0f;
+}
+
+void VideoPlayer::Stop() {
+    playing_ = false;
+}
+
+void VideoPlayer::Advance(float seconds) {
+    if (!playing_ || !clip_) return;
+    inFrame_ += seconds;
+    while (playing_ && inFrame_ >= clip_->frameSeconds[static_cast<size_t>(frame_)]) {
+        inFrame_ -= clip_->frameSeconds[static_cast<size_t>(frame_)];
+        if (frame_ + 1 >= clip_->FrameCount()) {
+            playing_ = false;  // the last frame stays up
+        } else {
+            ++frame_;
+        }
+    }
+}
+
+const PixelBuffer* VideoPlayer::FramePictureAt(int frame) const {
+    if (!clip_ || clip_->frames.empty() || frame < 0) return nullptr;
+    return &clip_->frames[static_cast<size_t>(frame) % clip_->frames.size()];
+}
+
+}  // namespace yr

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ClipDecoder.h"
+
+namespace yr {
+
+// Streams an advert clip from a URL (http, https or file) and plays it. The download never
+// holds up a frame; a clip that cannot be fetched or decoded is simply never prepared.
+class VideoPlayer {
+  public:
+    explicit VideoPlayer(std::shared_ptr<ClipDecoder> decoder) : decoder_(std::move(decoder)) {}
+
+    void SetUrl(const std::string& url);
+    const std::string& Url() const { return url_; }
+    void Prepare();
+    bool IsPrepared() const { return clip_ != nullptr; }
+    bool Loading() const { return request_ != 0; }
+    // Download progress while preparing, 0 … 1.
+    float Buffered() const { return buffered_; }
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return playing_; }
+    // Advances playback by one frame's time; called by the owner every frame.
+    void Advance(float seconds);
+    int CurrentFrame() const { return frame_; }
+    int FrameCount() const { return clip_ ? clip_->FrameCount() : 0; }
+    // The picture of the current frame, or nullptr when the clip has only its timing.
+    const PixelBuffer* FramePicture() const { return FramePictureAt(frame_); }
+    const PixelBuffer* FramePictureAt(int frame) const;
+    // Counts the clips prepared, so that pictures of an earlier clip are never taken for
+    // this one's.
+    int Generation() const { return generation_; }
+
+    std::function<void()> prepared;
+    std::function<void(const std::string&)> failed;
+
+  private:
+    std::shared_ptr<ClipDecoder> decoder_;
+    std::string url_;
+    std::shared_ptr<Clip> clip_;
+    int request_ = 0;
+    float buffered_ = 0.0f;
+    bool playing_ = false;
+    int frame_ = 0;
+    int generation_ = 0;
+    float inFrame_ = 0.0f;
+    // Lets a download's late answer tell whether this player still exists.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace yr

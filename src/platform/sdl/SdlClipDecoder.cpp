@@ -1,0 +1,37 @@
+#include "platform/sdl/SdlClipDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace yr {
+
+std::shared_ptr<Clip> SdlClipDecoder::Decode(const std::string& bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    IMG_Animation* animation = IMG_LoadAnimation_RW(rw, 1);
+    if (!animation) return nullptr;
+    auto clip = std::make_shared<Clip>();
+    for (int i = 0; i < animation->count; ++i) {
+        SDL_Surface* rgba =
+            SDL_ConvertSurfaceFormat(animation->frames[i], SDL_PIXELFORMAT_RGBA32, 0);
+        if (!rgba) continue;
+        PixelBuffer frame(rgba->w, rgba->h);
+        auto* out = const_cast<uint8_t*>(frame.Data());
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(
+                out + static_cast<size_t>(y) * frame.Pitch(),
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(frame.Pitch()));
+        SDL_FreeSurface(rgba);
+        const int delay = animation->delays ? animation->delays[i] : 100;
+        clip->frameSeconds.push_back(delay > 10 ? delay / 1000.0f : 0.1f);
+        clip->frames.push_back(std::move(frame));
+    }
+    IMG_FreeAnimation(animation);
+    return clip->FrameCount() > 0 ? clip : nullptr;
+}
+
+}  // namespace yr

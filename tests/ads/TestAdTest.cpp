@@ -1,0 +1,148 @@
+#include "ads/TestAd.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fstream>
+#include "ads/AdHub.h"
+#include "ads/AdTestContent.h"
+#include "foundation/StatTracker.h"
+#include "harness/GameHarness.h"
+#include "platform/Button.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Image.h"
+#include "platform/Services.h"
+#include "platform/VideoPlayer.h"
+#include "shell/AudioManager.h"
+#include "shell/SoundPlayer.h"
+
+namespace yr {
+namespace {
+
+// An animated GIF of `frames` 1 × 1 frames, each shown for 0.1 s.
+std::string TinyGif(int frames) {
+    std::string g = "GIF89a";
+    g += std::string("\x01\x00\x01\x00\x80\x00\x00", 7);
+    g += std::string("\x00\x00\x00\xff\xff\xff", 6);
+    for (int i = 0; i < frames; ++i) {
+        g += std::string("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);
+        g += std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
+        g += std::string("\x02\x02\x44\x01\x00", 5);
+    }
+    return g + "\x3b";
+}
+
+// Serves the clip on 127.0.0.1 until stopped.
+class ClipServer {
+  public:
+    ClipServer() {
+        server_.Get("/clip.gif", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(TinyGif(20), "image/gif");
+        });
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~ClipServer() { Stop(); }
+    void Stop() {
+        if (!thread_.joinable()) return;
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/clip.gif"; }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Steps frames until the condition holds, for at most a few seconds of wall time.
+template <class F>
+bool StepUntil(test::GameHarness& game, F done) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        game.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+TEST(TestAdTest, AClipFromALocalServerPlaysAndCompleteIsAWatchedAdvert) {
+    ClipServer server;
+    test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, server.Url())}});
+    test::GameHarness game(content.Dir());
+    auto* house = game.Find<TestAd>();
+    ASSERT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
+    EXPECT_EQ(house->videoPlayer->FrameCount(), 20);
+
+    AdResult result = AdResult::Fail;
+    int answers = 0;
+    AdHub::Instance()->ShowAd([&](AdResult r) {
+        result = r;
+        ++answers;
+    });
+    auto* audio = game.Find<AudioManager>();
+    EXPECT_TRUE(house->adPanel->ActiveInHierarchy());
+    EXPECT_FALSE(house->closeButton->interactable) << "locked while the clip plays";
+    ASSERT_TRUE(audio && audio->audioSource);
+    EXPECT_TRUE(audio->audioSource->Mute()) << "the game is silent while the advert plays";
+    game.Advance(1.0);
+    const float halfway = house->closeFill->fillAmount;
+    EXPECT_GT(halfway, 0.3f);
+    EXPECT_LT(halfway, 0.8f);
+    game.Advance(1.5);
+    EXPECT_FLOAT_EQ(house->closeFill->fillAmount, 1.0f);
+    EXPECT_TRUE(house->closeButton->interactable);
+    game.Click("HouseAdvertClose");
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(result, AdResult::Success);
+    EXPECT_EQ(game.Find<StatTracker>()->GetStat("adsWatched"), 1);
+    EXPECT_FALSE(house->adPanel->ActiveInHierarchy());
+    EXPECT_FALSE(audio->audioSource->Mute()) << "sound given back";
+
+    server.Stop();  // the next clip cannot be fetched
+    game.Advance(1.0);
+    EXPECT_TRUE(StepUntil(game, [&] { return !house->videoPlayer->Loading(); }));
+    EXPECT_FALSE(house->AdReady());
+    EXPECT_FALSE(AdHub::Ready());
+    house->ShowAd([&](AdResult r) { result = r; });
+    EXPECT_EQ(result, AdResult::Fail) << "answered at once";
+}
+
+TEST(TestAdTest, OfflineOrAMissingFileIsNeverReady) {
+    test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, "no-such-clip.gif")}});
+    test::GameHarness game(content.Dir());
+    game.Step(5);
+    EXPECT_FALSE(game.Find<TestAd>()->AdReady());
+}
+
+TEST(TestAdTest, TheStoreLinkOpensAndCountsAsWatched) {
+    test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, "clip.gif")}});
+    { std::ofstream(content.Dir() + "/clip.gif", std::ios::binary) << TinyGif(3); }
+    test::GameHarness game(content.Dir());
+    auto* house = game.Find<TestAd>();
+    ASSERT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
+    AdResult result = AdResult::Fail;
+    house->ShowAd([&](AdResult r) { result = r; });
+    game.Advance(0.5);
+    game.Click("HouseAdvertGet");
+    EXPECT_EQ(result, AdResult::Success);
+    auto* device = dynamic_cast<StandInDeviceInfo*>(&Services::DeviceFacts());
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->openedUrls, std::vector<std::string>{"https://example.test/game"});
+
+    ASSERT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
+    device->reachable = false;  // offline: a prepared clip is not enough
+    EXPECT_FALSE(house->AdReady());
+    house->ShowAd([&](AdResult r) { result = r; });
+    EXPECT_EQ(result, AdResult::Fail);
+    device->reachable = true;
+}
+
+}  // namespace
+}  // namespace yr
