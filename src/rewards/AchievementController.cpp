@@ -1,5 +1,7 @@
 #include "rewards/AchievementController.h"
 
+#include "rewards/DailyRewardsFeature.h"
+
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
@@ -19,6 +21,10 @@ std::string AchievementController::StoreKey(const std::string& id) {
 double AchievementController::StatValue(const std::string& id) {
     auto* stats = StatTracker::Instance();
     return stats ? stats->GetStat(id) : 0.0;
+}
+
+int AchievementController::BadgeButtonOrder() const {
+    return DailyRewardsFeature::kAchievementsOrder;
 }
 
 void AchievementController::Awake() {

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "rewards/Achievement.h"
+#include "telemetry/IBadgeSource.h"
 
 namespace yr {
 
@@ -18,8 +19,14 @@ class UIScreen;
 // The achievements and their rows: loads each one's tier, refreshes the rows (every second
 // while the screen is open), pays a claimed tier in gems and tells the notices whether any
 // reward is ready.
-class AchievementController : public Component, public SceneInstance<AchievementController> {
+class AchievementController : public Component,
+                              public SceneInstance<AchievementController>,
+                              public IBadgeSource {
   public:
+    // The achievements button wears a badge while a reward is ready.
+    std::string BadgeId() const override { return "achievement"; }
+    int BadgeButtonOrder() const override;
+    bool BadgeReady() override { return GetAchievementReady(); }
     static constexpr int kTierLimit = 5;
 
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "rewards/DailyRewardsFeature.h"
 #include "rewards/DailyRewardsKeys.h"
 #include "rewards/LocalDate.h"
 #include "shell/AudioManager.h"
@@ -104,6 +105,10 @@ void SpinWheel::Setup() {
     lastSpin = MergeManager::GetDateTime(
         SaveManager::GetString(kLastSpinKey, MergeManager::SaveDateTime(yesterday)), yesterday);
     if (NewDay()) dailySpins = 1;
+}
+
+int SpinWheel::BadgeButtonOrder() const {
+    return DailyRewardsFeature::kWheelOrder;
 }
 
 bool SpinWheel::GetSpinAvailable() {

@@ -7,6 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
 #include "rewards/WheelReward.h"
+#include "telemetry/IBadgeSource.h"
 
 namespace yr {
 
@@ -19,8 +20,12 @@ class UIScreen;
 // The prize wheel: one free spin per local day and spins bought for gems. A spin turns the
 // wheel backwards two turns and a random angle more, clear of the sector borders, and the
 // sector under the pointer where the wheel stops is the prize; claiming it runs its action.
-class SpinWheel : public Component, public SceneInstance<SpinWheel> {
+class SpinWheel : public Component, public SceneInstance<SpinWheel>, public IBadgeSource {
   public:
+    // The wheel button wears a badge while a free spin waits.
+    std::string BadgeId() const override { return "spin"; }
+    int BadgeButtonOrder() const override;
+    bool BadgeReady() override { return GetSpinAvailable(); }
     static constexpr double kSpinCost = 20.0;
     static constexpr double kSpinSeconds = 3.0;
     static constexpr int kMaxRedraws = 60;

@@ -17,6 +17,7 @@
 #include "rewards/VaultKeys.h"
 #include "shell/UIScreen.h"
 #include "telemetry/AnalyticsManager.h"
+#include "telemetry/InGameNotifications.h"
 
 namespace yr {
 
@@ -79,6 +80,8 @@ void Vault::AddGems(int count) {
         SaveManager::SetInt(keys::kGemsInVault, gemsInVault);
         SetupButtons();
         ShowNotice(true);
+        // Once per save, the notice bar tells where the gems went.
+        if (auto* notices = InGameNotifications::Instance()) notices->AddNotificationToBar("vault");
     } else {
         gemsEarnedToday += count;
         if (currency) currency->AddCurrency(Currency::Gems, count);
