@@ -15,7 +15,8 @@ namespace {
 
 constexpr Vec2 kIconSize{52.0f, 52.0f};
 constexpr float kDrawerRowPitch = 100.0f;
-const Color kDrawerColour = Color::FromHex(0x1E1410, 0.9f);
+const Color kDrawerColour = Color::FromHex(0x1E1410, 0.97f);
+constexpr float kOpenDrawerZ = 95.0f;  // the screens start at 100
 
 }  // namespace
 
@@ -113,6 +114,14 @@ void HudBar::MakeDrawer(const std::vector<Node*>& overflow) {
 void HudBar::SetDrawerOpen(bool open) {
     if (!drawer_) return;
     drawer_->SetActive(open);
+    // An open drawer lies over everything on the main screen, under the screens.
+    if (open && !raised_) {
+        barZ_ = bottomBar_->z;
+        bottomBar_->z = kOpenDrawerZ;
+    } else if (!open && raised_) {
+        bottomBar_->z = barZ_;
+    }
+    raised_ = open;
     for (Node* node : overflow_) node->SetActive(open);
 }
 

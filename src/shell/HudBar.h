@@ -48,6 +48,8 @@ class HudBar {
     std::vector<Entry> buttons_;
     Node* drawer_ = nullptr;
     std::vector<Node*> overflow_;
+    bool raised_ = false;
+    float barZ_ = 0.0f;
 };
 
 }  // namespace yr
