@@ -5,7 +5,6 @@
 #include "platform/Node.h"
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
-#include "rewards/ColourHelper.h"
 #include "rewards/TreatWrapper.h"
 
 namespace yr {
@@ -15,11 +14,7 @@ void RuneSlot::Setup(RuneEffect newEffect, Tier newTier, RuneSelectionMenu* menu
     menuRef = menu;
     effect = newEffect;
     tier = newTier;
-    if (!wrapper) return;
-    RuneManager* runes = RuneManager::Instance();
-    ColourHelper* colours = ColourHelper::Instance();
-    wrapper->Replace(runes ? runes->GetSymbol(effect) : std::string(),
-                     colours ? colours->GetTierColour(tier) : Color::White());
+    if (wrapper) wrapper->ShowRune(effect, tier);
 }
 
 void RuneSlot::SetCount() {

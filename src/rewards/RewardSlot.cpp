@@ -2,8 +2,6 @@
 
 #include "platform/Animator.h"
 #include "platform/Node.h"
-#include "progression/RuneManager.h"
-#include "rewards/ColourHelper.h"
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/TreatWrapper.h"
 #include "shell/AudioManager.h"
@@ -16,11 +14,7 @@ void RewardSlot::Setup(RuneEffect newEffect, Tier newTier, LuckyBoxManager* cont
     controllerRef = controller;
     effect = newEffect;
     tier = newTier;
-    if (!wrapper) return;
-    RuneManager* runes = RuneManager::Instance();
-    ColourHelper* colours = ColourHelper::Instance();
-    wrapper->Replace(runes ? runes->GetSymbol(effect) : std::string(),
-                     colours ? colours->GetTierColour(tier) : Color::White());
+    if (wrapper) wrapper->ShowRune(effect, tier);
 }
 
 void RewardSlot::ScaleIn() {

@@ -1,6 +1,8 @@
 #include "rewards/TreatWrapper.h"
 
 #include "platform/Image.h"
+#include "progression/RuneManager.h"
+#include "rewards/ColourHelper.h"
 
 namespace yr {
 
@@ -26,6 +28,13 @@ bool TreatWrapper::Ready() {
 
 void TreatWrapper::Replace(const std::string& texture, Color targetHue) {
     if (Ready()) GetReplacement(*image, texture, targetHue);
+}
+
+void TreatWrapper::ShowRune(RuneEffect effect, Tier tier) {
+    RuneManager* runes = RuneManager::Instance();
+    ColourHelper* colours = ColourHelper::Instance();
+    Replace(runes ? runes->GetSymbol(effect) : std::string(),
+            colours ? colours->GetTierColour(tier) : Color::White());
 }
 
 void TreatWrapper::SetAlpha(float alpha) {

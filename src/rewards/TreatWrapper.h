@@ -1,4 +1,5 @@
 #pragma once
+#include "progression/Rune.h"
 #include "rewards/TreatMatReplacer.h"
 
 namespace yr {
@@ -9,6 +10,8 @@ class TreatWrapper : public TreatMatReplacer {
   public:
     void Awake() override;
     void Replace(const std::string& texture, Color targetHue) override;
+    // The rune's own symbol in its tier's colour.
+    void ShowRune(RuneEffect effect, Tier tier);
     void SetAlpha(float alpha);
 
     Image* image = nullptr;
