@@ -98,6 +98,8 @@ TEST(TestAdTest, AClipFromALocalServerPlaysAndCompleteIsAWatchedAdvert) {
     game.Advance(1.5);
     EXPECT_FLOAT_EQ(house->closeFill->fillAmount, 1.0f);
     EXPECT_TRUE(house->closeButton->interactable);
+    // Closing fetches the next clip at once: with the server gone it cannot come.
+    server.Stop();
     game.Click("HouseAdvertClose");
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(result, AdResult::Success);
@@ -105,7 +107,6 @@ TEST(TestAdTest, AClipFromALocalServerPlaysAndCompleteIsAWatchedAdvert) {
     EXPECT_FALSE(house->adPanel->ActiveInHierarchy());
     EXPECT_FALSE(audio->audioSource->Mute()) << "sound given back";
 
-    server.Stop();  // the next clip cannot be fetched
     game.Advance(1.0);
     EXPECT_TRUE(StepUntil(game, [&] { return !house->videoPlayer->Loading(); }));
     EXPECT_FALSE(house->AdReady());
