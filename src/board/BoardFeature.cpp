@@ -2,6 +2,7 @@
 
 #include "board/BoardFeature.h"
 
+#include "board/BoardCursor.h"
 #include "board/BoardKeys.h"
 
 #include "board/BoardSettings.h"
@@ -119,6 +120,17 @@ void BuildSlots(Scene& scene, MergeManager* manager, const BoardSettings& settin
         manager->allSlots.push_back(
             MakeSlot(scene, board, i, world - boardWorld, slotSize, settings));
     }
+    Node* ring = scene.CreateNode("KeyboardCursor", board);
+    ring->size = {slotSize * 1.04f, slotSize * 1.04f};
+    ring->z = kEffectsZ - 1.0f;
+    ring->SetActive(false);
+    auto* cursor = board->AddComponent<BoardCursor>();
+    cursor->board = manager;
+    cursor->ring = ring;
+    cursor->ringOutline = ring->AddComponent<Outline>();
+    cursor->ringOutline->visible = true;
+    cursor->ringOutline->width = 3.0f;
+    cursor->columns = settings.columns;
     Node* merge = scene.CreateNode("MergeEffect", board);
     merge->z = kEffectsZ;
     manager->mergeEffect = merge->AddComponent<ParticleEmitter>();

@@ -13,6 +13,7 @@ class Button : public Component, public ITapHandler, public IPointerDownHandler,
                public IPointerUpHandler {
 public:
     bool interactable = true;
+    bool focused = false;  // the keyboard's focus (Tab) is on it; drawn with a ring
     ActionList onClick;
     std::vector<std::function<void()>> listeners;
 

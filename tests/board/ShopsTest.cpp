@@ -1,6 +1,8 @@
 // Smithies: selection, unlocking, saved boards, catch-up, prestige reset and the shops screen.
 #include <gtest/gtest.h>
 
+#include "platform/Button.h"
+
 #include <sstream>
 
 #include "app/ScriptRunner.h"
@@ -149,7 +151,8 @@ TEST_F(ShopsTest, TheShopsScreenSellsASmithyThatUnlocksWhenFirstEntered) {
     game.Advance(1.0);
     const double before = currencies->currentGold;
     game.Click("ShopUnlockButton");
-    game.Click("ShopUnlockButton");  // pressed again while the screen closes: paid once
+    // The closing screen lets presses through; a bound press still reaching it pays nothing.
+    game.GetScene().FindNode("ShopUnlockButton")->GetComponent<Button>()->Click();
     EXPECT_NEAR(currencies->currentGold, before - 1000, 40.0);
     EXPECT_FALSE(board->GetShopUnlocked(1)) << "paid, not yet entered";
     game.Advance(1.0);

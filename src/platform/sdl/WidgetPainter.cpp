@@ -65,6 +65,12 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
         DrawImage(*image, button, box);
     else if (button)
         DrawButtonOnly(*button, box);
+    if (button && button->focused) {  // the keyboard's focus: a bright ring round the button
+        float w = 3.0f * box.pxScale;
+        SDL_FRect r{box.rect.x - 2 * w, box.rect.y - 2 * w, box.rect.w + 4 * w, box.rect.h + 4 * w};
+        shapes_.StrokeRounded(r, 16.0f * box.pxScale, w,
+                              ToSdl(Color::FromHex(0x7CFF6B), box.alpha));
+    }
     for (auto& comp : node.Components()) {
         const Component* c = comp.get();
         if (!c->Enabled() || c->IsDestroyed()) continue;
