@@ -8,6 +8,7 @@
 #include "board/BoardSettings.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "board/NextGoalLine.h"
 #include "board/Popoff.h"
 #include "board/Pulsar.h"
 #include "board/SmithyCatalogue.h"
@@ -179,6 +180,22 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     button->AddListener([manager] { manager->CycleIncomeStyle(); });
     manager->incomeStyleText = style->AddComponent<Label>();
     manager->incomeStyleText->fontSize = 18.0f;
+
+    // The next goal, between the spawn bar and the board, on a dark band that reads on any wall.
+    Node* goal = scene.CreateNode("NextGoal");
+    goal->position = {layout::kCanvasWidth / 2, 180.0f};
+    goal->z = kEffectsZ;
+    Node* band = scene.CreateNode("NextGoalBand", goal);  // hidden with its text; the line stays
+    band->size = {500.0f, 28.0f};
+    auto* bandImage = band->AddComponent<Image>();
+    bandImage->color = Color::Black().WithAlpha(0.45f);
+    bandImage->cornerRadius = 14.0f;
+    Node* goalText = scene.CreateNode("NextGoalLabel", band);
+    goalText->size = {484.0f, 28.0f};
+    auto* line = goal->AddComponent<NextGoalLine>();
+    line->text = goalText->AddComponent<Label>();
+    line->text->fontSize = 16.0f;
+    line->shown = band;
 
     // Shown by the upgrade screen's epic tab; kept here so the texts have a home from the start.
     Node* info = scene.CreateNode("BoardInfo");
