@@ -12,6 +12,7 @@
 #include "board/Popoff.h"
 #include "board/Pulsar.h"
 #include "board/SmithyCatalogue.h"
+#include "board/UnlockCelebration.h"
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
 #include "platform/BuildContext.h"
@@ -217,6 +218,23 @@ void BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
     overlay->raycastTarget = true;
     manager->overlay = overlay->GetComponent<Image>();
     manager->overlay->color = Color::Black().WithAlpha(0.0f);
+
+    // The banner and sparks of a newly bought smithy, just under the fade.
+    Node* party = scene.CreateNode("UnlockCelebration");
+    party->position = {layout::kCanvasWidth / 2, layout::kCanvasHeight / 2};
+    party->z = kOverlayZ - 1.0f;
+    party->size = {40.0f, 40.0f};
+    auto* celebration = party->AddComponent<UnlockCelebration>();
+    celebration->sparks = party->AddComponent<ParticleEmitter>();
+    celebration->sparks->speed = 320.0f;
+    celebration->sparks->lifetime = 0.9f;
+    Node* banner = MakeImageNode(scene, "UnlockBanner", party, {}, {460.0f, 96.0f}, "panel", false);
+    Node* bannerText = scene.CreateNode("UnlockBannerText", banner);
+    bannerText->size = {430.0f, 80.0f};
+    celebration->banner = banner;
+    celebration->bannerText = bannerText->AddComponent<Label>();
+    celebration->bannerText->fontSize = 34.0f;
+    celebration->bannerText->bold = true;
 
     // The tile that shows one item on the upgrade screen and in the slot menu.
     Node* display = scene.CreateNode("DisplaySlot");

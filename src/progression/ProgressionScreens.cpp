@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Outline.h"
+#include "platform/ProgressBar.h"
 #include "platform/Scene.h"
 #include "progression/AwayScreen.h"
 #include "progression/TimeSinceAwayHandler.h"
@@ -134,22 +135,50 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
         Node* locked = MakeNode(scene, "ShopLocked" + n, entry.selection->GetNode(), {0.0f, 0.0f},
                                 kShopButton);
         auto* shade = locked->AddComponent<Image>();
-        shade->sprite = "lock";
         shade->color = kLockedShade;
+        shade->cornerRadius = 14.0f;
+        // The padlock keeps its own proportions rather than stretching over the button.
+        MakeNode(scene, "ShopPadlock" + n, locked,
+                 {kShopButton.x / 2 - 26.0f, -kShopButton.y / 2 + 22.0f}, {34.0f, 34.0f})
+            ->AddComponent<Image>()
+            ->sprite = "lock";
         entry.lockedOverlay = locked;
         shops->shopSelections.push_back(entry);
     }
 
-    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 150.0f}, {440.0f, 50.0f});
+    // What a closed smithy needs: the item and the gold, each with its bar.
+    Node* goal = MakeNode(scene, "ShopGoal", panel, {0.0f, 10.0f}, {440.0f, 130.0f});
+    shops->goalBlock = goal;
+    shops->goalItem =
+        MakeText(scene, "ShopGoalItem", goal, {0.0f, -48.0f}, {430.0f, 26.0f}, "", 17.0f);
+    auto* itemBar = MakeNode(scene, "ShopGoalItemBar", goal, {0.0f, -22.0f}, {380.0f, 14.0f});
+    shops->itemProgress = itemBar->AddComponent<ProgressBar>();
+    shops->goalGold =
+        MakeText(scene, "ShopGoalGold", goal, {0.0f, 10.0f}, {430.0f, 26.0f}, "", 17.0f);
+    auto* goldBar = MakeNode(scene, "ShopGoalGoldBar", goal, {0.0f, 36.0f}, {380.0f, 14.0f});
+    shops->goldProgress = goldBar->AddComponent<ProgressBar>();
+    shops->goldProgress->fillColor = Color::FromHex(0xF2C230);
+    goal->SetActive(false);
+    shops->message =
+        MakeText(scene, "ShopMessage", panel, {0.0f, 95.0f}, {440.0f, 30.0f}, "", 18.0f);
+    shops->message->color = Color::FromHex(0xFFE27A);
+
+    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 150.0f}, {450.0f, 50.0f});
     auto* layoutGroup = info->AddComponent<LayoutGroup>();
     layoutGroup->direction = LayoutGroup::Direction::Horizontal;
-    layoutGroup->cellSize = {140.0f, 50.0f};
+    layoutGroup->cellSize = {150.0f, 50.0f};
     shops->earningCostTransform = layoutGroup;
     shops->earningText =
-        MakeText(scene, "ShopEarningText", info, {}, {140.0f, 50.0f}, "EARNING", 22.0f)->GetNode();
-    shops->costEarnings = MakeText(scene, "ShopCostEarnings", info, {}, {140.0f, 50.0f}, "", 30.0f);
+        MakeText(scene, "ShopEarningText", info, {}, {150.0f, 50.0f}, "EARNING", 22.0f)->GetNode();
+    // The amount keeps its letters style; the coin says it is gold, not a time.
+    Node* amount = MakeNode(scene, "ShopCostEarnings", info, {}, {150.0f, 50.0f});
+    MakeNode(scene, "ShopCostGoldIcon", amount, {-58.0f, 0.0f}, {30.0f, 30.0f})
+        ->AddComponent<Image>()
+        ->sprite = "icon_gold";
+    shops->costEarnings = MakeText(scene, "ShopCostEarningsText", amount, {18.0f, 0.0f},
+                                   {110.0f, 50.0f}, "", 30.0f, TextAlign::Left);
     shops->costEarnings->bold = true;
-    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {140.0f, 50.0f}, "", 22.0f);
+    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {150.0f, 50.0f}, "", 22.0f);
     shops->enterShop = MakeButton(
         scene, "ShopEnterButton", panel, {-105.0f, 235.0f}, kHalfButton, "Enter",
         [shops] { shops->EnterShop(); }, kProgressionButtonFont);

@@ -78,7 +78,7 @@ TEST(PixelBufferTest, PaintedPicturesKeepTheirExactPixels) {
     PanelLook rimmed{84, 84, 14, 3, Color::FromHex(0xD9892E), Color::FromHex(0x1E1814), 0.12f};
     PanelLook plain{
         540, 150, 0, 0, Color::FromHex(0x1E1410, 0.72f), Color::FromHex(0x1E1814, 0.72f), 0};
-    EXPECT_EQ(Fingerprint(PanelArt::Draw(rimmed)), 0xaa9812ed94a50f25ull);
+    EXPECT_EQ(Fingerprint(PanelArt::Draw(rimmed)), 0x2c7420535eb524c9ull);
     EXPECT_EQ(Fingerprint(PanelArt::Draw(plain)), 0x0631164867ea1fd7ull);
 }
 

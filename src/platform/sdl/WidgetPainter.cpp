@@ -112,7 +112,7 @@ bool WidgetPainter::DrawStyledPanel(const std::string& style, const Image& image
     SDL_FRect inner{r.x + rim, r.y + rim, r.w - 2 * rim, r.h - 2 * rim};
     float innerRadius = std::max(0.0f, radius - rim);
     shapes_.FillRounded(inner, innerRadius, ToSdl(base, alpha));
-    SDL_FRect top{inner.x, inner.y, inner.w, inner.h * 0.45f};
+    SDL_FRect top{inner.x, inner.y, inner.w, std::min(inner.h * 0.3f, 12.0f * pxScale)};
     shapes_.FillRounded(top, std::min(innerRadius, top.h / 2),
                         ToSdl(Color::White(), alpha * base.a * 0.12f));
     return true;
