@@ -8,6 +8,7 @@ namespace yr {
 struct ImageLook {
     std::string sprite;
     bool preview = false;
+    bool hidden = false;  // nothing is drawn (an empty slot shows no item)
 };
 
 }  // namespace yr

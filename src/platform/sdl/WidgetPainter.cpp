@@ -150,6 +150,7 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
     // The game decides what its materials show (an item slot's normal or blink picture).
     const ImageLookRegistry& looks = ImageLookRegistry::Global();
     ImageLook look = looks.LookOf(image);
+    if (look.hidden) return;
     bool disabled = button && !button->interactable;
     bool pressed = button && button->IsPressed() && button->interactable;
     bool greyed = image.greyed || look.preview || disabled;
