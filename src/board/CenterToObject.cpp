@@ -117,6 +117,7 @@ void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
         return;
     }
     SetItemIndex(index);
+    HidePopoff();
     if (tileState != TileState::Display) {
         tileState = TileState::Active;
         ShowTextures(index, true);
@@ -126,8 +127,15 @@ void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
     if (scaleIn) StartScaleIn();
 }
 
+// A number still rising from the item this slot showed before would be a stale value.
+void CenterToObject::HidePopoff() {
+    if (associatedPopoff && associatedPopoff->GetNode()->ActiveSelf())
+        associatedPopoff->GetNode()->SetActive(false);
+}
+
 void CenterToObject::SetupEmpty() {
     tileState = TileState::Empty;
+    HidePopoff();
     if (MergeManager* board = MergeManager::Instance())
         ShowTextures(board->EmptyForgeIndex(), false);
     if (mainObj) mainObj->position = Vec2{};

@@ -158,6 +158,7 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
 
   private:
     void PulseSpawnMarker();
+    void HidePopoff();
     Image* spawnMarkerImage_ = nullptr;
 };
 

@@ -36,6 +36,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     const Smithy& smithy = allSmithies[index];
     currentShop = index;
     selectedShop = smithy.id;
+    popoffs.clear();  // they belong to the smithy left
     if (backgroundImage) backgroundImage->sprite = smithy.backgroundImage;
     Log::Info(selectedShop);
     incomeStart = smithy.incomeStartIndex;

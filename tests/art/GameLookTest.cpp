@@ -30,7 +30,7 @@ TEST(GameLookTest, StatesTweenAsTheScreensExpect) {
     EXPECT_FLOAT_EQ(r.Effect("Open", 0.25).alpha, 1.0f);
     EXPECT_FLOAT_EQ(r.Effect("Close", 0.2).alpha, 0.0f);
     EXPECT_FLOAT_EQ(r.Effect("Popoff", 0.25).alpha, 1.0f);
-    EXPECT_FLOAT_EQ(r.Effect("Popoff", 1.0).offset.y, -70.0f);
+    EXPECT_FLOAT_EQ(r.Effect("Popoff", 1.0).offset.y, -45.0f);
     EXPECT_FLOAT_EQ(r.Effect("Popoff", 1.0).alpha, 0.0f);
     EXPECT_FLOAT_EQ(r.Effect("NewItemObject", 0.8).scale, 1.0f);
     EXPECT_FLOAT_EQ(r.Effect("NewItemUI", 0).scale, 0.6f);

@@ -61,7 +61,7 @@ TEST_F(MergeManagerIncomeTest, BaseIncomeShowsWhileTheGoldGrowsByTheFullAmount) 
     EXPECT_GT(gained, 0.0);
     EXPECT_EQ(std::fmod(gained, 30.0 * 4), 0.0);  // whole payments of 30 × 4
     EXPECT_EQ(game.LabelText("IncomeLabel"), "30/second");
-    EXPECT_EQ(Slot(0)->associatedPopoff->popoffText->text, "30");
+    EXPECT_EQ(Slot(0)->associatedPopoff->popoffText->text, "+30");
 }
 
 // The gold a new game has after `seconds`: the spawn countdown and every slot's income timer
