@@ -109,3 +109,28 @@ TEST(MergeManagerEarningTest, ANewGameFillsTheBoardAndEarnsWhatTheCurveSays) {
 
 }  // namespace
 }  // namespace yr::test
+
+namespace yr::test {
+namespace {
+
+class IncomeLineTest : public BoardTest {};
+
+TEST_F(IncomeLineTest, TheIncomeLineCountsEverySmithyWithThisOnesShare) {
+    board->SetShowModifiedPopoff(false);
+    Lay({3});  // 30 gold a second here
+    board->goldFromOtherShops = 50.0;
+    game.Advance(2.5);
+    EXPECT_EQ(game.LabelText("IncomeLabel"), "80/second (30 here)");
+}
+
+TEST_F(IncomeLineTest, AMergedItemShowsNoNumberOfTheItemsBeforeIt) {
+    Lay({3, 3});
+    game.Advance(1.2);  // both have paid and show their number
+    ASSERT_TRUE(Slot(1)->associatedPopoff->GetNode()->ActiveSelf());
+    board->Merge(Slot(0), Slot(1));
+    EXPECT_FALSE(Slot(1)->associatedPopoff->GetNode()->ActiveSelf());
+    EXPECT_FALSE(Slot(0)->associatedPopoff->GetNode()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace yr::test
