@@ -75,6 +75,7 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
         scene, "UpgradeEpicTab", panel, {105.0f, -250.0f}, kHalfButton, "Epic",
         [upgrades] { upgrades->SelectEpic(); }, kProgressionButtonFont);
     upgrades->standardButton->interactable = false;
+    upgrades->standardButton->selected = true;
     Node* gems = MakeNode(scene, "UpgradeGemsDisplay", panel, {190.0f, kTitleY}, {48.0f, 48.0f});
     gems->AddComponent<Image>()->sprite = "icon_gem";
     gems->SetActive(false);

@@ -65,6 +65,11 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
         DrawImage(*image, button, box);
     else if (button)
         DrawButtonOnly(*button, box);
+    if (button && button->selected) {  // the chosen tab: a cream rim
+        float w = 3.0f * box.pxScale;
+        shapes_.StrokeRounded(box.rect, 14.0f * box.pxScale, w,
+                              ToSdl(Color::FromHex(0xFFF3C4), box.alpha));
+    }
     if (button && button->focused) {  // the keyboard's focus: a bright ring round the button
         float w = 3.0f * box.pxScale;
         SDL_FRect r{box.rect.x - 2 * w, box.rect.y - 2 * w, box.rect.w + 4 * w, box.rect.h + 4 * w};
@@ -151,7 +156,7 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
     const ImageLookRegistry& looks = ImageLookRegistry::Global();
     ImageLook look = looks.LookOf(image);
     if (look.hidden) return;
-    bool disabled = button && !button->interactable;
+    bool disabled = button && !button->interactable && !button->selected;
     bool pressed = button && button->IsPressed() && button->interactable;
     bool greyed = image.greyed || look.preview || disabled;
     float alpha = box.alpha;  // a preview's own fading is painted into its picture
