@@ -76,6 +76,7 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
         [upgrades] { upgrades->SelectEpic(); }, kProgressionButtonFont);
     upgrades->standardButton->interactable = false;
     upgrades->standardButton->selected = true;
+    upgrades->epicButton->GetNode()->GetComponent<Image>()->color = Color::FromHex(0x8E6238);
     Node* gems = MakeNode(scene, "UpgradeGemsDisplay", panel, {190.0f, kTitleY}, {48.0f, 48.0f});
     gems->AddComponent<Image>()->sprite = "icon_gem";
     gems->SetActive(false);

@@ -294,8 +294,14 @@ void UpgradeController::SetupScreen() {
 
 // The tab showing is the lit one; the other stays a plain button to press.
 void UpgradeController::MarkTab(bool standard) {
-    if (standardButton) standardButton->selected = standard;
-    if (epicButton) epicButton->selected = !standard;
+    auto mark = [](Button* tab, bool on) {
+        if (!tab) return;
+        tab->selected = on;
+        if (auto* look = tab->GetComponent<Image>())
+            look->color = on ? Color::White() : Color::FromHex(0x8E6238);
+    };
+    mark(standardButton, standard);
+    mark(epicButton, !standard);
 }
 
 void UpgradeController::SelectStandard() {
