@@ -230,6 +230,7 @@ class MergeManager : public Component,
     float bonusMultiplier = 1.0f;         // 2 while the double-income bonus runs
     std::int32_t globalIncomeMultiplier = 1;
     std::int32_t offlineMaxTime = 4;  // hours
+    double lastSecondsAway = 0.0;     // measured at the last return, for the away screen
     std::int32_t lastActiveSlot = -1;
     float maxSpawnTime = 5.0f;
     float spawnTime = 5.0f;

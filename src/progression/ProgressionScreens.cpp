@@ -13,6 +13,7 @@
 #include "platform/ProgressBar.h"
 #include "platform/Scene.h"
 #include "progression/AwayScreen.h"
+#include "progression/AwaySummary.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
@@ -197,9 +198,12 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
 
 UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away) {
     Node* panel = nullptr;
-    auto* screen = MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 380.0f}, panel);
+    auto* screen = MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 440.0f}, panel);
     away->screen = screen;
-    MakeText(scene, "AwayTitle", panel, {0.0f, -140.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
+    MakeText(scene, "AwayTitle", panel, {0.0f, -180.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
+    // How long, at what rate and up to what cap: what the amount below is made of.
+    panel->AddComponent<AwaySummary>()->text =
+        MakeText(scene, "AwaySummary", panel, {0.0f, -128.0f}, {410.0f, 48.0f}, "", 16.0f);
     away->displayText =
         MakeText(scene, "AwayDisplayText", panel, {0.0f, -80.0f}, {400.0f, 60.0f}, "", 21.0f);
     Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, -10.0f}, {400.0f, 64.0f});
