@@ -15,7 +15,9 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kPanel{460.0f, 640.0f};
+// Opened from the options: it covers their panel whole, its Close over theirs, so that one
+// Close shows.
+constexpr Vec2 kPanel{480.0f, 700.0f};
 constexpr Vec2 kRowLabel{300.0f, 60.0f};
 constexpr Vec2 kSwitch{96.0f, 52.0f};
 constexpr float kFirstRowY = -200.0f;
@@ -62,7 +64,7 @@ void GameSettingsFeature::Build(BuildContext& context) {
     board->powerSaverToggle =
         MakeSwitchRow(scene, panel, 5, "PowerSaverToggle", "Power saver (30 fps)",
                       call(&MergeManager::SetPowerSaver));
-    MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 260.0f}, {190.0f, 70.0f}, "Close",
+    MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(
         40, "GameSettingsButton", "Settings", [popup] { popup->Open(); }, true);
