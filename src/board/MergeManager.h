@@ -148,6 +148,7 @@ class MergeManager : public Component,
     bool GetShopUnlocked(int index) const;
     // Unlocked, or paid for and not entered yet.
     bool GetShopEnterable(int index) const;
+    int LastShop() const;
     void RecordPaidUnlock(int index);
     bool GetShopUnlockable(int index) const;
     double GetCostToUnlock(int index) const;

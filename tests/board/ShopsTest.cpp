@@ -331,3 +331,25 @@ TEST(ShopsScenarioTest, SwitchingToAnUnlockedSmithyAndBackKeepsBothBoards) {
 
 }  // namespace
 }  // namespace yr
+
+namespace yr {
+namespace {
+
+TEST(LastShopTest, ANewStartOpensTheSmithyThePlayerWasLastIn) {
+    test::GameHarness game;
+    game.Step(2);
+    auto* board = game.Find<MergeManager>();
+    board->UnlockShop(1);
+    board->SelectShop(1, false);
+    game.Quit();
+    game.Restart();
+    board = game.Find<MergeManager>();
+    EXPECT_EQ(board->CurrentShop(), 1);
+    SaveManager::SetInt("armourSmithUnlocked", 0);  // as a reset closes it
+    game.Quit();
+    game.Restart();
+    EXPECT_EQ(game.Find<MergeManager>()->CurrentShop(), 0);
+}
+
+}  // namespace
+}  // namespace yr
