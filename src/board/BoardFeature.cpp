@@ -8,6 +8,7 @@
 #include "board/BoardSettings.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "board/MergeSlides.h"
 #include "board/NextGoalLine.h"
 #include "board/Popoff.h"
 #include "board/Pulsar.h"
@@ -133,6 +134,15 @@ void BuildSlots(Scene& scene, MergeManager* manager, const BoardSettings& settin
     cursor->ringOutline->visible = true;
     cursor->ringOutline->width = 3.0f;
     cursor->columns = settings.columns;
+    auto* slides = board->AddComponent<MergeSlides>();
+    for (int i = 0; i < 8; ++i) {
+        Node* ghost = MakeImageNode(scene, "SlideGhost" + std::to_string(i), board, {},
+                                    {slotSize * kItemFill, slotSize * kItemFill}, "", false);
+        ghost->scale = {settings.slotScale, settings.slotScale};
+        ghost->z = 3.0f;
+        slides->ghosts.push_back(ghost->GetComponent<Image>());
+    }
+    manager->slides = slides;
     Node* merge = scene.CreateNode("MergeEffect", board);
     merge->z = kEffectsZ;
     manager->mergeEffect = merge->AddComponent<ParticleEmitter>();
