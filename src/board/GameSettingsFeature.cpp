@@ -3,7 +3,10 @@
 #include "board/GameSettingsFeature.h"
 
 #include "board/MergeManager.h"
+#include "board/TextSize.h"
 #include "platform/BuildContext.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
 #include "platform/Toggle.h"
 #include "shell/OptionsEntries.h"
 #include "shell/ScreenStack.h"
@@ -68,6 +71,12 @@ void GameSettingsFeature::Build(BuildContext& context) {
                [popup] { popup->Close(); });
     options->AddButton(
         40, "GameSettingsButton", "Settings", [popup] { popup->Open(); }, true);
+    // Larger text for those who need it; labels shrink back where their box is too small.
+    Button* textButton = options->AddButton(
+        45, "TextSizeButton", "Text 100%", [] {}, true);
+    auto* textSize = textButton->GetNode()->AddComponent<TextSize>();
+    textSize->caption = textButton->GetNode()->GetComponent<Label>();
+    textButton->AddListener([textSize] { textSize->Cycle(); });
 }
 
 }  // namespace yr

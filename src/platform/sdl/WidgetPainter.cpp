@@ -246,6 +246,10 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
         h *= area.w / w;
         w = area.w;
     }
+    if (!wrap && area.h > 0 && h > area.h * 1.25f) {  // and one too tall for it (large text)
+        w *= area.h * 1.25f / h;
+        h = area.h * 1.25f;
+    }
     float x = area.x + (area.w - w) / 2;
     if (align == TextAlign::Left) x = area.x;
     if (align == TextAlign::Right) x = area.x + area.w - w;
@@ -260,10 +264,28 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
 }
 
 void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {
-    float size = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
+    const float base = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
+    float size = base * Label::textScale;
+    // Whether a text wraps is the box's choice at 100 %, so larger text never changes it.
     bool wrap =
-        box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > size * 1.9f);
+        box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > base * 1.9f);
+    if (wrap) size = WrappedSizeThatFits(label, box.rect, size, base);
     DrawText(label.text, box.rect, size, label.bold, label.align, label.color, box.alpha, wrap);
+}
+
+// A larger text size must not push a block of text out of its box: the largest size, from the
+// player's down to the box's own, whose lines fit.
+float WidgetPainter::WrappedSizeThatFits(const Label& label, const SDL_FRect& area, float size,
+                                         float base) {
+    if (area.h <= 0) return size;
+    const int wrapWidth = std::max(1, static_cast<int>(area.w));
+    for (int step = 0; step < 6 && size > base; ++step) {
+        int px = std::max(1, static_cast<int>(std::lround(size)));
+        const TextureLru::Entry* t = texts_.Get(label.text, px, label.bold, wrapWidth, label.align);
+        if (!t || t->height <= area.h) return size;
+        size = std::max(base, size * 0.9f);
+    }
+    return size;
 }
 
 void WidgetPainter::DrawToggle(const Toggle& toggle, const DrawBox& box) {
