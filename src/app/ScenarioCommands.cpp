@@ -10,6 +10,7 @@
 #include "platform/AdvertOnScreen.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/KeyHandler.h"
 #include "platform/Label.h"
 #include "platform/SlotLocator.h"
 #include "platform/StoreInspector.h"
@@ -130,6 +131,10 @@ std::string ScenarioCommands::Run(const std::string& line) {
         if (auto e = want(1); !e.empty()) return e;
         return Advert(w[1]);
     }
+    if (cmd == "key") {
+        if (auto e = want(1); !e.empty()) return e;
+        return SendKey(w[1]);
+    }
     if (cmd == "call") {
         if (w.size() < 2) return "'call' takes an operation name and its arguments";
         return Call(w[1], std::vector<std::string>(w.begin() + 2, w.end()));
@@ -153,6 +158,16 @@ std::string ScenarioCommands::Type(const std::string& nodeName, const std::strin
     if (!node->ActiveInHierarchy()) return "'" + nodeName + "' is not on screen";
     input->focused = true;
     input->Type(text);
+    session_.Step(1);
+    return "";
+}
+
+// As the window sends a key: one press, then a frame.
+std::string ScenarioCommands::SendKey(const std::string& name) {
+    Key key = KeyFromName(name);
+    if (key == Key::None)
+        return "unknown key '" + name + "' (left, right, up, down, space, enter, tab, escape)";
+    KeyHandler::Dispatch(session_.GetScene(), key);
     session_.Step(1);
     return "";
 }

@@ -18,6 +18,7 @@ class ScenarioCommands {
     // One script line; "" when it ran (comments and blank lines run as nothing).
     std::string Run(const std::string& line);
 
+    std::string SendKey(const std::string& name);
     std::string Wait(double seconds);
     std::string Frames(int frames);
     std::string Drag(int fromSlot, int toSlot);

@@ -63,7 +63,7 @@ void GameSprites::Register(SpriteFactory& factory, std::shared_ptr<const ItemLoo
 
     for (const auto& [from, to] :
          std::initializer_list<std::pair<const char*, const char*>>{{"slot_tile", "ui/slot"},
-                                                                    {"slot_next", "ui/ring"},
+                                                                    {"slot_next", "ui/spawn"},
                                                                     {"slot_glow", "ui/glow"},
                                                                     {"badge_appendix", "ui/badge"},
                                                                     {"lock", "icon/lock"},

@@ -28,7 +28,7 @@ void GameTweens::Register(TweenRegistry& registry) {
     registry.Register("Popoff", [](double elapsed) {
         T e;
         float t = T::Progress(elapsed, 1.0);
-        e.offset.y = -70.0f * T::EaseOutCubic(t);
+        e.offset.y = -45.0f * T::EaseOutCubic(t);  // stays within its slot, under the goal line
         e.scale = 0.8f + 0.2f * T::EaseOutBack(std::min(1.0f, t * 4));
         e.alpha = t < 0.5f ? 1.0f : 1 - (t - 0.5f) * 2;
         return e;

@@ -63,10 +63,12 @@ void Sword(Sketch& s, const ItemDescription& d, bool dagger) {
 void Axe(Sketch& s, const ItemDescription& d) {
     const ItemPalette& c = d.palette;
     s.Capsule(0.5f, 0.1f, 0.5f, 0.92f, 0.032f, s.Across(c.detail));
-    float reach = 0.3f + 0.03f * (V(d, 3));
+    // Every corner of the blade stays within the circle the tilted picture keeps whole; a
+    // longer reach was cut off straight by the picture's edge.
+    float reach = 0.2f + 0.02f * (V(d, 3));
     s.Poly(
-        {{0.53f, 0.14f},
-         {0.5f + reach, 0.05f},
+        {{0.53f, 0.17f},
+         {0.5f + reach, 0.1f},
          {0.58f + reach, 0.28f},
          {0.5f + reach, 0.52f},
          {0.53f, 0.42f}},

@@ -12,7 +12,8 @@ void ItemMaterial::Register(ImageLookRegistry& registry) {
         if (normal.empty()) return false;
         std::string blink = image.GetTexture("_BlinkTex");
         look.sprite = image.GetFloat("_Blink") > 0.5f && !blink.empty() ? blink : normal;
-        look.preview = image.floats.count("_Active") && image.GetFloat("_Active") < 0.5f;
+        // An empty slot looks empty: no faded item, and so no level badge either.
+        look.hidden = image.floats.count("_Active") && image.GetFloat("_Active") < 0.5f;
         return true;
     });
     // A treat picture: its "_Texture" tinted toward its tier's "_TargetHue" at "_Alpha";

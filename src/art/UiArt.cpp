@@ -6,7 +6,7 @@ namespace yr {
 
 bool UiArt::Has(const std::string& name) {
     return name == "slot" || name == "glow" || name == "ring" || name == "circle" ||
-           name == "badge" || name == "cross" || name == "level";
+           name == "badge" || name == "cross" || name == "level" || name == "spawn";
 }
 
 PixelBuffer UiArt::Draw(const std::string& name, int size) {
@@ -26,6 +26,9 @@ PixelBuffer UiArt::Draw(const std::string& name, int size) {
         p.Glow(c, h, Color::White());
     } else if (name == "ring") {
         p.Fill(Shape::Ring(c, h * 0.86f, s * 0.07f), Paint::Solid(Color::White()));
+    } else if (name == "spawn") {  // where the next item lands: a soft light, not a hard ring
+        p.Glow(c, h * 0.95f, Color::FromHex(0xFFF3C4, 0.55f));
+        p.Fill(Shape::Ring(c, h * 0.8f, s * 0.025f), Paint::Solid(Color::FromHex(0xFFF3C4, 0.6f)));
     } else if (name == "circle") {
         p.Fill(Shape::Circle(c, h - 1), Paint::Solid(Color::White()));
     } else if (name == "level") {

@@ -2,14 +2,18 @@
 
 #include "board/BoardFeature.h"
 
+#include "board/BoardCursor.h"
 #include "board/BoardKeys.h"
 
 #include "board/BoardSettings.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "board/MergeSlides.h"
+#include "board/NextGoalLine.h"
 #include "board/Popoff.h"
 #include "board/Pulsar.h"
 #include "board/SmithyCatalogue.h"
+#include "board/UnlockCelebration.h"
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
 #include "platform/BuildContext.h"
@@ -119,6 +123,26 @@ void BuildSlots(Scene& scene, MergeManager* manager, const BoardSettings& settin
         manager->allSlots.push_back(
             MakeSlot(scene, board, i, world - boardWorld, slotSize, settings));
     }
+    Node* ring = scene.CreateNode("KeyboardCursor", board);
+    ring->size = {slotSize * 1.04f, slotSize * 1.04f};
+    ring->z = kEffectsZ - 1.0f;
+    ring->SetActive(false);
+    auto* cursor = board->AddComponent<BoardCursor>();
+    cursor->board = manager;
+    cursor->ring = ring;
+    cursor->ringOutline = ring->AddComponent<Outline>();
+    cursor->ringOutline->visible = true;
+    cursor->ringOutline->width = 3.0f;
+    cursor->columns = settings.columns;
+    auto* slides = board->AddComponent<MergeSlides>();
+    for (int i = 0; i < 8; ++i) {
+        Node* ghost = MakeImageNode(scene, "SlideGhost" + std::to_string(i), board, {},
+                                    {slotSize * kItemFill, slotSize * kItemFill}, "", false);
+        ghost->scale = {settings.slotScale, settings.slotScale};
+        ghost->z = 3.0f;
+        slides->ghosts.push_back(ghost->GetComponent<Image>());
+    }
+    manager->slides = slides;
     Node* merge = scene.CreateNode("MergeEffect", board);
     merge->z = kEffectsZ;
     manager->mergeEffect = merge->AddComponent<ParticleEmitter>();
@@ -168,6 +192,22 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     manager->incomeStyleText = style->AddComponent<Label>();
     manager->incomeStyleText->fontSize = 18.0f;
 
+    // The next goal, between the spawn bar and the board, on a dark band that reads on any wall.
+    Node* goal = scene.CreateNode("NextGoal");
+    goal->position = {layout::kCanvasWidth / 2, 180.0f};
+    goal->z = kEffectsZ;
+    Node* band = scene.CreateNode("NextGoalBand", goal);  // hidden with its text; the line stays
+    band->size = {500.0f, 28.0f};
+    auto* bandImage = band->AddComponent<Image>();
+    bandImage->color = Color::Black().WithAlpha(0.45f);
+    bandImage->cornerRadius = 14.0f;
+    Node* goalText = scene.CreateNode("NextGoalLabel", band);
+    goalText->size = {484.0f, 28.0f};
+    auto* line = goal->AddComponent<NextGoalLine>();
+    line->text = goalText->AddComponent<Label>();
+    line->text->fontSize = 16.0f;
+    line->shown = band;
+
     // Shown by the upgrade screen's epic tab; kept here so the texts have a home from the start.
     Node* info = scene.CreateNode("BoardInfo");
     info->SetActive(false);
@@ -188,6 +228,23 @@ void BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
     overlay->raycastTarget = true;
     manager->overlay = overlay->GetComponent<Image>();
     manager->overlay->color = Color::Black().WithAlpha(0.0f);
+
+    // The banner and sparks of a newly bought smithy, just under the fade.
+    Node* party = scene.CreateNode("UnlockCelebration");
+    party->position = {layout::kCanvasWidth / 2, layout::kCanvasHeight / 2};
+    party->z = kOverlayZ - 1.0f;
+    party->size = {40.0f, 40.0f};
+    auto* celebration = party->AddComponent<UnlockCelebration>();
+    celebration->sparks = party->AddComponent<ParticleEmitter>();
+    celebration->sparks->speed = 320.0f;
+    celebration->sparks->lifetime = 0.9f;
+    Node* banner = MakeImageNode(scene, "UnlockBanner", party, {}, {460.0f, 96.0f}, "panel", false);
+    Node* bannerText = scene.CreateNode("UnlockBannerText", banner);
+    bannerText->size = {430.0f, 80.0f};
+    celebration->banner = banner;
+    celebration->bannerText = bannerText->AddComponent<Label>();
+    celebration->bannerText->fontSize = 34.0f;
+    celebration->bannerText->bold = true;
 
     // The tile that shows one item on the upgrade screen and in the slot menu.
     Node* display = scene.CreateNode("DisplaySlot");

@@ -1,5 +1,7 @@
 #include "board/CenterToObject.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "board/MergeManager.h"
@@ -31,6 +33,7 @@ void CenterToObject::Start() {
 void CenterToObject::Update() {
     float dt = Time::DeltaTime();
     StepTimedLooks();
+    PulseSpawnMarker();
     if (mainObj && !scalingIn)
         mainObj->scale = Vec2::Lerp(mainObj->scale, targetScale, Clamp01(6.0f * dt));
     if (tileState == TileState::Display) return;
@@ -114,6 +117,7 @@ void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
         return;
     }
     SetItemIndex(index);
+    HidePopoff();
     if (tileState != TileState::Display) {
         tileState = TileState::Active;
         ShowTextures(index, true);
@@ -123,8 +127,15 @@ void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
     if (scaleIn) StartScaleIn();
 }
 
+// A number still rising from the item this slot showed before would be a stale value.
+void CenterToObject::HidePopoff() {
+    if (associatedPopoff && associatedPopoff->GetNode()->ActiveSelf())
+        associatedPopoff->GetNode()->SetActive(false);
+}
+
 void CenterToObject::SetupEmpty() {
     tileState = TileState::Empty;
+    HidePopoff();
     if (MergeManager* board = MergeManager::Instance())
         ShowTextures(board->EmptyForgeIndex(), false);
     if (mainObj) mainObj->position = Vec2{};
@@ -179,6 +190,15 @@ void CenterToObject::ApplyScaleIn(float f) {
     if (mainObj) mainObj->scale = Vec2{f * scaleMult, f * scaleMult};
     spinY = (1.0f - f) * 180.0f;
     if (animalRenderer) animalRenderer->SetFloat("_SpinY", spinY);
+}
+
+// The next-spawn marker breathes softly, which tells it from the items and the drag glow.
+void CenterToObject::PulseSpawnMarker() {
+    if (!highlight || !highlight->ActiveSelf()) return;
+    if (!spawnMarkerImage_) spawnMarkerImage_ = highlight->GetComponent<Image>();
+    if (!spawnMarkerImage_) return;
+    const double phase = Time::GameTime() * 3.0;
+    spawnMarkerImage_->color.a = static_cast<float>(0.65 + 0.35 * std::sin(phase));
 }
 
 void CenterToObject::SetAsActiveSlot(bool value) {

@@ -155,6 +155,11 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     std::int64_t blinkEndTicks_ = 0;
     bool activatePending_ = false;
     std::int64_t activateFrame_ = 0;
+
+  private:
+    void PulseSpawnMarker();
+    void HidePopoff();
+    Image* spawnMarkerImage_ = nullptr;
 };
 
 }  // namespace yr

@@ -3,7 +3,10 @@
 #include "board/GameSettingsFeature.h"
 
 #include "board/MergeManager.h"
+#include "board/TextSize.h"
 #include "platform/BuildContext.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
 #include "platform/Toggle.h"
 #include "shell/OptionsEntries.h"
 #include "shell/ScreenStack.h"
@@ -15,7 +18,9 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 kPanel{460.0f, 640.0f};
+// Opened from the options: it covers their panel whole, its Close over theirs, so that one
+// Close shows.
+constexpr Vec2 kPanel{480.0f, 700.0f};
 constexpr Vec2 kRowLabel{300.0f, 60.0f};
 constexpr Vec2 kSwitch{96.0f, 52.0f};
 constexpr float kFirstRowY = -200.0f;
@@ -62,10 +67,16 @@ void GameSettingsFeature::Build(BuildContext& context) {
     board->powerSaverToggle =
         MakeSwitchRow(scene, panel, 5, "PowerSaverToggle", "Power saver (30 fps)",
                       call(&MergeManager::SetPowerSaver));
-    MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 260.0f}, {190.0f, 70.0f}, "Close",
+    MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(
         40, "GameSettingsButton", "Settings", [popup] { popup->Open(); }, true);
+    // Larger text for those who need it; labels shrink back where their box is too small.
+    Button* textButton = options->AddButton(
+        45, "TextSizeButton", "Text 100%", [] {}, true);
+    auto* textSize = textButton->GetNode()->AddComponent<TextSize>();
+    textSize->caption = textButton->GetNode()->GetComponent<Label>();
+    textButton->AddListener([textSize] { textSize->Cycle(); });
 }
 
 }  // namespace yr

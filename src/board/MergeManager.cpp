@@ -3,16 +3,17 @@
 
 #include <algorithm>
 
+#include "board/BoardKeys.h"
 #include "board/CenterToObject.h"
 #include "board/Popoff.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/PersistentSession.h"
 #include "foundation/SaveManager.h"
+#include "platform/AppEvents.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/AppEvents.h"
-#include "platform/DeviceInfo.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Toggle.h"
@@ -62,7 +63,14 @@ void MergeManager::Awake() {
     } catch (const std::exception&) {
         Log::Info("Failed to load settings");
     }
-    SelectShop(0, false);
+    SelectShop(LastShop(), false);
+}
+
+// The smithy the player was last in, when it is still open (a reset closes it).
+int MergeManager::LastShop() const {
+    const int last = SaveManager::GetInt(board_keys::kLastShop, 0);
+    return last > 0 && last < static_cast<int>(allSmithies.size()) && GetShopUnlocked(last) ? last
+                                                                                            : 0;
 }
 
 void MergeManager::Start() {

@@ -23,6 +23,7 @@
 namespace yr {
 
 class CenterToObject;
+class MergeSlides;
 class DeleteItemScreen;
 class Image;
 class Label;
@@ -154,6 +155,7 @@ class MergeManager : public Component,
     bool GetShopUnlocked(int index) const;
     // Unlocked, or paid for and not entered yet.
     bool GetShopEnterable(int index) const;
+    int LastShop() const;
     void RecordPaidUnlock(int index);
     bool GetShopUnlockable(int index) const;
     double GetCostToUnlock(int index) const;
@@ -236,6 +238,8 @@ class MergeManager : public Component,
     float bonusMultiplier = 1.0f;         // 2 while the double-income bonus runs
     std::int32_t globalIncomeMultiplier = 1;
     std::int32_t offlineMaxTime = 4;  // hours
+    MergeSlides* slides = nullptr;    // shows the clean-up merges as slides
+    double lastSecondsAway = 0.0;     // measured at the last return, for the away screen
     std::int32_t lastActiveSlot = -1;
     float maxSpawnTime = 5.0f;
     float spawnTime = 5.0f;

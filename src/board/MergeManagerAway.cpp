@@ -83,6 +83,7 @@ Routine MergeManager::ReturnToGame() {
         isWaitingForAd = false;
         co_return;
     }
+    lastSecondsAway = away;
     if (away >= kMinSecondsAway)
         if (auto* handler = TimeSinceAwayHandler::Instance())
             handler->OpenMenu(GetEarnings(away) * GlobalIncomeMultiplier());

@@ -79,7 +79,7 @@ void MergeManager::SetIncomeMultiplier(float value) {
 }
 
 void MergeManager::AddPopoff(CenterToObject* slot, double amount) {
-    popoffs.emplace_back(slot, amount);
+    popoffs.emplace_back(slot, amount, slot ? slot->ItemIndex() : -1);
 }
 
 void MergeManager::SetIncomeStyle(PopoffStyle style) {

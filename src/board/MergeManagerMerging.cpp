@@ -6,6 +6,7 @@
 
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "board/MergeSlides.h"
 #include "board/NewItemDisplay.h"
 #include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
@@ -136,6 +137,7 @@ void MergeManager::ResolveMerge() {
             stack.pop_back();
             CenterToObject* from = allSlots[stack.back()];
             stack.pop_back();
+            if (slides) slides->Play(GetItemData(from->ItemIndex()).normalTex, *from, *to);
             Merge(from, to);
         }
         if (!stack.empty()) allSlots[stack.back()]->SetupAtIndex(currentStartIndex, false);

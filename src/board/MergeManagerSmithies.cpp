@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardKeys.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "board/Pulsar.h"
@@ -36,6 +37,8 @@ void MergeManager::SelectShop(int index, bool resetting) {
     const Smithy& smithy = allSmithies[index];
     currentShop = index;
     selectedShop = smithy.id;
+    popoffs.clear();  // they belong to the smithy left
+    SaveManager::SetInt(board_keys::kLastShop, index);
     if (backgroundImage) backgroundImage->sprite = smithy.backgroundImage;
     Log::Info(selectedShop);
     incomeStart = smithy.incomeStartIndex;

@@ -5,6 +5,7 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/NumberFormat.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/ProgressBar.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -46,16 +47,25 @@ Routine MergeManager::UpdateEverySecond() {
             auto due = std::move(popoffs);
             popoffs.clear();
             for (const PopoffData& p : due) {
-                if (p.slot) p.slot->DisplayPopoff(p.amount);
+                // An item merged or swapped since it paid would show a value not its own.
+                if (p.slot && (p.item < 0 || p.slot->ItemIndex() == p.item))
+                    p.slot->DisplayPopoff(p.amount);
             }
         } else if (popoffStyle == PopoffStyle::Off) {
             AudioManager::Play("coin", 0.25f);
         }
         CurrencyController* currency = CurrencyController::Instance();
-        if (consolidatedIncome > 0.0 && incomeDisplay) {
-            incomeDisplay->Display(currency
-                                       ? currency->FormatToString(consolidatedIncome)
-                                       : NumberFormat::Display(consolidatedIncome, useScientific));
+        // What the gold counter gains: this smithy and the others, with this one's share.
+        const double others = goldFromOtherShops * GlobalIncomeMultiplier();
+        if (consolidatedIncome + others > 0.0 && incomeDisplay) {
+            auto format = [&](double v) {
+                return currency ? currency->FormatToString(v)
+                                : NumberFormat::Display(v, useScientific);
+            };
+            incomeDisplay->Display(format(consolidatedIncome + others));
+            if (others > 0.0 && incomeDisplay->displayText)
+                incomeDisplay->displayText->SetText(incomeDisplay->displayText->text + " (" +
+                                                    format(consolidatedIncome) + " here)");
         }
         SetShowResetButton(currency && currency->ShowResetButton());
         lastConsolidatedIncome = consolidatedIncome;

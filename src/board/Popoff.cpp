@@ -34,7 +34,7 @@ Vec2 LocalPositionFor(const Node& node, Vec2 at) {
 
 Popoff* Popoff::Create(Scene& scene, Node* parent, const std::string& name) {
     Node* node = scene.CreateNode(name, parent);
-    node->size = {160.0f, 36.0f};
+    node->size = {kWidth, 36.0f};
     node->z = 10.0f;
     auto* label = node->AddComponent<Label>();
     label->fontSize = 26.0f;
@@ -58,12 +58,13 @@ void Popoff::Update() {
 
 void Popoff::Show(double amount, Vec2 worldPos) {
     Node* node = GetNode();
-    Vec2 at{worldPos.x, worldPos.y - kBelowItem};
+    Vec2 at{worldPos.x, worldPos.y + kAboveItem};
     // A label on the canvas goes where the camera shows that point.
     Camera* camera = node->GetScene().MainCamera();
     if (camera && node->EffectiveSpace() == Space::Canvas) at = camera->WorldToCanvas(at);
     node->position = LocalPositionFor(*node, at);
-    if (popoffText) popoffText->SetText(FormatAmount(amount));
+    // The plus sign reads as earnings, not as a count.
+    if (popoffText) popoffText->SetText("+" + FormatAmount(amount));
     AudioManager::Play("coin", 0.125f);
     shownAt_ = Time::GameTime();
     node->SetActive(true);

@@ -16,7 +16,10 @@ class Scene;
 // The node hides itself when the animation is over, so a finished label is never drawn.
 class Popoff : public Component {
   public:
-    static constexpr float kBelowItem = 0.625f;  // world units under the item
+    // Starts a little above the item's centre and rises, so that it never crosses the level
+    // badge in the slot's lower right corner, however wide the number.
+    static constexpr float kAboveItem = 0.12f;   // world units
+    static constexpr float kWidth = 100.0f;      // canvas pixels: within the slot; longer shrinks
     static constexpr double kShowSeconds = 1.0;  // length of the "Popoff" animation
 
     Animator* animator = nullptr;  // taken from this node when created

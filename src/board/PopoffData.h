@@ -8,9 +8,10 @@ class CenterToObject;
 struct PopoffData {
     CenterToObject* slot = nullptr;
     double amount = 0.0;
+    int item = -1;  // the item that paid; a slot that shows another by the tick shows nothing
 
     PopoffData() = default;
-    PopoffData(CenterToObject* s, double a) : slot(s), amount(a) {}
+    PopoffData(CenterToObject* s, double a, int i = -1) : slot(s), amount(a), item(i) {}
 };
 
 }  // namespace yr

@@ -1,6 +1,10 @@
 #include "board/ShopsScreen.h"
 
+#include <algorithm>
+
 #include "board/MergeManager.h"
+#include "board/SmithyGoal.h"
+#include "board/UnlockCelebration.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "platform/Button.h"
@@ -8,6 +12,7 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Outline.h"
+#include "platform/ProgressBar.h"
 #include "platform/Time.h"
 
 namespace yr {
@@ -55,7 +60,8 @@ void ShopsScreen::Setup(std::int32_t newSelection) {
         const bool unlockable = i < shopCount && board->GetShopUnlockable(i);
         const ShopSelection& entry = shopSelections[i];
         if (entry.lockedOverlay) entry.lockedOverlay->SetActive(!enterable && !unlockable);
-        if (entry.selection) entry.selection->interactable = enterable || unlockable;
+        // A closed smithy can still be picked: the screen then says what it needs.
+        if (entry.selection) entry.selection->interactable = i < shopCount;
     }
     if (board->GetShopEnterable(selectedShop))
         ShowUnlocked(selectedShop == board->CurrentShop());
@@ -78,6 +84,8 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
     if (earningCostTransform) earningCostTransform->Rebuild();
     if (unlock) unlock->GetNode()->SetActive(false);
     if (enterShop) enterShop->interactable = !isCurrent;
+    if (goalBlock) goalBlock->SetActive(false);
+    if (message) message->SetText(isCurrent ? "You are here" : "");
 }
 
 void ShopsScreen::ShowLocked(bool unlockable) {
@@ -92,6 +100,34 @@ void ShopsScreen::ShowLocked(bool unlockable) {
         unlock->GetNode()->SetActive(unlockable);
         unlock->interactable = CurrentGold() >= cost;
     }
+    ShowGoal(unlockable);
+}
+
+void ShopsScreen::ShowGoal(bool unlockable) {
+    auto* board = MergeManager::Instance();
+    auto* currencies = CurrencyController::Instance();
+    const SmithyGoal goal = SmithyGoal::Of(*board, CurrentGold(), selectedShop);
+    if (goalBlock) goalBlock->SetActive(goal.Any());
+    if (!goal.Any()) return;
+    auto format = [currencies](double v) {
+        return currencies ? currencies->FormatToString(v) : CurrencyController::CurrencyToString(v);
+    };
+    if (goalItem) goalItem->SetText(goal.ItemLine());
+    if (itemProgress)
+        itemProgress->value = static_cast<float>(std::min(goal.bestLevel, goal.itemLevel)) /
+                              static_cast<float>(std::max(1, goal.itemLevel));
+    if (goalGold) goalGold->SetText(goal.GoldLine(format));
+    if (goldProgress)
+        goldProgress->value =
+            goal.cost > 0 ? static_cast<float>(std::min(1.0, goal.gold / goal.cost)) : 1.0f;
+    if (!message) return;
+    if (!unlockable)
+        message->SetText("Locked: forge " + goal.itemName + " (level " +
+                         std::to_string(goal.itemLevel) + ") in " + goal.gateName + " first");
+    else if (!goal.GoldDone())
+        message->SetText("Needs " + format(goal.cost - goal.gold) + " more gold");
+    else
+        message->SetText("Ready: press Unlock");
 }
 
 void ShopsScreen::Unlock() {
@@ -108,7 +144,11 @@ void ShopsScreen::Unlock() {
     // that quitting during the fade neither loses the gold nor the smithy.
     board->RecordPaidUnlock(selectedShop);
     currencies->SaveCurrentCurrency();
-    board->Transition(selectedShop);
+    // The purchase is celebrated on the main screen before the fade into the new smithy.
+    if (UnlockCelebration* party = UnlockCelebration::Instance())
+        party->Play(selectedShop);
+    else
+        board->Transition(selectedShop);
     Close();
 }
 

@@ -11,6 +11,7 @@ class Button;
 class Label;
 class LayoutGroup;
 class Node;
+class ProgressBar;
 
 // The shops screen: one button per smithy, and for the smithy picked there its earnings per
 // second (when unlocked) or its unlock price, with the buttons to enter or unlock it.
@@ -38,6 +39,13 @@ class ShopsScreen : public UIScreen {
     Button* enterShop = nullptr;
     Button* unlock = nullptr;
     LayoutGroup* earningCostTransform = nullptr;
+    // What the selected closed smithy still needs, with the progress on each.
+    Node* goalBlock = nullptr;
+    Label* goalItem = nullptr;
+    ProgressBar* itemProgress = nullptr;
+    Label* goalGold = nullptr;
+    ProgressBar* goldProgress = nullptr;
+    Label* message = nullptr;  // says what is missing when a closed smithy is picked
     std::int32_t selectedShop = 0;
     float nextRefreshCountdown = 1.0f;
 
@@ -45,6 +53,7 @@ class ShopsScreen : public UIScreen {
     void SetHighlight(std::int32_t index, bool on);
     void ShowUnlocked(bool isCurrent);
     void ShowLocked(bool unlockable);
+    void ShowGoal(bool unlockable);
 };
 
 }  // namespace yr

@@ -9,10 +9,14 @@
 namespace yr {
 
 // A pressable control: when interactable, a tap runs its bound actions and listeners.
-class Button : public Component, public ITapHandler, public IPointerDownHandler,
+class Button : public Component,
+               public ITapHandler,
+               public IPointerDownHandler,
                public IPointerUpHandler {
-public:
+  public:
     bool interactable = true;
+    bool focused = false;   // the keyboard's focus (Tab) is on it; drawn with a ring
+    bool selected = false;  // the chosen tab: drawn lit though it takes no press
     ActionList onClick;
     std::vector<std::function<void()>> listeners;
 
@@ -26,7 +30,7 @@ public:
     void OnPointerDown(const PointerEvent&) override { pressed_ = interactable; }
     void OnPointerUp(const PointerEvent&) override { pressed_ = false; }
 
-private:
+  private:
     bool pressed_ = false;
 };
 

@@ -13,7 +13,7 @@ struct ImageLook {
     bool preview = false;
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};
     float alpha = 1.0f;
-    bool hidden = false;
+    bool hidden = false;  // nothing is drawn (an empty slot shows no item)
 };
 
 }  // namespace yr

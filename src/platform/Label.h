@@ -10,7 +10,7 @@ enum class TextAlign { Left, Center, Right };
 
 // A line or block of text on its node; the renderer draws it.
 class Label : public Component {
-public:
+  public:
     std::string text;
     Color color = Color::White();
     float fontSize = 24.0f;
@@ -18,6 +18,10 @@ public:
     bool bold = false;
 
     void SetText(std::string t) { text = std::move(t); }
+
+    // The player's text size, 1 for 100 %: every label is drawn that much larger, and shrunk
+    // back to fit its box where the box is too small.
+    static inline float textScale = 1.0f;
 };
 
 }  // namespace yr

@@ -30,6 +30,18 @@ bool Node::ActiveInHierarchy() const {
     return activeCache_;
 }
 
+bool Node::TakesInputInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->takesInput) return false;
+    return true;
+}
+
+bool Node::IsDescendantOf(const Node* ancestor) const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n == ancestor) return true;
+    return false;
+}
+
 void Node::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();

@@ -46,10 +46,15 @@ public:
     Space space = Space::Canvas;
     bool raycastTarget = false;  // takes pointer events
     bool persistent = false;     // survives a scene reload
+    // False while a screen closes: neither it nor its children take pointer events, so a
+    // press right after closing reaches what lies under it.
+    bool takesInput = true;
 
     Vec2 WorldPosition() const;
     Vec2 WorldScale() const;
     Space EffectiveSpace() const;
+    bool TakesInputInHierarchy() const;
+    bool IsDescendantOf(const Node* ancestor) const;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);

@@ -31,7 +31,8 @@ Node* PointerInput::NodeAt(Vec2 canvas) const {
     auto order = scene_.DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Node* n = *it;
-        if (n->raycastTarget && RectOf(*n, camera).Contains(canvas)) return n;
+        if (n->raycastTarget && RectOf(*n, camera).Contains(canvas) && n->TakesInputInHierarchy())
+            return n;
     }
     return nullptr;
 }

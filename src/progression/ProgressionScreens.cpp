@@ -10,8 +10,10 @@
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Outline.h"
+#include "platform/ProgressBar.h"
 #include "platform/Scene.h"
 #include "progression/AwayScreen.h"
+#include "progression/AwaySummary.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
@@ -74,6 +76,8 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
         scene, "UpgradeEpicTab", panel, {105.0f, -250.0f}, kHalfButton, "Epic",
         [upgrades] { upgrades->SelectEpic(); }, kProgressionButtonFont);
     upgrades->standardButton->interactable = false;
+    upgrades->standardButton->selected = true;
+    upgrades->epicButton->GetNode()->GetComponent<Image>()->color = Color::FromHex(0x8E6238);
     Node* gems = MakeNode(scene, "UpgradeGemsDisplay", panel, {190.0f, kTitleY}, {48.0f, 48.0f});
     gems->AddComponent<Image>()->sprite = "icon_gem";
     gems->SetActive(false);
@@ -134,22 +138,50 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
         Node* locked = MakeNode(scene, "ShopLocked" + n, entry.selection->GetNode(), {0.0f, 0.0f},
                                 kShopButton);
         auto* shade = locked->AddComponent<Image>();
-        shade->sprite = "lock";
         shade->color = kLockedShade;
+        shade->cornerRadius = 14.0f;
+        // The padlock keeps its own proportions rather than stretching over the button.
+        MakeNode(scene, "ShopPadlock" + n, locked,
+                 {kShopButton.x / 2 - 26.0f, -kShopButton.y / 2 + 22.0f}, {34.0f, 34.0f})
+            ->AddComponent<Image>()
+            ->sprite = "lock";
         entry.lockedOverlay = locked;
         shops->shopSelections.push_back(entry);
     }
 
-    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 150.0f}, {440.0f, 50.0f});
+    // What a closed smithy needs: the item and the gold, each with its bar.
+    Node* goal = MakeNode(scene, "ShopGoal", panel, {0.0f, 10.0f}, {440.0f, 130.0f});
+    shops->goalBlock = goal;
+    shops->goalItem =
+        MakeText(scene, "ShopGoalItem", goal, {0.0f, -48.0f}, {430.0f, 26.0f}, "", 17.0f);
+    auto* itemBar = MakeNode(scene, "ShopGoalItemBar", goal, {0.0f, -22.0f}, {380.0f, 14.0f});
+    shops->itemProgress = itemBar->AddComponent<ProgressBar>();
+    shops->goalGold =
+        MakeText(scene, "ShopGoalGold", goal, {0.0f, 10.0f}, {430.0f, 26.0f}, "", 17.0f);
+    auto* goldBar = MakeNode(scene, "ShopGoalGoldBar", goal, {0.0f, 36.0f}, {380.0f, 14.0f});
+    shops->goldProgress = goldBar->AddComponent<ProgressBar>();
+    shops->goldProgress->fillColor = Color::FromHex(0xF2C230);
+    goal->SetActive(false);
+    shops->message =
+        MakeText(scene, "ShopMessage", panel, {0.0f, 95.0f}, {440.0f, 30.0f}, "", 18.0f);
+    shops->message->color = Color::FromHex(0xFFE27A);
+
+    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 150.0f}, {450.0f, 50.0f});
     auto* layoutGroup = info->AddComponent<LayoutGroup>();
     layoutGroup->direction = LayoutGroup::Direction::Horizontal;
-    layoutGroup->cellSize = {140.0f, 50.0f};
+    layoutGroup->cellSize = {150.0f, 50.0f};
     shops->earningCostTransform = layoutGroup;
     shops->earningText =
-        MakeText(scene, "ShopEarningText", info, {}, {140.0f, 50.0f}, "EARNING", 22.0f)->GetNode();
-    shops->costEarnings = MakeText(scene, "ShopCostEarnings", info, {}, {140.0f, 50.0f}, "", 30.0f);
+        MakeText(scene, "ShopEarningText", info, {}, {150.0f, 50.0f}, "EARNING", 22.0f)->GetNode();
+    // The amount keeps its letters style; the coin says it is gold, not a time.
+    Node* amount = MakeNode(scene, "ShopCostEarnings", info, {}, {150.0f, 50.0f});
+    MakeNode(scene, "ShopCostGoldIcon", amount, {-58.0f, 0.0f}, {30.0f, 30.0f})
+        ->AddComponent<Image>()
+        ->sprite = "icon_gold";
+    shops->costEarnings = MakeText(scene, "ShopCostEarningsText", amount, {18.0f, 0.0f},
+                                   {110.0f, 50.0f}, "", 30.0f, TextAlign::Left);
     shops->costEarnings->bold = true;
-    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {140.0f, 50.0f}, "", 22.0f);
+    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {150.0f, 50.0f}, "", 22.0f);
     shops->enterShop = MakeButton(
         scene, "ShopEnterButton", panel, {-105.0f, 235.0f}, kHalfButton, "Enter",
         [shops] { shops->EnterShop(); }, kProgressionButtonFont);
@@ -166,9 +198,12 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
 
 UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away) {
     Node* panel = nullptr;
-    auto* screen = MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 380.0f}, panel);
+    auto* screen = MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 440.0f}, panel);
     away->screen = screen;
-    MakeText(scene, "AwayTitle", panel, {0.0f, -140.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
+    MakeText(scene, "AwayTitle", panel, {0.0f, -180.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
+    // How long, at what rate and up to what cap: what the amount below is made of.
+    panel->AddComponent<AwaySummary>()->text =
+        MakeText(scene, "AwaySummary", panel, {0.0f, -128.0f}, {410.0f, 48.0f}, "", 16.0f);
     away->displayText =
         MakeText(scene, "AwayDisplayText", panel, {0.0f, -80.0f}, {400.0f, 60.0f}, "", 21.0f);
     Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, -10.0f}, {400.0f, 64.0f});

@@ -292,12 +292,25 @@ void UpgradeController::SetupScreen() {
     }
 }
 
+// The tab showing is the lit one; the other stays a plain button to press.
+void UpgradeController::MarkTab(bool standard) {
+    auto mark = [](Button* tab, bool on) {
+        if (!tab) return;
+        tab->selected = on;
+        if (auto* look = tab->GetComponent<Image>())
+            look->color = on ? Color::White() : Color::FromHex(0x8E6238);
+    };
+    mark(standardButton, standard);
+    mark(epicButton, !standard);
+}
+
 void UpgradeController::SelectStandard() {
     AudioManager::Play("Click", 1.0f);
     if (standardPanel) standardPanel->SetActive(true);
     if (epicPanel) epicPanel->SetActive(false);
     if (standardButton) standardButton->interactable = false;
     if (epicButton) epicButton->interactable = true;
+    MarkTab(true);
     if (gemsDisplay) gemsDisplay->SetActive(false);
 }
 
@@ -307,6 +320,7 @@ void UpgradeController::SelectEpic() {
     if (epicPanel) epicPanel->SetActive(true);
     if (standardButton) standardButton->interactable = true;
     if (epicButton) epicButton->interactable = false;
+    MarkTab(false);
     if (gemsDisplay) gemsDisplay->SetActive(true);
 }
 

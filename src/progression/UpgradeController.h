@@ -83,6 +83,7 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     static std::string UpgradeKey(const std::string& shopId, int number);
 
   private:
+    void MarkTab(bool standard);
     void ApplyLevel(Kind kind);
     UpgradeSlot& SlotOf(Kind kind);
     Routine RefreshScreen();

@@ -58,6 +58,16 @@ std::string UpgradeSlot::FillFormat(const std::string& format, double value) {
     return out;
 }
 
+// "5.0 → 4.9s per spawn": the next level's value beside the current one, in the same pattern.
+std::string UpgradeSlot::NowAndNext(const std::string& format, double now, double next) {
+    const size_t open = format.find("{0");
+    const size_t close = open == std::string::npos ? open : format.find('}', open);
+    if (close == std::string::npos) return FillFormat(format, now);
+    const std::string value = format.substr(open, close - open + 1);
+    return format.substr(0, open) + FillFormat(value, now) + " \u2192 " + FillFormat(value, next) +
+           format.substr(close + 1);
+}
+
 void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel) {
     const bool belowMax = currentLevel < maxLevel;
     const bool affordable = currentMoney >= cost && belowMax;
@@ -66,9 +76,11 @@ void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int 
         costText->color = affordable ? kAffordable : kUnaffordable;
     }
     if (button) button->interactable = affordable;
-    if (descriptionText)
-        descriptionText->SetText(
-            FillFormat(descriptionFormat, baseValue + currentLevel * multiplier));
+    if (descriptionText) {
+        const double now = baseValue + currentLevel * multiplier;
+        descriptionText->SetText(belowMax ? NowAndNext(descriptionFormat, now, now + multiplier)
+                                          : FillFormat(descriptionFormat, now));
+    }
     if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel + 1));
 }
 

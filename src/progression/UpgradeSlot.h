@@ -27,6 +27,8 @@ struct UpgradeSlot {
 
     // The description format with its placeholder filled by the value.
     static std::string FillFormat(const std::string& format, double value);
+    // The format showing the value now and at the next level.
+    static std::string NowAndNext(const std::string& format, double now, double next);
 };
 
 }  // namespace yr

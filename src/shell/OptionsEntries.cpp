@@ -33,8 +33,11 @@ Node* OptionsEntries::AddToggle(int order, const std::string& name, const std::s
     // "MusicToggle" draws its cross as "MusicDisabled".
     std::string stem =
         name.size() > 6 && name.ends_with("Toggle") ? name.substr(0, name.size() - 6) : name;
-    return widgets::MakeMarker(scene_, stem + "Disabled", button->GetNode(), {0.0f, 0.0f},
-                               half ? kHalfButton : kRowButton, "cross");
+    // A small cross at the button's end, so that it never covers the button's own label.
+    const Vec2 size = half ? kHalfButton : kRowButton;
+    const float mark = std::min(30.0f, size.y * 0.5f);
+    return widgets::MakeMarker(scene_, stem + "Disabled", button->GetNode(),
+                               {size.x / 2 - mark / 2 - 10.0f, 0.0f}, {mark, mark}, "cross");
 }
 
 void OptionsEntries::Layout() {

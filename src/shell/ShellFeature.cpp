@@ -139,10 +139,11 @@ void BuildResolutionHelper(Scene& scene, const Content& content) {
 
 UIScreen* BuildCredits(Scene& scene, Node* screens, const std::string& text) {
     Node* panel = nullptr;
-    auto* credits = MakeScreen<UIScreen>(scene, screens, "CreditsPopup", {420.0f, 520.0f}, panel);
+    // Opened from the options: it covers their panel whole, its Close over theirs.
+    auto* credits = MakeScreen<UIScreen>(scene, screens, "CreditsPopup", layout::kPanelSize, panel);
     MakeText(scene, "CreditsTitle", panel, {0.0f, -210.0f}, {380.0f, 50.0f}, "Credits", 34.0f);
     MakeText(scene, "CreditsText", panel, {0.0f, -20.0f}, {380.0f, 300.0f}, text, 22.0f);
-    MakeButton(scene, "CreditsCloseButton", panel, {0.0f, 200.0f}, kHalfButton, "Close",
+    MakeButton(scene, "CreditsCloseButton", panel, {0.0f, 290.0f}, kHalfButton, "Close",
                [credits] { credits->Close(); });
     return credits;
 }
@@ -153,8 +154,12 @@ UIScreen* BuildEraseConfirm(Scene& scene, Node* screens, OptionsMenu* options) {
         MakeScreen<UIScreen>(scene, screens, "EraseConfirmPopup", {440.0f, 340.0f}, panel);
     MakeText(scene, "EraseConfirmText", panel, {0.0f, -60.0f}, {400.0f, 160.0f},
              "Erase all progress? Gold, gems, smithies and upgrades will be lost for good.", 24.0f);
+    // The choice that cannot be undone looks it: red, and apart from the safe one.
     MakeButton(scene, "EraseConfirmButton", panel, {-105.0f, 100.0f}, kHalfButton, "Erase",
-               [options] { options->ConfirmEraseProgress(); });
+               [options] { options->ConfirmEraseProgress(); })
+        ->GetNode()
+        ->GetComponent<Image>()
+        ->color = Color::FromHex(0xC8382E);
     MakeButton(scene, "EraseCancelButton", panel, {105.0f, 100.0f}, kHalfButton, "Keep",
                [options] { options->CancelEraseProgress(); });
     return confirm;

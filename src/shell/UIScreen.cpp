@@ -10,6 +10,7 @@ void UIScreen::Open() {
     CancelPendingHide();
     AudioManager::Play("Click", 1.0f);
     GetNode()->SetActive(true);
+    GetNode()->takesInput = true;
     if (Animator* a = GetAnimator()) a->SetBool("Open", true);
     open = true;
 }
@@ -18,6 +19,8 @@ void UIScreen::Close() {
     if (!open) return;
     AudioManager::Play("Close", 1.0f);
     if (Animator* a = GetAnimator()) a->SetBool("Open", false);
+    // Every press counts: the fading screen no longer catches the pointer.
+    GetNode()->takesInput = false;
     CancelPendingHide();
     pendingHide_ = StartRoutine(HideAfter(kCloseSeconds));
     open = false;

@@ -30,7 +30,7 @@ TEST(GameLookTest, StatesTweenAsTheScreensExpect) {
     EXPECT_FLOAT_EQ(r.Effect("Open", 0.25).alpha, 1.0f);
     EXPECT_FLOAT_EQ(r.Effect("Close", 0.2).alpha, 0.0f);
     EXPECT_FLOAT_EQ(r.Effect("Popoff", 0.25).alpha, 1.0f);
-    EXPECT_FLOAT_EQ(r.Effect("Popoff", 1.0).offset.y, -70.0f);
+    EXPECT_FLOAT_EQ(r.Effect("Popoff", 1.0).offset.y, -45.0f);
     EXPECT_FLOAT_EQ(r.Effect("Popoff", 1.0).alpha, 0.0f);
     EXPECT_FLOAT_EQ(r.Effect("NewItemObject", 0.8).scale, 1.0f);
     EXPECT_FLOAT_EQ(r.Effect("NewItemUI", 0).scale, 0.6f);
@@ -39,7 +39,7 @@ TEST(GameLookTest, StatesTweenAsTheScreensExpect) {
         EXPECT_TRUE(r.Has(state)) << state;
 }
 
-TEST(GameLookTest, AnItemSlotShowsItsBlinkFrameAndAPreviewWhenInactive) {
+TEST(GameLookTest, AnItemSlotShowsItsBlinkFrameAndNothingWhenEmpty) {
     ImageLookRegistry r;
     ItemMaterial::Register(r);
     Image slot;
@@ -52,7 +52,7 @@ TEST(GameLookTest, AnItemSlotShowsItsBlinkFrameAndAPreviewWhenInactive) {
     slot.SetFloat("_Blink", 1);
     EXPECT_EQ(r.LookOf(slot).sprite, "item/weaponSmith/2/blink");
     slot.SetFloat("_Active", 0);
-    EXPECT_TRUE(r.LookOf(slot).preview);
+    EXPECT_TRUE(r.LookOf(slot).hidden) << "an empty slot shows no faded item and no badge";
     EXPECT_EQ(r.BadgeOf("item/weaponSmith/2/blink"), 3);
     EXPECT_EQ(r.BadgeOf("icon/gold"), 0);
 }

@@ -42,7 +42,7 @@ TEST(PixelBufferTest, PaintedPicturesKeepTheirExactPixels) {
         {"item/magicSmith/24", 0, 0, 0x51ad4c90100698d3ull},
         {"item/weaponSmith/33", 0, 0, 0x33e11a3c5578efd9ull},
         {"item/armourSmith/14", 0, 0, 0x139e6aed3f745c61ull},
-        {"item/weaponSmith/20", 0, 0, 0x8038d28510eade02ull},
+        {"item/weaponSmith/20", 0, 0, 0x0ee9da8ca0325b0dull},
         {"item/weaponSmith/1", 0, 0, 0x4f9924d50b1282e6ull},
         {"item/weaponSmith/4", 0, 0, 0xa3faa69893a6ba07ull},
         {"item/armourSmith/9", 0, 0, 0x376fba4f8e1a94f3ull},
@@ -80,7 +80,7 @@ TEST(PixelBufferTest, PaintedPicturesKeepTheirExactPixels) {
     PanelLook rimmed{84, 84, 14, 3, Color::FromHex(0xD9892E), Color::FromHex(0x1E1814), 0.12f};
     PanelLook plain{
         540, 150, 0, 0, Color::FromHex(0x1E1410, 0.72f), Color::FromHex(0x1E1814, 0.72f), 0};
-    EXPECT_EQ(Fingerprint(PanelArt::Draw(rimmed)), 0xaa9812ed94a50f25ull);
+    EXPECT_EQ(Fingerprint(PanelArt::Draw(rimmed)), 0x2c7420535eb524c9ull);
     EXPECT_EQ(Fingerprint(PanelArt::Draw(plain)), 0x0631164867ea1fd7ull);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
+#include "shell/Layout.h"
 
 namespace yr::test {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(ItemScreensTest, DeleteLeavesASlotWhoseItemChangedBehindTheQuestion) {
     EXPECT_FALSE(screen->IsOpen());
 }
 
-TEST_F(ItemScreensTest, PopoffShows1500InTheChosenStyleBelowTheItemAndThenHides) {
+TEST_F(ItemScreensTest, PopoffShowsPlus1500InTheChosenStyleClearOfTheBadgeAndThenHides) {
     board->PauseSpawn(true);
     board->EmptyAllSlots();  // no slot pays meanwhile
     CenterToObject* slot = board->GetSlot(0);
@@ -212,7 +213,7 @@ TEST_F(ItemScreensTest, PopoffShows1500InTheChosenStyleBelowTheItemAndThenHides)
         bool scientific;
         const char* text;
     };
-    for (Case c : {Case{false, "1.5k"}, Case{true, "1,500"}}) {
+    for (Case c : {Case{false, "+1.5k"}, Case{true, "+1,500"}}) {
         SCOPED_TRACE(c.text);
         board->SetUseScientific(c.scientific);
         FreshSounds();
@@ -221,9 +222,14 @@ TEST_F(ItemScreensTest, PopoffShows1500InTheChosenStyleBelowTheItemAndThenHides)
         Node* label = popoff->GetNode();
         EXPECT_TRUE(label->ActiveInHierarchy());
         EXPECT_EQ(label->GetComponent<Label>()->text, c.text);
-        Vec2 expected = camera->WorldToCanvas({item.x, item.y - 0.625f});
+        Vec2 expected = camera->WorldToCanvas({item.x, item.y + Popoff::kAboveItem});
         EXPECT_NEAR(label->WorldPosition().x, expected.x, 1e-3f);
         EXPECT_NEAR(label->WorldPosition().y, expected.y, 1e-3f);
+        // It starts, and only rises, above the level badge in the slot's lower quarter.
+        const float slotBottom = camera->WorldToCanvas(item).y + layout::kSlotSize / 2;
+        EXPECT_LT(label->WorldPosition().y + label->size.y / 2,
+                  slotBottom - layout::kSlotSize * 0.3f);
+        EXPECT_LE(label->size.x, layout::kSlotSize);
         EXPECT_EQ(popoff->animator->State(), "Popoff");
         EXPECT_EQ(Plays("coin", 0.125f), 1);
         game.Advance(1.1);

@@ -61,7 +61,7 @@ TEST_F(MergeManagerIncomeTest, BaseIncomeShowsWhileTheGoldGrowsByTheFullAmount) 
     EXPECT_GT(gained, 0.0);
     EXPECT_EQ(std::fmod(gained, 30.0 * 4), 0.0);  // whole payments of 30 × 4
     EXPECT_EQ(game.LabelText("IncomeLabel"), "30/second");
-    EXPECT_EQ(Slot(0)->associatedPopoff->popoffText->text, "30");
+    EXPECT_EQ(Slot(0)->associatedPopoff->popoffText->text, "+30");
 }
 
 // The gold a new game has after `seconds`: the spawn countdown and every slot's income timer
@@ -105,6 +105,31 @@ TEST(MergeManagerEarningTest, ANewGameFillsTheBoardAndEarnsWhatTheCurveSays) {
     EXPECT_EQ(CurrencyController::Instance()->currentGold, expected);
     EXPECT_GT(expected, start + 2.0 * 20 * 20);  // at least 20 seconds of a full board
     EXPECT_EQ(game.LabelText("GoldCounter"), NumberFormat::Letters(expected));
+}
+
+}  // namespace
+}  // namespace yr::test
+
+namespace yr::test {
+namespace {
+
+class IncomeLineTest : public BoardTest {};
+
+TEST_F(IncomeLineTest, TheIncomeLineCountsEverySmithyWithThisOnesShare) {
+    board->SetShowModifiedPopoff(false);
+    Lay({3});  // 30 gold a second here
+    board->goldFromOtherShops = 50.0;
+    game.Advance(2.5);
+    EXPECT_EQ(game.LabelText("IncomeLabel"), "80/second (30 here)");
+}
+
+TEST_F(IncomeLineTest, AMergedItemShowsNoNumberOfTheItemsBeforeIt) {
+    Lay({3, 3});
+    game.Advance(1.2);  // both have paid and show their number
+    ASSERT_TRUE(Slot(1)->associatedPopoff->GetNode()->ActiveSelf());
+    board->Merge(Slot(0), Slot(1));
+    EXPECT_FALSE(Slot(1)->associatedPopoff->GetNode()->ActiveSelf());
+    EXPECT_FALSE(Slot(0)->associatedPopoff->GetNode()->ActiveSelf());
 }
 
 }  // namespace

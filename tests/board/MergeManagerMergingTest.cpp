@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardTestSupport.h"
+#include "board/MergeSlides.h"
 #include "board/NewItemDisplay.h"
 #include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
@@ -162,6 +163,24 @@ TEST_F(MergeManagerMergingTest, ADropOnASlidingSlotDoesNothing) {
     game.Step(30);
     EXPECT_EQ(Item(0), 3);
     EXPECT_EQ(Item(2), 2);
+}
+
+}  // namespace
+}  // namespace yr::test
+
+namespace yr::test {
+namespace {
+
+class ResolveSlidesTest : public BoardTest {};
+
+TEST_F(ResolveSlidesTest, CleanUpMergesAreShownAsSlides) {
+    board->currentStartIndex = 3;
+    Lay({1, 1, 2});
+    board->ResolveMerge();
+    ASSERT_NE(board->slides, nullptr);
+    EXPECT_EQ(board->slides->Playing(), 1) << "the pair of 1s slides together";
+    game.Advance(MergeSlides::kSeconds + 0.1);
+    EXPECT_EQ(board->slides->Playing(), 0);
 }
 
 }  // namespace

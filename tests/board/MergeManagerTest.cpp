@@ -205,7 +205,7 @@ TEST_F(MergeManagerTest, SyncedPopoffsWaitForTheTick) {
     EXPECT_FALSE(shown->GetNode()->ActiveSelf());
     game.Advance(1.0);
     EXPECT_TRUE(shown->GetNode()->ActiveSelf());
-    EXPECT_EQ(shown->popoffText->text, "1.5k");
+    EXPECT_EQ(shown->popoffText->text, "+1.5k");
     EXPECT_FALSE(gone->GetNode()->ActiveSelf());
     EXPECT_TRUE(board->popoffs.size() <= 1u);  // at most the slot's own payment since
 }

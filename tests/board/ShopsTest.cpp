@@ -1,6 +1,9 @@
 // Smithies: selection, unlocking, saved boards, catch-up, prestige reset and the shops screen.
 #include <gtest/gtest.h>
 
+#include "board/UnlockCelebration.h"
+#include "platform/Button.h"
+
 #include <sstream>
 
 #include "app/ScriptRunner.h"
@@ -133,7 +136,10 @@ TEST_F(ShopsTest, TheShopsScreenSellsASmithyThatUnlocksWhenFirstEntered) {
     EXPECT_EQ(game.LabelText("ShopPerSecond"), "PER SECOND");
     EXPECT_FALSE(game.ButtonInteractable("ShopEnterButton")) << "already here";
     EXPECT_TRUE(game.GetScene().FindNode("ShopLocked1")->ActiveSelf());
-    EXPECT_FALSE(game.ButtonInteractable("ShopButton1"));
+    game.Click("ShopButton1");  // a closed smithy still answers, with what it needs
+    EXPECT_EQ(game.LabelText("ShopMessage").rfind("Locked: forge ", 0), 0u)
+        << game.LabelText("ShopMessage");
+    EXPECT_TRUE(game.GetScene().FindNode("ShopGoal")->ActiveSelf());
 
     board->highestThisRound = 5;  // as a merge records it
     SaveManager::SetInt("weaponSmithHighestThisRound", 5);
@@ -149,10 +155,13 @@ TEST_F(ShopsTest, TheShopsScreenSellsASmithyThatUnlocksWhenFirstEntered) {
     game.Advance(1.0);
     const double before = currencies->currentGold;
     game.Click("ShopUnlockButton");
-    game.Click("ShopUnlockButton");  // pressed again while the screen closes: paid once
+    // The closing screen lets presses through; a bound press still reaching it pays nothing.
+    game.GetScene().FindNode("ShopUnlockButton")->GetComponent<Button>()->Click();
     EXPECT_NEAR(currencies->currentGold, before - 1000, 40.0);
     EXPECT_FALSE(board->GetShopUnlocked(1)) << "paid, not yet entered";
-    game.Advance(1.0);
+    EXPECT_TRUE(game.GetScene().FindNode("UnlockBanner")->ActiveSelf()) << "celebrated first";
+    EXPECT_EQ(board->CurrentShop(), 0);
+    game.Advance(UnlockCelebration::kSeconds + 1.0);
     EXPECT_EQ(board->CurrentShop(), 1);
     EXPECT_EQ(board->SelectedShop(), "armourSmith");
     EXPECT_TRUE(board->GetShopUnlocked(1));
@@ -318,6 +327,28 @@ TEST(ShopsScenarioTest, SwitchingToAnUnlockedSmithyAndBackKeepsBothBoards) {
     play(toArmour);
     ExpectBoardKept(armour, board->GetSaveData());
     EXPECT_EQ(packed::Split(armour, '#')[1], "1") << "the merged shield";
+}
+
+}  // namespace
+}  // namespace yr
+
+namespace yr {
+namespace {
+
+TEST(LastShopTest, ANewStartOpensTheSmithyThePlayerWasLastIn) {
+    test::GameHarness game;
+    game.Step(2);
+    auto* board = game.Find<MergeManager>();
+    board->UnlockShop(1);
+    board->SelectShop(1, false);
+    game.Quit();
+    game.Restart();
+    board = game.Find<MergeManager>();
+    EXPECT_EQ(board->CurrentShop(), 1);
+    SaveManager::SetInt("armourSmithUnlocked", 0);  // as a reset closes it
+    game.Quit();
+    game.Restart();
+    EXPECT_EQ(game.Find<MergeManager>()->CurrentShop(), 0);
 }
 
 }  // namespace

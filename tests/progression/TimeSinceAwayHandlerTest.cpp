@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Button.h"
+
 #include <sstream>
 
 #include "ads/AdHub.h"
@@ -75,7 +77,8 @@ TEST_F(TimeAwayTest, AnHourAwayOpensTheScreenAfterTheDelayAndCollectPaysIt) {
 
     const double before = currencies->currentGold;
     game.Click("AwayCollectButton");
-    game.Click("AwayCollectButton");  // pressed again while the screen closes: paid once
+    // The closing screen lets presses through; a bound press still reaching it pays nothing.
+    game.GetScene().FindNode("AwayCollectButton")->GetComponent<Button>()->Click();
     EXPECT_FALSE(AwayScreenOpen());
     EXPECT_FALSE(away->isOpening);
     // The board's own income of that frame (at most every slot once) may come on top.

@@ -122,6 +122,19 @@ TEST(UpgradeSlotTest, DescriptionFillsTheEffectValue) {
     EXPECT_EQ(level.text, "4");
 }
 
+TEST(UpgradeSlotTest, DescriptionShowsWhatTheNextLevelGives) {
+    EXPECT_EQ(UpgradeSlot::NowAndNext("{0:0.0}s per spawn", 5.0, 4.9), "5.0 \u2192 4.9s per spawn");
+    EXPECT_EQ(UpgradeSlot::NowAndNext("{0:0.##}% per merge", 0.25, 0.5),
+              "0.25 \u2192 0.5% per merge");
+    EXPECT_EQ(UpgradeSlot::NowAndNext("no value", 1, 2), "no value");
+    Label cost, level, description;
+    UpgradeSlot row{&cost, &level, &description, nullptr, "Spawns level {0}", 1, 1};
+    row.Setup(3, 10, 5, 99);
+    EXPECT_EQ(description.text, "Spawns level 4 \u2192 5");
+    row.Setup(99, 10, 5, 99);
+    EXPECT_EQ(description.text, "Spawns level 100") << "the top level has no next";
+}
+
 // ---- In the running game ----
 
 class UpgradePurchaseTest : public testing::Test {

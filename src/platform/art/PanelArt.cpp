@@ -50,10 +50,22 @@ PixelBuffer PanelArt::Draw(const PanelLook& look) {
                 out.Set(x, y, c);
             }
         if (look.shine > 0) {
-            Vec2 topHalf{half.x, half.y * 0.45f};
-            Vec2 topCentre{centre.x, centre.y - half.y + topHalf.y};
-            p.Fill(Shape::Box(topCentre, topHalf, std::min(radius, topHalf.y)),
-                   Paint::Solid(Color::White().WithAlpha(look.shine)));
+            // The lit top fades out towards the middle instead of ending in an edge, which
+            // used to cut through the text of tall panels.
+            const float top = centre.y - half.y;
+            const float depth = std::min(half.y * 0.9f, std::max(12.0f, half.y * 0.35f));
+            for (int y = 0; y < h; ++y) {
+                float t = (y + 0.5f - top) / depth;
+                if (t < 0 || t >= 1) continue;
+                float a = look.shine * (1 - t) * (1 - t);
+                for (int x = 0; x < w; ++x) {
+                    float cover =
+                        std::clamp(0.5f - inner.Distance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
+                    if (cover <= 0) continue;
+                    Color under = out.At(x, y);
+                    out.Set(x, y, Mix(under, Color::White().WithAlpha(under.a), a * cover));
+                }
+            }
         }
     }
     return out;

@@ -87,6 +87,9 @@ void DrawList::Copy(const TextureLru::Entry& texture, const SDL_Rect* src, const
     c.colour = mod;
     c.angle = angle;
     c.flipX = flipX;
+    const int fromW = src ? src->w : texture.width, fromH = src ? src->h : texture.height;
+    c.resampled = angle != 0.0f || std::lround(dst.w) != fromW || std::lround(dst.h) != fromH ||
+                  dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y);
     float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
     if (angle != 0.0f) {  // a turned picture stays inside the circle through its corners
         float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
@@ -232,7 +235,32 @@ std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, const DrawList& 
     }
     for (const Run& run : old)
         if (!run.matched) dirty.Add(run.bounds);
-    return dirty.Merged();
+    return WholePictures(dirty.Merged(), after, outputWidth, outputHeight);
+}
+
+// A scaled or turned picture copied through a clip is sampled from a rounded part of its
+// source, so its pixels inside the clip can differ by a shade from the whole picture's: a
+// changed rectangle that cuts through such a picture grows to take all of it.
+std::vector<SDL_Rect> DrawList::WholePictures(std::vector<SDL_Rect> rects, const DrawList& list,
+                                              int outputWidth, int outputHeight) {
+    for (int pass = 0; pass < 4; ++pass) {
+        bool grew = false;
+        DirtyRects dirty(outputWidth, outputHeight);
+        for (SDL_Rect rect : rects) {
+            for (const Command& c : list.commands_) {
+                if (c.kind != Command::Kind::Copy || !c.resampled) continue;
+                SDL_Rect overlap;
+                if (!SDL_IntersectRect(&rect, &c.bounds, &overlap)) continue;
+                if (SDL_RectEquals(&overlap, &c.bounds)) continue;
+                SDL_UnionRect(&rect, &c.bounds, &rect);
+                grew = true;
+            }
+            dirty.Add(rect);
+        }
+        rects = dirty.Merged();
+        if (!grew) break;
+    }
+    return rects;
 }
 
 }  // namespace yr

@@ -21,6 +21,7 @@ class DrawList {
         bool hasSrc = false;
         bool flipX = false;
         bool clipped = false;
+        bool resampled = false;  // a copy scaled or turned: its pixels depend on the clip
         SDL_Color colour{255, 255, 255, 255};  // fill colour, or a copy's colour and alpha mod
         SDL_Texture* texture = nullptr;
         uint64_t serial = 0;
@@ -60,6 +61,8 @@ class DrawList {
                                          int outputWidth, int outputHeight);
 
   private:
+    static std::vector<SDL_Rect> WholePictures(std::vector<SDL_Rect> rects, const DrawList& list,
+                                               int outputWidth, int outputHeight);
     void Add(Command& c, float x0, float y0, float x1, float y1);
     void Play(SDL_Renderer* renderer, const Command& c) const;
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/InputRouter.h"
 
-#include "platform/BackHandler.h"
+#include "platform/KeyHandler.h"
 #include "platform/Scene.h"
 #include "platform/ShortcutListener.h"
 #include "platform/TextInput.h"
@@ -38,30 +38,45 @@ void InputRouter::Press(Scene& scene, Vec2 p) {
     scene.Pointer().Press(p);
 }
 
-void InputRouter::Key(const SDL_KeyboardEvent& key, Scene& scene) {
-    TextInput* field = Focused(scene);
-    switch (key.keysym.sym) {
+Key InputRouter::KeyOf(SDL_Keycode sym) {
+    switch (sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            if (key.repeat) return;
-            if (field)
-                field->focused = false;
-            else
-                BackHandler::CloseTopmost(scene);
-            return;
-        case SDLK_BACKSPACE:
-            if (field) field->Backspace();
-            return;
+            return Key::Escape;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            if (field) field->Submit();
-            return;
-        case SDLK_KP_MULTIPLY:
-            if (!key.repeat) ShortcutListener::Send(scene, ShortcutKey::KeypadMultiply);
-            return;
+            return Key::Enter;
+        case SDLK_TAB:
+            return Key::Tab;
         default:
-            return;
+            return Key::None;
     }
+}
+
+void InputRouter::OnKeyDown(const SDL_KeyboardEvent& key, Scene& scene) {
+    const Key k = KeyOf(key.keysym.sym);
+    if (TextInput* field = Focused(scene)) {  // a field being edited takes its own keys
+        if (k == Key::Escape && !key.repeat) field->focused = false;
+        if (key.keysym.sym == SDLK_BACKSPACE) field->Backspace();
+        if (k == Key::Enter) field->Submit();
+        return;
+    }
+    if (key.keysym.sym == SDLK_KP_MULTIPLY) {  // a debug shortcut; the game decides if it counts
+        if (!key.repeat) ShortcutListener::Send(scene, ShortcutKey::KeypadMultiply);
+        return;
+    }
+    if (k == Key::Escape && key.repeat) return;
+    KeyHandler::Dispatch(scene, k);
 }
 
 InputRouter::Action InputRouter::WindowEvent(const SDL_WindowEvent& w) {
@@ -130,7 +145,7 @@ InputRouter::Action InputRouter::Handle(const SDL_Event& e, Scene& scene) {
             }
             break;
         case SDL_KEYDOWN:
-            Key(e.key, scene);
+            OnKeyDown(e.key, scene);
             break;
         case SDL_TEXTINPUT:
             if (TextInput* field = Focused(scene)) field->Type(e.text.text);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Key.h"
 #include "platform/Vec2.h"
 
 namespace yr {
@@ -14,7 +15,8 @@ class TextInput;
 
 // Turns SDL's events into the game's input: mouse and first-finger touches become pointer
 // presses, moves and releases in canvas pixels; Escape and the Android back button close
-// the topmost screen; typed text goes to the focused text field. Window events come back
+// the topmost screen; arrows, Space, Enter and Tab play the game as a script's `key` does;
+// typed text goes to the focused text field. Window events come back
 // to the frame loop as what it should do.
 class InputRouter {
   public:
@@ -28,7 +30,8 @@ class InputRouter {
 
   private:
     void Press(Scene& scene, Vec2 canvas);
-    void Key(const SDL_KeyboardEvent& key, Scene& scene);
+    void OnKeyDown(const SDL_KeyboardEvent& key, Scene& scene);
+    static Key KeyOf(SDL_Keycode sym);
     TextInput* Focused(Scene& scene);
     Action WindowEvent(const SDL_WindowEvent& w);
 

@@ -65,6 +65,17 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
         DrawImage(*image, button, box);
     else if (button)
         DrawButtonOnly(*button, box);
+    if (button && button->selected) {  // the chosen tab: a cream rim
+        float w = 3.0f * box.pxScale;
+        shapes_.StrokeRounded(box.rect, 14.0f * box.pxScale, w,
+                              ToSdl(Color::FromHex(0xFFF3C4), box.alpha));
+    }
+    if (button && button->focused) {  // the keyboard's focus: a bright ring round the button
+        float w = 3.0f * box.pxScale;
+        SDL_FRect r{box.rect.x - 2 * w, box.rect.y - 2 * w, box.rect.w + 4 * w, box.rect.h + 4 * w};
+        shapes_.StrokeRounded(r, 16.0f * box.pxScale, w,
+                              ToSdl(Color::FromHex(0x7CFF6B), box.alpha));
+    }
     for (auto& comp : node.Components()) {
         const Component* c = comp.get();
         if (!c->Enabled() || c->IsDestroyed()) continue;
@@ -106,7 +117,7 @@ bool WidgetPainter::DrawStyledPanel(const std::string& style, const Image& image
     SDL_FRect inner{r.x + rim, r.y + rim, r.w - 2 * rim, r.h - 2 * rim};
     float innerRadius = std::max(0.0f, radius - rim);
     shapes_.FillRounded(inner, innerRadius, ToSdl(base, alpha));
-    SDL_FRect top{inner.x, inner.y, inner.w, inner.h * 0.45f};
+    SDL_FRect top{inner.x, inner.y, inner.w, std::min(inner.h * 0.3f, 12.0f * pxScale)};
     shapes_.FillRounded(top, std::min(innerRadius, top.h / 2),
                         ToSdl(Color::White(), alpha * base.a * 0.12f));
     return true;
@@ -145,7 +156,7 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
     const ImageLookRegistry& looks = ImageLookRegistry::Global();
     ImageLook look = looks.LookOf(image);
     if (look.hidden) return;
-    bool disabled = button && !button->interactable;
+    bool disabled = button && !button->interactable && !button->selected;
     bool pressed = button && button->IsPressed() && button->interactable;
     bool greyed = image.greyed || look.preview || disabled;
     // A preview's own fading is painted into its picture; a material may fade it further.
@@ -238,6 +249,10 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
         h *= area.w / w;
         w = area.w;
     }
+    if (!wrap && area.h > 0 && h > area.h * 1.25f) {  // and one too tall for it (large text)
+        w *= area.h * 1.25f / h;
+        h = area.h * 1.25f;
+    }
     float x = area.x + (area.w - w) / 2;
     if (align == TextAlign::Left) x = area.x;
     if (align == TextAlign::Right) x = area.x + area.w - w;
@@ -252,10 +267,28 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
 }
 
 void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {
-    float size = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
+    const float base = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
+    float size = base * Label::textScale;
+    // Whether a text wraps is the box's choice at 100 %, so larger text never changes it.
     bool wrap =
-        box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > size * 1.9f);
+        box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > base * 1.9f);
+    if (wrap) size = WrappedSizeThatFits(label, box.rect, size, base);
     DrawText(label.text, box.rect, size, label.bold, label.align, label.color, box.alpha, wrap);
+}
+
+// A larger text size must not push a block of text out of its box: the largest size, from the
+// player's down to the box's own, whose lines fit.
+float WidgetPainter::WrappedSizeThatFits(const Label& label, const SDL_FRect& area, float size,
+                                         float base) {
+    if (area.h <= 0) return size;
+    const int wrapWidth = std::max(1, static_cast<int>(area.w));
+    for (int step = 0; step < 6 && size > base; ++step) {
+        int px = std::max(1, static_cast<int>(std::lround(size)));
+        const TextureLru::Entry* t = texts_.Get(label.text, px, label.bold, wrapWidth, label.align);
+        if (!t || t->height <= area.h) return size;
+        size = std::max(base, size * 0.9f);
+    }
+    return size;
 }
 
 void WidgetPainter::DrawToggle(const Toggle& toggle, const DrawBox& box) {

@@ -1,0 +1,45 @@
+#include "board/NextGoalLine.h"
+
+#include "board/MergeManager.h"
+#include "board/SmithyGoal.h"
+#include "foundation/CurrencyController.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/Time.h"
+
+namespace yr {
+
+void NextGoalLine::Update() {
+    countdown_ -= Time::DeltaTime();
+    if (countdown_ > 0.0f) return;
+    countdown_ = 0.5f;
+    Refresh();
+}
+
+std::string NextGoalLine::TextFor(double gold) {
+    auto* board = MergeManager::Instance();
+    if (!board) return "";
+    SmithyGoal goal = SmithyGoal::Of(*board, gold);
+    if (!goal.Any()) return "";
+    auto* currencies = CurrencyController::Instance();
+    auto format = [currencies](double v) {
+        return currencies ? currencies->FormatToString(v) : CurrencyController::CurrencyToString(v);
+    };
+    if (goal.ItemDone() && goal.GoldDone())
+        return goal.smithyName + " is ready: unlock it in Smithies";
+    std::string line = "Next: " + goal.smithyName + " - forge " + goal.itemName + " (level " +
+                       std::to_string(goal.itemLevel) + ") " +
+                       std::to_string(std::min(goal.bestLevel, goal.itemLevel)) + "/" +
+                       std::to_string(goal.itemLevel) + ", gold " +
+                       format(std::min(goal.gold, goal.cost)) + "/" + format(goal.cost);
+    return line;
+}
+
+void NextGoalLine::Refresh() {
+    auto* currencies = CurrencyController::Instance();
+    std::string line = TextFor(currencies ? currencies->currentGold : 0.0);
+    if (shown) shown->SetActive(!line.empty());
+    if (text && text->text != line) text->SetText(line);
+}
+
+}  // namespace yr

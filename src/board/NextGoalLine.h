@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace yr {
+
+class Label;
+class Node;
+
+// The small line on the main screen that names the next goal from the first frame: the next
+// smithy, the item to forge for it and the gold, with the progress on both. Hidden once every
+// smithy is open.
+class NextGoalLine : public Component {
+  public:
+    Label* text = nullptr;
+    Node* shown = nullptr;  // the line's backing, hidden with it
+
+    void Start() override { Refresh(); }
+    void Update() override;
+    void Refresh();
+    static std::string TextFor(double gold);
+
+  private:
+    float countdown_ = 0.5f;
+};
+
+}  // namespace yr

@@ -1,0 +1,50 @@
+#include "board/TextSize.h"
+
+#include <cmath>
+
+#include "board/BoardKeys.h"
+#include "foundation/SaveManager.h"
+#include "platform/Label.h"
+
+namespace yr {
+namespace {
+
+constexpr int kSizes[] = {100, 125, 150};
+
+int Known(int percent) {
+    for (int s : kSizes)
+        if (s == percent) return s;
+    return 100;
+}
+
+void Apply(int percent) {
+    Label::textScale = static_cast<float>(percent) / 100.0f;
+}
+
+}  // namespace
+
+int TextSize::Percent() {
+    return static_cast<int>(std::lround(Label::textScale * 100.0f));
+}
+
+std::string TextSize::CaptionFor(int percent) {
+    return "Text " + std::to_string(percent) + "%";
+}
+
+void TextSize::Awake() {
+    const int percent = Known(SaveManager::GetInt(board_keys::kTextSize, 100));
+    Apply(percent);
+    if (caption) caption->SetText(CaptionFor(percent));
+}
+
+void TextSize::Cycle() {
+    int next = kSizes[0];
+    const int now = Percent();
+    for (size_t i = 0; i + 1 < std::size(kSizes); ++i)
+        if (kSizes[i] == now) next = kSizes[i + 1];
+    Apply(next);
+    SaveManager::SetInt(board_keys::kTextSize, next);
+    if (caption) caption->SetText(CaptionFor(next));
+}
+
+}  // namespace yr
