@@ -194,18 +194,18 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
 
     // The next goal, between the spawn bar and the board, on a dark band that reads on any wall.
     Node* goal = scene.CreateNode("NextGoal");
-    goal->position = {layout::kCanvasWidth / 2, 180.0f};
+    goal->position = {270.0f, 177.0f};
     goal->z = kEffectsZ;
     Node* band = scene.CreateNode("NextGoalBand", goal);  // hidden with its text; the line stays
-    band->size = {500.0f, 28.0f};
+    band->size = {350.0f, 42.0f};
     auto* bandImage = band->AddComponent<Image>();
     bandImage->color = Color::Black().WithAlpha(0.45f);
-    bandImage->cornerRadius = 14.0f;
+    bandImage->cornerRadius = 12.0f;
     Node* goalText = scene.CreateNode("NextGoalLabel", band);
-    goalText->size = {484.0f, 28.0f};
+    goalText->size = {340.0f, 40.0f};
     auto* line = goal->AddComponent<NextGoalLine>();
     line->text = goalText->AddComponent<Label>();
-    line->text->fontSize = 16.0f;
+    line->text->fontSize = 15.0f;
     line->shown = band;
 
     // Shown by the upgrade screen's epic tab; kept here so the texts have a home from the start.

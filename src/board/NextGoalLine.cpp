@@ -27,7 +27,8 @@ std::string NextGoalLine::TextFor(double gold) {
     };
     if (goal.ItemDone() && goal.GoldDone())
         return goal.smithyName + " is ready: unlock it in Smithies";
-    std::string line = "Next: " + goal.smithyName + " - forge " + goal.itemName + " (level " +
+    // Two short lines fit between the notices on the left and the boost on the right.
+    std::string line = "Next: " + goal.smithyName + "\nforge " + goal.itemName + " (level " +
                        std::to_string(goal.itemLevel) + ") " +
                        std::to_string(std::min(goal.bestLevel, goal.itemLevel)) + "/" +
                        std::to_string(goal.itemLevel) + ", gold " +
