@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "shell/DrawerBadge.h"
 #include "shell/Layout.h"
 #include "shell/UIScreen.h"
 
@@ -51,18 +52,20 @@ Button* HudBar::AddBottomButton(int order, const std::string& name, const std::s
 }
 
 Node* HudBar::AddBadge(int order, const std::string& name) {
-    for (const Entry& entry : buttons_) {
-        if (entry.order != order) continue;
-        Node* badge = scene_.CreateNode(name, entry.node);
-        badge->position = {layout::kBottomButtonSize.x / 2 - 12.0f,
-                           -layout::kBottomButtonSize.y / 2 + 12.0f};
-        badge->size = {24.0f, 24.0f};
-        badge->AddComponent<Image>()->sprite = "badge";
-        badge->AddComponent<Label>()->text = "!";
-        badge->SetActive(false);
-        return badge;
-    }
+    for (const Entry& entry : buttons_)
+        if (entry.order == order) return MakeBadgeNode(entry.node, name);
     return nullptr;
+}
+
+Node* HudBar::MakeBadgeNode(Node* button, const std::string& name) {
+    Node* badge = scene_.CreateNode(name, button);
+    badge->position = {layout::kBottomButtonSize.x / 2 - 12.0f,
+                       -layout::kBottomButtonSize.y / 2 + 12.0f};
+    badge->size = {24.0f, 24.0f};
+    badge->AddComponent<Image>()->sprite = "badge";
+    badge->AddComponent<Label>()->text = "!";
+    badge->SetActive(false);
+    return badge;
 }
 
 void HudBar::Layout() {
@@ -81,6 +84,9 @@ void HudBar::Layout() {
     Node* more =
         MakeButtonNode("MoreButton", "icon/more", "More", [this] { SetDrawerOpen(!DrawerOpen()); });
     more->position = layout::BottomButton(layout::kBottomBarSlots - 1) - bottomBar_->position;
+    auto* waiting = more->AddComponent<DrawerBadge>();
+    waiting->buttons = overflow;
+    waiting->badge = MakeBadgeNode(more, "MoreBadge");
     MakeDrawer(overflow);
 }
 

@@ -44,6 +44,7 @@ class HudBar {
     Node* MakeButtonNode(const std::string& name, const std::string& icon,
                          const std::string& caption, std::function<void()> onClick);
     void MakeDrawer(const std::vector<Node*>& overflow);
+    Node* MakeBadgeNode(Node* button, const std::string& name);
 
     std::vector<Entry> buttons_;
     Node* drawer_ = nullptr;

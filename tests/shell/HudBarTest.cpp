@@ -35,5 +35,20 @@ TEST(HudBarTest, ButtonsPastTheBarWaitInTheDrawer) {
     EXPECT_TRUE(library->GetComponent<UIScreen>()->IsOpen());
 }
 
+// A badge hung on a button in the closed drawer shows on "More" instead.
+TEST(HudBarTest, ABadgeInTheDrawerShowsOnMore) {
+    GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
+    game.Step(2);
+    EXPECT_FALSE(Shown(game, "MoreBadge"));
+    Node* library = game.GetScene().FindNode("LibraryButton");
+    ASSERT_TRUE(library);
+    Node* badge = game.GetScene().CreateNode("LibraryBadge", library);
+    game.Step(1);
+    EXPECT_TRUE(Shown(game, "MoreBadge"));
+    badge->SetActive(false);
+    game.Step(1);
+    EXPECT_FALSE(Shown(game, "MoreBadge"));
+}
+
 }  // namespace
 }  // namespace yr::test
