@@ -63,7 +63,7 @@ void Popoff::Show(double amount, Vec2 worldPos) {
     Camera* camera = node->GetScene().MainCamera();
     if (camera && node->EffectiveSpace() == Space::Canvas) at = camera->WorldToCanvas(at);
     node->position = LocalPositionFor(*node, at);
-    if (popoffText) popoffText->SetText(FormatAmount(amount));
+    if (popoffText && !CurrencyController::unwatched) popoffText->SetText(FormatAmount(amount));
     AudioManager::Play("coin", 0.125f);
     shownAt_ = Time::GameTime();
     node->SetActive(true);

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     config.seed = seed;
     config.fakeClocks = true;
     config.memoryPrefs = true;
+    config.fastForward = true;
     yr::Log::SetQuiet(true);
     int status = 0;
     {
