@@ -78,7 +78,10 @@ bool BalanceBot::TryReset() {
     auto* currencies = Currencies();
     auto* menu = session_.GetScene().FindObjectOfType<SoulGemMenu>();
     if (options_.resetAtHearts <= 0 || !currencies || !menu || menu->ResetRunning()) return false;
-    if (currencies->GetSoulGemsToAdd() < options_.resetAtHearts) return false;
+    // After the first, a reset waits until it at least doubles the hearts held: resetting at
+    // every 25 restarts the run every few minutes once the bonus is large.
+    const double toAdd = currencies->GetSoulGemsToAdd();
+    if (toAdd < options_.resetAtHearts || toAdd < currencies->soulGems) return false;
     menu->KickOffReset();
     return menu->ResetRunning();
 }

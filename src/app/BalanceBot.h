@@ -17,7 +17,8 @@ class BalanceBot {
         bool buyUpgrades = true;
         // Plays on after the second smithy instead of stopping there.
         bool keepPlaying = false;
-        // Resets (prestige) as soon as a reset gives this many hearts; 0: never.
+        // Resets (prestige) as soon as a reset gives this many hearts, and at least as many as
+        // are held; 0: never.
         double resetAtHearts = 0;
         // Told the share of the run played, now and then (a progress bar on long runs).
         std::function<void(double)> progress;
