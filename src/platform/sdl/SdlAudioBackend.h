@@ -2,6 +2,7 @@
 #include <future>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/AudioBackend.h"
 #include "platform/audio/PcmClip.h"
@@ -45,6 +46,7 @@ class SdlAudioBackend : public AudioBackend {
     float musicVolume_ = 1.0f;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Chunk* music_ = nullptr;
+    std::vector<int16_t> musicSamples_;  // the music chunk's own samples, read by the mixer
     std::future<PcmClip> musicPcm_;
     bool wantMusic_ = false;
 };
