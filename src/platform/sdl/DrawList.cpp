@@ -265,10 +265,7 @@ std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, const DrawList& 
         Run& was = old[it->second];
         was.matched = true;
         long index = static_cast<long>(it->second);
-        if (was.hash != run.hash || index < latest) {
-            dirty.Add(run.bounds);
-            dirty.Add(was.bounds);
-        }
+        if (was.hash != run.hash || index < latest) dirty.AddMove(was.bounds, run.bounds);
         latest = std::max(latest, index);
     }
     for (const Run& run : old)
