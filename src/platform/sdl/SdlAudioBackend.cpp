@@ -44,7 +44,7 @@ int MixVolume(float v) {
 
 SdlAudioBackend::SdlAudioBackend() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 1, 512) != 0) {
         Log::Info(std::string("No audio device (") + SDL_GetError() + "): playing silently");
         return;
     }
@@ -97,14 +97,15 @@ void SdlAudioBackend::Update() {
     if (open_ && !music_ && !musicPcm_.valid()) {
         int rate = 0, channels = 0;
         Uint16 format = 0;
-        const bool doubled = Mix_QuerySpec(&rate, &format, &channels) != 0 &&
-                             format == AUDIO_S16SYS && channels == 2;
-        musicPcm_ = std::async(std::launch::async, [doubled, rate] {
+        const bool s16 = Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS;
+        musicPcm_ = std::async(std::launch::async, [s16, rate, channels] {
             PcmClip clip = SoundSynth::Music();
-            if (doubled && rate == 2 * clip.sampleRate) {
+            if (s16 && channels == 2 && rate == 2 * clip.sampleRate) {
                 std::vector<int16_t> device = AtDeviceRate(clip);
                 clip.samples.swap(device);
                 clip.sampleRate = -rate;  // marks samples already in the device's layout
+            } else if (s16 && channels == 1 && rate == clip.sampleRate) {
+                clip.sampleRate = -rate;
             }
             return clip;
         });

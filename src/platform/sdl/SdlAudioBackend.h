@@ -6,6 +6,7 @@
 
 #include "platform/AudioBackend.h"
 #include "platform/audio/PcmClip.h"
+#include "platform/audio/SoundSynth.h"
 
 struct Mix_Chunk;
 
@@ -39,6 +40,10 @@ class SdlAudioBackend : public AudioBackend {
     void StartMusic();
 
     static constexpr int kMusicChannel = 0;
+    // Every clip is synthesised at 22,050 Hz in mono: the device runs so too, which mixes a
+    // quarter of the samples of 44,100 Hz stereo and keeps the music loop at 1 MB (23 ms of
+    // latency, as before).
+    static constexpr int kDeviceRate = SoundSynth::kRate;
     bool open_ = false;
     bool sfxMuted_ = false;
     bool musicMuted_ = false;
