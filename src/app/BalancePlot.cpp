@@ -31,9 +31,12 @@ std::string Panel(const std::vector<BalanceBot::Sample>& samples, const std::vec
                     kLeft, top, plotW, plotH);
     out += fmt::format("<text x='{}' y='{}' font-size='13'>{}</text>\n", kLeft + 6, top + 15,
                        series.name);
-    const int ticks = series.logarithmic ? static_cast<int>(high) : 4;
+    // At most eight lines a panel: every decade up to 10^8, then every second, third...
+    const int decades = static_cast<int>(high), every = std::max(1, (decades + 7) / 8);
+    const int ticks = series.logarithmic ? decades / every : 4;
+    const double step = series.logarithmic ? every : high / ticks;
     for (int t = 0; t <= ticks; ++t) {
-        const double v = high * t / ticks;
+        const double v = step * t;
         const double py = top + plotH - plotH * v / high;
         const std::string label = series.logarithmic ? fmt::format("1e{}", static_cast<int>(v))
                                                      : fmt::format("{:.0f}", v);

@@ -85,9 +85,8 @@ int main(int argc, char** argv) {
             std::printf("reset at minute %.0f (day %.2f)\n", minute, minute / 1440);
         if (!plot.empty()) {
             std::ofstream out(plot);
-            out << yr::BalancePlot::Svg(
-                report.samples, report.resetMinutes,
-                "yarrowen-balance: " + std::to_string(minutes / 1440) + " days");
+            out << yr::BalancePlot::Svg(report.samples, report.resetMinutes,
+                                        Title(minutes, options.resetAtHearts));
             if (!out) std::fprintf(stderr, "cannot write %s\n", plot.c_str());
         }
         if (report.unlockSeconds >= 0) {
