@@ -47,6 +47,7 @@ struct Game {
         config.configDir = dir.Path() + "/config";
         config.fakeClocks = true;
         config.memoryPrefs = true;
+        config.fastForward = true;
         session = std::make_unique<GameSession>(config);
         session->Start();
         session->Step(1);
@@ -138,6 +139,20 @@ void BM_HeadlessGameSecond(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessGameSecond)->Unit(benchmark::kMicrosecond);
+
+// A whole game day headless, as the balance tools play it: 86,400 game seconds on a full board
+// with a merge every second. The CPU time is the process's, so the store's writer thread counts.
+void BM_HeadlessGameDay(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game;
+        game.FillBoard();
+        for (int second = 0; second < 86'400; ++second) {
+            game.MergeAPair();
+            game.session->Step(60);
+        }
+    }
+}
+BENCHMARK(BM_HeadlessGameDay)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace yr

@@ -1,5 +1,7 @@
 #include "app/BalanceBot.h"
 
+#include "progression/SoulGemMenu.h"
+
 #include <map>
 
 #include "app/GameSession.h"
@@ -72,6 +74,18 @@ bool BalanceBot::TryUnlockSecondSmithy(MergeManager& board) {
     return true;
 }
 
+bool BalanceBot::TryReset() {
+    auto* currencies = Currencies();
+    auto* menu = session_.GetScene().FindObjectOfType<SoulGemMenu>();
+    if (options_.resetAtHearts <= 0 || !currencies || !menu || menu->ResetRunning()) return false;
+    // After the first, a reset waits until it at least doubles the hearts held: resetting at
+    // every 25 restarts the run every few minutes once the bonus is large.
+    const double toAdd = currencies->GetSoulGemsToAdd();
+    if (toAdd < options_.resetAtHearts || toAdd < currencies->soulGems) return false;
+    menu->KickOffReset();
+    return menu->ResetRunning();
+}
+
 BalanceBot::Sample BalanceBot::Measure(MergeManager& board, double seconds) const {
     Sample sample;
     sample.minute = seconds / 60.0;
@@ -82,6 +96,10 @@ BalanceBot::Sample BalanceBot::Measure(MergeManager& board, double seconds) cons
     if (auto* upgrades = UpgradeController::Instance())
         sample.speedLevel = upgrades->currentSpeedLevel;
     sample.upgradesBought = upgradesBought_;
+    if (Currencies()) {
+        sample.hearts = Currencies()->soulGems;
+        sample.heartsToAdd = Currencies()->GetSoulGemsToAdd();
+    }
     return sample;
 }
 
@@ -98,13 +116,20 @@ BalanceBot::Report BalanceBot::Play(double seconds, double sampleSeconds) {
         const double now = static_cast<double>(frame) / kFramesPerSecond;
         if (frame % framesPerSample == 0) report.samples.push_back(Measure(*board, now));
         if (frame % framesPerMerge == 0) MergeLowestPair(*board);
-        if (frame % kFramesPerSecond == 0 && report.unlockSeconds < 0) {
-            if (TryUnlockSecondSmithy(*board)) {
+        if (frame % kFramesPerSecond == 0) {
+            if (options_.progress && frame % (kFramesPerSecond * 600) == 0)
+                options_.progress(static_cast<double>(frame) / static_cast<double>(totalFrames));
+            if (TryReset()) report.resetMinutes.push_back(now / 60.0);
+            // After a reset the smithy is locked again: a bot playing on buys it again.
+            if ((report.unlockSeconds < 0 || options_.keepPlaying) &&
+                TryUnlockSecondSmithy(*board) && report.unlockSeconds < 0) {
                 report.unlockSeconds = now;
                 report.highestAtUnlock = board->highestThisRound;
                 report.samples.push_back(Measure(*board, now));
-                session_.Advance(1.0);
-                break;
+                if (!options_.keepPlaying) {
+                    session_.Advance(1.0);
+                    break;
+                }
             }
             if (options_.buyUpgrades) BuyCheapestUpgrade();
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 namespace yr {
@@ -14,6 +15,13 @@ class BalanceBot {
     struct Options {
         double mergesPerSecond = 1.0;
         bool buyUpgrades = true;
+        // Plays on after the second smithy instead of stopping there.
+        bool keepPlaying = false;
+        // Resets (prestige) as soon as a reset gives this many hearts, and at least as many as
+        // are held; 0: never.
+        double resetAtHearts = 0;
+        // Told the share of the run played, now and then (a progress bar on long runs).
+        std::function<void(double)> progress;
     };
     struct Sample {
         double minute = 0;
@@ -23,11 +31,14 @@ class BalanceBot {
         int forgeLevel = 0;
         int speedLevel = 0;
         int upgradesBought = 0;
+        double hearts = 0;       // held
+        double heartsToAdd = 0;  // a reset now would give
     };
     struct Report {
         double unlockSeconds = -1;  // when the second smithy was bought; -1 if never
         int highestAtUnlock = 0;
         std::vector<Sample> samples;
+        std::vector<double> resetMinutes;
     };
 
     BalanceBot(GameSession& session, Options options) : session_(session), options_(options) {}
@@ -40,6 +51,7 @@ class BalanceBot {
     bool MergeLowestPair(MergeManager& board);
     bool BuyCheapestUpgrade();
     bool TryUnlockSecondSmithy(MergeManager& board);
+    bool TryReset();
     Sample Measure(MergeManager& board, double seconds) const;
 
     GameSession& session_;

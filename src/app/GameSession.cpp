@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
+#include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
 #include "platform/CurlHttpClient.h"
@@ -88,6 +89,8 @@ void GameSession::Start() {
     features_ = GameFeatures();
     RegisterAllActions(features_, ActionRegistry::Global());
     SaveManager::onErased = [this] { RequestRestart(); };
+    SaveManager::autosaveWallSeconds = config_.fastForward ? SaveManager::kAutosaveSeconds : 0.0;
+    CurrencyController::unwatched = config_.fastForward;
     scene_ = std::make_unique<Scene>();
     BuildGameScene(*scene_, content_, features_);
     scene_->Awaken();

@@ -39,6 +39,7 @@ void CatchStopSignals() {
 int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
     SessionConfig config = baseConfig;
     config.fakeClocks = !options.script.empty();
+    config.fastForward = options.script.empty() && !options.realtime;
     std::ifstream script;
     if (!options.script.empty()) {
         script.open(options.script);

@@ -10,8 +10,9 @@ struct SessionConfig {
     std::string dataDir;
     std::string configDir;
     uint64_t seed = 1;
-    bool fakeClocks = true;   // headless runs, scripts and tests drive the clocks by hand
-    bool memoryPrefs = false; // preferences not written to disk
+    bool fakeClocks = true;    // headless runs, scripts and tests drive the clocks by hand
+    bool memoryPrefs = false;  // preferences not written to disk
+    bool fastForward = false;  // runs faster than real time: autosaves paced by real seconds
 };
 
 }  // namespace yr

@@ -63,8 +63,9 @@ void Popoff::Show(double amount, Vec2 worldPos) {
     Camera* camera = node->GetScene().MainCamera();
     if (camera && node->EffectiveSpace() == Space::Canvas) at = camera->WorldToCanvas(at);
     node->position = LocalPositionFor(*node, at);
-    // The plus sign reads as earnings, not as a count.
-    if (popoffText) popoffText->SetText("+" + FormatAmount(amount));
+    // The plus sign reads as earnings, not as a count; a run nobody watches formats nothing.
+    if (popoffText && !CurrencyController::unwatched)
+        popoffText->SetText("+" + FormatAmount(amount));
     AudioManager::Play("coin", 0.125f);
     shownAt_ = Time::GameTime();
     node->SetActive(true);

@@ -3,6 +3,7 @@
 #include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
 #include "platform/Label.h"
+#include "platform/Time.h"
 #include "shell/SimpleTutorial.h"
 
 namespace yr {
@@ -27,7 +28,19 @@ void CurrencyController::Awake() {
 }
 
 void CurrencyController::Update() {
+    if (goldBehind_) {
+        if (Time::GameTime() - caughtUpAt_ < 1.0) return;
+        CatchUp();
+    }
     if (changedSinceHandOver_) HandOverRecord();
+}
+
+void CurrencyController::CatchUp() {
+    caughtUpAt_ = Time::GameTime();
+    if (!goldBehind_) return;
+    goldBehind_ = false;
+    SetStat("gold", totalGoldEver);
+    ShowGold();
 }
 
 void CurrencyController::OnApplicationPause(bool paused) {
@@ -49,6 +62,10 @@ void CurrencyController::AddCurrency(Currency currency, double amount) {
             if (amount > 0) {
                 totalGold += amount;
                 totalGoldEver += amount;
+                if (unwatched) {
+                    goldBehind_ = true;
+                    break;
+                }
                 SetStat("gold", totalGoldEver);
             } else {
                 IncrementStat("goldSpent", -amount);
@@ -92,6 +109,7 @@ void CurrencyController::ResetCurrency() {
 }
 
 void CurrencyController::SaveCurrentCurrency() {
+    CatchUp();
     changedSinceHandOver_ = false;
     handedOver_ = GetSaveData();
     SaveManager::SetString(kRecordKey, handedOver_);

@@ -35,6 +35,11 @@ class CurrencyController : public Component,
     // Where FormatToString learns whether the player chose the scientific style. The board
     // manager keeps that option; until it is wired, amounts show in the letters style.
     static inline std::function<bool()> scientificOption;
+    // Nobody watches the run (a headless fast-forward, the balance tools): the gold counter, the
+    // "gold" statistic and the record handed to the store follow the slots' payments once a
+    // game second instead of at each payment, and pop-offs write no text. Pause and every save
+    // of the record bring them up to date first.
+    static inline bool unwatched = false;
 
     void Awake() override;
     void Update() override;
@@ -95,6 +100,11 @@ class CurrencyController : public Component,
     void ShowGems();
     // Gives the store the current record if it differs from the last one given.
     void HandOverRecord();
+    // Brings up to date what unwatched payments left behind.
+    void CatchUp();
+
+    bool goldBehind_ = false;
+    double caughtUpAt_ = 0.0;
 
     bool changedSinceHandOver_ = false;
     std::string handedOver_;

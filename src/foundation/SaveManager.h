@@ -133,6 +133,11 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
 
     static constexpr int kBackupCount = 4;
     static constexpr double kAutosaveSeconds = 5.0;
+    // Real seconds an autosave also waits for since the last one. A run faster than real time
+    // (a headless day in seconds) would otherwise write thousands of files that guard nothing:
+    // the autosave protects the player's real minutes. 0 (windowed play, scripts, tests): every
+    // 5 game seconds.
+    static inline double autosaveWallSeconds = 0.0;
 
   private:
     struct Found {

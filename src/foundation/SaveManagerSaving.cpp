@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "foundation/SaveManager.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -136,8 +138,14 @@ Routine SaveManager::QueueSave() {
 }
 
 Routine SaveManager::Autosave(double seconds) {
+    auto last = std::chrono::steady_clock::now();
     for (;;) {
         co_await WaitSeconds(seconds);
+        if (autosaveWallSeconds > 0.0) {
+            const auto now = std::chrono::steady_clock::now();
+            if (std::chrono::duration<double>(now - last).count() < autosaveWallSeconds) continue;
+            last = now;
+        }
         try {
             SaveChangesInBackground();
         } catch (const std::exception& error) {

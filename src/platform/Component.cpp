@@ -7,9 +7,13 @@ namespace yr {
 
 Component::~Component() = default;
 
-void Component::Update() { updates_ = false; }
+void Component::Update() {
+    updates_ = false;
+}
 
-Scene* Component::GetScene() const { return node_ ? &node_->GetScene() : nullptr; }
+Scene* Component::GetScene() const {
+    return node_ ? &node_->GetScene() : nullptr;
+}
 
 const std::string& Component::Name() const {
     static const std::string kNone;
@@ -19,7 +23,6 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
-    if (node_) node_->GetScene().ActiveChanged();
     if (!node_ || !node_->ActiveInHierarchy()) return;
     if (enabled)
         node_->GetScene().EnableOne(this);

@@ -96,6 +96,9 @@ void CurlHttpClient::Cancel(int request) {
 }
 
 void CurlHttpClient::Poll() {
+    // Called every frame; with nothing asked there is nothing to hear, and no lock to take.
+    // (A cancelled request that finishes meanwhile waits for the next busy poll to be dropped.)
+    if (running_.empty()) return;
     for (auto& [id, request] : running_) {
         auto found = callbacks_.find(id);
         if (found == callbacks_.end() || !found->second.progress) continue;

@@ -46,7 +46,14 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
-    scene_.ActiveChanged();
+    if (children_.empty()) {
+        // Nothing else's activity hangs on a leaf: the cached states of the rest of the scene
+        // stay good (pop-offs shown and hidden many times a second would sweep them all).
+        activeCache_ = active && parentActive;
+        activeCacheVersion_ = scene_.ActiveVersion();
+    } else {
+        scene_.ActiveChanged();
+    }
     if (parentActive) PropagateActive(active);
 }
 
@@ -82,7 +89,9 @@ void Node::SetSiblingIndex(size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-Vec2 Node::WorldScale() const { return parent_ ? parent_->WorldScale() * scale : scale; }
+Vec2 Node::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * scale : scale;
+}
 
 // Children of a world-space node are in world space too.
 Space Node::EffectiveSpace() const {

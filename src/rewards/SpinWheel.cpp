@@ -75,6 +75,11 @@ void SpinWheel::Start() {
 }
 
 void SpinWheel::Update() {
+    // A wheel at rest needs nothing placed: most frames of a session it stands still.
+    const float angle = wheel ? wheel->rotation : 0.0f;
+    if (placedOnce_ && angle == placedAngle_) return;
+    placedOnce_ = true;
+    placedAngle_ = angle;
     if (pointer) {
         const float p = Relative(WheelAngle());
         pointer->rotation = Between(min, max, pointerCurve.Evaluate(p));

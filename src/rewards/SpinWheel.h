@@ -84,6 +84,8 @@ class SpinWheel : public Component, public SceneInstance<SpinWheel>, public IBad
     std::int32_t selection = 0;
 
   private:
+    bool placedOnce_ = false;
+    float placedAngle_ = 0.0f;
     Routine SpinRoutine();
     float ChooseTarget(float angle);
     void ShowPrize();

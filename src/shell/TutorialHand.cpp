@@ -29,7 +29,7 @@ void TutorialHand::Hide() {
 bool TutorialHand::FindPair(Vec2& from, Vec2& to) const {
     MergeManager* board = MergeManager::Instance();
     Scene* scene = GetScene();
-    Camera* camera = scene ? scene->FindObjectOfType<Camera>() : nullptr;
+    Camera* camera = scene ? scene->MainCamera() : nullptr;
     if (!board || !camera) return false;
     const auto& slots = board->allSlots;
     for (size_t i = 0; i < slots.size(); ++i) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/BalancePlot.h"
 #include "board/MergeManager.h"
 #include "harness/GameHarness.h"
+#include "progression/SoulGemMenu.h"
 
 namespace yr {
 namespace {
@@ -19,6 +21,32 @@ TEST(BalanceBotTest, PlaysUntilTheSecondSmithyIsBoughtAndEntered) {
     EXPECT_EQ(game.Find<MergeManager>()->CurrentShop(), 1);
     ASSERT_GE(report.samples.size(), 2u);
     EXPECT_GT(report.samples.back().goldPerSecond, report.samples.front().goldPerSecond);
+}
+
+// Played on with resets, the bot resets once a reset gives the hearts asked for, reports the
+// minute, and the plot draws the four series with the reset marked.
+TEST(BalanceBotTest, PlaysOnThroughResetsAndPlotsThem) {
+    test::GameHarness game;
+    BalanceBot::Options options;
+    options.keepPlaying = true;
+    options.resetAtHearts = 1;
+    game.Find<SoulGemMenu>()->requirement = 1;  // the test content pays too little for 25
+    std::vector<double> told;
+    options.progress = [&told](double done) { told.push_back(done); };
+    BalanceBot bot(game.Session(), options);
+    const BalanceBot::Report report = bot.Play(2 * 3600, 600);
+    ASSERT_FALSE(report.resetMinutes.empty());
+    EXPECT_GT(report.unlockSeconds, 0);
+    EXPECT_GE(report.samples.back().hearts, 1);
+    EXPECT_GE(told.size(), 2u);
+    const std::string svg = BalancePlot::Svg(report.samples, report.resetMinutes, "run");
+    size_t lines = 0;
+    for (size_t at = svg.find("<polyline"); at != std::string::npos;
+         at = svg.find("<polyline", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 4u);
+    EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos);
+    EXPECT_EQ(svg.rfind("</svg>"), svg.size() - 7);
 }
 
 }  // namespace

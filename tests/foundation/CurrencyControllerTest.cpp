@@ -15,7 +15,11 @@ namespace {
 
 class CurrencyControllerTest : public ::testing::Test {
   protected:
-    void TearDown() override { CurrencyController::scientificOption = nullptr; }
+    void TearDown() override {
+        CurrencyController::scientificOption = nullptr;
+        CurrencyController::unwatched = false;
+        SaveManager::autosaveWallSeconds = 0.0;
+    }
 
     CurrencyController& Currency() { return *CurrencyController::Instance(); }
     StatTracker& Stats() { return *StatTracker::Instance(); }
@@ -197,6 +201,37 @@ TEST_F(CurrencyControllerTest, AnalyticsParametersIncludeTheCurrencies) {
                                           {"CurGems", 20.0},
                                           {"SoulGems", 5.0},
                                           {"TimesReset", std::int32_t{2}}}));
+}
+
+// A run nobody watches (headless fast-forward) brings the counter and the "gold" statistic up
+// to date within a game second of a payment, and at once before the record is saved.
+TEST_F(CurrencyControllerTest, UnwatchedPaymentsCatchUpWithinASecondAndBeforeASave) {
+    CurrencyController::unwatched = true;
+    auto& c = Currency();
+    c.AddCurrency(yr::Currency::Gold, 100);
+    EXPECT_EQ(c.currentGold, 150);
+    game.Step(61);
+    EXPECT_EQ(game.LabelText("GoldCounter"), "150");
+    EXPECT_EQ(Stats().GetStat("gold"), 150);
+    c.AddCurrency(yr::Currency::Gold, 50);
+    c.SaveCurrentCurrency();
+    CurrencyController::unwatched = false;
+    EXPECT_EQ(Stats().GetStat("gold"), 200);
+    EXPECT_EQ(game.LabelText("GoldCounter"), "200");
+    EXPECT_EQ(RecordInFile()->rfind("200;", 0), 0u);
+}
+
+// A run faster than real time autosaves only when real seconds have passed too; the pause
+// still writes everything.
+TEST_F(CurrencyControllerTest, AFastForwardRunAutosavesByRealSeconds) {
+    SaveManager::autosaveWallSeconds = 3600.0;
+    Currency().AddCurrency(yr::Currency::Gold, 1234);
+    game.Advance(6 * SaveManager::kAutosaveSeconds);
+    EXPECT_FALSE(RecordInFile().has_value());
+    game.Pause();
+    SaveManager::autosaveWallSeconds = 0.0;
+    ASSERT_TRUE(RecordInFile().has_value());
+    EXPECT_GE(CurrencyRecord::Parse(*RecordInFile(), 0).currentGold, 1284);
 }
 
 }  // namespace

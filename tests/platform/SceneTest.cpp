@@ -138,5 +138,32 @@ TEST_F(SceneTest, FindAllObjectsOfTypeMatchesInterfacesAndInactiveNodesInSceneOr
     EXPECT_EQ(scene.FindObjectOfType<Implementor>(), onFirst);
 }
 
+// Showing or hiding a leaf updates only its own cached state; the rest must still follow
+// later changes of their parents.
+TEST_F(SceneTest, ActivityFollowsLeavesAndParentsInAnyOrder) {
+    Scene scene;
+    Node* root = scene.CreateNode("root");
+    Node* branch = scene.CreateNode("branch", root);
+    Node* leaf = scene.CreateNode("leaf", branch);
+    Node* other = scene.CreateNode("other", root);
+    scene.Awaken();
+    struct Step {
+        Node* node;
+        bool active;
+        bool leaf, other;
+    };
+    const Step steps[] = {
+        {leaf, false, false, true},  {leaf, true, true, true},    {branch, false, false, true},
+        {leaf, false, false, true},  {leaf, true, false, true},   {branch, true, true, true},
+        {root, false, false, false}, {other, true, false, false}, {leaf, false, false, false},
+        {root, true, false, true},   {leaf, true, true, true},
+    };
+    for (const Step& step : steps) {
+        step.node->SetActive(step.active);
+        EXPECT_EQ(leaf->ActiveInHierarchy(), step.leaf) << step.node->Name() << step.active;
+        EXPECT_EQ(other->ActiveInHierarchy(), step.other) << step.node->Name() << step.active;
+    }
+}
+
 }  // namespace
 }  // namespace yr

@@ -3,11 +3,24 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/BalanceBot.h"
+#include "app/BalancePlot.h"
 #include "app/GameSession.h"
 #include "platform/Log.h"
+
+namespace {
+
+std::string Title(double minutes, double resetAt) {
+    char text[160];
+    std::snprintf(text, sizeof text, "A bot's first %.4g days: merges, cheapest upgrades%s",
+                  minutes / 1440, resetAt > 0 ? ", resets at the requirement" : "");
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays a new game headless: merges, buys upgrades, unlocks the second smithy."};
@@ -22,8 +35,27 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Random seed");
     bool noUpgrades = false;
     app.add_flag("--no-upgrades", noUpgrades, "Never buy upgrades");
+    double days = 0;
+    app.add_option("--days", days, "Game days to play on, past the second smithy (e.g. 7)");
+    app.add_option("--reset-at", options.resetAtHearts,
+                   "Reset (prestige) when a reset gives this many hearts; 0: never");
+    std::string plot;
+    app.add_option("--plot", plot, "Writes gold, gold per second, best item and hearts (SVG)");
     CLI11_PARSE(app, argc, argv);
     options.buyUpgrades = !noUpgrades;
+    if (days > 0) {
+        minutes = days * 24 * 60;
+        options.keepPlaying = true;
+    }
+    // Long runs take a while: a bar on the terminal shows how far they are.
+    if (minutes > 180 && ::isatty(STDERR_FILENO)) {
+        options.progress = [](double done) {
+            const int width = 40, filled = static_cast<int>(done * width + 0.5);
+            std::fprintf(stderr, "\r[%s%s] %3.0f%%", std::string(filled, '#').c_str(),
+                         std::string(width - filled, '.').c_str(), done * 100);
+            std::fflush(stderr);
+        };
+    }
 
     const auto root =
         std::filesystem::temp_directory_path() / ("yarrowen-balance-" + std::to_string(::getpid()));
@@ -34,6 +66,7 @@ int main(int argc, char** argv) {
     config.seed = seed;
     config.fakeClocks = true;
     config.memoryPrefs = true;
+    config.fastForward = true;
     yr::Log::SetQuiet(true);
     int status = 0;
     {
@@ -41,10 +74,21 @@ int main(int argc, char** argv) {
         session.Start();
         yr::BalanceBot bot(session, options);
         const auto report = bot.Play(minutes * 60, sampleMinutes * 60);
-        std::printf("minute  gold        gold/s      highest  forge  speed  upgrades\n");
+        if (options.progress) std::fprintf(stderr, "\r%50s\r", "");
+        std::printf(
+            "minute  gold        gold/s      highest  forge  speed  upgrades  hearts  to add\n");
         for (const auto& s : report.samples)
-            std::printf("%6.1f  %-10.4g  %-10.4g  %7d  %5d  %5d  %8d\n", s.minute, s.gold,
-                        s.goldPerSecond, s.highest, s.forgeLevel, s.speedLevel, s.upgradesBought);
+            std::printf("%6.1f  %-10.4g  %-10.4g  %7d  %5d  %5d  %8d  %6.0f  %6.0f\n", s.minute,
+                        s.gold, s.goldPerSecond, s.highest, s.forgeLevel, s.speedLevel,
+                        s.upgradesBought, s.hearts, s.heartsToAdd);
+        for (double minute : report.resetMinutes)
+            std::printf("reset at minute %.0f (day %.2f)\n", minute, minute / 1440);
+        if (!plot.empty()) {
+            std::ofstream out(plot);
+            out << yr::BalancePlot::Svg(report.samples, report.resetMinutes,
+                                        Title(minutes, options.resetAtHearts));
+            if (!out) std::fprintf(stderr, "cannot write %s\n", plot.c_str());
+        }
         if (report.unlockSeconds >= 0) {
             std::printf("second smithy unlocked at %.1f minutes (highest item %d)\n",
                         report.unlockSeconds / 60, report.highestAtUnlock);

@@ -17,6 +17,17 @@ void DirtyRects::Add(const SDL_Rect& r) {
     if (SDL_IntersectRect(&r, &output, &in)) rects_.push_back(in);
 }
 
+void DirtyRects::AddMove(const SDL_Rect& from, const SDL_Rect& to) {
+    SDL_Rect u;
+    SDL_UnionRect(&from, &to, &u);
+    if (Area(u) - Area(from) - Area(to) <= kRectCost) {
+        Add(u);
+    } else {
+        Add(from);
+        Add(to);
+    }
+}
+
 // Greedy: keep merging the pair whose union adds the least area, while that is cheaper than
 // drawing them apart or while there are too many rectangles.
 std::vector<SDL_Rect> DirtyRects::Merged() const {

@@ -14,6 +14,10 @@ class DirtyRects {
 
     DirtyRects(int outputWidth, int outputHeight) : width_(outputWidth), height_(outputHeight) {}
     void Add(const SDL_Rect& r);
+    // Where a thing was and where it is now: one rectangle when their union costs no more than
+    // two apart. A moving pop-off's two boxes mostly overlap, and the greedy merge, which
+    // compares every pair, then has half as many to compare.
+    void AddMove(const SDL_Rect& from, const SDL_Rect& to);
     std::vector<SDL_Rect> Merged() const;
 
   private:

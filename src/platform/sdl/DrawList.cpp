@@ -165,6 +165,41 @@ void DrawList::Play(SDL_Renderer* r, const Command& c) const {
     }
 }
 
+// Whether the command writes every pixel of `area` without reading what is under it. The
+// rectangle is the one the software renderer fills: its float box truncated to whole pixels.
+bool DrawList::Covers(const Command& c, const SDL_Rect& area) {
+    if (c.kind == Command::Kind::Geometry) return false;
+    if (c.bounds.x > area.x || c.bounds.y > area.y || c.bounds.x + c.bounds.w < area.x + area.w ||
+        c.bounds.y + c.bounds.h < area.y + area.h)
+        return false;
+    if (c.kind == Command::Kind::Fill) {
+        if (c.blend) return false;
+    } else {
+        if (c.angle != 0.0f || c.flipX || !c.texture) return false;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (SDL_GetTextureBlendMode(c.texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE)
+            return false;
+        if (c.hasSrc) {  // a source reaching past the texture shrinks what is drawn
+            int w = 0, h = 0;
+            if (SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
+            if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > w || c.src.y + c.src.h > h)
+                return false;
+        }
+    }
+    const auto covered = [](float at, float size, int from, int to) {
+        const float low = std::ceil(at);
+        const float high = std::min(std::floor(at + size), std::floor(at) + std::floor(size));
+        return low <= static_cast<float>(from) && high >= static_cast<float>(to);
+    };
+    if (!covered(c.dst.x, c.dst.w, area.x, area.x + area.w) ||
+        !covered(c.dst.y, c.dst.h, area.y, area.y + area.h))
+        return false;
+    if (c.clipped)
+        return c.clip.x <= area.x && c.clip.y <= area.y && c.clip.x + c.clip.w >= area.x + area.w &&
+               c.clip.y + c.clip.h >= area.y + area.h;
+    return true;
+}
+
 void DrawList::PlayAll(SDL_Renderer* r) const {
     SDL_Rect all{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
     PlayIn(r, all);
@@ -175,7 +210,13 @@ void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area) const {
     bool clipOn = false;
     SDL_Rect clipNow{0, 0, 0, 0};
     bool areaIsAll = area.w >= (1 << 21);
-    for (const Command& c : commands_) {
+    // What an opaque command covering the whole area draws over is never seen: start there
+    // (the backdrop under the wall, the wall under a panel).
+    size_t first = commands_.size();
+    while (first > 0 && !Covers(commands_[first - 1], area)) --first;
+    if (first > 0) --first;
+    for (size_t i = first; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         if (!Touches(c.bounds, area)) continue;
         SDL_Rect clip = area;
         if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
@@ -227,10 +268,7 @@ std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, const DrawList& 
         Run& was = old[it->second];
         was.matched = true;
         long index = static_cast<long>(it->second);
-        if (was.hash != run.hash || index < latest) {
-            dirty.Add(run.bounds);
-            dirty.Add(was.bounds);
-        }
+        if (was.hash != run.hash || index < latest) dirty.AddMove(was.bounds, run.bounds);
         latest = std::max(latest, index);
     }
     for (const Run& run : old)

@@ -65,6 +65,7 @@ class DrawList {
                                                int outputWidth, int outputHeight);
     void Add(Command& c, float x0, float y0, float x1, float y1);
     void Play(SDL_Renderer* renderer, const Command& c) const;
+    static bool Covers(const Command& c, const SDL_Rect& area);
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;

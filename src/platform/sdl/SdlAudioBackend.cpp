@@ -20,6 +20,22 @@ Mix_Chunk* Load(const PcmClip& clip) {
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
 
+// The loop in the device's own layout when the device runs at twice the clip's rate in 16-bit
+// stereo (as opened): each sample doubled to both sides, with the midpoint to the next between
+// (wrapping, since it loops). SDL's general conversion of the whole loop cost some 50 ms of a
+// core and held several copies of it at once.
+std::vector<int16_t> AtDeviceRate(const PcmClip& clip) {
+    const size_t n = clip.samples.size();
+    std::vector<int16_t> out(n * 4);
+    for (size_t i = 0; i < n; ++i) {
+        const int a = clip.samples[i], b = clip.samples[i + 1 < n ? i + 1 : 0];
+        const auto mid = static_cast<int16_t>((a + b) / 2);
+        out[4 * i] = out[4 * i + 1] = static_cast<int16_t>(a);
+        out[4 * i + 2] = out[4 * i + 3] = mid;
+    }
+    return out;
+}
+
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -28,7 +44,7 @@ int MixVolume(float v) {
 
 SdlAudioBackend::SdlAudioBackend() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 1, 512) != 0) {
         Log::Info(std::string("No audio device (") + SDL_GetError() + "): playing silently");
         return;
     }
@@ -78,8 +94,22 @@ void SdlAudioBackend::PlayMusic(const std::string& /*clip*/, float volume) {
 // The loop is synthesised only once a frame has been shown, beside the game, so that it
 // never holds up the first frame nor takes a core from it.
 void SdlAudioBackend::Update() {
-    if (open_ && !music_ && !musicPcm_.valid())
-        musicPcm_ = std::async(std::launch::async, [] { return SoundSynth::Music(); });
+    if (open_ && !music_ && !musicPcm_.valid()) {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        const bool s16 = Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS;
+        musicPcm_ = std::async(std::launch::async, [s16, rate, channels] {
+            PcmClip clip = SoundSynth::Music();
+            if (s16 && channels == 2 && rate == 2 * clip.sampleRate) {
+                std::vector<int16_t> device = AtDeviceRate(clip);
+                clip.samples.swap(device);
+                clip.sampleRate = -rate;  // marks samples already in the device's layout
+            } else if (s16 && channels == 1 && rate == clip.sampleRate) {
+                clip.sampleRate = -rate;
+            }
+            return clip;
+        });
+    }
     if (wantMusic_ && !musicPlaying_) StartMusic();
 }
 
@@ -87,7 +117,14 @@ void SdlAudioBackend::StartMusic() {
     if (!open_ || musicPlaying_) return;
     if (!music_ && musicPcm_.valid()) {
         if (musicPcm_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        music_ = Load(musicPcm_.get());
+        PcmClip clip = musicPcm_.get();
+        if (clip.sampleRate < 0) {
+            musicSamples_.swap(clip.samples);
+            music_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(musicSamples_.data()),
+                                       static_cast<Uint32>(musicSamples_.size() * 2));
+        } else {
+            music_ = Load(clip);
+        }
     }
     if (!music_) return;
     Mix_PlayChannel(kMusicChannel, music_, -1);

@@ -2,9 +2,11 @@
 #include <future>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/AudioBackend.h"
 #include "platform/audio/PcmClip.h"
+#include "platform/audio/SoundSynth.h"
 
 struct Mix_Chunk;
 
@@ -38,6 +40,10 @@ class SdlAudioBackend : public AudioBackend {
     void StartMusic();
 
     static constexpr int kMusicChannel = 0;
+    // Every clip is synthesised at 22,050 Hz in mono: the device runs so too, which mixes a
+    // quarter of the samples of 44,100 Hz stereo and keeps the music loop at 1 MB (23 ms of
+    // latency, as before).
+    static constexpr int kDeviceRate = SoundSynth::kRate;
     bool open_ = false;
     bool sfxMuted_ = false;
     bool musicMuted_ = false;
@@ -45,6 +51,7 @@ class SdlAudioBackend : public AudioBackend {
     float musicVolume_ = 1.0f;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Chunk* music_ = nullptr;
+    std::vector<int16_t> musicSamples_;  // the music chunk's own samples, read by the mixer
     std::future<PcmClip> musicPcm_;
     bool wantMusic_ = false;
 };

@@ -53,14 +53,20 @@ WidgetPainter::WidgetPainter(DrawList& list, TextureCache& textures, TextCache& 
 void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
     const Image* image = nullptr;
     const Button* button = nullptr;
+    using K = PaintKinds;
+    uint8_t all = 0;
     for (auto& c : node.Components()) {
-        if (!c->Enabled() || c->IsDestroyed()) continue;
-        if (!image) image = dynamic_cast<const Image*>(c.get());
-        if (!button) button = dynamic_cast<const Button*>(c.get());
+        const uint8_t kinds = kinds_.Of(*c);
+        all |= kinds;
+        if (!(kinds & (K::kImage | K::kButton)) || !c->Enabled() || c->IsDestroyed()) continue;
+        if (!image && (kinds & K::kImage)) image = dynamic_cast<const Image*>(c.get());
+        if (!button && (kinds & K::kButton)) button = dynamic_cast<const Button*>(c.get());
     }
-    for (auto& c : node.Components())
-        if (auto* o = dynamic_cast<const Outline*>(c.get()); o && c->Enabled())
-            DrawOutline(*o, image, box);
+    if (all & K::kOutline)
+        for (auto& c : node.Components())
+            if (kinds_.Of(*c) & K::kOutline)
+                if (auto* o = dynamic_cast<const Outline*>(c.get()); o && c->Enabled())
+                    DrawOutline(*o, image, box);
     if (image)
         DrawImage(*image, button, box);
     else if (button)
@@ -76,14 +82,17 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
         shapes_.StrokeRounded(r, 16.0f * box.pxScale, w,
                               ToSdl(Color::FromHex(0x7CFF6B), box.alpha));
     }
+    constexpr uint8_t kRest = K::kProgress | K::kToggle | K::kTextInput | K::kLabel | K::kParticles;
+    if (!(all & kRest)) return;
     for (auto& comp : node.Components()) {
         const Component* c = comp.get();
-        if (!c->Enabled() || c->IsDestroyed()) continue;
-        if (auto* bar = dynamic_cast<const ProgressBar*>(c)) DrawProgress(*bar, box);
-        if (auto* toggle = dynamic_cast<const Toggle*>(c)) DrawToggle(*toggle, box);
-        if (auto* input = dynamic_cast<const TextInput*>(c)) DrawTextInput(*input, box);
-        if (auto* label = dynamic_cast<const Label*>(c)) DrawLabel(*label, node, box);
-        if (auto* emitter = dynamic_cast<const ParticleEmitter*>(c)) DrawParticles(*emitter, box);
+        const uint8_t kinds = kinds_.Of(*c);
+        if (!(kinds & kRest) || !c->Enabled() || c->IsDestroyed()) continue;
+        if (kinds & K::kProgress) DrawProgress(*dynamic_cast<const ProgressBar*>(c), box);
+        if (kinds & K::kToggle) DrawToggle(*dynamic_cast<const Toggle*>(c), box);
+        if (kinds & K::kTextInput) DrawTextInput(*dynamic_cast<const TextInput*>(c), box);
+        if (kinds & K::kLabel) DrawLabel(*dynamic_cast<const Label*>(c), node, box);
+        if (kinds & K::kParticles) DrawParticles(*dynamic_cast<const ParticleEmitter*>(c), box);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Color.h"
 #include "platform/sdl/DrawBox.h"
+#include "platform/sdl/PaintKinds.h"
 #include "platform/sdl/ShapeDrawer.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
@@ -54,6 +55,7 @@ class WidgetPainter {
     TextCache& texts_;
     ShapeDrawer shapes_;
     std::set<std::string> unknown_;  // sprite ids already reported as missing
+    PaintKinds kinds_;
 };
 
 }  // namespace yr

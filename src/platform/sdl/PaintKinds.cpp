@@ -1,0 +1,31 @@
+#include "platform/sdl/PaintKinds.h"
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Outline.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/ProgressBar.h"
+#include "platform/TextInput.h"
+#include "platform/Toggle.h"
+
+namespace yr {
+
+uint8_t PaintKinds::Of(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    auto it = kinds_.find(type);
+    if (it != kinds_.end()) return it->second;
+    uint8_t kinds = 0;
+    if (dynamic_cast<const Image*>(&c)) kinds |= kImage;
+    if (dynamic_cast<const Button*>(&c)) kinds |= kButton;
+    if (dynamic_cast<const Outline*>(&c)) kinds |= kOutline;
+    if (dynamic_cast<const ProgressBar*>(&c)) kinds |= kProgress;
+    if (dynamic_cast<const Toggle*>(&c)) kinds |= kToggle;
+    if (dynamic_cast<const TextInput*>(&c)) kinds |= kTextInput;
+    if (dynamic_cast<const Label*>(&c)) kinds |= kLabel;
+    if (dynamic_cast<const ParticleEmitter*>(&c)) kinds |= kParticles;
+    kinds_.emplace(type, kinds);
+    return kinds;
+}
+
+}  // namespace yr
