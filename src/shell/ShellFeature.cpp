@@ -184,7 +184,7 @@ OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
     Button* discord = entries->AddButton(30, "DiscordButton", "Join us on Discord",
                                          [options] { options->OpenDiscord(); });
     options->discordReward = MakeMarker(scene, "DiscordReward", discord->GetNode(),
-                                        {170.0f, -28.0f}, {64.0f, 32.0f}, "badge");
+                                        {168.0f, -12.0f}, {56.0f, 26.0f}, "badge");
     options->discordReward->AddComponent<Label>()->text = "+5";
     entries->AddButton(
         41, "CreditsButton", "Credits", [options] { options->OpenCredits(); }, true);
