@@ -5,7 +5,7 @@
 namespace yr {
 
 // What the audio service needs of a sound device: one-shot clips, a music channel, volume
-// and mute. The window build plays through SDL2_mixer; headless runs record.
+// and mute. The window build mixes through SDL's audio; headless runs record.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

@@ -1,88 +1,106 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "platform/Log.h"
-#include "platform/audio/SoundSynth.h"
-#include "platform/audio/WavFile.h"
 
 namespace yr {
 namespace {
 
-Mix_Chunk* Load(const PcmClip& clip) {
-    if (clip.samples.empty()) return nullptr;
-    std::vector<uint8_t> wav = WavFile::Encode(clip);
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-}
-
-// The loop in the device's own layout when the device runs at twice the clip's rate in 16-bit
-// stereo (as opened): each sample doubled to both sides, with the midpoint to the next between
-// (wrapping, since it loops). SDL's general conversion of the whole loop cost some 50 ms of a
-// core and held several copies of it at once.
-std::vector<int16_t> AtDeviceRate(const PcmClip& clip) {
-    const size_t n = clip.samples.size();
-    std::vector<int16_t> out(n * 4);
-    for (size_t i = 0; i < n; ++i) {
-        const int a = clip.samples[i], b = clip.samples[i + 1 < n ? i + 1 : 0];
-        const auto mid = static_cast<int16_t>((a + b) / 2);
-        out[4 * i] = out[4 * i + 1] = static_cast<int16_t>(a);
-        out[4 * i + 2] = out[4 * i + 3] = mid;
-    }
-    return out;
-}
-
-int MixVolume(float v) {
-    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+int Volume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256.0f));
 }
 
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 1, 512) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("No audio device (") + SDL_GetError() + "): playing silently");
         return;
     }
-    open_ = true;
-    Mix_AllocateChannels(16);
-    Mix_ReserveChannels(1);  // the music's own
+    SDL_AudioSpec want{};
+    want.freq = kDeviceRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &SdlAudioBackend::Mix;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
+        Log::Info(std::string("No audio device (") + SDL_GetError() + "): playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (!open_) return;
     if (musicPcm_.valid()) musicPcm_.wait();
-    Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : chunks_) Mix_FreeChunk(chunk);
-    if (music_) Mix_FreeChunk(music_);
-    Mix_CloseAudio();
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioBackend::Mix(void* self, Uint8* stream, int bytes) {
+    static_cast<SdlAudioBackend*>(self)->MixInto(reinterpret_cast<int16_t*>(stream),
+                                                 bytes / static_cast<int>(sizeof(int16_t)));
+}
+
+void SdlAudioBackend::MixInto(int16_t* out, int count) {
+    sum_.assign(static_cast<size_t>(count), 0);
+    auto add = [this, count](Voice& voice, bool loop) {
+        if (!voice.samples || voice.samples->empty()) return;
+        const std::vector<int16_t>& s = *voice.samples;
+        for (int i = 0; i < count; ++i) {
+            if (voice.at >= s.size()) {
+                if (!loop) {
+                    voice.samples.reset();
+                    return;
+                }
+                voice.at = 0;
+            }
+            sum_[static_cast<size_t>(i)] += s[voice.at++] * voice.volume / 256;
+        }
+    };
+    add(music_, true);
+    for (Voice& voice : voices_) add(voice, false);
+    for (int i = 0; i < count; ++i)
+        out[i] = static_cast<int16_t>(std::clamp(sum_[static_cast<size_t>(i)], -32768, 32767));
 }
 
 // Pitches are rounded to steps of 1/20 so that a random pitch does not make a new clip
 // each time it plays.
-Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip, float pitch) {
+SdlAudioBackend::Samples SdlAudioBackend::Clip(const std::string& clip, float pitch) {
     if (!SoundSynth::Has(clip)) return nullptr;
     int step = std::clamp(static_cast<int>(std::lround(pitch * 20)), 5, 60);
     std::string key = clip + "@" + std::to_string(step);
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    if (auto it = clips_.find(key); it != clips_.end()) return it->second;
     PcmClip pcm = SoundSynth::Clip(clip);
     if (step != 20) pcm = SoundSynth::Repitch(pcm, step / 20.0f);
-    Mix_Chunk* chunk = Load(pcm);
-    if (chunk) chunks_[key] = chunk;
-    return chunk;
+    if (pcm.samples.empty()) return nullptr;
+    auto samples = std::make_shared<const std::vector<int16_t>>(std::move(pcm.samples));
+    clips_[key] = samples;
+    return samples;
 }
 
 void SdlAudioBackend::PlayOneShot(const std::string& clip, float volume, float pitch) {
-    if (!open_ || sfxMuted_ || volume <= 0.0f) return;
-    Mix_Chunk* chunk = Chunk(clip, pitch);
-    if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (!device_ || sfxMuted_ || volume <= 0.0f) return;
+    Samples samples = Clip(clip, pitch);
+    if (!samples) return;
+    SDL_LockAudioDevice(device_);
+    // A free voice, else the one that has played longest.
+    Voice* pick = &voices_[0];
+    for (Voice& voice : voices_) {
+        if (!voice.samples) {
+            pick = &voice;
+            break;
+        }
+        if (voice.at > pick->at) pick = &voice;
+    }
+    *pick = Voice{std::move(samples), 0, Volume(volume)};
+    SDL_UnlockAudioDevice(device_);
 }
 
 void SdlAudioBackend::PlayMusic(const std::string& /*clip*/, float volume) {
@@ -94,42 +112,23 @@ void SdlAudioBackend::PlayMusic(const std::string& /*clip*/, float volume) {
 // The loop is synthesised only once a frame has been shown, beside the game, so that it
 // never holds up the first frame nor takes a core from it.
 void SdlAudioBackend::Update() {
-    if (open_ && !music_ && !musicPcm_.valid()) {
-        int rate = 0, channels = 0;
-        Uint16 format = 0;
-        const bool s16 = Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS;
-        musicPcm_ = std::async(std::launch::async, [s16, rate, channels] {
-            PcmClip clip = SoundSynth::Music();
-            if (s16 && channels == 2 && rate == 2 * clip.sampleRate) {
-                std::vector<int16_t> device = AtDeviceRate(clip);
-                clip.samples.swap(device);
-                clip.sampleRate = -rate;  // marks samples already in the device's layout
-            } else if (s16 && channels == 1 && rate == clip.sampleRate) {
-                clip.sampleRate = -rate;
-            }
-            return clip;
-        });
-    }
+    if (device_ && !musicSamples_ && !musicPcm_.valid())
+        musicPcm_ = std::async(std::launch::async, [] { return SoundSynth::Music(); });
     if (wantMusic_ && !musicPlaying_) StartMusic();
 }
 
 void SdlAudioBackend::StartMusic() {
-    if (!open_ || musicPlaying_) return;
-    if (!music_ && musicPcm_.valid()) {
+    if (!device_ || musicPlaying_) return;
+    if (!musicSamples_ && musicPcm_.valid()) {
         if (musicPcm_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         PcmClip clip = musicPcm_.get();
-        if (clip.sampleRate < 0) {
-            musicSamples_.swap(clip.samples);
-            music_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(musicSamples_.data()),
-                                       static_cast<Uint32>(musicSamples_.size() * 2));
-        } else {
-            music_ = Load(clip);
-        }
+        musicSamples_ = std::make_shared<const std::vector<int16_t>>(std::move(clip.samples));
     }
-    if (!music_) return;
-    Mix_PlayChannel(kMusicChannel, music_, -1);
+    if (!musicSamples_ || musicSamples_->empty()) return;
+    SDL_LockAudioDevice(device_);
+    music_ = Voice{musicSamples_, 0, musicMuted_ ? 0 : Volume(musicVolume_)};
+    SDL_UnlockAudioDevice(device_);
     musicPlaying_ = true;
-    ApplyMusicVolume();
 }
 
 void SdlAudioBackend::SetMusicVolume(float volume) {
@@ -138,7 +137,11 @@ void SdlAudioBackend::SetMusicVolume(float volume) {
 }
 
 void SdlAudioBackend::StopMusic() {
-    if (open_ && musicPlaying_) Mix_HaltChannel(kMusicChannel);
+    if (device_ && musicPlaying_) {
+        SDL_LockAudioDevice(device_);
+        music_.samples.reset();
+        SDL_UnlockAudioDevice(device_);
+    }
     musicPlaying_ = false;
     wantMusic_ = false;
 }
@@ -149,7 +152,10 @@ void SdlAudioBackend::SetMusicMuted(bool muted) {
 }
 
 void SdlAudioBackend::ApplyMusicVolume() {
-    if (open_) Mix_Volume(kMusicChannel, musicMuted_ ? 0 : MixVolume(musicVolume_));
+    if (!device_) return;
+    SDL_LockAudioDevice(device_);
+    music_.volume = musicMuted_ ? 0 : Volume(musicVolume_);
+    SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace yr

@@ -1,6 +1,9 @@
 #pragma once
+#include <SDL.h>
+
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,13 +11,12 @@
 #include "platform/audio/PcmClip.h"
 #include "platform/audio/SoundSynth.h"
 
-struct Mix_Chunk;
-
 namespace yr {
 
-// The sound device through SDL2_mixer: the synthesised clips as one-shots (pitch by
-// resampling, cached), the music loop on a channel of its own. When no audio device can
-// be opened the game carries on silently after one log line.
+// The sound device through SDL's own audio: the synthesised clips are mixed here, one-shots
+// (pitch by resampling, cached) over the music loop, so no mixer library and none of its
+// codecs load with the game. When no audio device can be opened the game carries on
+// silently after one log line.
 class SdlAudioBackend : public AudioBackend {
   public:
     SdlAudioBackend();
@@ -22,7 +24,7 @@ class SdlAudioBackend : public AudioBackend {
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-    bool Ok() const { return open_; }
+    bool Ok() const { return device_ != 0; }
     // Once a frame, after it is shown: starts synthesising the music loop (on a thread of its
     // own) and plays it as soon as it is ready.
     void Update();
@@ -35,25 +37,36 @@ class SdlAudioBackend : public AudioBackend {
     void SetMusicMuted(bool muted) override;
 
   private:
-    Mix_Chunk* Chunk(const std::string& clip, float pitch);
-    void ApplyMusicVolume();
-    void StartMusic();
-
-    static constexpr int kMusicChannel = 0;
-    // Every clip is synthesised at 22,050 Hz in mono: the device runs so too, which mixes a
-    // quarter of the samples of 44,100 Hz stereo and keeps the music loop at 1 MB (23 ms of
-    // latency, as before).
+    using Samples = std::shared_ptr<const std::vector<int16_t>>;
+    struct Voice {
+        Samples samples;
+        size_t at = 0;
+        int volume = 0;  // of 256
+    };
+    static constexpr int kVoices = 15;
+    // Every clip is synthesised at 22,050 Hz in mono and the device is opened so; SDL converts
+    // when the hardware wants another layout.
     static constexpr int kDeviceRate = SoundSynth::kRate;
-    bool open_ = false;
+
+    static void Mix(void* self, Uint8* stream, int bytes);
+    void MixInto(int16_t* out, int count);
+    Samples Clip(const std::string& clip, float pitch);
+    void StartMusic();
+    void ApplyMusicVolume();
+
+    SDL_AudioDeviceID device_ = 0;
     bool sfxMuted_ = false;
     bool musicMuted_ = false;
     bool musicPlaying_ = false;
-    float musicVolume_ = 1.0f;
-    std::map<std::string, Mix_Chunk*> chunks_;
-    Mix_Chunk* music_ = nullptr;
-    std::vector<int16_t> musicSamples_;  // the music chunk's own samples, read by the mixer
-    std::future<PcmClip> musicPcm_;
     bool wantMusic_ = false;
+    float musicVolume_ = 1.0f;
+    std::map<std::string, Samples> clips_;
+    Samples musicSamples_;
+    std::future<PcmClip> musicPcm_;
+    // Read and written by the device's thread under SDL's audio lock.
+    Voice voices_[kVoices];
+    Voice music_;
+    std::vector<int32_t> sum_;
 };
 
 }  // namespace yr
