@@ -8,6 +8,7 @@
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
+#include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 
 namespace yr {
@@ -63,15 +64,18 @@ bool BalanceBot::BuyCheapestUpgrade() {
     return true;
 }
 
-bool BalanceBot::TryUnlockSecondSmithy(MergeManager& board) {
+int BalanceBot::TryUnlockNextSmithy(MergeManager& board) {
     auto* currencies = Currencies();
-    if (!currencies || board.GetSmithies().size() < 2) return false;
-    if (!board.GetShopUnlockable(1) || board.GetShopUnlocked(1)) return false;
-    const double cost = board.GetCostToUnlock(1);
-    if (currencies->currentGold < cost) return false;
+    const int next = board.CurrentShop() + 1;
+    if (!currencies || next >= static_cast<int>(board.GetSmithies().size())) return -1;
+    // Unless playing on, only the second smithy is bought.
+    if (next > 1 && !options_.keepPlaying) return -1;
+    if (!board.GetShopUnlockable(next) || board.GetShopUnlocked(next)) return -1;
+    const double cost = board.GetCostToUnlock(next);
+    if (currencies->currentGold < cost) return -1;
     currencies->AddCurrency(Currency::Gold, -cost);
-    board.Transition(1);
-    return true;
+    board.Transition(next);
+    return next;
 }
 
 bool BalanceBot::TryReset() {
@@ -103,27 +107,68 @@ BalanceBot::Sample BalanceBot::Measure(MergeManager& board, double seconds) cons
     return sample;
 }
 
+void BalanceBot::GoAway(double seconds) {
+    session_.Pause();
+    const auto whole = static_cast<int64_t>(seconds);
+    if (auto* device = session_.FakeDevice()) device->Advance(whole);
+    if (auto* trusted = session_.FakeTrusted()) trusted->Advance(whole);
+    session_.Resume();
+}
+
+double BalanceBot::CollectAway() {
+    auto* handler = TimeSinceAwayHandler::Instance();
+    auto* currencies = Currencies();
+    if (!handler || !currencies || !handler->isOpening) return 0;
+    const double before = currencies->currentGold;
+    handler->Collect();
+    return currencies->currentGold - before;
+}
+
 BalanceBot::Report BalanceBot::Play(double seconds, double sampleSeconds) {
     Report report;
     session_.Step(2);
     const int framesPerMerge =
         std::max(1, static_cast<int>(kFramesPerSecond / options_.mergesPerSecond));
-    const long totalFrames = static_cast<long>(seconds * kFramesPerSecond);
-    const long framesPerSample = static_cast<long>(sampleSeconds * kFramesPerSecond);
-    for (long frame = 0; frame <= totalFrames; ++frame) {
+    const bool mixed = options_.sessionsPerDay > 0 && options_.sessionMinutes > 0;
+    const long framesPerSession =
+        mixed ? static_cast<long>(options_.sessionMinutes * 60 * kFramesPerSecond) : 0;
+    const double awayPerBreak =
+        mixed ? std::max(0.0, (86400.0 - options_.sessionsPerDay * options_.sessionMinutes * 60) /
+                                  options_.sessionsPerDay)
+              : 0.0;
+    // The away screen opens a few seconds after the return; the bot collects it then.
+    long collectAtFrame = -1;
+    double awaySeconds = 0, nextSample = 0, nextProgress = 0;
+    for (long frame = 0;; ++frame) {
         MergeManager* board = MergeManager::Instance();
         if (!board) break;
-        const double now = static_cast<double>(frame) / kFramesPerSecond;
-        if (frame % framesPerSample == 0) report.samples.push_back(Measure(*board, now));
+        const double active = static_cast<double>(frame) / kFramesPerSecond;
+        const double now = active + awaySeconds;
+        if (now > seconds) break;
+        if (now >= nextSample) {
+            report.samples.push_back(Measure(*board, now));
+            while (nextSample <= now) nextSample += sampleSeconds;
+        }
         if (frame % framesPerMerge == 0) MergeLowestPair(*board);
         if (frame % kFramesPerSecond == 0) {
-            if (options_.progress && frame % (kFramesPerSecond * 600) == 0)
-                options_.progress(static_cast<double>(frame) / static_cast<double>(totalFrames));
-            if (TryReset()) report.resetMinutes.push_back(now / 60.0);
-            // After a reset the smithy is locked again: a bot playing on buys it again.
+            if (options_.progress && now >= nextProgress) {
+                options_.progress(now / seconds);
+                nextProgress = now + 600;
+            }
+            if (frame >= collectAtFrame && collectAtFrame >= 0) {
+                report.awayGold += CollectAway();
+                collectAtFrame = -1;
+            }
+            if (TryReset()) {
+                report.resetMinutes.push_back(now / 60.0);
+                report.resetActiveMinutes.push_back(active / 60.0);
+            }
+            // After a reset the smithies are locked again: a bot playing on buys them again, and
+            // the later ones too.
             if ((report.unlockSeconds < 0 || options_.keepPlaying) &&
-                TryUnlockSecondSmithy(*board) && report.unlockSeconds < 0) {
+                TryUnlockNextSmithy(*board) == 1 && report.unlockSeconds < 0) {
                 report.unlockSeconds = now;
+                report.unlockActiveSeconds = active;
                 report.highestAtUnlock = board->highestThisRound;
                 report.samples.push_back(Measure(*board, now));
                 if (!options_.keepPlaying) {
@@ -134,6 +179,13 @@ BalanceBot::Report BalanceBot::Play(double seconds, double sampleSeconds) {
             if (options_.buyUpgrades) BuyCheapestUpgrade();
         }
         session_.Step(1);
+        if (mixed && (frame + 1) % framesPerSession == 0 && now + awayPerBreak < seconds) {
+            GoAway(awayPerBreak);
+            awaySeconds += awayPerBreak;
+            auto* handler = TimeSinceAwayHandler::Instance();
+            const double delay = handler ? handler->openDelay : 5.0;
+            collectAtFrame = frame + 1 + static_cast<long>((delay + 1) * kFramesPerSecond);
+        }
     }
     return report;
 }

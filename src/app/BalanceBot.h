@@ -8,8 +8,9 @@ class GameSession;
 class MergeManager;
 
 // A simple player for pacing measurements: it merges the lowest equal pair at a steady rate,
-// buys the cheapest gold upgrade it can afford, and unlocks and enters the second smithy as
-// soon as it can. It plays a headless session on its fake clocks.
+// buys the cheapest gold upgrade it can afford, and unlocks and enters the second smithy (and,
+// playing on, the later ones) as soon as it can. It plays a headless session on its fake
+// clocks.
 class BalanceBot {
   public:
     struct Options {
@@ -20,6 +21,11 @@ class BalanceBot {
         // Resets (prestige) as soon as a reset gives this many hearts, and at least as many as
         // are held; 0: never.
         double resetAtHearts = 0;
+        // Mixed play: this many sessions a day of `sessionMinutes` active minutes each, the
+        // rest of the day away (paused, the clocks moved on, the away screen collected on
+        // return); 0: plays without a break.
+        int sessionsPerDay = 0;
+        double sessionMinutes = 20;
         // Told the share of the run played, now and then (a progress bar on long runs).
         std::function<void(double)> progress;
     };
@@ -35,23 +41,32 @@ class BalanceBot {
         double heartsToAdd = 0;  // a reset now would give
     };
     struct Report {
+        // Minutes are on the game's clock, time away included; active minutes count play only.
         double unlockSeconds = -1;  // when the second smithy was bought; -1 if never
+        double unlockActiveSeconds = -1;
         int highestAtUnlock = 0;
         std::vector<Sample> samples;
         std::vector<double> resetMinutes;
+        std::vector<double> resetActiveMinutes;
+        double awayGold = 0;  // collected on the away screen
     };
 
     BalanceBot(GameSession& session, Options options) : session_(session), options_(options) {}
 
-    // Plays for up to `seconds` of game time, sampling every `sampleSeconds`; stops early once
-    // the second smithy has been entered.
+    // Plays for up to `seconds` of game time (time away included), sampling every
+    // `sampleSeconds`; stops early once the second smithy has been entered.
     Report Play(double seconds, double sampleSeconds);
 
   private:
     bool MergeLowestPair(MergeManager& board);
     bool BuyCheapestUpgrade();
-    bool TryUnlockSecondSmithy(MergeManager& board);
+    // Buys and enters the smithy after the current one when it can; its index, else -1.
+    int TryUnlockNextSmithy(MergeManager& board);
     bool TryReset();
+    // Pauses, moves both fake clocks on by `seconds` and resumes: the game's own time-away path.
+    void GoAway(double seconds);
+    // Collects the away screen once it has opened; the gold it paid.
+    double CollectAway();
     Sample Measure(MergeManager& board, double seconds) const;
 
     GameSession& session_;

@@ -49,5 +49,22 @@ TEST(BalanceBotTest, PlaysOnThroughResetsAndPlotsThem) {
     EXPECT_EQ(svg.rfind("</svg>"), svg.size() - 7);
 }
 
+// Mixed play: breaks between sessions go through the game's time-away path and pay gold on
+// return; the minutes count the breaks, the active minutes do not.
+TEST(BalanceBotTest, MixedPlayCollectsTheAwayGoldBetweenSessions) {
+    test::GameHarness game;
+    BalanceBot::Options options;
+    options.keepPlaying = true;
+    options.sessionsPerDay = 24;  // 10 minutes of play an hour, 50 away
+    options.sessionMinutes = 10;
+    BalanceBot bot(game.Session(), options);
+    const BalanceBot::Report report = bot.Play(3 * 3600, 600);
+    EXPECT_GT(report.awayGold, 0);
+    ASSERT_GT(report.unlockSeconds, 0);
+    EXPECT_LE(report.unlockActiveSeconds, report.unlockSeconds);
+    ASSERT_FALSE(report.samples.empty());
+    EXPECT_GT(report.samples.back().minute, 150);
+}
+
 }  // namespace
 }  // namespace yr

@@ -13,10 +13,15 @@
 
 namespace {
 
-std::string Title(double minutes, double resetAt) {
-    char text[160];
-    std::snprintf(text, sizeof text, "A bot's first %.4g days: merges, cheapest upgrades%s",
-                  minutes / 1440, resetAt > 0 ? ", resets at the requirement" : "");
+std::string Title(double minutes, const yr::BalanceBot::Options& options) {
+    char play[80] = "";
+    if (options.sessionsPerDay > 0)
+        std::snprintf(play, sizeof play, ", %d sessions of %.3g min a day", options.sessionsPerDay,
+                      options.sessionMinutes);
+    char text[200];
+    std::snprintf(text, sizeof text, "A bot's first %.4g days: merges, cheapest upgrades%s%s",
+                  minutes / 1440, options.resetAtHearts > 0 ? ", resets at the requirement" : "",
+                  play);
     return text;
 }
 
@@ -39,6 +44,10 @@ int main(int argc, char** argv) {
     app.add_option("--days", days, "Game days to play on, past the second smithy (e.g. 7)");
     app.add_option("--reset-at", options.resetAtHearts,
                    "Reset (prestige) when a reset gives this many hearts; 0: never");
+    app.add_option("--sessions-per-day", options.sessionsPerDay,
+                   "Mixed play: sessions a day, the rest of the day away; 0: no breaks");
+    app.add_option("--session-minutes", options.sessionMinutes,
+                   "Mixed play: active minutes a session");
     std::string plot;
     app.add_option("--plot", plot, "Writes gold, gold per second, best item and hearts (SVG)");
     CLI11_PARSE(app, argc, argv);
@@ -81,17 +90,22 @@ int main(int argc, char** argv) {
             std::printf("%6.1f  %-10.4g  %-10.4g  %7d  %5d  %5d  %8d  %6.0f  %6.0f\n", s.minute,
                         s.gold, s.goldPerSecond, s.highest, s.forgeLevel, s.speedLevel,
                         s.upgradesBought, s.hearts, s.heartsToAdd);
-        for (double minute : report.resetMinutes)
-            std::printf("reset at minute %.0f (day %.2f)\n", minute, minute / 1440);
+        for (size_t i = 0; i < report.resetMinutes.size(); ++i) {
+            const double minute = report.resetMinutes[i];
+            std::printf("reset at minute %.0f (day %.2f, %.0f active minutes)\n", minute,
+                        minute / 1440, report.resetActiveMinutes[i]);
+        }
+        if (report.awayGold > 0) std::printf("gold collected on return: %.4g\n", report.awayGold);
         if (!plot.empty()) {
             std::ofstream out(plot);
             out << yr::BalancePlot::Svg(report.samples, report.resetMinutes,
-                                        Title(minutes, options.resetAtHearts));
+                                        Title(minutes, options));
             if (!out) std::fprintf(stderr, "cannot write %s\n", plot.c_str());
         }
         if (report.unlockSeconds >= 0) {
-            std::printf("second smithy unlocked at %.1f minutes (highest item %d)\n",
-                        report.unlockSeconds / 60, report.highestAtUnlock);
+            std::printf("second smithy unlocked at %.1f minutes, %.1f active (highest item %d)\n",
+                        report.unlockSeconds / 60, report.unlockActiveSeconds / 60,
+                        report.highestAtUnlock);
         } else {
             std::printf("second smithy not unlocked within %.0f minutes\n", minutes);
             status = 1;
