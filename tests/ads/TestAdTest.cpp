@@ -11,6 +11,7 @@
 #include "ads/AdTestContent.h"
 #include "foundation/StatTracker.h"
 #include "harness/GameHarness.h"
+#include "helpers/LocalServer.h"
 #include "platform/Button.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Image.h"
@@ -36,29 +37,15 @@ std::string TinyGif(int frames) {
 }
 
 // Serves the clip on 127.0.0.1 until stopped.
-class ClipServer {
+class ClipServer : public test::LocalServer {
   public:
-    ClipServer() {
-        server_.Get("/clip.gif", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(TinyGif(20), "image/gif");
-        });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~ClipServer() { Stop(); }
-    void Stop() {
-        if (!thread_.joinable()) return;
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/clip.gif"; }
-
-  private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    ClipServer()
+        : LocalServer([](httplib::Server& s) {
+              s.Get("/clip.gif", [](const httplib::Request&, httplib::Response& res) {
+                  res.set_content(TinyGif(20), "image/gif");
+              });
+          }) {}
+    std::string Url() const { return LocalServer::Url("/clip.gif"); }
 };
 
 // Steps frames until the condition holds, for at most a few seconds of wall time.

@@ -1,38 +1,17 @@
 #include "platform/CurlHttpClient.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <future>
 #include <thread>
 
+#include "helpers/LocalServer.h"
+
 namespace yr {
 namespace {
 
-// A local server on a free port of 127.0.0.1, stopped with the fixture.
-class LocalServer {
-  public:
-    explicit LocalServer(std::function<void(httplib::Server&)> routes) {
-        routes(server_);
-        server_.set_keep_alive_max_count(1);  // stop() need not wait for idle connections
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LocalServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-  private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
+using test::LocalServer;
 
 // Polls as the frame loop would until the request ends, at most a few seconds.
 bool PollUntil(HttpClient& client, const bool& done, double seconds = 5.0) {

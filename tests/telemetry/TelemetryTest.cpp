@@ -12,6 +12,7 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
+#include "helpers/LocalServer.h"
 #include "platform/Content.h"
 #include "platform/ContentError.h"
 #include "platform/LocalNotifications.h"
@@ -30,37 +31,7 @@ class FormServer {
     std::atomic<int> status{200};
     std::atomic<int> delaySeconds{0};
 
-    FormServer() {
-        server_.Post("/form", [this](const httplib::Request& request, httplib::Response& response) {
-            if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::seconds(delaySeconds));
-            std::vector<std::pair<std::string, std::string>> fields;
-            std::string body = request.body;
-            size_t start = 0;
-            while (start <= body.size()) {
-                size_t end = body.find('&', start);
-                if (end == std::string::npos) end = body.size();
-                std::string pair = body.substr(start, end - start);
-                size_t eq = pair.find('=');
-                fields.emplace_back(httplib::detail::decode_url(pair.substr(0, eq), true),
-                                    httplib::detail::decode_url(pair.substr(eq + 1), true));
-                start = end + 1;
-            }
-            {
-                std::lock_guard lock(mutex_);
-                posts_.push_back(std::move(fields));
-            }
-            response.status = status;
-        });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~FormServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/form"; }
+    std::string Url() const { return server_.Url("/form"); }
     size_t Count() {
         std::lock_guard lock(mutex_);
         return posts_.size();
@@ -71,11 +42,33 @@ class FormServer {
     }
 
   private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    void Take(const httplib::Request& request, httplib::Response& response) {
+        if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::seconds(delaySeconds));
+        std::vector<std::pair<std::string, std::string>> fields;
+        const std::string& body = request.body;
+        size_t start = 0;
+        while (start <= body.size()) {
+            size_t end = body.find('&', start);
+            if (end == std::string::npos) end = body.size();
+            std::string pair = body.substr(start, end - start);
+            size_t eq = pair.find('=');
+            fields.emplace_back(httplib::detail::decode_url(pair.substr(0, eq), true),
+                                httplib::detail::decode_url(pair.substr(eq + 1), true));
+            start = end + 1;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            posts_.push_back(std::move(fields));
+        }
+        response.status = status;
+    }
+
     std::mutex mutex_;
     std::vector<std::vector<std::pair<std::string, std::string>>> posts_;
+    // Last, so that it stops before the posts it fills go.
+    test::LocalServer server_{[this](httplib::Server& s) {
+        s.Post("/form", [this](const httplib::Request& q, httplib::Response& r) { Take(q, r); });
+    }};
 };
 
 // The test content with the telemetry settings pointing at `url`.
