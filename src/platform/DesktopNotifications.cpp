@@ -63,14 +63,16 @@ void DesktopNotifications::Run() {
         auto next =
             std::min_element(pending_.begin(), pending_.end(),
                              [](const Pending& a, const Pending& b) { return a.due < b.due; });
-        if (next->due > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, next->due);
+        // A copy: the wait reads its deadline again after Schedule may have grown the list.
+        const auto due = next->due;
+        if (due > std::chrono::steady_clock::now()) {
+            wake_.wait_until(lock, due);
             continue;
         }
-        Pending due = *next;
+        Pending reminder = *next;
         pending_.erase(next);
         lock.unlock();
-        Show(due);
+        Show(reminder);
         lock.lock();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -37,7 +38,7 @@ class DesktopNotifications : public LocalNotifications {
     std::condition_variable wake_;
     std::vector<Pending> pending_;
     bool stopping_ = false;
-    bool ready_ = false;
+    std::atomic<bool> ready_ = false;
     std::thread thread_;
 };
 

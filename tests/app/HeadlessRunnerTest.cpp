@@ -64,7 +64,7 @@ TEST_F(HeadlessRunnerTest, ASecondGameOnTheSameFolderRefusesToStartNamingTheLock
     EXPECT_NE(output.find("yarrowen.lock"), std::string::npos) << output;
     EXPECT_FALSE(fs::exists(data / "Yarrowen1/saveData.txt")) << "the second game saved";
     first.reset();
-    EXPECT_EQ(Run("--headless --seconds 1"), 0);
+    EXPECT_EQ(Run("--headless --seconds 1", &output), 0) << output;
 }
 
 TEST_F(HeadlessRunnerTest, SecondsThatAreNoUsableNumberAreBadArguments) {
