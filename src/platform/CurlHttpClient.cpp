@@ -1,6 +1,7 @@
 #include "platform/CurlHttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/CurlApi.h"
+#include "platform/Log.h"
 
 namespace yr {
 
@@ -39,26 +40,33 @@ int Progress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_
     return 0;
 }
 
-void GlobalInit() {
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
-
 }  // namespace
 
 CurlHttpClient::CurlHttpClient() : CurlHttpClient(Limits{}) {}
 
-CurlHttpClient::CurlHttpClient(Limits limits) : limits_(limits) {
-    GlobalInit();
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { Run(); });
-}
+CurlHttpClient::CurlHttpClient(Limits limits) : limits_(limits) {}
 
 CurlHttpClient::~CurlHttpClient() {
+    if (!multi_) return;
     stop_ = true;
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    api_->multi_wakeup(static_cast<CURLM*>(multi_));
     worker_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    api_->multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+// The library and the worker come with the first request.
+bool CurlHttpClient::Started() {
+    if (multi_) return true;
+    if (!startError_.empty()) return false;
+    api_ = CurlApi::Get(startError_);
+    if (api_) multi_ = api_->multi_init();
+    if (!multi_) {
+        if (startError_.empty()) startError_ = "libcurl could not start a transfer";
+        Log::Error("No network requests: " + startError_);
+        return false;
+    }
+    worker_ = std::thread([this] { Run(); });
+    return true;
 }
 
 int CurlHttpClient::Submit(std::shared_ptr<Request> request, Callbacks callbacks) {
@@ -66,11 +74,17 @@ int CurlHttpClient::Submit(std::shared_ptr<Request> request, Callbacks callbacks
     request->maxBody = limits_.maxBodyBytes;
     callbacks_[request->id] = std::move(callbacks);
     running_[request->id] = request;
+    if (!Started()) {  // fails on the next poll, as any other request that cannot be made
+        request->result.error = startError_;
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_.push_back(request);
+        return request->id;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         incoming_.push_back(request);
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    api_->multi_wakeup(static_cast<CURLM*>(multi_));
     return request->id;
 }
 
@@ -124,6 +138,7 @@ void CurlHttpClient::Poll() {
 
 void CurlHttpClient::Run() {
     auto* multi = static_cast<CURLM*>(multi_);
+    const CurlApi& curl = *api_;
     std::map<CURL*, std::shared_ptr<Request>> active;
     while (!stop_) {
         std::deque<std::shared_ptr<Request>> incoming;
@@ -135,56 +150,56 @@ void CurlHttpClient::Run() {
         }
         for (auto& request : incoming) {
             if (cancelled.count(request->id)) continue;
-            CURL* easy = curl_easy_init();
+            CURL* easy = curl.easy_init();
             request->easy = easy;
-            curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-            curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits_.totalSeconds);
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
-            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, Progress);
-            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, request.get());
+            curl.easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+            curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+            curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+            curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+            curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
+            curl.easy_setopt(easy, CURLOPT_TIMEOUT, limits_.totalSeconds);
+            curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+            curl.easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+            curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+            curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, Progress);
+            curl.easy_setopt(easy, CURLOPT_XFERINFODATA, request.get());
             if (request->post) {
-                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->body.c_str());
-                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE,
+                curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request->body.c_str());
+                curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE,
                                  static_cast<long>(request->body.size()));
             }
-            curl_multi_add_handle(multi, easy);
+            curl.multi_add_handle(multi, easy);
             active[easy] = request;
         }
         for (auto it = active.begin(); it != active.end();) {
             if (cancelled.count(it->second->id)) {
-                curl_multi_remove_handle(multi, it->first);
-                curl_easy_cleanup(it->first);
+                curl.multi_remove_handle(multi, it->first);
+                curl.easy_cleanup(it->first);
                 it = active.erase(it);
             } else {
                 ++it;
             }
         }
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl.multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             CURL* easy = message->easy_handle;
             auto found = active.find(easy);
             if (found == active.end()) continue;
             std::shared_ptr<Request> request = found->second;
             HttpResult& result = request->result;
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+            curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
             const CURLcode code = message->data.result;
             if (request->tooLarge) {
                 result.error =
                     "the answer is larger than " + std::to_string(request->maxBody) + " bytes";
                 result.body.clear();
             } else if (code != CURLE_OK) {
-                result.error = curl_easy_strerror(code);
+                result.error = curl.easy_strerror(code);
             } else if (request->url.rfind("file:", 0) == 0) {
                 result.ok = true;  // a file has no status
             } else if (result.status < 200 || result.status >= 300) {
@@ -192,17 +207,17 @@ void CurlHttpClient::Run() {
             } else {
                 result.ok = true;
             }
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+            curl.multi_remove_handle(multi, easy);
+            curl.easy_cleanup(easy);
             active.erase(found);
             std::lock_guard<std::mutex> lock(mutex_);
             finished_.push_back(std::move(request));
         }
-        curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+        curl.multi_poll(multi, nullptr, 0, 100, nullptr);
     }
     for (auto& [easy, _] : active) {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
     }
 }
 

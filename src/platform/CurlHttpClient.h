@@ -12,9 +12,12 @@
 
 namespace yr {
 
+struct CurlApi;
+
 // The real client: libcurl's multi interface on a worker thread of its own, so that name
-// look-ups, TLS and slow servers never touch the frame loop. Only http, https and file
-// addresses are taken; answers past `maxBodyBytes` fail instead of filling memory.
+// look-ups, TLS and slow servers never touch the frame loop. The library and the thread start
+// with the first request; without libcurl every request fails with the reason. Only http, https and
+// file addresses are taken; answers past `maxBodyBytes` fail instead of filling memory.
 class CurlHttpClient : public HttpClient {
   public:
     struct Limits {
@@ -40,6 +43,7 @@ class CurlHttpClient : public HttpClient {
         HttpProgress progress;
     };
     int Submit(std::shared_ptr<Request> request, Callbacks callbacks);
+    bool Started();
     void Run();
 
     Limits limits_;
@@ -49,6 +53,8 @@ class CurlHttpClient : public HttpClient {
     std::set<int> cancelled_;
     std::map<int, Callbacks> callbacks_;               // main thread only
     std::map<int, std::shared_ptr<Request>> running_;  // main thread's view, for progress
+    const CurlApi* api_ = nullptr;
+    std::string startError_;
     void* multi_ = nullptr;
     std::atomic<bool> stop_{false};
     int next_ = 1;

@@ -6,9 +6,44 @@
 
 #ifdef YARROWEN_LIBNOTIFY
 #include <libnotify/notify.h>
+
+#include "platform/SharedLibrary.h"
 #endif
 
 namespace yr {
+
+#ifdef YARROWEN_LIBNOTIFY
+// The part of libnotify (and the GLib below it) a reminder needs.
+struct DesktopNotifications::Library {
+    std::unique_ptr<SharedLibrary> handle;
+    decltype(&notify_init) init = nullptr;
+    decltype(&notify_uninit) uninit = nullptr;
+    decltype(&notify_notification_new) create = nullptr;
+    decltype(&notify_notification_show) show = nullptr;
+    decltype(&g_object_unref) unref = nullptr;
+    decltype(&g_error_free) freeError = nullptr;
+
+    static std::unique_ptr<Library> Open(std::string& error) {
+        auto lib = std::make_unique<Library>();
+        lib->handle = SharedLibrary::Open("libnotify.so.4", error);
+        const SharedLibrary* h = lib->handle.get();
+        const bool bound = h && h->Bind(lib->init, "notify_init", error) &&
+                           h->Bind(lib->uninit, "notify_uninit", error) &&
+                           h->Bind(lib->create, "notify_notification_new", error) &&
+                           h->Bind(lib->show, "notify_notification_show", error) &&
+                           h->Bind(lib->unref, "g_object_unref", error) &&
+                           h->Bind(lib->freeError, "g_error_free", error);
+        if (!bound) return nullptr;
+        if (!lib->init("Yarrowen")) {
+            error = "the notification service did not answer";
+            return nullptr;
+        }
+        return lib;
+    }
+};
+#else
+struct DesktopNotifications::Library {};
+#endif
 
 DesktopNotifications::DesktopNotifications() : thread_([this] { Run(); }) {}
 
@@ -20,17 +55,18 @@ DesktopNotifications::~DesktopNotifications() {
     wake_.notify_all();
     thread_.join();
 #ifdef YARROWEN_LIBNOTIFY
-    if (ready_) notify_uninit();
+    if (library_) library_->uninit();
 #endif
 }
 
+// The service itself is reached when the first reminder is due, on the reminder thread.
 bool DesktopNotifications::Initialize() {
 #ifdef YARROWEN_LIBNOTIFY
-    std::lock_guard lock(mutex_);
-    if (!ready_) ready_ = notify_init("Yarrowen");
+    return true;
+#else
+    Log::Info("Desktop notifications are not available");
+    return false;
 #endif
-    if (!ready_) Log::Info("Desktop notifications are not available");
-    return ready_;
 }
 
 void DesktopNotifications::Schedule(std::int32_t id, const std::string& title,
@@ -79,15 +115,21 @@ void DesktopNotifications::Run() {
 
 void DesktopNotifications::Show(const Pending& reminder) {
 #ifdef YARROWEN_LIBNOTIFY
-    if (!ready_) return;
-    NotifyNotification* note =
-        notify_notification_new(reminder.title.c_str(), reminder.message.c_str(), nullptr);
-    GError* error = nullptr;
-    if (!notify_notification_show(note, &error)) {
-        Log::Info(std::string("Reminder not shown: ") + (error ? error->message : "unknown"));
-        if (error) g_error_free(error);
+    if (!library_ && !libraryFailed_) {
+        std::string why;
+        library_ = Library::Open(why);
+        libraryFailed_ = !library_;
+        if (libraryFailed_) Log::Info("Desktop notifications are not available: " + why);
     }
-    g_object_unref(G_OBJECT(note));
+    if (!library_) return;
+    NotifyNotification* note =
+        library_->create(reminder.title.c_str(), reminder.message.c_str(), nullptr);
+    GError* error = nullptr;
+    if (!library_->show(note, &error)) {
+        Log::Info(std::string("Reminder not shown: ") + (error ? error->message : "unknown"));
+        if (error) library_->freeError(error);
+    }
+    library_->unref(note);
 #else
     Log::Info("Reminder not shown (no notification service): " + reminder.title);
 #endif

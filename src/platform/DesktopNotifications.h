@@ -1,7 +1,7 @@
 #pragma once
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -11,8 +11,9 @@
 namespace yr {
 
 // Reminders through the desktop's notification service (libnotify). A thread of its own fires
-// them when due, since the game loop sleeps while the window is minimised. Without libnotify
-// in the build, or without a notification service, reminders are dropped with a log line.
+// them when due, since the game loop sleeps while the window is minimised, and opens libnotify
+// for the first one. Without libnotify in the build or on the machine, or without a
+// notification service, reminders are dropped with a log line.
 class DesktopNotifications : public LocalNotifications {
   public:
     DesktopNotifications();
@@ -31,6 +32,7 @@ class DesktopNotifications : public LocalNotifications {
         std::string message;
         std::chrono::steady_clock::time_point due;
     };
+    struct Library;
     void Run();
     void Show(const Pending& reminder);
 
@@ -38,7 +40,8 @@ class DesktopNotifications : public LocalNotifications {
     std::condition_variable wake_;
     std::vector<Pending> pending_;
     bool stopping_ = false;
-    std::atomic<bool> ready_ = false;
+    std::unique_ptr<Library> library_;  // the reminder thread's, until it is joined
+    bool libraryFailed_ = false;
     std::thread thread_;
 };
 

@@ -1,12 +1,12 @@
 #include "platform/sdl/GameWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "platform/Log.h"
 #include "platform/art/PixelBuffer.h"
+#include "platform/sdl/SdlImageApi.h"
 #include "platform/sdl/SdlRuntime.h"
 
 namespace yr {
@@ -131,8 +131,14 @@ bool GameWindow::SavePng(const std::string& path, std::string& error) const {
     }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                    shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) error = SDL_GetError();
+    if (!ok) {
+        error = SDL_GetError();
+    } else if (const SdlImageApi* image = SdlImageApi::Get(error); !image) {
+        ok = false;
+    } else if (image->SavePNG(shot, path.c_str()) != 0) {
+        ok = false;
+        error = SDL_GetError();
+    }
     SDL_FreeSurface(shot);
     return ok;
 }

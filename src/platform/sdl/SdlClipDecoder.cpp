@@ -1,17 +1,25 @@
 #include "platform/sdl/SdlClipDecoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlImageApi.h"
 
 namespace yr {
 
 std::shared_ptr<Clip> SdlClipDecoder::Decode(const std::string& bytes) {
     if (bytes.empty()) return nullptr;
+    std::string why;
+    const SdlImageApi* image = SdlImageApi::Get(why);
+    if (!image) {
+        Log::Info("No clips without SDL2_image: " + why);
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    IMG_Animation* animation = IMG_LoadAnimation_RW(rw, 1);
+    IMG_Animation* animation = image->LoadAnimation_RW(rw, 1);
     if (!animation) return nullptr;
     auto clip = std::make_shared<Clip>();
     for (int i = 0; i < animation->count; ++i) {
@@ -30,7 +38,7 @@ std::shared_ptr<Clip> SdlClipDecoder::Decode(const std::string& bytes) {
         clip->frameSeconds.push_back(delay > 10 ? delay / 1000.0f : 0.1f);
         clip->frames.push_back(std::move(frame));
     }
-    IMG_FreeAnimation(animation);
+    image->FreeAnimation(animation);
     return clip->FrameCount() > 0 ? clip : nullptr;
 }
 

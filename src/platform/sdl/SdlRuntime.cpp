@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRuntime.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -47,12 +46,10 @@ SdlRuntime::SdlRuntime() {
         return;
     }
     ttf_ = true;
-    img_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     ok_ = true;
 }
 
 SdlRuntime::~SdlRuntime() {
-    if (img_) IMG_Quit();
     if (ttf_) TTF_Quit();
     SDL_Quit();
 }

@@ -20,7 +20,6 @@ class SdlRuntime {
   private:
     bool ok_ = false;
     bool ttf_ = false;
-    bool img_ = false;
     std::string error_;
 };
 
