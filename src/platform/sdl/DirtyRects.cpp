@@ -8,7 +8,7 @@ long Area(const SDL_Rect& r) {
 }
 
 // Drawing one rectangle costs about as much as this many pixels on top of its area.
-constexpr long kRectCost = 4096;
+constexpr long kRectCost = 1024;
 
 }  // namespace
 

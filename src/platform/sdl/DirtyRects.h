@@ -10,7 +10,7 @@ namespace yr {
 // close), down to a handful at most.
 class DirtyRects {
   public:
-    static constexpr int kMaxRects = 12;
+    static constexpr int kMaxRects = 40;
 
     DirtyRects(int outputWidth, int outputHeight) : width_(outputWidth), height_(outputHeight) {}
     void Add(const SDL_Rect& r);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/sdl/DirtyRects.h"
+#include "platform/sdl/SurfaceCompositor.h"
 
 namespace yr {
 namespace {
@@ -88,8 +89,11 @@ void DrawList::Copy(const TextureLru::Entry& texture, const SDL_Rect* src, const
     c.angle = angle;
     c.flipX = flipX;
     const int fromW = src ? src->w : texture.width, fromH = src ? src->h : texture.height;
-    c.resampled = angle != 0.0f || std::lround(dst.w) != fromW || std::lround(dst.h) != fromH ||
-                  dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y);
+    // The software renderer truncates the box to whole pixels: a copy of the source's own size
+    // at a fractional place is a plain blit, whatever the clip.
+    c.resampled = angle != 0.0f || static_cast<int>(dst.w) != fromW ||
+                  static_cast<int>(dst.h) != fromH || std::lround(dst.w) != fromW ||
+                  std::lround(dst.h) != fromH;
     float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
     if (angle != 0.0f) {  // a turned picture stays inside the circle through its corners
         float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
@@ -200,13 +204,16 @@ bool DrawList::Covers(const Command& c, const SDL_Rect& area) {
     return true;
 }
 
-void DrawList::PlayAll(SDL_Renderer* r) const {
+void DrawList::PlayAll(SDL_Renderer* r, SDL_Surface* surface) const {
     SDL_Rect all{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
-    PlayIn(r, all);
+    PlayIn(r, all, surface);
     SDL_RenderSetClipRect(r, nullptr);
 }
 
-void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area) const {
+void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area, SDL_Surface* surface) const {
+    const SurfaceCompositor direct(surface);
+    // What the renderer queued must land before anything is written past it.
+    if (direct.Usable()) SDL_RenderFlush(r);
     bool clipOn = false;
     SDL_Rect clipNow{0, 0, 0, 0};
     bool areaIsAll = area.w >= (1 << 21);
@@ -220,6 +227,7 @@ void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area) const {
         if (!Touches(c.bounds, area)) continue;
         SDL_Rect clip = area;
         if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
+        if (direct.Usable() && direct.Draw(c, clip)) continue;
         bool want = c.clipped || !areaIsAll;
         if (want != clipOn || (want && !SDL_RectEquals(&clip, &clipNow))) {
             SDL_RenderSetClipRect(r, want ? &clip : nullptr);
@@ -227,6 +235,7 @@ void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area) const {
             clipNow = clip;
         }
         Play(r, c);
+        if (direct.Usable()) SDL_RenderFlush(r);
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }

@@ -51,9 +51,11 @@ class DrawList {
                   SDL_Color mod = {255, 255, 255, 255});
 
     const std::vector<Command>& Commands() const { return commands_; }
-    void PlayAll(SDL_Renderer* renderer) const;
+    // With `surface` (the software renderer's own target), what SurfaceCompositor can draw is
+    // written there directly and the rest goes through the renderer.
+    void PlayAll(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
     // Only the commands that touch `area`, clipped to it.
-    void PlayIn(SDL_Renderer* renderer, const SDL_Rect& area) const;
+    void PlayIn(SDL_Renderer* renderer, const SDL_Rect& area, SDL_Surface* surface = nullptr) const;
 
     // The rectangles (output pixels) whose pixels may differ between two recorded frames,
     // merged into a few; empty when both would draw the same picture.

@@ -44,6 +44,7 @@ void GameLoop::AfterFirstFrame() {
 }
 
 void GameLoop::Draw() {
+    renderer_.DrawDirectlyInto(window_.SoftwareSurface());
     renderer_.Draw(game_.GetScene(), window_.View());
 }
 
@@ -51,6 +52,7 @@ void GameLoop::Draw() {
 // screen; other renderers draw whole frames, and none when nothing changed.
 void GameLoop::DrawAndPresent() {
     const Scene& scene = game_.GetScene();
+    renderer_.DrawDirectlyInto(window_.SoftwareSurface());
     int w = window_.OutputWidth(), h = window_.OutputHeight();
     if (!window_.KeepsLastFrame()) {
         if (renderer_.Changed(scene, window_.View(), w, h) || redrawAll_) {

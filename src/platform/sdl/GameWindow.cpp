@@ -122,6 +122,11 @@ void GameWindow::Present(const std::vector<SDL_Rect>& parts) {
         SDL_RenderPresent(renderer_);
 }
 
+SDL_Surface* GameWindow::SoftwareSurface() const {
+    if (rendererName_ != "software") return nullptr;
+    return window_ ? SDL_GetWindowSurface(window_) : surface_;
+}
+
 bool GameWindow::SavePng(const std::string& path, std::string& error) const {
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_ARGB8888);

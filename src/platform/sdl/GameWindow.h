@@ -45,6 +45,9 @@ class GameWindow {
     // A software-drawn window: its surface keeps the last frame, so a frame may redraw and
     // send only what changed.
     bool KeepsLastFrame() const { return window_ && rendererName_ == "software"; }
+    // The surface the software renderer draws into (the window's or the off-screen one), which
+    // plain copies may be written to directly; null for other renderers.
+    SDL_Surface* SoftwareSurface() const;
     int OutputWidth() const { return outputW_; }
     int OutputHeight() const { return outputH_; }
     // Writes what was drawn last to a PNG file; false (with the reason) when it cannot.

@@ -124,7 +124,7 @@ void SceneRenderer::Draw(const Scene& scene, const ViewTransform& view) {
 }
 
 void SceneRenderer::PlayLast() {
-    list_.PlayAll(renderer_);
+    list_.PlayAll(renderer_, direct_);
 }
 
 bool SceneRenderer::Changed(const Scene& scene, const ViewTransform& view, int outputWidth,
@@ -137,7 +137,7 @@ std::vector<SDL_Rect> SceneRenderer::DrawChanges(const Scene& scene, const ViewT
                                                  int outputWidth, int outputHeight) {
     Record(scene, view);
     std::vector<SDL_Rect> changed = DrawList::Changes(previous_, list_, outputWidth, outputHeight);
-    for (const SDL_Rect& r : changed) list_.PlayIn(renderer_, r);
+    for (const SDL_Rect& r : changed) list_.PlayIn(renderer_, r, direct_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     return changed;
 }

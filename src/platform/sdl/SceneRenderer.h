@@ -33,6 +33,8 @@ class SceneRenderer {
     bool Changed(const Scene& scene, const ViewTransform& view, int outputWidth, int outputHeight);
     // Plays the frame recorded last, whole.
     void PlayLast();
+    // The software renderer's own target, written to directly where it can be (null: none).
+    void DrawDirectlyInto(SDL_Surface* surface) { direct_ = surface; }
     // Where a node was drawn in the last frame (output pixels); false when it was not.
     bool LastBox(const Node* node, SDL_FRect& out) const;
 
@@ -65,6 +67,7 @@ class SceneRenderer {
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts
     bool clipOn_ = false;
     SDL_Rect clipNow_{0, 0, 0, 0};
+    SDL_Surface* direct_ = nullptr;
 };
 
 }  // namespace yr

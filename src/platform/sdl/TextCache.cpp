@@ -3,10 +3,21 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/sdl/TextureCache.h"
+
 namespace yr {
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts), lru_(kMaxEntries, kMaxBytes) {}
+
+SDL_Texture* TextCache::Upload(SDL_Surface* rendered) const {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_Texture* texture = TextureCache::CreateArgb(renderer_, argb->w, argb->h);
+    if (texture) SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
+    SDL_FreeSurface(argb);
+    return texture;
+}
 
 const TextureLru::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold,
                                         int wrapWidth, TextAlign align) {
@@ -31,7 +42,7 @@ const TextureLru::Entry* TextCache::Get(const std::string& text, int pixelSize, 
     }
     TextureLru::Entry entry;
     if (s) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        entry.texture = Upload(s);
         entry.width = s->w;
         entry.height = s->h;
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

@@ -7,6 +7,8 @@
 
 struct SDL_Renderer;
 
+struct SDL_Surface;
+
 namespace yr {
 
 // Rendered texts as white textures (tinted when drawn), kept for reuse within a fixed
@@ -27,6 +29,8 @@ class TextCache {
     size_t Bytes() const { return lru_.Bytes(); }
 
   private:
+    SDL_Texture* Upload(SDL_Surface* rendered) const;
+
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextureLru lru_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <vector>
 
 namespace yr {
@@ -12,8 +13,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, SpriteFactory& factory)
 SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const PixelBuffer& pixels) {
     if (pixels.Empty()) return nullptr;
     // ARGB8888 is what both renderers blit fastest; converting once here spares every frame.
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       pixels.Width(), pixels.Height());
+    SDL_Texture* t = CreateArgb(renderer, pixels.Width(), pixels.Height());
     if (!t) return nullptr;
     std::vector<uint8_t> argb(pixels.Bytes8().size());
     SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
@@ -21,6 +21,15 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const PixelBuffer& pix
     SDL_UpdateTexture(t, nullptr, argb.data(), pixels.Pitch());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int height) {
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                          std::strcmp(info.name, "software") == 0;
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                             software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                             width, height);
 }
 
 const TextureLru::Entry* TextureCache::Keep(const std::string& key, const PixelBuffer& pixels) {

@@ -38,6 +38,9 @@ class TextureCache {
     size_t Count() const { return lru_.Count(); }
 
     static SDL_Texture* Upload(SDL_Renderer* renderer, const PixelBuffer& pixels);
+    // An ARGB8888 texture of this size; on the software renderer a streaming one, whose
+    // pixels the window may read to draw them itself (SurfaceCompositor).
+    static SDL_Texture* CreateArgb(SDL_Renderer* renderer, int width, int height);
 
   private:
     const TextureLru::Entry* Make(const std::string& key, const std::string& sprite, bool greyed,

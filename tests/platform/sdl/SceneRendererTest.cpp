@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/ActionRegistry.h"
 #include "platform/SlotLocator.h"
 #include "platform/sdl/SdlTestSupport.h"
 #include "shell/Layout.h"
@@ -123,6 +124,32 @@ TEST(SceneRendererTest, DrawingOnlyTheChangesLeavesTheWholeFramesPicture) {
     EXPECT_GT(framesWithChanges, 0);
     renderer.DrawChanges(game.GetScene(), game.Window().View(), 540, 960);
     EXPECT_TRUE(renderer.DrawChanges(game.GetScene(), game.Window().View(), 540, 960).empty());
+}
+
+// The frames the window writes itself (plain copies straight into the surface) are the frames
+// SDL's software renderer draws: the board with its pop-offs and shadows, and a screen with a
+// scrolling list.
+TEST(SceneRendererTest, DrawingDirectlyIntoTheSurfaceLeavesTheRenderersPicture) {
+    test::OffscreenGame game;
+    SceneRenderer& renderer = game.Loop().Renderer();
+    SDL_Renderer* r = game.Window().Renderer();
+    auto compare = [&](const char* what) {
+        renderer.DrawDirectlyInto(nullptr);
+        renderer.PlayLast();
+        Pixels bySdl(r);
+        renderer.DrawDirectlyInto(game.Window().SoftwareSurface());
+        renderer.PlayLast();
+        Pixels direct(r);
+        EXPECT_EQ(direct.Differing(bySdl), 0) << what;
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        game.Loop().StepAndDraw(frame == 0 ? 120 : 37);
+        compare("the board");
+    }
+    std::vector<ActionArg> none;
+    ASSERT_TRUE(ActionRegistry::Global().Invoke("RuneSelectionMenu.Open", none));
+    game.Loop().StepAndDraw(60);
+    compare("the treat screen");
 }
 
 }  // namespace

@@ -1,0 +1,211 @@
+#include "platform/sdl/SurfaceCompositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace yr {
+namespace {
+
+bool Whole(float v) {
+    return std::floor(v) == v;
+}
+
+// floor(x / 255) for x up to 255 × 255.
+inline uint32_t Div255(uint32_t x) {
+    return ((x + 1) * 257) >> 16;
+}
+
+// SDL's blend of an unmodulated pixel: each channel (alpha as if the source's were 255) is
+// s × a / 256 + d × (255 − a) / 256, rounded down apart; a = 0 keeps d, a = 255 takes s.
+inline uint32_t BlendPlain(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const uint32_t keep = 255 - a;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t sc = shift == 24 ? 255 : (s >> shift) & 255;
+        const uint32_t dc = (d >> shift) & 255;
+        out |= (((sc * a) >> 8) + ((dc * keep) >> 8)) << shift;
+    }
+    return out;
+}
+
+// SDL's blend with colour and alpha modulation: the source is modulated, multiplied by its
+// alpha and laid over d × (255 − a) / 255, each step rounded down.
+inline uint32_t BlendModulated(uint32_t s, uint32_t d, const uint32_t mod[4]) {
+    uint32_t c[4];
+    for (int i = 0; i < 4; ++i) c[i] = Div255(((s >> (8 * i)) & 255) * mod[i]);
+    const uint32_t a = c[3], keep = 255 - a;
+    uint32_t out = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t sc = i == 3 ? a : Div255(c[i] * a);
+        out |= (Div255(((d >> (8 * i)) & 255) * keep) + sc) << (8 * i);
+    }
+    return out;
+}
+
+#ifdef __SSE2__
+inline __m128i Div255(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i wide) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, 0xFF), 0xFF);
+}
+
+inline __m128i BlendPlain4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_srli_epi32(s, 24);
+    const __m128i none = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i full = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+    const __m128i sOpaque = _mm_or_si128(s, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m128i all = _mm_set1_epi16(255);
+    auto half = [&](__m128i sw, __m128i dw, __m128i aw) {
+        __m128i left = _mm_srli_epi16(_mm_mullo_epi16(sw, aw), 8);
+        __m128i right = _mm_srli_epi16(_mm_mullo_epi16(dw, _mm_sub_epi16(all, aw)), 8);
+        return _mm_add_epi16(left, right);
+    };
+    const __m128i slo = _mm_unpacklo_epi8(sOpaque, zero), shi = _mm_unpackhi_epi8(sOpaque, zero);
+    const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+    const __m128i alo = SpreadAlpha(_mm_unpacklo_epi8(s, zero));
+    const __m128i ahi = SpreadAlpha(_mm_unpackhi_epi8(s, zero));
+    __m128i mixed = _mm_packus_epi16(half(slo, dlo, alo), half(shi, dhi, ahi));
+    mixed = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(none, full), mixed),
+                         _mm_or_si128(_mm_and_si128(none, d), _mm_and_si128(full, s)));
+    return mixed;
+}
+
+inline __m128i BlendModulated4(__m128i s, __m128i d, __m128i mod) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i all = _mm_set1_epi16(255);
+    auto half = [&](__m128i sw, __m128i dw) {
+        const __m128i c = Div255(_mm_mullo_epi16(sw, mod));
+        const __m128i a = SpreadAlpha(c);
+        __m128i premultiplied = Div255(_mm_mullo_epi16(c, a));
+        premultiplied =
+            _mm_or_si128(_mm_andnot_si128(alphaLanes, premultiplied), _mm_and_si128(alphaLanes, c));
+        const __m128i under = Div255(_mm_mullo_epi16(dw, _mm_sub_epi16(all, a)));
+        return _mm_add_epi16(under, premultiplied);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                            half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+}
+#endif
+
+void BlendRow(const uint32_t* src, uint32_t* dst, int count, bool modulated,
+              const uint32_t mod[4]) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i modWide = _mm_set_epi16(static_cast<short>(mod[3]), static_cast<short>(mod[2]),
+                                          static_cast<short>(mod[1]), static_cast<short>(mod[0]),
+                                          static_cast<short>(mod[3]), static_cast<short>(mod[2]),
+                                          static_cast<short>(mod[1]), static_cast<short>(mod[0]));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i out = modulated ? BlendModulated4(s, d, modWide) : BlendPlain4(s, d);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = modulated ? BlendModulated(src[i], dst[i], mod) : BlendPlain(src[i], dst[i]);
+}
+
+bool ClipTo(SDL_Rect& rect, const SDL_Rect& clip) {
+    return SDL_IntersectRect(&rect, &clip, &rect) == SDL_TRUE;
+}
+
+}  // namespace
+
+SurfaceCompositor::SurfaceCompositor(SDL_Surface* target) {
+    if (target && target->pixels && !SDL_MUSTLOCK(target) && target->format &&
+        (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+         target->format->format == SDL_PIXELFORMAT_RGB888))
+        target_ = target;
+}
+
+bool SurfaceCompositor::Draw(const DrawList::Command& c, const SDL_Rect& clip) const {
+    if (!target_) return false;
+    SDL_Rect limit = clip;
+    const SDL_Rect surface{0, 0, target_->w, target_->h};
+    if (!ClipTo(limit, surface) || (c.clipped && !ClipTo(limit, c.clip))) return true;
+    switch (c.kind) {
+        case DrawList::Command::Kind::Fill:
+            return Fill(c, limit);
+        case DrawList::Command::Kind::Copy:
+            return Copy(c, limit);
+        case DrawList::Command::Kind::Geometry:
+            return false;
+    }
+    return false;
+}
+
+bool SurfaceCompositor::Fill(const DrawList::Command& c, const SDL_Rect& limit) const {
+    if (c.blend || !Whole(c.dst.x) || !Whole(c.dst.y) || !Whole(c.dst.w) || !Whole(c.dst.h))
+        return false;
+    SDL_Rect box{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                 static_cast<int>(c.dst.h)};
+    if (!ClipTo(box, limit)) return true;
+    // Written here rather than through SDL_FillRect, which keeps to the clip SDL left set.
+    const Uint32 pixel =
+        SDL_MapRGBA(target_->format, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+    auto* to = static_cast<uint8_t*>(target_->pixels) +
+               static_cast<size_t>(box.y) * target_->pitch + static_cast<size_t>(box.x) * 4;
+    for (int row = 0; row < box.h; ++row)
+        std::fill_n(reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * target_->pitch),
+                    box.w, pixel);
+    return true;
+}
+
+bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) const {
+    if (c.angle != 0.0f || c.flipX || !c.texture) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_GetTextureBlendMode(c.texture, &mode) != 0)
+        return false;
+    const bool modulated =
+        c.colour.r != 255 || c.colour.g != 255 || c.colour.b != 255 || c.colour.a != 255;
+    if (mode != SDL_BLENDMODE_BLEND && (mode != SDL_BLENDMODE_NONE || modulated)) return false;
+    const SDL_Rect src = c.hasSrc ? c.src : SDL_Rect{0, 0, tw, th};
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw ||
+        src.y + src.h > th)
+        return false;
+    // The software renderer truncates the box to whole pixels; another size is a scaled copy.
+    SDL_Rect box{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                 static_cast<int>(c.dst.h)};
+    if (box.w != src.w || box.h != src.h) return false;
+    SDL_Rect drawn = box;
+    if (!ClipTo(drawn, limit)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
+    const uint32_t mod[4] = {c.colour.b, c.colour.g, c.colour.r, c.colour.a};
+    const auto* from = static_cast<const uint8_t*>(pixels) +
+                       static_cast<size_t>(src.y + drawn.y - box.y) * pitch +
+                       static_cast<size_t>(src.x + drawn.x - box.x) * 4;
+    auto* to = static_cast<uint8_t*>(target_->pixels) +
+               static_cast<size_t>(drawn.y) * target_->pitch + static_cast<size_t>(drawn.x) * 4;
+    for (int row = 0; row < drawn.h; ++row) {
+        const auto* s = reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(row) * pitch);
+        auto* d = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * target_->pitch);
+        if (mode == SDL_BLENDMODE_NONE)
+            std::memcpy(d, s, static_cast<size_t>(drawn.w) * 4);
+        else
+            BlendRow(s, d, drawn.w, modulated, mod);
+    }
+    SDL_UnlockTexture(c.texture);
+    return true;
+}
+
+}  // namespace yr
