@@ -1,5 +1,9 @@
 #include "platform/CurlHttpClient.h"
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/CurlApi.h"
 #include "platform/Log.h"
 
@@ -40,6 +44,32 @@ int Progress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_
     return 0;
 }
 
+// A plain local file asked for with GET; anything else (file names on other hosts included) is
+// libcurl's.
+bool IsLocalFile(const CurlHttpClient::Request& request) {
+    if (request.post || request.url.rfind("file://", 0) != 0) return false;
+    const std::string rest = request.url.substr(7);
+    return rest.rfind('/', 0) == 0 || rest.rfind("localhost/", 0) == 0;
+}
+
+// The path of a local file address, with %XX escapes decoded.
+std::string LocalFilePath(const std::string& url) {
+    std::string rest = url.substr(7);
+    if (rest.rfind("localhost/", 0) == 0) rest = rest.substr(9);
+    std::string path;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '%' && i + 2 < rest.size() &&
+            std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+            path += static_cast<char>(std::stoi(rest.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += rest[i];
+        }
+    }
+    return path;
+}
+
 }  // namespace
 
 CurlHttpClient::CurlHttpClient() : CurlHttpClient(Limits{}) {}
@@ -47,25 +77,39 @@ CurlHttpClient::CurlHttpClient() : CurlHttpClient(Limits{}) {}
 CurlHttpClient::CurlHttpClient(Limits limits) : limits_(limits) {}
 
 CurlHttpClient::~CurlHttpClient() {
-    if (!multi_) return;
-    stop_ = true;
-    api_->multi_wakeup(static_cast<CURLM*>(multi_));
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    Wake();
     worker_.join();
-    api_->multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) api_->multi_cleanup(static_cast<CURLM*>(multi_.load()));
 }
 
-// The library and the worker come with the first request.
-bool CurlHttpClient::Started() {
+void CurlHttpClient::Wake() {
+    wake_.notify_all();
+    if (void* multi = multi_.load()) api_->multi_wakeup(static_cast<CURLM*>(multi));
+}
+
+// On the worker, for the first request that needs the network; false with `error` set when
+// libcurl cannot be had.
+bool CurlHttpClient::NetworkReady(std::string& error) {
     if (multi_) return true;
-    if (!startError_.empty()) return false;
-    api_ = CurlApi::Get(startError_);
-    if (api_) multi_ = api_->multi_init();
-    if (!multi_) {
-        if (startError_.empty()) startError_ = "libcurl could not start a transfer";
-        Log::Error("No network requests: " + startError_);
+    if (!networkError_.empty()) {
+        error = networkError_;
         return false;
     }
-    worker_ = std::thread([this] { Run(); });
+    const CurlApi* api = CurlApi::Get(networkError_);
+    void* multi = api ? api->multi_init() : nullptr;
+    if (!multi) {
+        if (networkError_.empty()) networkError_ = "libcurl could not start a transfer";
+        Log::Info("No network requests: " + networkError_);
+        error = networkError_;
+        return false;
+    }
+    api_ = api;
+    multi_ = multi;
     return true;
 }
 
@@ -74,17 +118,13 @@ int CurlHttpClient::Submit(std::shared_ptr<Request> request, Callbacks callbacks
     request->maxBody = limits_.maxBodyBytes;
     callbacks_[request->id] = std::move(callbacks);
     running_[request->id] = request;
-    if (!Started()) {  // fails on the next poll, as any other request that cannot be made
-        request->result.error = startError_;
-        std::lock_guard<std::mutex> lock(mutex_);
-        finished_.push_back(request);
-        return request->id;
-    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         incoming_.push_back(request);
     }
-    api_->multi_wakeup(static_cast<CURLM*>(multi_));
+    // The worker comes with the first request.
+    if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+    Wake();
     return request->id;
 }
 
@@ -136,47 +176,131 @@ void CurlHttpClient::Poll() {
     }
 }
 
-void CurlHttpClient::Run() {
-    auto* multi = static_cast<CURLM*>(multi_);
+void CurlHttpClient::Finish(std::shared_ptr<Request> request) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_.push_back(std::move(request));
+}
+
+// A local file is read here, as libcurl would read it, without loading libcurl for it.
+void CurlHttpClient::ReadLocalFile(Request& request) const {
+    HttpResult& result = request.result;
+    const std::string path = LocalFilePath(request.url);
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!in || ec || !std::filesystem::is_regular_file(path, ec)) {
+        result.error = "Couldn't read a file:// file";
+        return;
+    }
+    if (size > request.maxBody) {
+        result.error = "the answer is larger than " + std::to_string(request.maxBody) + " bytes";
+        return;
+    }
+    result.body.resize(static_cast<size_t>(size));
+    if (!in.read(result.body.data(), static_cast<std::streamsize>(size))) {
+        result.body.clear();
+        result.error = "Couldn't read a file:// file";
+        return;
+    }
+    request.total = size;
+    request.received = size;
+    result.ok = true;
+}
+
+void CurlHttpClient::StartTransfer(const std::shared_ptr<Request>& request,
+                                   std::map<void*, std::shared_ptr<Request>>& active) {
     const CurlApi& curl = *api_;
-    std::map<CURL*, std::shared_ptr<Request>> active;
-    while (!stop_) {
+    CURL* easy = curl.easy_init();
+    request->easy = easy;
+    curl.easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT, limits_.totalSeconds);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl.easy_setopt(easy, CURLOPT_XFERINFODATA, request.get());
+    if (request->post) {
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request->body.c_str());
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request->body.size()));
+    }
+    curl.multi_add_handle(static_cast<CURLM*>(multi_.load()), easy);
+    active[easy] = request;
+}
+
+void CurlHttpClient::FinishTransfers(std::map<void*, std::shared_ptr<Request>>& active) {
+    const CurlApi& curl = *api_;
+    auto* multi = static_cast<CURLM*>(multi_.load());
+    int left = 0;
+    while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        auto found = active.find(easy);
+        if (found == active.end()) continue;
+        std::shared_ptr<Request> request = found->second;
+        HttpResult& result = request->result;
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+        const CURLcode code = message->data.result;
+        if (request->tooLarge) {
+            result.error =
+                "the answer is larger than " + std::to_string(request->maxBody) + " bytes";
+            result.body.clear();
+        } else if (code != CURLE_OK) {
+            result.error = curl.easy_strerror(code);
+        } else if (request->url.rfind("file:", 0) == 0) {
+            result.ok = true;  // a file has no status
+        } else if (result.status < 200 || result.status >= 300) {
+            result.error = "the server answered " + std::to_string(result.status);
+        } else {
+            result.ok = true;
+        }
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
+        active.erase(found);
+        Finish(std::move(request));
+    }
+}
+
+void CurlHttpClient::Run() {
+    std::map<void*, std::shared_ptr<Request>> active;
+    for (;;) {
         std::deque<std::shared_ptr<Request>> incoming;
         std::set<int> cancelled;
         {
-            std::lock_guard<std::mutex> lock(mutex_);
+            std::unique_lock<std::mutex> lock(mutex_);
+            // Without transfers under way there is nothing for libcurl to wait on.
+            if (active.empty())
+                wake_.wait(lock,
+                           [this] { return stop_ || !incoming_.empty() || !cancelled_.empty(); });
+            if (stop_) break;
             incoming.swap(incoming_);
             cancelled.swap(cancelled_);
         }
         for (auto& request : incoming) {
             if (cancelled.count(request->id)) continue;
-            CURL* easy = curl.easy_init();
-            request->easy = easy;
-            curl.easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-            curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-            curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-            curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-            curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-            curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits_.connectSeconds);
-            curl.easy_setopt(easy, CURLOPT_TIMEOUT, limits_.totalSeconds);
-            curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-            curl.easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
-            curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-            curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, Progress);
-            curl.easy_setopt(easy, CURLOPT_XFERINFODATA, request.get());
-            if (request->post) {
-                curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request->body.c_str());
-                curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE,
-                                 static_cast<long>(request->body.size()));
+            std::string error;
+            if (IsLocalFile(*request)) {
+                ReadLocalFile(*request);
+                Finish(std::move(request));
+            } else if (!NetworkReady(error)) {
+                request->result.error = error;
+                Finish(std::move(request));
+            } else {
+                StartTransfer(request, active);
             }
-            curl.multi_add_handle(multi, easy);
-            active[easy] = request;
         }
+        if (!multi_) continue;
+        const CurlApi& curl = *api_;
+        auto* multi = static_cast<CURLM*>(multi_.load());
         for (auto it = active.begin(); it != active.end();) {
             if (cancelled.count(it->second->id)) {
-                curl.multi_remove_handle(multi, it->first);
-                curl.easy_cleanup(it->first);
+                curl.multi_remove_handle(multi, static_cast<CURL*>(it->first));
+                curl.easy_cleanup(static_cast<CURL*>(it->first));
                 it = active.erase(it);
             } else {
                 ++it;
@@ -184,40 +308,13 @@ void CurlHttpClient::Run() {
         }
         int running = 0;
         curl.multi_perform(multi, &running);
-        int left = 0;
-        while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            CURL* easy = message->easy_handle;
-            auto found = active.find(easy);
-            if (found == active.end()) continue;
-            std::shared_ptr<Request> request = found->second;
-            HttpResult& result = request->result;
-            curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
-            const CURLcode code = message->data.result;
-            if (request->tooLarge) {
-                result.error =
-                    "the answer is larger than " + std::to_string(request->maxBody) + " bytes";
-                result.body.clear();
-            } else if (code != CURLE_OK) {
-                result.error = curl.easy_strerror(code);
-            } else if (request->url.rfind("file:", 0) == 0) {
-                result.ok = true;  // a file has no status
-            } else if (result.status < 200 || result.status >= 300) {
-                result.error = "the server answered " + std::to_string(result.status);
-            } else {
-                result.ok = true;
-            }
-            curl.multi_remove_handle(multi, easy);
-            curl.easy_cleanup(easy);
-            active.erase(found);
-            std::lock_guard<std::mutex> lock(mutex_);
-            finished_.push_back(std::move(request));
-        }
-        curl.multi_poll(multi, nullptr, 0, 100, nullptr);
+        FinishTransfers(active);
+        if (!active.empty()) curl.multi_poll(multi, nullptr, 0, 100, nullptr);
     }
+    if (!multi_) return;
     for (auto& [easy, _] : active) {
-        curl.multi_remove_handle(multi, easy);
-        curl.easy_cleanup(easy);
+        api_->multi_remove_handle(static_cast<CURLM*>(multi_.load()), static_cast<CURL*>(easy));
+        api_->easy_cleanup(static_cast<CURL*>(easy));
     }
 }
 

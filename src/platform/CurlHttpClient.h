@@ -15,8 +15,9 @@ namespace yr {
 struct CurlApi;
 
 // The real client: libcurl's multi interface on a worker thread of its own, so that name
-// look-ups, TLS and slow servers never touch the frame loop. The library and the thread start
-// with the first request; without libcurl every request fails with the reason. Only http, https and
+// look-ups, TLS and slow servers never touch the frame loop. The thread starts with the first
+// request and libcurl with the first that needs the network (local files are read by the
+// worker itself); without libcurl such requests fail with the reason. Only http, https and
 // file addresses are taken; answers past `maxBodyBytes` fail instead of filling memory.
 class CurlHttpClient : public HttpClient {
   public:
@@ -43,8 +44,14 @@ class CurlHttpClient : public HttpClient {
         HttpProgress progress;
     };
     int Submit(std::shared_ptr<Request> request, Callbacks callbacks);
-    bool Started();
+    void Wake();
     void Run();
+    bool NetworkReady(std::string& error);
+    void Finish(std::shared_ptr<Request> request);
+    void ReadLocalFile(Request& request) const;
+    void StartTransfer(const std::shared_ptr<Request>& request,
+                       std::map<void*, std::shared_ptr<Request>>& active);
+    void FinishTransfers(std::map<void*, std::shared_ptr<Request>>& active);
 
     Limits limits_;
     std::mutex mutex_;
@@ -53,10 +60,11 @@ class CurlHttpClient : public HttpClient {
     std::set<int> cancelled_;
     std::map<int, Callbacks> callbacks_;               // main thread only
     std::map<int, std::shared_ptr<Request>> running_;  // main thread's view, for progress
-    const CurlApi* api_ = nullptr;
-    std::string startError_;
-    void* multi_ = nullptr;
-    std::atomic<bool> stop_{false};
+    std::condition_variable wake_;
+    const CurlApi* api_ = nullptr;  // the worker's, once it needs the network
+    std::string networkError_;      // the worker's
+    std::atomic<void*> multi_{nullptr};
+    bool stop_ = false;  // under the mutex
     int next_ = 1;
     std::thread worker_;
 };

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -125,6 +129,54 @@ TEST(CurlHttpClientTest, OnlyWebAndFileAddressesAreFetched) {
     });
     ASSERT_TRUE(PollUntil(client, done));
     EXPECT_FALSE(result.ok);
+}
+
+// Local files are read by the client itself: their bytes, escapes in the name, and the same
+// failures as for an answer from a server.
+TEST(CurlHttpClientTest, LocalFilesArriveWholeOrFailWithTheReason) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("yarrowen-file-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string bytes("GIF89a\0\x01\x02 clip", 16);
+    std::ofstream(dir / "a clip.gif", std::ios::binary) << bytes;
+    struct Case {
+        std::string url;
+        bool ok;
+        std::string error;
+    };
+    const std::string base = "file://" + dir.string();
+    const Case cases[] = {
+        {base + "/a clip.gif", true, ""},
+        {base + "/a%20clip.gif", true, ""},
+        {"file://localhost" + dir.string() + "/a clip.gif", true, ""},
+        {base + "/missing.gif", false, "Couldn't read a file:// file"},
+        {base, false, "Couldn't read a file:// file"},  // a folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        CurlHttpClient client;
+        bool done = false;
+        HttpResult result;
+        client.Get(c.url, [&](const HttpResult& r) {
+            result = r;
+            done = true;
+        });
+        ASSERT_TRUE(PollUntil(client, done));
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.error, c.error);
+        if (c.ok) EXPECT_EQ(result.body, bytes);
+    }
+    CurlHttpClient small({10, 60, 8});
+    bool done = false;
+    HttpResult result;
+    small.Get(base + "/a clip.gif", [&](const HttpResult& r) {
+        result = r;
+        done = true;
+    });
+    ASSERT_TRUE(PollUntil(small, done));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "the answer is larger than 8 bytes");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -108,8 +108,17 @@ void BlendRow(const uint32_t* src, uint32_t* dst, int count, bool modulated,
                                           static_cast<short>(mod[1]), static_cast<short>(mod[0]),
                                           static_cast<short>(mod[3]), static_cast<short>(mod[2]),
                                           static_cast<short>(mod[1]), static_cast<short>(mod[0]));
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(255);
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // Sprites are mostly clear or solid: four clear pixels leave the row as it is (with or
+        // without a colour change), four solid ones of a plain copy replace it.
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        if (!modulated && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         const __m128i out = modulated ? BlendModulated4(s, d, modWide) : BlendPlain4(s, d);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
