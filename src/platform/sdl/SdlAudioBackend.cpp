@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
+#include "platform/sdl/MusicCache.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,7 +17,7 @@ int Volume(float v) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend(std::string musicFolder) : musicFolder_(std::move(musicFolder)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("No audio device (") + SDL_GetError() + "): playing silently");
         return;
@@ -113,7 +115,8 @@ void SdlAudioBackend::PlayMusic(const std::string& /*clip*/, float volume) {
 // never holds up the first frame nor takes a core from it.
 void SdlAudioBackend::Update() {
     if (device_ && !musicSamples_ && !musicPcm_.valid())
-        musicPcm_ = std::async(std::launch::async, [] { return SoundSynth::Music(); });
+        musicPcm_ = std::async(std::launch::async,
+                               [folder = musicFolder_] { return MusicCache(folder).Load(); });
     if (wantMusic_ && !musicPlaying_) StartMusic();
 }
 

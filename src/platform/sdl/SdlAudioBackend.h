@@ -19,7 +19,8 @@ namespace yr {
 // silently after one log line.
 class SdlAudioBackend : public AudioBackend {
   public:
-    SdlAudioBackend();
+    // `musicFolder` keeps the synthesised music loop between starts ("": made every time).
+    explicit SdlAudioBackend(std::string musicFolder = "");
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -62,6 +63,7 @@ class SdlAudioBackend : public AudioBackend {
     float musicVolume_ = 1.0f;
     std::map<std::string, Samples> clips_;
     Samples musicSamples_;
+    std::string musicFolder_;
     std::future<PcmClip> musicPcm_;
     // Read and written by the device's thread under SDL's audio lock.
     Voice voices_[kVoices];

@@ -54,7 +54,7 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         std::cerr << "cannot open a window: " << error << " (try --headless)\n";
         return 1;
     }
-    SdlAudioBackend audio;
+    SdlAudioBackend audio(options.dataDir);
     SdlDeviceInfo device(options.dataDir);
     std::unique_ptr<GameHost> game = makeGame(&audio, &device);
     game->Start();
