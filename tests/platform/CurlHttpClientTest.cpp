@@ -137,7 +137,8 @@ TEST(CurlHttpClientTest, LocalFilesArriveWholeOrFailWithTheReason) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("yarrowen-file-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const std::string bytes("GIF89a\0\x01\x02 clip", 16);
+    const char raw[] = "GIF89a\0\x01\x02 clip";
+    const std::string bytes(raw, sizeof raw - 1);
     std::ofstream(dir / "a clip.gif", std::ios::binary) << bytes;
     struct Case {
         std::string url;
