@@ -1,9 +1,9 @@
 #include "platform/sdl/MusicCache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/AtomicFile.h"
 #include "platform/audio/SoundSynth.h"
@@ -52,9 +52,11 @@ PcmClip MusicCache::Load() const {
 
 // Magic, rate, count, samples, checksum: anything short, long or changed is made anew.
 bool MusicCache::Read(PcmClip& clip) const {
-    std::ifstream in(Path(), std::ios::binary);
+    std::ifstream in(Path(), std::ios::binary | std::ios::ate);
     if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
     size_t at = sizeof kMagic;
     int32_t rate = 0;
     uint32_t count = 0;

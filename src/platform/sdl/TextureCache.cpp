@@ -63,7 +63,8 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
     Asked& asked = asked_[key];
     bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
     asked.frame = frame_;
-    if (!steady || exactThisFrame_ >= kExactPerFrame) return nullptr;
+    const bool first = FirstFrame() && look.width * look.height <= kFirstFrameExactArea;
+    if (!first && (!steady || exactThisFrame_ >= kExactPerFrame)) return nullptr;
     ++exactThisFrame_;
     asked_.erase(key);
     return Keep(key, PanelArt::Draw(look));
@@ -79,7 +80,8 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
         Asked& asked = asked_[base];
         bool steady = asked.width == width && asked.height == height && asked.frame + 1 >= frame_;
         asked = {width, height, frame_};
-        if (steady && exactThisFrame_ < kExactPerFrame) {
+        if ((FirstFrame() && width * height <= kFirstFrameExactArea) ||
+            (steady && exactThisFrame_ < kExactPerFrame)) {
             ++exactThisFrame_;
             return Make(key, sprite, greyed, faded, width, height);
         }
