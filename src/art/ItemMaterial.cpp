@@ -8,9 +8,9 @@ namespace yr {
 
 void ItemMaterial::Register(ImageLookRegistry& registry) {
     registry.RegisterChooser("item slot", [](const Image& image, ImageLook& look) {
-        std::string normal = image.GetTexture("_NormalTex");
+        const std::string& normal = image.GetTexture("_NormalTex");
         if (normal.empty()) return false;
-        std::string blink = image.GetTexture("_BlinkTex");
+        const std::string& blink = image.GetTexture("_BlinkTex");
         look.sprite = image.GetFloat("_Blink") > 0.5f && !blink.empty() ? blink : normal;
         // An empty slot looks empty: no faded item, and so no level badge either.
         look.hidden = image.floats.count("_Active") && image.GetFloat("_Active") < 0.5f;

@@ -36,9 +36,11 @@ class Image : public Component {
         auto it = colours.find(name);
         return it == colours.end() ? fallback : it->second;
     }
-    std::string GetTexture(const std::string& name) const {
+    // Asked for by the painter every frame: a reference, no copy.
+    const std::string& GetTexture(const std::string& name) const {
+        static const std::string kNone;
         auto it = textures.find(name);
-        return it == textures.end() ? std::string() : it->second;
+        return it == textures.end() ? kNone : it->second;
     }
 };
 

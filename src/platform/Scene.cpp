@@ -241,10 +241,33 @@ Node* Scene::FindNode(const std::string& name) const {
 }
 
 namespace {
+bool Shown(const std::unique_ptr<Node>& n) {
+    return !n->IsDestroyed() && n->ActiveSelf();
+}
+
 void CollectDrawOrder(const std::vector<std::unique_ptr<Node>>& nodes, std::vector<Node*>& out) {
+    // Children mostly stand in their z order already: then no sorted copy is needed.
+    bool ordered = true;
+    const Node* last = nullptr;
+    for (auto& n : nodes) {
+        if (!Shown(n)) continue;
+        if (last && n->z < last->z) {
+            ordered = false;
+            break;
+        }
+        last = n.get();
+    }
+    if (ordered) {
+        for (auto& n : nodes) {
+            if (!Shown(n)) continue;
+            out.push_back(n.get());
+            CollectDrawOrder(n->Children(), out);
+        }
+        return;
+    }
     std::vector<Node*> sorted;
     for (auto& n : nodes) {
-        if (!n->IsDestroyed() && n->ActiveSelf()) sorted.push_back(n.get());
+        if (Shown(n)) sorted.push_back(n.get());
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](Node* a, Node* b) { return a->z < b->z; });
     for (Node* n : sorted) {
@@ -256,7 +279,9 @@ void CollectDrawOrder(const std::vector<std::unique_ptr<Node>>& nodes, std::vect
 
 std::vector<Node*> Scene::DrawOrder() const {
     std::vector<Node*> out;
+    out.reserve(lastDrawOrderSize_);
     CollectDrawOrder(roots_, out);
+    lastDrawOrderSize_ = out.size();
     return out;
 }
 

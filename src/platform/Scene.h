@@ -15,7 +15,7 @@ class Camera;
 // Owns the nodes of the running game and drives their components: lifecycle calls in
 // creation order, one Update per frame, the routine scheduler, pause and quit.
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -71,7 +71,7 @@ public:
     void StopRoutinesOf(const Component* owner);
     size_t RunningRoutines() const;
 
-private:
+  private:
     friend class Node;
     friend class Component;
     void Register(Component* c);
@@ -94,6 +94,7 @@ private:
     uint64_t activeVersion_ = 1;
     mutable Camera* camera_ = nullptr;
     mutable uint64_t cameraVersion_ = 0;
+    mutable size_t lastDrawOrderSize_ = 0;  // the draw order is built anew each frame
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> updating_;    // those that may still have an Update, in order

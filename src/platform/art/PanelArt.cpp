@@ -15,13 +15,34 @@ unsigned Byte(float v) {
 
 }  // namespace
 
+// Built for every panel of every frame, so without printf: the sizes in tenths and the shine
+// in hundredths, as the cache tells panels apart.
 std::string PanelLook::Key() const {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "panel:%dx%d:%.1f:%.1f:%02x%02x%02x%02x:%02x%02x%02x%02x:%.2f",
-                  width, height, radius, rim, Byte(fill.r), Byte(fill.g), Byte(fill.b),
-                  Byte(fill.a), Byte(rimColour.r), Byte(rimColour.g), Byte(rimColour.b),
-                  Byte(rimColour.a), shine);
-    return buf;
+    std::string key = "panel:";
+    key.reserve(64);
+    auto number = [&key](long value) { key += std::to_string(value); };
+    auto colour = [&key](const Color& c) {
+        static const char kHex[] = "0123456789abcdef";
+        for (float channel : {c.r, c.g, c.b, c.a}) {
+            const int b = Byte(channel);
+            key += kHex[b >> 4];
+            key += kHex[b & 15];
+        }
+    };
+    number(width);
+    key += 'x';
+    number(height);
+    for (float tenths : {radius, rim}) {
+        key += ':';
+        number(std::lround(tenths * 10.0f));
+    }
+    key += ':';
+    colour(fill);
+    key += ':';
+    colour(rimColour);
+    key += ':';
+    number(std::lround(shine * 100.0f));
+    return key;
 }
 
 PixelBuffer PanelArt::Draw(const PanelLook& look) {

@@ -13,7 +13,7 @@ class Component;
 // none of them and now cost one lookup.
 class PaintKinds {
   public:
-    enum Kind : uint8_t {
+    enum Kind : uint16_t {
         kImage = 1,
         kButton = 2,
         kOutline = 4,
@@ -22,11 +22,13 @@ class PaintKinds {
         kTextInput = 32,
         kLabel = 64,
         kParticles = 128,
+        kAnimator = 256,  // what the renderer measures by, not paints
+        kScrollView = 512,
     };
-    uint8_t Of(const Component& c);
+    uint16_t Of(const Component& c);
 
   private:
-    std::unordered_map<const std::type_info*, uint8_t> kinds_;
+    std::unordered_map<const std::type_info*, uint16_t> kinds_;
 };
 
 }  // namespace yr

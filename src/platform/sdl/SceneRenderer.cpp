@@ -33,7 +33,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, Tex
 void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTransform& view,
                             double time) {
     NodeState state;
-    if (auto it = states_.find(node.Parent()); node.Parent() && it != states_.end()) {
+    if (auto it = states_.find(node.Parent());
+        node.Parent() && it != states_.end() && it->second.frame == frame_) {
         state.affine = it->second.affine;
         state.clipped = it->second.childClipped;
         state.clip = it->second.childClip;
@@ -48,20 +49,30 @@ void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTr
     Vec2 c = view.ToOutput(centre);
     Vec2 s = size * view.scale;
 
+    // One look at the node's components for what measuring needs.
+    const Animator* animator = nullptr;
+    const ScrollView* scrollView = nullptr;
+    for (const auto& c : node.Components()) {
+        const uint16_t kinds = kinds_.Of(*c);
+        if ((kinds & PaintKinds::kAnimator) && !animator)
+            animator = static_cast<const Animator*>(c.get());
+        if ((kinds & PaintKinds::kScrollView) && !scrollView)
+            scrollView = static_cast<const ScrollView*>(c.get());
+    }
     // This node's own tween applies first, then those of its ancestors.
-    if (auto* anim = node.GetComponent<Animator>();
-        anim && anim->Enabled() && !anim->State().empty()) {
-        std::string stateName = anim->State();
+    if (const Animator* anim = animator; anim && anim->Enabled() && !anim->State().empty()) {
+        static const std::string kClose = "Close";
+        const std::string* stateName = &anim->State();
         double start = anim->StateStartTime();
         // A screen closes by clearing its "Open" flag: play "Close" from the frame that
         // first shows the flag cleared.
-        if (stateName == "Open" && !anim->GetBool("Open")) {
+        if (*stateName == "Open" && !anim->GetBool("Open")) {
             auto seen = closing_.find(anim);
             start = seen != closing_.end() ? seen->second : time;
             closingNow_[anim] = start;
-            stateName = "Close";
+            stateName = &kClose;
         }
-        TweenEffect e = TweenRegistry::Global().Effect(stateName, time - start);
+        TweenEffect e = TweenRegistry::Global().Effect(*stateName, time - start);
         Affine own{e.scale, c * (1 - e.scale) + e.offset * view.scale, e.alpha};
         Affine& parent = state.affine;
         state.affine = {own.s * parent.s, own.t * parent.s + parent.t, own.alpha * parent.alpha};
@@ -79,13 +90,14 @@ void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTr
     state.childClipped = state.clipped;
     state.childClip = state.clip;
     // A scroll view's own picture is not clipped; what it holds is.
-    if (auto* scroll = node.GetComponent<ScrollView>(); scroll && scroll->Enabled()) {
+    if (scrollView && scrollView->Enabled()) {
         const SDL_FRect& r = state.box.rect;
         SDL_Rect mine{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                       static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
         state.childClip = state.clipped ? Intersect(state.clip, mine) : mine;
         state.childClipped = true;
     }
+    state.frame = frame_;
     states_[&node] = state;
 }
 
@@ -149,7 +161,10 @@ void SceneRenderer::Record(const Scene& scene, const ViewTransform& view) {
     previous_.Swap(list_);
     list_.Clear();
     RecordBackdrop(view);
-    states_.clear();
+    // The states are kept from frame to frame (refilled, not reallocated); those of nodes no
+    // longer drawn are dropped now and then.
+    if (++frame_ % 600 == 0)
+        std::erase_if(states_, [this](const auto& s) { return s.second.frame + 1 < frame_; });
     clipOn_ = false;
     const Camera* camera = scene.MainCamera();
     double time = Time::GameTime();
@@ -170,7 +185,7 @@ void SceneRenderer::Record(const Scene& scene, const ViewTransform& view) {
 
 bool SceneRenderer::LastBox(const Node* node, SDL_FRect& out) const {
     auto it = states_.find(node);
-    if (it == states_.end()) return false;
+    if (it == states_.end() || it->second.frame != frame_) return false;
     out = it->second.box.rect;
     return true;
 }

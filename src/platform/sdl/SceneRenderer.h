@@ -4,6 +4,7 @@
 
 #include "platform/sdl/DrawBox.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/PaintKinds.h"
 #include "platform/sdl/ViewTransform.h"
 #include "platform/sdl/WidgetPainter.h"
 
@@ -51,6 +52,7 @@ class SceneRenderer {
         bool childClipped = false;
         SDL_Rect childClip{0, 0, 0, 0};
         DrawBox box;
+        uint64_t frame = 0;  // the frame it was measured in
     };
     void Measure(const Node& node, const Camera* camera, const ViewTransform& view, double time);
     void DrawOne(const Node& node);
@@ -64,10 +66,12 @@ class SceneRenderer {
     DrawList list_, previous_;
     WidgetPainter painter_;
     std::unordered_map<const Node*, NodeState> states_;
+    uint64_t frame_ = 0;
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts
     bool clipOn_ = false;
     SDL_Rect clipNow_{0, 0, 0, 0};
     SDL_Surface* direct_ = nullptr;
+    PaintKinds kinds_;
 };
 
 }  // namespace yr

@@ -54,9 +54,9 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
     const Image* image = nullptr;
     const Button* button = nullptr;
     using K = PaintKinds;
-    uint8_t all = 0;
+    uint16_t all = 0;
     for (auto& c : node.Components()) {
-        const uint8_t kinds = kinds_.Of(*c);
+        const uint16_t kinds = kinds_.Of(*c);
         all |= kinds;
         if (!(kinds & (K::kImage | K::kButton)) || !c->Enabled() || c->IsDestroyed()) continue;
         if (!image && (kinds & K::kImage)) image = dynamic_cast<const Image*>(c.get());
@@ -82,11 +82,12 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
         shapes_.StrokeRounded(r, 16.0f * box.pxScale, w,
                               ToSdl(Color::FromHex(0x7CFF6B), box.alpha));
     }
-    constexpr uint8_t kRest = K::kProgress | K::kToggle | K::kTextInput | K::kLabel | K::kParticles;
+    constexpr uint16_t kRest =
+        K::kProgress | K::kToggle | K::kTextInput | K::kLabel | K::kParticles;
     if (!(all & kRest)) return;
     for (auto& comp : node.Components()) {
         const Component* c = comp.get();
-        const uint8_t kinds = kinds_.Of(*c);
+        const uint16_t kinds = kinds_.Of(*c);
         if (!(kinds & kRest) || !c->Enabled() || c->IsDestroyed()) continue;
         if (kinds & K::kProgress) DrawProgress(*dynamic_cast<const ProgressBar*>(c), box);
         if (kinds & K::kToggle) DrawToggle(*dynamic_cast<const Toggle*>(c), box);
