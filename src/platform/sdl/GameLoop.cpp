@@ -43,7 +43,15 @@ void GameLoop::AfterFirstFrame() {
     iconPending_ = false;
 }
 
+// The first frame's pictures are painted side by side before it is recorded.
+void GameLoop::PrepaintOnce() {
+    if (prepainted_) return;
+    prepainted_ = true;
+    renderer_.Prepaint(game_.GetScene(), window_.View());
+}
+
 void GameLoop::Draw() {
+    PrepaintOnce();
     renderer_.DrawDirectlyInto(window_.SoftwareSurface());
     renderer_.Draw(game_.GetScene(), window_.View());
 }
@@ -51,6 +59,7 @@ void GameLoop::Draw() {
 // The software window keeps its last frame, so only what changed is drawn and sent to the
 // screen; other renderers draw whole frames, and none when nothing changed.
 void GameLoop::DrawAndPresent() {
+    PrepaintOnce();
     const Scene& scene = game_.GetScene();
     renderer_.DrawDirectlyInto(window_.SoftwareSurface());
     int w = window_.OutputWidth(), h = window_.OutputHeight();

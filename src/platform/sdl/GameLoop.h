@@ -36,6 +36,7 @@ class GameLoop {
     InputRouter& Input() { return input_; }
 
   private:
+    void PrepaintOnce();
     void AfterFirstFrame();
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
@@ -52,6 +53,7 @@ class GameLoop {
     SdlAudioBackend* audio_ = nullptr;
     bool paused_ = false;
     bool redrawAll_ = true;
+    bool prepainted_ = false;
     bool reportFirstFrame_ = false;
     bool iconPending_ = false;
     FramePacer::Clock::time_point lastTick_;

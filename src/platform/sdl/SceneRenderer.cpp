@@ -154,10 +154,21 @@ std::vector<SDL_Rect> SceneRenderer::DrawChanges(const Scene& scene, const ViewT
     return changed;
 }
 
+void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
+    textures_.Collect(true);
+    RecordNodes(scene, view);
+    textures_.Collect(false);
+    textures_.PaintCollected();
+}
+
 void SceneRenderer::Record(const Scene& scene, const ViewTransform& view) {
     // The textures pushed out of the caches during the last frame were played with it.
     textures_.BeginFrame();
     texts_.BeginFrame();
+    RecordNodes(scene, view);
+}
+
+void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
     previous_.Swap(list_);
     list_.Clear();
     RecordBackdrop(view);

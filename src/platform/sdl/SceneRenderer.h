@@ -32,6 +32,8 @@ class SceneRenderer {
                                       int outputWidth, int outputHeight);
     // Records the frame and tells whether it differs from the one before (without drawing).
     bool Changed(const Scene& scene, const ViewTransform& view, int outputWidth, int outputHeight);
+    // Paints, several at once, the pictures the next frame will need (the first frame's).
+    void Prepaint(const Scene& scene, const ViewTransform& view);
     // Plays the frame recorded last, whole.
     void PlayLast();
     // The software renderer's own target, written to directly where it can be (null: none).
@@ -58,6 +60,7 @@ class SceneRenderer {
     void DrawOne(const Node& node);
     void ApplyClip(const NodeState& state);
     void Record(const Scene& scene, const ViewTransform& view);
+    void RecordNodes(const Scene& scene, const ViewTransform& view);
     void RecordBackdrop(const ViewTransform& view);
 
     SDL_Renderer* renderer_;

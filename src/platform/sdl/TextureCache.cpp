@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace yr {
@@ -21,6 +25,28 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const PixelBuffer& pix
     SDL_UpdateTexture(t, nullptr, argb.data(), pixels.Pitch());
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+void TextureCache::PaintCollected() {
+    std::vector<Pending> work;
+    std::unordered_set<std::string> seen;
+    for (Pending& p : pending_)
+        if (seen.insert(p.key).second) work.push_back(std::move(p));
+    pending_.clear();
+    std::vector<PixelBuffer> painted(work.size());
+    std::atomic<size_t> next{0};
+    auto paintSome = [&] {
+        for (size_t i; (i = next++) < work.size();) painted[i] = work[i].paint();
+    };
+    const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4) - 1;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < helpers && static_cast<size_t>(i + 1) < work.size(); ++i)
+        threads.emplace_back(paintSome);
+    paintSome();
+    for (std::thread& t : threads) t.join();
+    // Textures are made on this thread only: the renderer is not shared.
+    for (size_t i = 0; i < work.size(); ++i)
+        if (!lru_.Find(work[i].key)) Keep(work[i].key, painted[i]);
 }
 
 SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int height) {
@@ -47,10 +73,17 @@ const TextureLru::Entry* TextureCache::Keep(const std::string& key, const PixelB
 
 const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::string& sprite,
                                             bool greyed, bool faded, int width, int height) {
-    PixelBuffer pixels = factory_.Make(sprite, width, height);
-    if (greyed) pixels = pixels.Greyed();
-    if (faded) pixels = pixels.Faded(kFade);
-    return Keep(key, pixels);
+    auto paint = [this, sprite, greyed, faded, width, height] {
+        PixelBuffer pixels = factory_.Make(sprite, width, height);
+        if (greyed) pixels = pixels.Greyed();
+        if (faded) pixels = pixels.Faded(kFade);
+        return pixels;
+    };
+    if (collecting_) {
+        pending_.push_back({key, paint});
+        return nullptr;
+    }
+    return Keep(key, paint());
 }
 
 const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
@@ -62,9 +95,13 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
     // Like pictures: painted once the same panel has been asked for in two frames running.
     Asked& asked = asked_[key];
     bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
-    asked.frame = frame_;
+    if (!collecting_) asked.frame = frame_;
     const bool first = FirstFrame() && look.width * look.height <= kFirstFrameExactArea;
     if (!first && (!steady || exactThisFrame_ >= kExactPerFrame)) return nullptr;
+    if (collecting_) {
+        pending_.push_back({key, [look] { return PanelArt::Draw(look); }});
+        return nullptr;
+    }
     ++exactThisFrame_;
     asked_.erase(key);
     return Keep(key, PanelArt::Draw(look));
@@ -79,7 +116,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
         if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
         Asked& asked = asked_[base];
         bool steady = asked.width == width && asked.height == height && asked.frame + 1 >= frame_;
-        asked = {width, height, frame_};
+        if (!collecting_) asked = {width, height, frame_};  // a look ahead asks nothing
         if ((FirstFrame() && width * height <= kFirstFrameExactArea) ||
             (steady && exactThisFrame_ < kExactPerFrame)) {
             ++exactThisFrame_;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/art/PanelArt.h"
 #include "platform/art/SpriteFactory.h"
@@ -34,6 +36,11 @@ class TextureCache {
         lru_.ReleaseRetired();
     }
     void SetExactSizes(bool on) { exactSizes_ = on; }
+    // While collecting, what would be painted is noted instead (and nothing is returned for
+    // it); PaintCollected then paints it all, several pictures at once, and keeps it. The
+    // window's first frame is recorded so once before it is drawn.
+    void Collect(bool on) { collecting_ = on; }
+    void PaintCollected();
     SpriteFactory& Factory() { return factory_; }
     size_t Count() const { return lru_.Count(); }
 
@@ -64,6 +71,12 @@ class TextureCache {
     uint64_t frame_ = 0;
     int exactThisFrame_ = 0;
     std::unordered_map<std::string, Asked> asked_;
+    struct Pending {
+        std::string key;
+        std::function<PixelBuffer()> paint;
+    };
+    bool collecting_ = false;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace yr
