@@ -72,6 +72,7 @@ void TestAd::ShowAd(AdResultCallback callback) {
 }
 
 void TestAd::Update() {
+    if (videoPlayer) videoPlayer->Poll();
     if (!videoPlayer || !showing_) return;
     videoPlayer->Advance(Time::DeltaTime());
     const int frames = videoPlayer->FrameCount();

@@ -21,6 +21,9 @@ class ClipDecoder {
   public:
     virtual ~ClipDecoder() = default;
     virtual std::shared_ptr<Clip> Decode(const std::string& bytes) = 0;
+    // A decoder whose work takes milliseconds (whole pictures) is run beside the game so that
+    // no frame waits for it; a cheap one answers at once, which keeps scripted runs exact.
+    virtual bool DecodesBesideTheGame() const { return false; }
 };
 
 // Reads an animated GIF's frame count and delays without decoding pictures: enough for a

@@ -1,5 +1,7 @@
 #include "platform/VideoPlayer.h"
 
+#include <chrono>
+
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
 
@@ -29,20 +31,38 @@ void VideoPlayer::Prepare() {
                                                 : result.error);
                 return;
             }
-            auto clip = decoder_ ? decoder_->Decode(result.body) : nullptr;
-            if (!clip || clip->FrameCount() == 0) {
-                if (failed) failed("not a clip");
+            if (decoder_ && decoder_->DecodesBesideTheGame()) {
+                decodingUrl_ = url;
+                decoding_ = std::async(
+                    std::launch::async,
+                    [decoder = decoder_, bytes = result.body] { return decoder->Decode(bytes); });
                 return;
             }
-            clip_ = std::move(clip);
-            ++generation_;
-            buffered_ = 1.0f;
-            if (prepared) prepared();
+            Decoded(decoder_ ? decoder_->Decode(result.body) : nullptr);
         },
         [this, alive](std::uint64_t received, std::uint64_t total) {
             if (!alive.expired() && total > 0)
                 buffered_ = static_cast<float>(received) / static_cast<float>(total);
         });
+}
+
+void VideoPlayer::Poll() {
+    if (!decoding_.valid() ||
+        decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    std::shared_ptr<Clip> clip = decoding_.get();
+    if (decodingUrl_ == url_) Decoded(std::move(clip));
+}
+
+void VideoPlayer::Decoded(std::shared_ptr<Clip> clip) {
+    if (!clip || clip->FrameCount() == 0) {
+        if (failed) failed("not a clip");
+        return;
+    }
+    clip_ = std::move(clip);
+    ++generation_;
+    buffered_ = 1.0f;
+    if (prepared) prepared();
 }
 
 void VideoPlayer::Play() {

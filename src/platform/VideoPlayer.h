@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ class VideoPlayer {
     void SetUrl(const std::string& url);
     const std::string& Url() const { return url_; }
     void Prepare();
+    // Takes in a clip decoded beside the game; called by the owner every frame.
+    void Poll();
     bool IsPrepared() const { return clip_ != nullptr; }
     bool Loading() const { return request_ != 0; }
     // Download progress while preparing, 0 … 1.
@@ -40,7 +43,11 @@ class VideoPlayer {
   private:
     std::shared_ptr<ClipDecoder> decoder_;
     std::string url_;
+    void Decoded(std::shared_ptr<Clip> clip);
+
     std::shared_ptr<Clip> clip_;
+    std::future<std::shared_ptr<Clip>> decoding_;
+    std::string decodingUrl_;
     int request_ = 0;
     float buffered_ = 0.0f;
     bool playing_ = false;

@@ -102,6 +102,26 @@ TEST(TestAdTest, AClipFromALocalServerPlaysAndCompleteIsAWatchedAdvert) {
     EXPECT_EQ(result, AdResult::Fail) << "answered at once";
 }
 
+// The window's decoder works beside the game: the clip comes in on a later frame, whole.
+class DecoderBesideTheGame : public GifTimingDecoder {
+  public:
+    bool DecodesBesideTheGame() const override { return true; }
+};
+
+TEST(TestAdTest, AClipDecodedBesideTheGameIsReadyOnALaterFrame) {
+    ClipServer server;
+    const auto before = Services::Clips();
+    Services::SetClipDecoder(std::make_shared<DecoderBesideTheGame>());
+    {
+        test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, server.Url())}});
+        test::GameHarness game(content.Dir());
+        auto* house = game.Find<TestAd>();
+        EXPECT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
+        EXPECT_EQ(house->videoPlayer->FrameCount(), 20);
+    }
+    Services::SetClipDecoder(before);
+}
+
 TEST(TestAdTest, OfflineOrAMissingFileIsNeverReady) {
     test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, "no-such-clip.gif")}});
     test::GameHarness game(content.Dir());

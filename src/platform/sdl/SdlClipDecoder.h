@@ -7,6 +7,7 @@ namespace yr {
 class SdlClipDecoder : public ClipDecoder {
   public:
     std::shared_ptr<Clip> Decode(const std::string& bytes) override;
+    bool DecodesBesideTheGame() const override { return true; }
 };
 
 }  // namespace yr
