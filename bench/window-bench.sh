@@ -57,10 +57,10 @@ measure() {  # CPU seconds per wall second and peak memory in MB
   tail -1 "$work/time.txt" | awk '{printf "%.3f %.1f\n", ($1 + $2) / $3, $4 / 1024}'
 }
 
-# The player has started the game before: what it keeps between starts (the music loop) is
-# there, in both folders.
+# The player has started the game before: what it keeps between starts (the music loop and
+# the painted pictures) is there, in both folders.
 timeout -s TERM 3 $(gameargs full) > /dev/null 2>&1 || true
-cp "$work"/full/music-*.pcm "$work/saver/" 2> /dev/null || true
+cp -r "$work"/full/music-*.pcm "$work"/full/pictures-* "$work/saver/" 2> /dev/null || true
 bf=$(first_frame "$work/baseline")
 gf=$(first_frame $(gameargs full))
 read -r b60 bmem <<< "$(measure "$work/baseline" 60)"

@@ -29,6 +29,7 @@ class GameLoop {
     void StepAndDraw(int frames);
 
     void SetAudio(SdlAudioBackend* audio) { audio_ = audio; }
+    void KeepPicturesIn(PictureCache cache) { textures_.KeepPicturesIn(std::move(cache)); }
     // Gives the window its icon once the first frame has been shown.
     void SetIconAfterFirstFrame() { iconPending_ = true; }
     TextCache& Texts() { return texts_; }

@@ -33,10 +33,15 @@ void TextureCache::PaintCollected() {
     for (Pending& p : pending_)
         if (seen.insert(p.key).second) work.push_back(std::move(p));
     pending_.clear();
-    std::vector<PixelBuffer> painted(work.size());
+    std::vector<PixelBuffer> pictures(work.size());
+    std::vector<char> painted(work.size(), 0);
     std::atomic<size_t> next{0};
     auto paintSome = [&] {
-        for (size_t i; (i = next++) < work.size();) painted[i] = work[i].paint();
+        for (size_t i; (i = next++) < work.size();) {
+            bool fresh = false;
+            pictures[i] = Obtain(work[i].key, work[i].paint, fresh);
+            painted[i] = fresh;
+        }
     };
     const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4) - 1;
     std::vector<std::thread> threads;
@@ -45,8 +50,21 @@ void TextureCache::PaintCollected() {
     paintSome();
     for (std::thread& t : threads) t.join();
     // Textures are made on this thread only: the renderer is not shared.
-    for (size_t i = 0; i < work.size(); ++i)
-        if (!lru_.Find(work[i].key)) Keep(work[i].key, painted[i]);
+    for (size_t i = 0; i < work.size(); ++i) {
+        if (painted[i]) pictures_.Store(work[i].key, pictures[i]);
+        if (!lru_.Find(work[i].key)) Keep(work[i].key, pictures[i]);
+    }
+}
+
+// A clip's frames come from the network: they are never kept.
+PixelBuffer TextureCache::Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
+                                 bool& painted) const {
+    const bool keepable = key.rfind("clip/", 0) != 0;
+    PixelBuffer pixels;
+    if (keepable && pictures_.Load(key, pixels)) return pixels;
+    pixels = paint();
+    painted = keepable;
+    return pixels;
 }
 
 SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int height) {
@@ -83,7 +101,10 @@ const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::s
         pending_.push_back({key, paint});
         return nullptr;
     }
-    return Keep(key, paint());
+    bool painted = false;
+    PixelBuffer pixels = Obtain(key, paint, painted);
+    if (painted) pictures_.Store(key, pixels);
+    return Keep(key, pixels);
 }
 
 const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
@@ -104,7 +125,11 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
     }
     ++exactThisFrame_;
     asked_.erase(key);
-    return Keep(key, PanelArt::Draw(look));
+    bool painted = false;
+    PixelBuffer pixels = Obtain(
+        key, [&look] { return PanelArt::Draw(look); }, painted);
+    if (painted) pictures_.Store(key, pixels);
+    return Keep(key, pixels);
 }
 
 const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greyed, int width,

@@ -7,6 +7,7 @@
 
 #include "platform/art/PanelArt.h"
 #include "platform/art/SpriteFactory.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/TextureLru.h"
 
 struct SDL_Renderer;
@@ -41,6 +42,8 @@ class TextureCache {
     // window's first frame is recorded so once before it is drawn.
     void Collect(bool on) { collecting_ = on; }
     void PaintCollected();
+    // Pictures painted once are kept there and read back on later starts.
+    void KeepPicturesIn(PictureCache cache) { pictures_ = std::move(cache); }
     SpriteFactory& Factory() { return factory_; }
     size_t Count() const { return lru_.Count(); }
 
@@ -75,8 +78,12 @@ class TextureCache {
         std::string key;
         std::function<PixelBuffer()> paint;
     };
+    // The picture from the kept ones, else painted (and `painted` set).
+    PixelBuffer Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
+                       bool& painted) const;
     bool collecting_ = false;
     std::vector<Pending> pending_;
+    PictureCache pictures_;
 };
 
 }  // namespace yr

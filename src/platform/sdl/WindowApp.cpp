@@ -1,11 +1,19 @@
 #include "platform/sdl/WindowApp.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
 #include <iostream>
 
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipDecoder.h"
 #include "platform/sdl/SdlDeviceInfo.h"
@@ -13,6 +21,30 @@
 
 namespace yr {
 namespace {
+
+// The art's source (taken when the build was configured) and every content file.
+std::string PictureVersion(const std::string& contentDir) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(contentDir, ec))
+        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const std::string& text) {
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    };
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        mix(file.filename().string());
+        mix(bytes.str());
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(YARROWEN_ART_KEY) + "-" + hex;
+}
 
 int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
     std::string error;
@@ -26,6 +58,7 @@ int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
     std::unique_ptr<GameHost> game = makeGame(nullptr, &device);  // a screenshot makes no sound
     game->Start();
     GameLoop loop(*game, *window);
+    loop.KeepPicturesIn(PictureCache(options.dataDir, PictureVersion(options.contentDir)));
     loop.StepAndDraw(options.screenshotFrames);
     bool ok = window->SavePng(options.screenshotPath, error);
     game->Quit();
@@ -60,6 +93,7 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     game->Start();
     GameLoop loop(*game, *window);
     loop.SetAudio(&audio);
+    loop.KeepPicturesIn(PictureCache(options.dataDir, PictureVersion(options.contentDir)));
     loop.SetIconAfterFirstFrame();
     return loop.Run();
 }

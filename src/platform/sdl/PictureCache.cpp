@@ -1,0 +1,107 @@
+#include "platform/sdl/PictureCache.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace yr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[4] = {'Y', 'R', 'P', 'C'};
+constexpr const char* kPrefix = "pictures-";
+
+uint64_t Fnv(const void* data, size_t n, uint64_t h = 14695981039346656037ull) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// Word by word: cheap enough for a whole wall, and any torn write shows.
+uint64_t Checksum(const uint8_t* data, size_t n) {
+    uint64_t a = 1, b = 0;
+    for (size_t i = 0; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, data + i, 8);
+        a += w;
+        b += a;
+    }
+    return a ^ (b * 0x9E3779B97F4A7C15ull);
+}
+
+struct Header {
+    char magic[4];
+    uint32_t width, height, keyBytes;
+};
+
+}  // namespace
+
+PictureCache::PictureCache(const std::string& dataDir, const std::string& version) {
+    if (dataDir.empty()) return;
+    folder_ = dataDir + "/" + kPrefix + version;
+    std::error_code ec;
+    if (fs::exists(folder_, ec)) return;
+    // Pictures of another version of the game or its content are of no more use.
+    for (const auto& entry : fs::directory_iterator(dataDir, ec))
+        if (entry.path().filename().string().rfind(kPrefix, 0) == 0) fs::remove_all(entry, ec);
+    fs::create_directories(folder_, ec);
+    if (ec) folder_.clear();
+}
+
+std::string PictureCache::PathOf(const std::string& key) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.px",
+                  static_cast<unsigned long long>(Fnv(key.data(), key.size())));
+    return folder_ + "/" + name;
+}
+
+bool PictureCache::Load(const std::string& key, PixelBuffer& out) const {
+    if (folder_.empty()) return false;
+    std::ifstream in(PathOf(key), std::ios::binary);
+    Header h{};
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) ||
+        std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.keyBytes != key.size() ||
+        h.width == 0 || h.height == 0 || h.width > 4096 || h.height > 4096)
+        return false;
+    std::string stored(key.size(), '\0');
+    if (!in.read(stored.data(), static_cast<std::streamsize>(stored.size())) || stored != key)
+        return false;
+    PixelBuffer pixels(static_cast<int>(h.width), static_cast<int>(h.height));
+    auto* data = const_cast<uint8_t*>(pixels.Data());
+    const size_t bytes = pixels.Bytes8().size();
+    uint64_t sum = 0;
+    if (!in.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(bytes)) ||
+        !in.read(reinterpret_cast<char*>(&sum), sizeof sum) || sum != Checksum(data, bytes))
+        return false;
+    out = std::move(pixels);
+    return true;
+}
+
+// Written in place without a flush: a file cut short by a crash fails its checksum and is
+// painted again.
+void PictureCache::Store(const std::string& key, const PixelBuffer& pixels) const {
+    if (folder_.empty() || pixels.Empty()) return;
+    const std::string path = PathOf(key);
+    const std::string partial = path + ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
+                 static_cast<uint32_t>(pixels.Width()),
+                 static_cast<uint32_t>(pixels.Height()),
+                 static_cast<uint32_t>(key.size())};
+        const uint64_t sum = Checksum(pixels.Data(), pixels.Bytes8().size());
+        out.write(reinterpret_cast<const char*>(&h), sizeof h);
+        out.write(key.data(), static_cast<std::streamsize>(key.size()));
+        out.write(reinterpret_cast<const char*>(pixels.Data()),
+                  static_cast<std::streamsize>(pixels.Bytes8().size()));
+        out.write(reinterpret_cast<const char*>(&sum), sizeof sum);
+        if (!out) return;
+    }
+    std::error_code ec;
+    fs::rename(partial, path, ec);
+}
+
+}  // namespace yr

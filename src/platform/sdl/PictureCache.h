@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/art/PixelBuffer.h"
+
+namespace yr {
+
+// Painted pictures kept in the data folder between starts: the first frames of a start paint
+// some 30 pictures (the wall twice), tens of milliseconds of a core that reading them back
+// spares. The folder is named after what the pictures are painted from, the art's source and
+// the content, so that a change paints them anew; a file that is cut short or fails its
+// checksum is painted anew too. Safe to use from several threads at once.
+class PictureCache {
+  public:
+    PictureCache() = default;  // keeps nothing
+    PictureCache(const std::string& dataDir, const std::string& version);
+
+    bool Load(const std::string& key, PixelBuffer& out) const;
+    void Store(const std::string& key, const PixelBuffer& pixels) const;
+
+  private:
+    std::string PathOf(const std::string& key) const;
+
+    std::string folder_;
+};
+
+}  // namespace yr

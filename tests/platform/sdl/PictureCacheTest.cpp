@@ -1,0 +1,58 @@
+// Pictures kept between starts come back exactly; anything damaged, foreign or of another
+// version is painted anew.
+#include "platform/sdl/PictureCache.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/art/Painter.h"
+
+namespace yr {
+namespace {
+
+namespace fs = std::filesystem;
+
+PixelBuffer Picture() {
+    PixelBuffer p(37, 21);
+    Painter(p).Glow({18, 10}, 15, Color{0.9f, 0.4f, 0.1f, 0.8f});
+    return p;
+}
+
+TEST(PictureCacheTest, KeptPicturesComeBackExactlyAndDamagedOrOldOnesAreMisses) {
+    const fs::path data =
+        fs::temp_directory_path() / ("yarrowen-pics-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const PixelBuffer picture = Picture();
+    PixelBuffer out;
+    {
+        PictureCache cache(data.string(), "v1");
+        EXPECT_FALSE(cache.Load("icon/star@52x52", out));
+        cache.Store("icon/star@52x52", picture);
+        ASSERT_TRUE(PictureCache(data.string(), "v1").Load("icon/star@52x52", out));
+        EXPECT_EQ(out.Width(), 37);
+        EXPECT_EQ(out.Bytes8(), picture.Bytes8());
+        EXPECT_FALSE(cache.Load("icon/star@53x52", out)) << "another key";
+    }
+    const fs::path folder = data / "pictures-v1";
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    const fs::path file = fs::directory_iterator(folder)->path();
+    {  // one byte of the picture changed
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(60);
+        f.put('\x01');
+    }
+    EXPECT_FALSE(PictureCache(data.string(), "v1").Load("icon/star@52x52", out));
+    fs::resize_file(file, 30);
+    EXPECT_FALSE(PictureCache(data.string(), "v1").Load("icon/star@52x52", out));
+
+    PictureCache(data.string(), "v2");
+    EXPECT_FALSE(fs::exists(folder)) << "another version's pictures stay";
+    EXPECT_TRUE(fs::exists(data / "pictures-v2"));
+    fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace yr
