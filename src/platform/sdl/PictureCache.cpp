@@ -58,6 +58,11 @@ std::string PictureCache::PathOf(const std::string& key) const {
     return folder_ + "/" + name;
 }
 
+bool PictureCache::Has(const std::string& key) const {
+    std::error_code ec;
+    return !folder_.empty() && fs::exists(PathOf(key), ec);
+}
+
 bool PictureCache::Load(const std::string& key, PixelBuffer& out) const {
     if (folder_.empty()) return false;
     std::ifstream in(PathOf(key), std::ios::binary);

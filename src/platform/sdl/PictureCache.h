@@ -16,6 +16,8 @@ class PictureCache {
     PictureCache(const std::string& dataDir, const std::string& version);
 
     bool Load(const std::string& key, PixelBuffer& out) const;
+    // Whether a picture is kept under the key (not whether it is whole).
+    bool Has(const std::string& key) const;
     void Store(const std::string& key, const PixelBuffer& pixels) const;
 
   private:

@@ -142,8 +142,9 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
         Asked& asked = asked_[base];
         bool steady = asked.width == width && asked.height == height && asked.frame + 1 >= frame_;
         if (!collecting_) asked = {width, height, frame_};  // a look ahead asks nothing
-        if ((FirstFrame() && width * height <= kFirstFrameExactArea) ||
-            (steady && exactThisFrame_ < kExactPerFrame)) {
+        const bool firstFrameExact =
+            FirstFrame() && (width * height <= kFirstFrameExactArea || pictures_.Has(key));
+        if (firstFrameExact || (steady && exactThisFrame_ < kExactPerFrame)) {
             ++exactThisFrame_;
             return Make(key, sprite, greyed, faded, width, height);
         }

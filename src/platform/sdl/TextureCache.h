@@ -68,7 +68,8 @@ class TextureCache {
     bool exactSizes_ = false;
     // The first frame paints its smaller pictures at the size they are drawn: nothing moves
     // yet, and a default-size picture would be painted, stretched and then painted again. The
-    // largest (the wall) still comes at its default size first, which is quicker to show.
+    // largest (the wall) still comes at its default size first, which is quicker to show,
+    // unless it was kept from an earlier start.
     static constexpr int kFirstFrameExactArea = 256 * 256;
     bool FirstFrame() const { return frame_ <= 1; }
     uint64_t frame_ = 0;
