@@ -67,6 +67,14 @@ PixelBuffer TextureCache::Obtain(const std::string& key, const std::function<Pix
     return pixels;
 }
 
+const TextureLru::Entry* TextureCache::KeepPainted(const std::string& key,
+                                                   const std::function<PixelBuffer()>& paint) {
+    bool painted = false;
+    PixelBuffer pixels = Obtain(key, paint, painted);
+    if (painted) pictures_.Store(key, pixels);
+    return Keep(key, pixels);
+}
+
 SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int height) {
     SDL_RendererInfo info;
     const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
@@ -101,10 +109,7 @@ const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::s
         pending_.push_back({key, paint});
         return nullptr;
     }
-    bool painted = false;
-    PixelBuffer pixels = Obtain(key, paint, painted);
-    if (painted) pictures_.Store(key, pixels);
-    return Keep(key, pixels);
+    return KeepPainted(key, paint);
 }
 
 const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
@@ -125,11 +130,7 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
     }
     ++exactThisFrame_;
     asked_.erase(key);
-    bool painted = false;
-    PixelBuffer pixels = Obtain(
-        key, [&look] { return PanelArt::Draw(look); }, painted);
-    if (painted) pictures_.Store(key, pixels);
-    return Keep(key, pixels);
+    return KeepPainted(key, [&look] { return PanelArt::Draw(look); });
 }
 
 const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greyed, int width,

@@ -79,6 +79,9 @@ class TextureCache {
         std::string key;
         std::function<PixelBuffer()> paint;
     };
+    // The picture from the kept ones, else painted (and kept), as a texture.
+    const TextureLru::Entry* KeepPainted(const std::string& key,
+                                         const std::function<PixelBuffer()>& paint);
     // The picture from the kept ones, else painted (and `painted` set).
     PixelBuffer Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
                        bool& painted) const;
