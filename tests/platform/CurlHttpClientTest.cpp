@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "helpers/LocalServer.h"
@@ -27,6 +28,30 @@ bool PollUntil(HttpClient& client, const bool& done, double seconds = 5.0) {
     return done;
 }
 
+// Asks and polls until the answer comes; nothing when it never does.
+std::optional<HttpResult> GetNow(HttpClient& client, const std::string& url) {
+    bool done = false;
+    HttpResult result;
+    client.Get(url, [&](const HttpResult& r) {
+        result = r;
+        done = true;
+    });
+    if (!PollUntil(client, done)) return std::nullopt;
+    return result;
+}
+
+std::optional<HttpResult> PostNow(HttpClient& client, const std::string& url,
+                                  const FormFields& fields) {
+    bool done = false;
+    HttpResult result;
+    client.PostForm(url, fields, [&](const HttpResult& r) {
+        result = r;
+        done = true;
+    });
+    if (!PollUntil(client, done)) return std::nullopt;
+    return result;
+}
+
 TEST(HttpFormTest, EveryKeyAndValueIsEncoded) {
     EXPECT_EQ(HttpClient::EncodeForm({{"entry.1", "a&b=c 100% ünï"}, {"k k", "~x"}}),
               "entry.1=a%26b%3Dc+100%25+%C3%BCn%C3%AF&k+k=~x");
@@ -41,16 +66,11 @@ TEST(CurlHttpClientTest, PostsAFormThatArrivesDecodedInOrder) {
         });
     });
     CurlHttpClient client;
-    bool done = false;
-    HttpResult result;
-    client.PostForm(server.Url("/form"), {{"entry.2", "a&b=c 100% ünï"}, {"entry.1", "x"}},
-                    [&](const HttpResult& r) {
-                        result = r;
-                        done = true;
-                    });
-    ASSERT_TRUE(PollUntil(client, done));
-    EXPECT_TRUE(result.ok);
-    EXPECT_EQ(result.body, "thanks");
+    const auto result =
+        PostNow(client, server.Url("/form"), {{"entry.2", "a&b=c 100% ünï"}, {"entry.1", "x"}});
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ok);
+    EXPECT_EQ(result->body, "thanks");
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].second + "|" + received[1].second, "x|a&b=c 100% ünï");  // sorted keys
 }
@@ -65,26 +85,16 @@ TEST(CurlHttpClientTest, AnErrorStatusAndAServerThatIsDownAreFailures) {
             });
         });
         downUrl = server.Url("/form");
-        bool done = false;
-        HttpResult result;
-        client.PostForm(downUrl, {{"a", "1"}}, [&](const HttpResult& r) {
-            result = r;
-            done = true;
-        });
-        ASSERT_TRUE(PollUntil(client, done));
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.status, 500);
+        const auto result = PostNow(client, downUrl, {{"a", "1"}});
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->ok);
+        EXPECT_EQ(result->status, 500);
     }
-    bool done = false;
-    HttpResult result;
-    client.PostForm(downUrl, {{"a", "1"}}, [&](const HttpResult& r) {
-        result = r;
-        done = true;
-    });
-    ASSERT_TRUE(PollUntil(client, done));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_FALSE(result.error.empty());
+    const auto result = PostNow(client, downUrl, {{"a", "1"}});
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(result->status, 0);
+    EXPECT_FALSE(result->error.empty());
 }
 
 TEST(CurlHttpClientTest, AServerThatHoldsItsAnswerNeverHoldsUpAPoll) {
@@ -121,14 +131,9 @@ TEST(CurlHttpClientTest, AServerThatHoldsItsAnswerNeverHoldsUpAPoll) {
 
 TEST(CurlHttpClientTest, OnlyWebAndFileAddressesAreFetched) {
     CurlHttpClient client;
-    bool done = false;
-    HttpResult result;
-    client.Get("gopher://127.0.0.1/", [&](const HttpResult& r) {
-        result = r;
-        done = true;
-    });
-    ASSERT_TRUE(PollUntil(client, done));
-    EXPECT_FALSE(result.ok);
+    const auto result = GetNow(client, "gopher://127.0.0.1/");
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->ok);
 }
 
 // Local files are read by the client itself: their bytes, escapes in the name, and the same
@@ -156,27 +161,17 @@ TEST(CurlHttpClientTest, LocalFilesArriveWholeOrFailWithTheReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         CurlHttpClient client;
-        bool done = false;
-        HttpResult result;
-        client.Get(c.url, [&](const HttpResult& r) {
-            result = r;
-            done = true;
-        });
-        ASSERT_TRUE(PollUntil(client, done));
-        EXPECT_EQ(result.ok, c.ok);
-        EXPECT_EQ(result.error, c.error);
-        if (c.ok) EXPECT_EQ(result.body, bytes);
+        const auto result = GetNow(client, c.url);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->ok, c.ok);
+        EXPECT_EQ(result->error, c.error);
+        if (c.ok) EXPECT_EQ(result->body, bytes);
     }
     CurlHttpClient small({10, 60, 8});
-    bool done = false;
-    HttpResult result;
-    small.Get(base + "/a clip.gif", [&](const HttpResult& r) {
-        result = r;
-        done = true;
-    });
-    ASSERT_TRUE(PollUntil(small, done));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "the answer is larger than 8 bytes");
+    const auto tooLarge = GetNow(small, base + "/a clip.gif");
+    ASSERT_TRUE(tooLarge);
+    EXPECT_FALSE(tooLarge->ok);
+    EXPECT_EQ(tooLarge->error, "the answer is larger than 8 bytes");
     std::filesystem::remove_all(dir);
 }
 
