@@ -39,9 +39,52 @@ void CenterToObject::Update() {
     if (tileState == TileState::Display) return;
     if (mainObj && tileState != TileState::Merging && !dragging)
         mainObj->position = Vec2::Lerp(mainObj->position, Vec2{}, Clamp01(8.0f * dt));
-    if (tileState != TileState::Active) return;
-    timeUntilIncome -= dt;
-    if (timeUntilIncome < 0.0f) PayIncome();
+    if (tileState == TileState::Merging) return;
+    if (tileState == TileState::Active) StepIncome();
+    RestIfSettled();
+}
+
+void CenterToObject::StepIncome() {
+    const std::int64_t now = Time::GameTicks();
+    if (!incomeRunning_) {
+        // This frame's time counts, as it does for a slot that has been paying all along.
+        incomeDueTicks_ = now - Time::DeltaTicks() + incomeLeftTicks_;
+        incomeRunning_ = true;
+    }
+    // A whole second must have passed: the first payment comes on the frame after it.
+    if (now > incomeDueTicks_) PayIncome();
+}
+
+void CenterToObject::PauseIncome() {
+    if (!incomeRunning_) return;
+    incomeLeftTicks_ = incomeDueTicks_ - Time::GameTicks();
+    incomeRunning_ = false;
+}
+
+void CenterToObject::SetState(TileState state) {
+    if (tileState == TileState::Active && state != TileState::Active) PauseIncome();
+    tileState = state;
+    Wake();
+}
+
+namespace {
+bool Settled(Vec2 value, Vec2 rest) {
+    constexpr float kNear = 1e-4f;  // a hundredth of a pixel
+    return std::fabs(value.x - rest.x) <= kNear && std::fabs(value.y - rest.y) <= kNear;
+}
+}  // namespace
+
+// Twenty slots at rest would be most of a frame's work: one with nothing moving sleeps until
+// its next payment or the end of its blink, an empty one until something changes it.
+void CenterToObject::RestIfSettled() {
+    if (!mainObj || dragging || scalingIn || activatePending_) return;
+    if (highlight && highlight->ActiveSelf()) return;  // the spawn marker breathes
+    if (!Settled(mainObj->scale, targetScale) || !Settled(mainObj->position, Vec2{})) return;
+    mainObj->scale = targetScale;
+    mainObj->position = Vec2{};
+    std::int64_t wakeAt = tileState == TileState::Active ? incomeDueTicks_ + 1 : INT64_MAX;
+    if (blinking_) wakeAt = std::min(wakeAt, blinkEndTicks_);
+    SleepUntil(wakeAt);
 }
 
 // Each look advances from the frame after it began, as a routine waiting a frame would.
@@ -66,7 +109,7 @@ void CenterToObject::PayIncome() {
     double multiplier = board ? board->IncomeMultiplier() : 1.0;
     double amount = income * multiplier * static_cast<double>(incomeMult);
     if (Random::Value() < doubleChance) amount *= 2.0;
-    timeUntilIncome += 1.0f;
+    incomeDueTicks_ += kIncomeIntervalTicks;
     if (auto* currency = CurrencyController::Instance())
         currency->AddCurrency(Currency::Gold, amount);
     double shown = MergeManager::showModifiedPopoff ? amount : income;
@@ -119,7 +162,7 @@ void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
     SetItemIndex(index);
     HidePopoff();
     if (tileState != TileState::Display) {
-        tileState = TileState::Active;
+        SetState(TileState::Active);
         ShowTextures(index, true);
         activatePending_ = true;
         activateFrame_ = Time::FrameCount();
@@ -134,7 +177,7 @@ void CenterToObject::HidePopoff() {
 }
 
 void CenterToObject::SetupEmpty() {
-    tileState = TileState::Empty;
+    SetState(TileState::Empty);
     HidePopoff();
     if (MergeManager* board = MergeManager::Instance())
         ShowTextures(board->EmptyForgeIndex(), false);
@@ -166,6 +209,7 @@ void CenterToObject::IncrementIndex() {
 }
 
 void CenterToObject::StartScaleIn() {
+    Wake();
     scalingIn = true;
     scaleInT_ = 0.0f;
     scaleInFrame_ = Time::FrameCount();
@@ -202,6 +246,7 @@ void CenterToObject::PulseSpawnMarker() {
 }
 
 void CenterToObject::SetAsActiveSlot(bool value) {
+    Wake();
     if (highlight) highlight->SetActive(value);
 }
 
@@ -220,6 +265,7 @@ Vec2 CenterToObject::HolderWorldPosition() const {
 
 void CenterToObject::LerpTo(Vec2 target, float t) {
     if (!mainObj) return;
+    Wake();
     Vec2 at = Vec2::Lerp(WorldPosition(), target, t);
     Vec2 scale = GetNode()->WorldScale();
     Vec2 offset = at - WorldPosition();

@@ -29,6 +29,7 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
   public:
     static constexpr int kRunePositions = 3;
     static constexpr int kMaxSlotLevel = 2;
+    static constexpr std::int64_t kIncomeIntervalTicks = 60'000'000;  // one second
 
     // Raised with the dragged item's index when a drag begins, and when it ends.
     static HighlightEvent OnDragIndex;
@@ -48,8 +49,8 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     void SetupAtIndex(int index, bool scaleIn);
     void SetupEmpty();
     void UpdateEmpty();
-    void SetAsDisplay() { tileState = TileState::Display; }
-    void SetMerging() { tileState = TileState::Merging; }
+    void SetAsDisplay() { SetState(TileState::Display); }
+    void SetMerging() { SetState(TileState::Merging); }
     bool TryAddItem(bool oneHigher);
     void AddItem(bool oneHigher);
     void IncrementIndex();
@@ -126,7 +127,6 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     float spawnRate = 1.0f;
     float scaleMult = 1.25f;
     bool scalingIn = false;
-    float timeUntilIncome = 1.0f;
     double income = 1.0;
     Popoff* associatedPopoff = nullptr;
     // Turn of the item about its vertical axis during the scale-in, degrees (renderer reads it).
@@ -159,7 +159,16 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
   private:
     void PulseSpawnMarker();
     void HidePopoff();
+    void SetState(TileState state);
+    void StepIncome();
+    void PauseIncome();
+    void RestIfSettled();
     Image* spawnMarkerImage_ = nullptr;
+    // The income timer counts game ticks while the slot is active and holds what is left
+    // otherwise; a whole second pays exactly once, whatever the frame rate.
+    bool incomeRunning_ = false;
+    std::int64_t incomeDueTicks_ = 0;
+    std::int64_t incomeLeftTicks_ = kIncomeIntervalTicks;
 };
 
 }  // namespace yr

@@ -13,11 +13,13 @@ constexpr float kDraggedZ = 1.0f;
 }  // namespace
 
 void CenterToObject::OnEnable() {
+    Wake();
     dragToken_ = OnDragIndex.Subscribe([this](int index) { HighlightSelectedIndex(index); });
     endDragToken_ = OnEndDragIndex.Subscribe([this](int index) { Unhighlight(index); });
 }
 
 void CenterToObject::OnDisable() {
+    PauseIncome();
     OnDragIndex.Unsubscribe(dragToken_);
     OnEndDragIndex.Unsubscribe(endDragToken_);
     dragToken_ = endDragToken_ = 0;
@@ -46,6 +48,7 @@ CenterToObject* CenterToObject::SlotUnder(Vec2 canvasPosition) const {
 void CenterToObject::OnBeginDrag(const PointerEvent& /*e*/) {
     if (tileState != TileState::Active) return;
     dragging = true;
+    Wake();
     GetNode()->z = kDraggedZ;
     OnDragIndex.Raise(itemIndex);
 }
@@ -72,6 +75,7 @@ void CenterToObject::EndDrag(CenterToObject* target) {
     // glows go out and the slot can be dragged again, but nothing is dropped.
     if (!dragging) return;
     dragging = false;
+    Wake();
     GetNode()->z = 0.0f;
     OnEndDragIndex.Raise(itemIndex);
     lastFrame = nullptr;

@@ -53,7 +53,12 @@ void Popoff::Awake() {
 }
 
 void Popoff::Update() {
-    if (Time::GameTime() - shownAt_ >= kShowSeconds) GetNode()->SetActive(false);
+    if (Time::GameTime() - shownAt_ >= kShowSeconds) {
+        GetNode()->SetActive(false);
+        return;
+    }
+    // The animator moves the number; this only has to hide it when it is done.
+    SleepUntil(Time::SecondsToTicks(shownAt_ + kShowSeconds));
 }
 
 void Popoff::Show(double amount, Vec2 worldPos) {
@@ -68,6 +73,7 @@ void Popoff::Show(double amount, Vec2 worldPos) {
         popoffText->SetText("+" + FormatAmount(amount));
     AudioManager::Play("coin", 0.125f);
     shownAt_ = Time::GameTime();
+    Wake();
     node->SetActive(true);
     if (animator) animator->Play("Popoff");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 
 namespace yr {
 
@@ -45,6 +46,20 @@ void Component::StopRoutine(RoutineId id) {
 
 void Component::StopAllRoutines() {
     if (node_) node_->GetScene().StopRoutinesOf(this);
+}
+
+void Component::SleepUntil(int64_t gameTicks) {
+    if (destroyed_ || !node_ || gameTicks <= Time::GameTicks()) return;
+    node_->GetScene().Sleep(this, gameTicks);
+}
+
+void Component::Wake() {
+    if (wakeAt_ == 0 || destroyed_ || !node_) return;
+    node_->GetScene().WakeOne(this);
+}
+
+bool Component::IsAsleep() const {
+    return wakeAt_ > Time::GameTicks();
 }
 
 }  // namespace yr

@@ -41,6 +41,12 @@ class Component {
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
+    // Leaves the per-frame Update until the game clock reaches `gameTicks`, or until Wake: a
+    // component waiting for a known moment costs the frames in between nothing.
+    void SleepUntil(int64_t gameTicks);
+    void Wake();
+    bool IsAsleep() const;
+
     template <class T>
     T* GetComponent() const;
 
@@ -56,6 +62,8 @@ class Component {
     bool destroyed_ = false;
     bool updates_ = true;
     bool failed_ = false;
+    bool listed_ = false;  // on the scene's per-frame list
+    int64_t wakeAt_ = 0;   // game ticks; asleep while later than the clock
 };
 
 }  // namespace yr

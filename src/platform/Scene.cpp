@@ -44,6 +44,7 @@ Scene::~Scene() {
     roots_.clear();
     components_.clear();
     updating_.clear();
+    sleepers_.clear();
     toStart_.clear();
     if (current_ == this) current_ = nullptr;
 }
@@ -116,11 +117,7 @@ void Scene::StartPending() {
         if (c->started_ || c->destroyed_ || !c->awoken_ || c->failed_ || !c->IsActiveAndEnabled())
             continue;
         c->started_ = true;
-        // Keep the per-frame list in creation order.
-        auto at =
-            std::lower_bound(updating_.begin(), updating_.end(), c,
-                             [](Component* a, Component* b) { return a->order_ < b->order_; });
-        updating_.insert(at, c);
+        List(c);
         if (!Guarded(c, "Start", [c] { c->Start(); })) {
             c->failed_ = true;
             LogLeftOut(c);
@@ -128,16 +125,65 @@ void Scene::StartPending() {
     }
 }
 
+// Keeps the per-frame list in creation order. A component listed during the pass runs in it
+// when it comes later in that order, as it would have had it never left.
+void Scene::List(Component* c) {
+    auto at = std::lower_bound(updating_.begin(), updating_.end(), c,
+                               [](Component* a, Component* b) { return a->order_ < b->order_; });
+    size_t index = static_cast<size_t>(at - updating_.begin());
+    updating_.insert(at, c);
+    c->listed_ = true;
+    if (!inPass_) return;
+    ++passEnd_;
+    if (index <= cursor_) ++cursor_;
+}
+
+void Scene::Sleep(Component* c, int64_t wakeAt) {
+    c->wakeAt_ = wakeAt;
+    sleepers_.push_back({wakeAt, c});
+    std::push_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater);
+}
+
+void Scene::WakeOne(Component* c) {
+    c->wakeAt_ = 0;
+    if (!c->listed_ && c->started_ && c->updates_) List(c);
+}
+
+void Scene::WakeDue() {
+    const int64_t now = Time::GameTicks();
+    while (!sleepers_.empty() && sleepers_.front().wakeAt <= now) {
+        std::pop_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater);
+        Sleeper due = sleepers_.back();
+        sleepers_.pop_back();
+        // Woken early, or put to sleep again since: this entry no longer stands.
+        if (due.component->wakeAt_ != due.wakeAt) continue;
+        WakeOne(due.component);
+    }
+}
+
 void Scene::UpdateAll() {
+    WakeDue();
+    const int64_t now = Time::GameTicks();
     bool dropSome = false;
-    size_t count = updating_.size();
-    for (size_t i = 0; i < count && i < updating_.size(); ++i) {
-        Component* c = updating_[i];
+    inPass_ = true;
+    passEnd_ = updating_.size();
+    for (cursor_ = 0; cursor_ < passEnd_ && cursor_ < updating_.size(); ++cursor_) {
+        Component* c = updating_[cursor_];
+        if (c->wakeAt_ > now) {
+            dropSome = true;
+            continue;
+        }
         if (c->failed_ || !c->IsActiveAndEnabled()) continue;
         Guarded(c, "Update", [c] { c->Update(); });
-        dropSome = dropSome || !c->updates_;
+        dropSome = dropSome || !c->updates_ || c->wakeAt_ > now;
     }
-    if (dropSome) std::erase_if(updating_, [](Component* c) { return !c->updates_; });
+    inPass_ = false;
+    if (!dropSome) return;
+    std::erase_if(updating_, [now](Component* c) {
+        bool leaves = !c->updates_ || c->wakeAt_ > now;
+        if (leaves) c->listed_ = false;
+        return leaves;
+    });
 }
 
 void Scene::StepFixed(int frames) {
@@ -206,6 +252,8 @@ void Scene::Sweep() {
     needsSweep_ = false;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(sleepers_, [](const Sleeper& s) { return s.component->destroyed_; });
+    std::make_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater);
     std::erase_if(toStart_, [](Component* c) { return c->destroyed_; });
     SweepNodes(roots_);
     std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->top; });

@@ -81,6 +81,10 @@ class Scene {
     void MarkDestroyed(Node* node);
     void MarkDestroyed(Component* c);
     void StartPending();
+    void Sleep(Component* c, int64_t wakeAt);
+    void WakeOne(Component* c);
+    void WakeDue();
+    void List(Component* c);
     void UpdateAll();
     void RunRoutines();
     bool Resume(RoutineTask& task);
@@ -99,6 +103,16 @@ class Scene {
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> updating_;    // those that may still have an Update, in order
     std::vector<Component*> toStart_;     // enabled since the last frame, not started yet
+    struct Sleeper {
+        int64_t wakeAt;
+        Component* component;
+        static bool WakesLater(const Sleeper& a, const Sleeper& b) { return a.wakeAt > b.wakeAt; }
+    };
+    std::vector<Sleeper> sleepers_;  // a min-heap by wakeAt; stale entries are skipped
+    // While Update runs: the position on the per-frame list and where this frame's pass ends.
+    bool inPass_ = false;
+    size_t cursor_ = 0;
+    size_t passEnd_ = 0;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     PointerInput pointer_;
     uint64_t nextOrder_ = 1;

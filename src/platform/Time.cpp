@@ -13,6 +13,7 @@ void Time::BeginFrame(int64_t deltaTicks) {
     deltaTicks = std::clamp<int64_t>(deltaTicks, 0, kMaxDeltaTicks);
     ticks_ += deltaTicks;
     ++frame_;
+    deltaTicks_ = deltaTicks;
     deltaSeconds_ = static_cast<float>(static_cast<double>(deltaTicks) / kTicksPerSecond);
 }
 
@@ -20,6 +21,7 @@ void Time::Reset() {
     ticks_ = 0;
     frame_ = 0;
     deltaSeconds_ = 0.0f;
+    deltaTicks_ = 0;
     targetFrameRate_ = 60;
 }
 

@@ -69,6 +69,19 @@ TEST_F(CenterToObjectTest, TheItemFollowsThePointerAndGlidesBackWhenDroppedNowhe
     EXPECT_LT(Slot(0)->mainObj->position.Length(), 0.01f);
 }
 
+TEST_F(CenterToObjectTest, ASlotAtRestSleepsBetweenPaymentsYetFollowsAGrabAtOnce) {
+    Lay({1, 2});  // slot 0 carries the next-spawn marker, which never rests
+    game.Advance(2.0);
+    ASSERT_TRUE(Slot(1)->IsAsleep());
+    Vec2 away{CanvasOf(1).x, CanvasOf(1).y + 40.0f};
+    Grab(1, {away.x, away.y + 40.0f});
+    EXPECT_NEAR(Slot(1)->mainObj->position.y, -0.4f, 1e-4f);
+    Release(away);
+    game.Advance(1.0);
+    EXPECT_EQ(Slot(1)->mainObj->position, Vec2{});  // settled exactly, then asleep again
+    EXPECT_TRUE(Slot(1)->IsAsleep());
+}
+
 TEST_F(CenterToObjectTest, DroppingOnAnEmptySlotMovesAndOnAnotherItemSwaps) {
     Lay({2, -1, 6});
     game.Drag(0, 1);

@@ -165,5 +165,51 @@ TEST_F(SceneTest, ActivityFollowsLeavesAndParentsInAnyOrder) {
     }
 }
 
+// Sleeps for `frames` whenever it updates; another component may wake it on a given frame.
+class Sleeper : public Component {
+  public:
+    Sleeper(std::string tag, int frames) : tag_(std::move(tag)), frames_(frames) {}
+    void Update() override {
+        gCalls->push_back(tag_ + std::to_string(Time::FrameCount()));
+        SleepUntil(Time::GameTicks() + frames_ * Time::kFixedStepTicks);
+    }
+
+  private:
+    std::string tag_;
+    int frames_;
+};
+
+class Waker : public Component {
+  public:
+    explicit Waker(int64_t frame) : frame_(frame) {}
+    void Update() override {
+        if (Time::FrameCount() == frame_ && sleeper) sleeper->Wake();
+    }
+    Component* sleeper = nullptr;
+
+  private:
+    int64_t frame_;
+};
+
+TEST_F(SceneTest, ASleepingComponentUpdatesWhenItsTimeComesOrWhenWokenInCreationOrder) {
+    Scene scene;
+    Node* node = scene.CreateNode("board");
+    auto* early = node->AddComponent<Sleeper>("E", 5);
+    auto* wakesLate = node->AddComponent<Waker>(3);
+    auto* late = node->AddComponent<Sleeper>("L", 5);
+    auto* wakesEarly = node->AddComponent<Waker>(8);
+    auto* gone = scene.CreateNode("gone")->AddComponent<Sleeper>("G", 2);
+    // Woken by a component before it, it updates in that frame; by one after it, in the next.
+    wakesLate->sleeper = late;
+    wakesEarly->sleeper = early;
+    scene.Awaken();
+    scene.StepFixed(1);
+    scene.Destroy(gone->GetNode());  // asleep when destroyed: its wake-up must not reach it
+    scene.StepFixed(11);
+    std::vector<std::string> expected{"E1", "L1", "G1", "L3", "E6", "L8", "E9"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(early->IsAsleep());
+}
+
 }  // namespace
 }  // namespace yr
