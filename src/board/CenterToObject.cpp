@@ -82,7 +82,8 @@ void CenterToObject::RestIfSettled() {
     if (!Settled(mainObj->scale, targetScale) || !Settled(mainObj->position, Vec2{})) return;
     mainObj->scale = targetScale;
     mainObj->position = Vec2{};
-    std::int64_t wakeAt = tileState == TileState::Active ? incomeDueTicks_ + 1 : INT64_MAX;
+    std::int64_t wakeAt = kUntilWoken;
+    if (tileState == TileState::Active) wakeAt = incomeDueTicks_ + 1;
     if (blinking_) wakeAt = std::min(wakeAt, blinkEndTicks_);
     SleepUntil(wakeAt);
 }

@@ -31,7 +31,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr float kPopoffsZ = 40.0f;   // above the board, below every screen
+constexpr float kPopoffsZ = 40.0f;  // above the board, below every screen
 constexpr Color kGold{1.0f, 0.86f, 0.3f, 1.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 constexpr Vec2 kArrowButton{90.0f, 90.0f};

@@ -18,6 +18,7 @@ void MergeSlides::Play(const std::string& sprite, const CenterToObject& from,
     ghosts[i]->sprite = sprite;
     ghosts[i]->GetNode()->position = slides_[i].from;
     ghosts[i]->GetNode()->SetActive(true);
+    Wake();
 }
 
 void MergeSlides::Update() {
@@ -29,6 +30,8 @@ void MergeSlides::Update() {
         ghosts[i]->GetNode()->position = Vec2::Lerp(s.from, s.to, eased);
         if (s.t >= 1.0f) ghosts[i]->GetNode()->SetActive(false);
     }
+    // Nothing slides between merges.
+    if (Playing() == 0) SleepUntilWoken();
 }
 
 int MergeSlides::Playing() const {

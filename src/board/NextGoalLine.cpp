@@ -9,11 +9,24 @@
 
 namespace yr {
 
-void NextGoalLine::Update() {
-    countdown_ -= Time::DeltaTime();
-    if (countdown_ > 0.0f) return;
-    countdown_ = 0.5f;
+void NextGoalLine::Start() {
     Refresh();
+    RefreshLater();
+}
+
+void NextGoalLine::Update() {
+    if (Time::GameTicks() < refreshAt_) {
+        SleepUntil(refreshAt_);
+        return;
+    }
+    Refresh();
+    RefreshLater();
+}
+
+// Twice a second is often enough for a line of text; in between the line sleeps.
+void NextGoalLine::RefreshLater() {
+    refreshAt_ = Time::GameTicks() + Time::SecondsToTicks(0.5);
+    SleepUntil(refreshAt_);
 }
 
 std::string NextGoalLine::TextFor(double gold) {

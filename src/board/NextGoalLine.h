@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
@@ -16,13 +17,14 @@ class NextGoalLine : public Component {
     Label* text = nullptr;
     Node* shown = nullptr;  // the line's backing, hidden with it
 
-    void Start() override { Refresh(); }
+    void Start() override;
     void Update() override;
     void Refresh();
     static std::string TextFor(double gold);
 
   private:
-    float countdown_ = 0.5f;
+    void RefreshLater();
+    std::int64_t refreshAt_ = 0;  // game ticks
 };
 
 }  // namespace yr

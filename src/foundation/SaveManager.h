@@ -117,7 +117,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // File access for this store; tests pass a failing one. Null means the device's own files.
     void SetFileSystem(FileSystem* files);
     // Absolute paths under Services::DataDir().
-    std::filesystem::path SavePath() const;
+    const std::filesystem::path& SavePath() const;
     std::filesystem::path BackupPath(int index) const;
 
     bool DataLoaded() const { return dataLoaded; }
@@ -150,6 +150,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // Logs a read of the wrong kind once per key and kind.
     void ReportWrongKind(const SaveManagerCastError& error);
     std::filesystem::path Resolve(const std::string& relative) const;
+    // Every read retries the load while no save exists: the save's path is worked out once.
+    mutable std::filesystem::path savePath_;
+    mutable std::string savePathDir_, savePathFile_;  // what it was worked out from
     void EnsureAutosave();
     // Loads the bytes of an existing save file into `data`, salvaging a damaged one.
     // Returns true when the file was damaged.

@@ -26,8 +26,10 @@ constexpr const char* kLatestBackupKey = "latestBackup";
 bool SaveManager::LoadData(const std::string& file) {
     FinishWrites();
     EnsureAutosave();
-    const std::filesystem::path path = Resolve(file);
-    const bool ours = path == SavePath();
+    const bool named = file == filename;
+    const std::filesystem::path other = named ? std::filesystem::path() : Resolve(file);
+    const std::filesystem::path& path = named ? SavePath() : other;
+    const bool ours = named || path == SavePath();
     Bytes bytes;
     try {
         if (!Files().Exists(path)) {
@@ -179,8 +181,14 @@ std::filesystem::path SaveManager::Resolve(const std::string& relative) const {
     return std::filesystem::path(Services::DataDir()) / relative;
 }
 
-std::filesystem::path SaveManager::SavePath() const {
-    return Resolve(filename);
+const std::filesystem::path& SaveManager::SavePath() const {
+    const std::string& dir = Services::DataDir();
+    if (savePath_.empty() || savePathDir_ != dir || savePathFile_ != filename) {
+        savePath_ = Resolve(filename);
+        savePathDir_ = dir;
+        savePathFile_ = filename;
+    }
+    return savePath_;
 }
 
 std::filesystem::path SaveManager::BackupPath(int index) const {

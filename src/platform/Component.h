@@ -43,7 +43,9 @@ class Component {
 
     // Leaves the per-frame Update until the game clock reaches `gameTicks`, or until Wake: a
     // component waiting for a known moment costs the frames in between nothing.
+    static constexpr int64_t kUntilWoken = INT64_MAX;
     void SleepUntil(int64_t gameTicks);
+    void SleepUntilWoken() { SleepUntil(kUntilWoken); }
     void Wake();
     bool IsAsleep() const;
 

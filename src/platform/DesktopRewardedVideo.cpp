@@ -20,6 +20,7 @@ void DesktopRewardedVideo::Load(const std::string& unitId) {
     loaded_ = false;
     loading_ = true;
     loadLeft_ = settings.loadDelay;
+    Wake();
 }
 
 void DesktopRewardedVideo::Show() {
@@ -31,6 +32,7 @@ void DesktopRewardedVideo::Show() {
     showing_ = true;
     rewarded_ = false;
     watchLeft_ = settings.advertSeconds;
+    Wake();
     if (panel) panel->SetActive(true);
     ShowCountdown();
     if (events_.opened) events_.opened();
@@ -58,6 +60,8 @@ void DesktopRewardedVideo::Update() {
         ShowCountdown();
         if (watchLeft_ <= 0.0f) GrantReward();
     }
+    // Between a load and a show there is nothing to count down.
+    if (!loading_ && !(showing_ && !rewarded_)) SleepUntilWoken();
 }
 
 void DesktopRewardedVideo::GrantReward() {

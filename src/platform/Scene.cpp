@@ -161,6 +161,16 @@ void Scene::WakeDue() {
     }
 }
 
+// IsActiveAndEnabled with the node's cached activity read in place: it is asked of every
+// component on the list every frame.
+bool Scene::IsUpdating(const Component* c) const {
+    if (c->destroyed_ || !c->enabled_) return false;
+    const Node* node = c->node_;
+    if (!node) return false;
+    if (node->activeCacheVersion_ == activeVersion_) return node->activeCache_;
+    return node->ActiveInHierarchy();
+}
+
 void Scene::UpdateAll() {
     WakeDue();
     const int64_t now = Time::GameTicks();
@@ -173,7 +183,7 @@ void Scene::UpdateAll() {
             dropSome = true;
             continue;
         }
-        if (c->failed_ || !c->IsActiveAndEnabled()) continue;
+        if (c->failed_ || !IsUpdating(c)) continue;
         Guarded(c, "Update", [c] { c->Update(); });
         dropSome = dropSome || !c->updates_ || c->wakeAt_ > now;
     }

@@ -86,6 +86,7 @@ class Scene {
     void WakeDue();
     void List(Component* c);
     void UpdateAll();
+    bool IsUpdating(const Component* c) const;
     void RunRoutines();
     bool Resume(RoutineTask& task);
     void Sweep();
