@@ -53,12 +53,11 @@ void Popoff::Awake() {
 }
 
 void Popoff::Update() {
-    if (Time::GameTime() - shownAt_ >= kShowSeconds) {
-        GetNode()->SetActive(false);
-        return;
-    }
     // The animator moves the number; this only has to hide it when it is done.
-    SleepUntil(Time::SecondsToTicks(shownAt_ + kShowSeconds));
+    if (Time::GameTicks() >= hideAt_)
+        GetNode()->SetActive(false);
+    else
+        SleepUntil(hideAt_);
 }
 
 void Popoff::Show(double amount, Vec2 worldPos) {
@@ -72,8 +71,8 @@ void Popoff::Show(double amount, Vec2 worldPos) {
     if (popoffText && !CurrencyController::unwatched)
         popoffText->SetText("+" + FormatAmount(amount));
     AudioManager::Play("coin", 0.125f);
-    shownAt_ = Time::GameTime();
-    Wake();
+    hideAt_ = Time::GameTicks() + Time::SecondsToTicks(kShowSeconds);
+    SleepUntil(hideAt_);
     node->SetActive(true);
     if (animator) animator->Play("Popoff");
 }

@@ -36,7 +36,7 @@ class Popoff : public Component {
     void Show(double amount, Vec2 worldPos);
 
   private:
-    double shownAt_ = 0.0;
+    std::int64_t hideAt_ = 0;  // game ticks
 };
 
 }  // namespace yr

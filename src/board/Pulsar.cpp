@@ -12,8 +12,8 @@ namespace {
 
 // 0 → 1 → 0 as t runs over each span of 2.
 float PingPong01(double t) {
-    double phase = std::fmod(t, 2.0);
-    if (phase < 0.0) phase += 2.0;
+    // floor rather than fmod: the clock of a long run is a large number.
+    double phase = t - 2.0 * std::floor(t / 2.0);
     return static_cast<float>(phase <= 1.0 ? phase : 2.0 - phase);
 }
 
