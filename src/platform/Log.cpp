@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 
 namespace yr {
 namespace {
 
+// The game is built beside the window's start, so two threads may log at once; a sink that
+// logs in turn takes the lock again.
 struct LogState {
+    std::recursive_mutex lock;
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextSink = 1;
     std::unique_ptr<std::ofstream> file;
@@ -22,6 +26,7 @@ LogState& State() {
 
 void Emit(Log::Level level, const std::string& text) {
     LogState& s = State();
+    std::lock_guard hold(s.lock);
     if (level == Log::Level::Error || !s.quiet) {
         std::fprintf(stderr, "%s%s\n", level == Log::Level::Error ? "error: " : "", text.c_str());
     }
@@ -35,36 +40,54 @@ void Emit(Log::Level level, const std::string& text) {
 
 }  // namespace
 
-void Log::Info(const std::string& text) { Emit(Level::Plain, text); }
-void Log::Error(const std::string& text) { Emit(Level::Error, text); }
+void Log::Info(const std::string& text) {
+    Emit(Level::Plain, text);
+}
+void Log::Error(const std::string& text) {
+    Emit(Level::Error, text);
+}
 
 void Log::OpenFile(const std::string& path) {
     LogState& s = State();
+    std::lock_guard hold(s.lock);
     s.file.reset();
     if (!path.empty()) s.file = std::make_unique<std::ofstream>(path, std::ios::app);
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+    std::lock_guard hold(State().lock);
+    State().quiet = quiet;
+}
+
 int Log::AddSink(Sink sink) {
     auto& s = State();
+    std::lock_guard hold(s.lock);
     s.sinks.emplace_back(s.nextSink, std::move(sink));
     return s.nextSink++;
 }
 
 void Log::RemoveSink(int id) {
+    std::lock_guard hold(State().lock);
     auto& sinks = State().sinks;
     std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Log::ClearSinks() { State().sinks.clear(); }
+void Log::ClearSinks() {
+    std::lock_guard hold(State().lock);
+    State().sinks.clear();
+}
 
 LogCapture::LogCapture() {
     sink_ = Log::AddSink([this](const Log::Line& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+}
 
-bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+bool LogCapture::Contains(const std::string& text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(const std::string& text) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),

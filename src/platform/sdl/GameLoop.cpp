@@ -41,6 +41,7 @@ GameLoop::GameLoop(GameHost& game, GameWindow& window)
 void GameLoop::AfterFirstFrame() {
     if (iconPending_) window_.SetIcon(SpriteFactory::Global().Make(SpriteFactory::kWindowIcon));
     iconPending_ = false;
+    if (audio_) audio_->OpenDevice();
 }
 
 // The first frame's pictures are painted side by side before it is recorded.

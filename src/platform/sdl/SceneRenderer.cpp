@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -156,9 +157,15 @@ std::vector<SDL_Rect> SceneRenderer::DrawChanges(const Scene& scene, const ViewT
 
 void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
     textures_.Collect(true);
+    texts_.Collect(true);
     RecordNodes(scene, view);
     textures_.Collect(false);
+    texts_.Collect(false);
+    // Texts render beside the pictures: they share no state until their textures are made.
+    auto rendering = std::async(std::launch::async, [this] { texts_.RenderCollected(); });
     textures_.PaintCollected();
+    rendering.get();
+    texts_.KeepRendered();
 }
 
 void SceneRenderer::Record(const Scene& scene, const ViewTransform& view) {

@@ -17,7 +17,11 @@ int Volume(float v) {
 
 }  // namespace
 
-SdlAudioBackend::SdlAudioBackend(std::string musicFolder) : musicFolder_(std::move(musicFolder)) {
+SdlAudioBackend::SdlAudioBackend(std::string musicFolder) : musicFolder_(std::move(musicFolder)) {}
+
+void SdlAudioBackend::OpenDevice() {
+    if (device_ || triedDevice_) return;
+    triedDevice_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("No audio device (") + SDL_GetError() + "): playing silently");
         return;

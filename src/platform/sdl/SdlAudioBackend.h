@@ -15,8 +15,9 @@ namespace yr {
 
 // The sound device through SDL's own audio: the synthesised clips are mixed here, one-shots
 // (pitch by resampling, cached) over the music loop, so no mixer library and none of its
-// codecs load with the game. When no audio device can be opened the game carries on
-// silently after one log line.
+// codecs load with the game. The device opens once the first frame is shown (a sound asked
+// for before then is not heard); when none can be opened the game carries on silently after
+// one log line.
 class SdlAudioBackend : public AudioBackend {
   public:
     // `musicFolder` keeps the synthesised music loop between starts ("": made every time).
@@ -25,6 +26,7 @@ class SdlAudioBackend : public AudioBackend {
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
+    void OpenDevice();
     bool Ok() const { return device_ != 0; }
     // Once a frame, after it is shown: starts synthesising the music loop (on a thread of its
     // own) and plays it as soon as it is ready.
@@ -56,6 +58,7 @@ class SdlAudioBackend : public AudioBackend {
     void ApplyMusicVolume();
 
     SDL_AudioDeviceID device_ = 0;
+    bool triedDevice_ = false;
     bool sfxMuted_ = false;
     bool musicMuted_ = false;
     bool musicPlaying_ = false;

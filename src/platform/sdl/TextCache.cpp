@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <map>
+#include <unordered_set>
+
+#include "platform/sdl/SideBySide.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace yr {
@@ -10,13 +14,8 @@ namespace yr {
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts), lru_(kMaxEntries, kMaxBytes) {}
 
-SDL_Texture* TextCache::Upload(SDL_Surface* rendered) const {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return nullptr;
-    SDL_Texture* texture = TextureCache::CreateArgb(renderer_, argb->w, argb->h);
-    if (texture) SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
-    SDL_FreeSurface(argb);
-    return texture;
+TextCache::~TextCache() {
+    for (Pending& p : pending_) SDL_FreeSurface(p.rendered);
 }
 
 const TextureLru::Entry* TextCache::Get(const std::string& text, int pixelSize, bool bold,
@@ -27,29 +26,71 @@ const TextureLru::Entry* TextCache::Get(const std::string& text, int pixelSize, 
     key += std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) +
            std::to_string(static_cast<int>(align));
     if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+    Pending wanted{std::move(key), text, pixelSize, bold, wrapWidth, align};
+    if (collecting_) {
+        pending_.push_back(std::move(wanted));
+        return nullptr;
+    }
     TTF_Font* font = fonts_.Get(pixelSize, bold);
     if (!font) return nullptr;
+    return Keep(wanted.key, Render(font, wanted));
+}
+
+SDL_Surface* TextCache::Render(TTF_Font* font, const Pending& p) {
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = nullptr;
-    if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                      : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                  : TTF_WRAPPED_ALIGN_CENTER);
-        s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                           static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+    if (p.wrapWidth > 0 || p.text.find('\n') != std::string::npos) {
+        TTF_SetFontWrappedAlign(font, p.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : p.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                    : TTF_WRAPPED_ALIGN_CENTER);
+        s = TTF_RenderUTF8_Blended_Wrapped(font, p.text.c_str(), white,
+                                           static_cast<Uint32>(p.wrapWidth > 0 ? p.wrapWidth : 0));
     } else {
-        s = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        s = TTF_RenderUTF8_Blended(font, p.text.c_str(), white);
     }
+    if (!s) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
+// Takes the surface.
+const TextureLru::Entry* TextCache::Keep(const std::string& key, SDL_Surface* rendered) {
     TextureLru::Entry entry;
-    if (s) {
-        entry.texture = Upload(s);
-        entry.width = s->w;
-        entry.height = s->h;
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(s);
+    if (rendered) {
+        entry.texture = TextureCache::CreateArgb(renderer_, rendered->w, rendered->h);
+        if (entry.texture) {
+            SDL_UpdateTexture(entry.texture, nullptr, rendered->pixels, rendered->pitch);
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+        entry.width = rendered->w;
+        entry.height = rendered->h;
+        SDL_FreeSurface(rendered);
     }
     const TextureLru::Entry* e = lru_.Put(key, entry);
     return e->texture ? e : nullptr;
+}
+
+// A font renders on one thread at a time, and fonts are opened one after another.
+void TextCache::RenderCollected() {
+    std::unordered_set<std::string> seen;
+    std::erase_if(pending_, [&seen](const Pending& p) { return !seen.insert(p.key).second; });
+    std::map<TTF_Font*, std::vector<Pending*>> byFont;
+    for (Pending& p : pending_)
+        if (TTF_Font* font = fonts_.Get(p.pixelSize, p.bold)) byFont[font].push_back(&p);
+    std::vector<std::pair<TTF_Font*, std::vector<Pending*>>> groups(byFont.begin(), byFont.end());
+    RunSideBySide(groups.size(), [&groups](size_t i) {
+        for (Pending* p : groups[i].second) p->rendered = Render(groups[i].first, *p);
+    });
+}
+
+void TextCache::KeepRendered() {
+    for (Pending& p : pending_)
+        if (!lru_.Find(p.key))
+            Keep(p.key, p.rendered);
+        else
+            SDL_FreeSurface(p.rendered);
+    pending_.clear();
 }
 
 }  // namespace yr

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Label.h"
 #include "platform/sdl/FontLibrary.h"
@@ -19,6 +20,7 @@ class TextCache {
     static constexpr size_t kMaxBytes = 16u << 20;
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+    ~TextCache();
 
     // nullptr for an empty text or when no font is available. wrapWidth 0: one line.
     const TextureLru::Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
@@ -28,12 +30,33 @@ class TextCache {
     size_t Count() const { return lru_.Count(); }
     size_t Bytes() const { return lru_.Bytes(); }
 
+    // While collecting, the texts asked for are noted (and nothing is returned for them).
+    // RenderCollected renders them, the texts of each font in turn and the fonts side by side,
+    // on any one thread while the renderer's thread does other work; KeepRendered then makes
+    // their textures on the renderer's thread. The window's first frame is prepared so.
+    void Collect(bool on) { collecting_ = on; }
+    void RenderCollected();
+    void KeepRendered();
+
   private:
-    SDL_Texture* Upload(SDL_Surface* rendered) const;
+    struct Pending {
+        std::string key;
+        std::string text;
+        int pixelSize;
+        bool bold;
+        int wrapWidth;
+        TextAlign align;
+        SDL_Surface* rendered = nullptr;  // ARGB8888, once rendered
+    };
+    // The text in white on a transparent ARGB8888 surface, or nullptr.
+    static SDL_Surface* Render(TTF_Font* font, const Pending& text);
+    const TextureLru::Entry* Keep(const std::string& key, SDL_Surface* rendered);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextureLru lru_;
+    bool collecting_ = false;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace yr

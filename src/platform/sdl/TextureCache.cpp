@@ -3,27 +3,24 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <thread>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/sdl/SideBySide.h"
 
 namespace yr {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, SpriteFactory& factory)
     : renderer_(renderer), factory_(factory), lru_(600, 48u << 20) {}
 
-SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const PixelBuffer& pixels) {
-    if (pixels.Empty()) return nullptr;
-    // ARGB8888 is what both renderers blit fastest; converting once here spares every frame.
-    SDL_Texture* t = CreateArgb(renderer, pixels.Width(), pixels.Height());
+SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const ArgbPicture& picture) {
+    if (picture.Empty()) return nullptr;
+    SDL_Texture* t = CreateArgb(renderer, picture.Width(), picture.Height());
     if (!t) return nullptr;
-    std::vector<uint8_t> argb(pixels.Bytes8().size());
-    SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
-                      pixels.Pitch(), SDL_PIXELFORMAT_ARGB8888, argb.data(), pixels.Pitch());
-    SDL_UpdateTexture(t, nullptr, argb.data(), pixels.Pitch());
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(t, nullptr, picture.Data(), picture.Pitch());
+    // Opaque pictures (backgrounds) need no blending: a plain copy is much cheaper.
+    SDL_SetTextureBlendMode(t, picture.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
 }
 
@@ -33,27 +30,19 @@ void TextureCache::PaintCollected() {
     for (Pending& p : pending_)
         if (seen.insert(p.key).second) work.push_back(std::move(p));
     pending_.clear();
-    std::vector<PixelBuffer> pictures(work.size());
-    std::vector<char> painted(work.size(), 0);
-    std::atomic<size_t> next{0};
-    auto paintSome = [&] {
-        for (size_t i; (i = next++) < work.size();) {
-            bool fresh = false;
-            pictures[i] = Obtain(work[i].key, work[i].paint, fresh);
-            painted[i] = fresh;
-        }
-    };
-    const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4) - 1;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < helpers && static_cast<size_t>(i + 1) < work.size(); ++i)
-        threads.emplace_back(paintSome);
-    paintSome();
-    for (std::thread& t : threads) t.join();
+    std::vector<ArgbPicture> pictures(work.size());
+    RunSideBySide(work.size(), [&](size_t i) { pictures[i] = Prepare(work[i]); });
     // Textures are made on this thread only: the renderer is not shared.
-    for (size_t i = 0; i < work.size(); ++i) {
-        if (painted[i]) pictures_.Store(work[i].key, pictures[i]);
+    for (size_t i = 0; i < work.size(); ++i)
         if (!lru_.Find(work[i].key)) Keep(work[i].key, pictures[i]);
-    }
+}
+
+// On a painting thread: everything but making the texture.
+ArgbPicture TextureCache::Prepare(const Pending& pending) const {
+    bool painted = false;
+    PixelBuffer pixels = Obtain(pending.key, pending.paint, painted);
+    if (painted) pictures_.Store(pending.key, pixels);
+    return ArgbPicture::From(pixels);
 }
 
 // A clip's frames come from the network: they are never kept.
@@ -69,10 +58,7 @@ PixelBuffer TextureCache::Obtain(const std::string& key, const std::function<Pix
 
 const TextureLru::Entry* TextureCache::KeepPainted(const std::string& key,
                                                    const std::function<PixelBuffer()>& paint) {
-    bool painted = false;
-    PixelBuffer pixels = Obtain(key, paint, painted);
-    if (painted) pictures_.Store(key, pixels);
-    return Keep(key, pixels);
+    return Keep(key, Prepare({key, paint}));
 }
 
 SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int height) {
@@ -84,15 +70,8 @@ SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int hei
                              width, height);
 }
 
-const TextureLru::Entry* TextureCache::Keep(const std::string& key, const PixelBuffer& pixels) {
-    TextureLru::Entry entry{Upload(renderer_, pixels), pixels.Width(), pixels.Height()};
-    // Opaque pictures (backgrounds) need no blending: a plain copy is much cheaper.
-    if (entry.texture && pixels.OpaqueCount() == pixels.Width() * pixels.Height()) {
-        bool opaque = true;
-        for (size_t i = 3; opaque && i < pixels.Bytes8().size(); i += 4)
-            opaque = pixels.Bytes8()[i] == 255;
-        if (opaque) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-    }
+const TextureLru::Entry* TextureCache::Keep(const std::string& key, const ArgbPicture& picture) {
+    TextureLru::Entry entry{Upload(renderer_, picture), picture.Width(), picture.Height()};
     const TextureLru::Entry* e = lru_.Put(key, entry);
     return e->texture ? e : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/art/PanelArt.h"
 #include "platform/art/SpriteFactory.h"
+#include "platform/sdl/ArgbPicture.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/TextureLru.h"
 
@@ -47,7 +48,7 @@ class TextureCache {
     SpriteFactory& Factory() { return factory_; }
     size_t Count() const { return lru_.Count(); }
 
-    static SDL_Texture* Upload(SDL_Renderer* renderer, const PixelBuffer& pixels);
+    static SDL_Texture* Upload(SDL_Renderer* renderer, const ArgbPicture& picture);
     // An ARGB8888 texture of this size; on the software renderer a streaming one, whose
     // pixels the window may read to draw them itself (SurfaceCompositor).
     static SDL_Texture* CreateArgb(SDL_Renderer* renderer, int width, int height);
@@ -55,7 +56,7 @@ class TextureCache {
   private:
     const TextureLru::Entry* Make(const std::string& key, const std::string& sprite, bool greyed,
                                   bool faded, int width, int height);
-    const TextureLru::Entry* Keep(const std::string& key, const PixelBuffer& pixels);
+    const TextureLru::Entry* Keep(const std::string& key, const ArgbPicture& picture);
     struct Asked {
         int width = 0, height = 0;
         uint64_t frame = 0;
@@ -82,6 +83,7 @@ class TextureCache {
     // The picture from the kept ones, else painted (and kept), as a texture.
     const TextureLru::Entry* KeepPainted(const std::string& key,
                                          const std::function<PixelBuffer()>& paint);
+    ArgbPicture Prepare(const Pending& pending) const;
     // The picture from the kept ones, else painted (and `painted` set).
     PixelBuffer Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
                        bool& painted) const;

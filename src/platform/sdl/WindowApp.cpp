@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <vector>
 
@@ -46,6 +47,16 @@ std::string PictureVersion(const std::string& contentDir) {
     return std::string(YARROWEN_ART_KEY) + "-" + hex;
 }
 
+int CannotStart(const std::string& why) {
+    std::cerr << "cannot start SDL: " << why << '\n';
+    return 1;
+}
+
+struct StartedGame {
+    std::unique_ptr<GameHost> game;
+    PictureCache pictures;
+};
+
 int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
     std::string error;
     auto window = GameWindow::OpenOffscreen(static_cast<int>(ViewTransform::kCanvasWidth),
@@ -73,27 +84,34 @@ int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
 }  // namespace
 
 int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& options) {
-    SdlRuntime sdl;
-    if (!sdl.Ok()) {
-        std::cerr << "cannot start SDL: " << sdl.Error() << '\n';
-        return 1;
-    }
     Services::SetClipDecoder(std::make_shared<SdlClipDecoder>());
-    if (!options.screenshotPath.empty()) return Screenshot(makeGame, options);
-
+    if (!options.screenshotPath.empty()) {
+        SdlRuntime sdl;
+        if (!sdl.Ok()) return CannotStart(sdl.Error());
+        return Screenshot(makeGame, options);
+    }
+    // The game is built while SDL starts and the window opens: until the first frame they
+    // share only the log, and the sound device opens after it.
+    SdlAudioBackend audio(options.dataDir);
+    SdlDeviceInfo device(options.dataDir);
+    auto building = std::async(std::launch::async, [&] {
+        StartedGame started{makeGame(&audio, &device), {}};
+        started.game->Start();
+        started.pictures = PictureCache(options.dataDir, PictureVersion(options.contentDir));
+        return started;
+    });
+    SdlRuntime sdl;
+    if (!sdl.Ok()) return CannotStart(sdl.Error());
     std::string error;
     auto window = GameWindow::Open(error);
     if (!window) {
         std::cerr << "cannot open a window: " << error << " (try --headless)\n";
         return 1;
     }
-    SdlAudioBackend audio(options.dataDir);
-    SdlDeviceInfo device(options.dataDir);
-    std::unique_ptr<GameHost> game = makeGame(&audio, &device);
-    game->Start();
-    GameLoop loop(*game, *window);
+    StartedGame started = building.get();
+    GameLoop loop(*started.game, *window);
     loop.SetAudio(&audio);
-    loop.KeepPicturesIn(PictureCache(options.dataDir, PictureVersion(options.contentDir)));
+    loop.KeepPicturesIn(std::move(started.pictures));
     loop.SetIconAfterFirstFrame();
     return loop.Run();
 }
