@@ -30,6 +30,9 @@ class GameLoop {
 
     void SetAudio(SdlAudioBackend* audio) { audio_ = audio; }
     void KeepPicturesIn(PictureCache cache) { textures_.KeepPicturesIn(std::move(cache)); }
+    void UsePreloaded(TextureCache::Preloaded pictures) {
+        textures_.UsePreloaded(std::move(pictures));
+    }
     // Gives the window its icon once the first frame has been shown.
     void SetIconAfterFirstFrame() { iconPending_ = true; }
     TextCache& Texts() { return texts_; }

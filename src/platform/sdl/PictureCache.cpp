@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 
 constexpr char kMagic[4] = {'Y', 'R', 'P', 'C'};
 constexpr const char* kPrefix = "pictures-";
+constexpr const char* kFirstFrame = "first-frame";
+constexpr size_t kMaxFirstFrameKeys = 256;
+constexpr size_t kMaxKeyBytes = 4096;
 
 uint64_t Fnv(const void* data, size_t n, uint64_t h = 14695981039346656037ull) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -107,6 +110,33 @@ void PictureCache::Store(const std::string& key, const PixelBuffer& pixels) cons
     }
     std::error_code ec;
     fs::rename(partial, path, ec);
+}
+
+// One key a line, each with its length first: a key may hold any byte.
+std::vector<std::string> PictureCache::FirstFrameKeys() const {
+    std::vector<std::string> keys;
+    if (folder_.empty()) return keys;
+    std::ifstream in(folder_ + "/" + kFirstFrame, std::ios::binary);
+    size_t length = 0;
+    while (keys.size() < kMaxFirstFrameKeys && in >> length && length <= kMaxKeyBytes &&
+           in.get() == ' ') {
+        std::string key(length, '\0');
+        if (!in.read(key.data(), static_cast<std::streamsize>(length)) || in.get() != '\n') break;
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+void PictureCache::NoteFirstFrame(const std::vector<std::string>& keys) const {
+    if (folder_.empty() || keys == FirstFrameKeys()) return;
+    const std::string path = folder_ + "/" + kFirstFrame;
+    {
+        std::ofstream out(path + ".part", std::ios::binary | std::ios::trunc);
+        for (const std::string& key : keys) out << key.size() << ' ' << key << '\n';
+        if (!out) return;
+    }
+    std::error_code ec;
+    fs::rename(path + ".part", path, ec);
 }
 
 }  // namespace yr

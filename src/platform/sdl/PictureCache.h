@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/art/PixelBuffer.h"
 
@@ -19,6 +20,10 @@ class PictureCache {
     // Whether a picture is kept under the key (not whether it is whole).
     bool Has(const std::string& key) const;
     void Store(const std::string& key, const PixelBuffer& pixels) const;
+    // The pictures the last start's first frame drew, so that the next start can read them
+    // before its window is open.
+    std::vector<std::string> FirstFrameKeys() const;
+    void NoteFirstFrame(const std::vector<std::string>& keys) const;
 
   private:
     std::string PathOf(const std::string& key) const;

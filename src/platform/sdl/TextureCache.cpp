@@ -31,10 +31,27 @@ void TextureCache::PaintCollected() {
         if (seen.insert(p.key).second) work.push_back(std::move(p));
     pending_.clear();
     std::vector<ArgbPicture> pictures(work.size());
-    RunSideBySide(work.size(), [&](size_t i) { pictures[i] = Prepare(work[i]); });
+    RunSideBySide(work.size(), [&](size_t i) {
+        auto early = preloaded_.find(work[i].key);
+        pictures[i] = early != preloaded_.end() ? std::move(early->second) : Prepare(work[i]);
+    });
+    preloaded_.clear();
+    std::vector<std::string> keys;
+    for (const Pending& p : work)
+        if (p.key.rfind("clip/", 0) != 0) keys.push_back(p.key);
+    pictures_.NoteFirstFrame(keys);
     // Textures are made on this thread only: the renderer is not shared.
     for (size_t i = 0; i < work.size(); ++i)
         if (!lru_.Find(work[i].key)) Keep(work[i].key, pictures[i]);
+}
+
+TextureCache::Preloaded TextureCache::LoadFirstFrame(const PictureCache& cache) {
+    Preloaded pictures;
+    for (const std::string& key : cache.FirstFrameKeys()) {
+        PixelBuffer pixels;
+        if (cache.Load(key, pixels)) pictures.emplace(key, ArgbPicture::From(pixels));
+    }
+    return pictures;
 }
 
 // On a painting thread: everything but making the texture.

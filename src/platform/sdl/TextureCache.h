@@ -45,6 +45,11 @@ class TextureCache {
     void PaintCollected();
     // Pictures painted once are kept there and read back on later starts.
     void KeepPicturesIn(PictureCache cache) { pictures_ = std::move(cache); }
+    // The pictures the last start's first frame drew, read from the kept ones on any thread;
+    // the first frame takes those it draws again instead of reading them itself.
+    using Preloaded = std::unordered_map<std::string, ArgbPicture>;
+    static Preloaded LoadFirstFrame(const PictureCache& cache);
+    void UsePreloaded(Preloaded pictures) { preloaded_ = std::move(pictures); }
     SpriteFactory& Factory() { return factory_; }
     size_t Count() const { return lru_.Count(); }
 
@@ -90,6 +95,7 @@ class TextureCache {
     bool collecting_ = false;
     std::vector<Pending> pending_;
     PictureCache pictures_;
+    Preloaded preloaded_;
 };
 
 }  // namespace yr

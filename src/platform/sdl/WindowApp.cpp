@@ -55,6 +55,7 @@ int CannotStart(const std::string& why) {
 struct StartedGame {
     std::unique_ptr<GameHost> game;
     PictureCache pictures;
+    TextureCache::Preloaded firstFrame;
 };
 
 int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
@@ -95,9 +96,10 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     SdlAudioBackend audio(options.dataDir);
     SdlDeviceInfo device(options.dataDir);
     auto building = std::async(std::launch::async, [&] {
-        StartedGame started{makeGame(&audio, &device), {}};
+        StartedGame started{makeGame(&audio, &device), {}, {}};
         started.game->Start();
         started.pictures = PictureCache(options.dataDir, PictureVersion(options.contentDir));
+        started.firstFrame = TextureCache::LoadFirstFrame(started.pictures);
         return started;
     });
     SdlRuntime sdl;
@@ -112,6 +114,7 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     GameLoop loop(*started.game, *window);
     loop.SetAudio(&audio);
     loop.KeepPicturesIn(std::move(started.pictures));
+    loop.UsePreloaded(std::move(started.firstFrame));
     loop.SetIconAfterFirstFrame();
     return loop.Run();
 }
