@@ -54,5 +54,19 @@ TEST(PictureCacheTest, KeptPicturesComeBackExactlyAndDamagedOrOldOnesAreMisses) 
     fs::remove_all(data);
 }
 
+TEST(PictureCacheTest, TheFirstFramesKeysComeBackWhateverBytesTheyHoldAndACutListKeepsItsHead) {
+    const fs::path data =
+        fs::temp_directory_path() / ("yarrowen-first-keys-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const std::vector<std::string> keys{"back_weaponSmith", "panel:52x52 12", "odd\nkey 3", ""};
+    PictureCache(data.string(), "v1").NoteFirstFrame(keys);
+    EXPECT_EQ(PictureCache(data.string(), "v1").FirstFrameKeys(), keys);
+    fs::resize_file(data / "pictures-v1" / "first-frame", 30);  // inside the second key
+    EXPECT_EQ(PictureCache(data.string(), "v1").FirstFrameKeys(),
+              std::vector<std::string>{"back_weaponSmith"});
+    EXPECT_TRUE(PictureCache(data.string(), "v2").FirstFrameKeys().empty());
+    fs::remove_all(data);
+}
+
 }  // namespace
 }  // namespace yr

@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "platform/ActionRegistry.h"
 #include "platform/SlotLocator.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlTestSupport.h"
+#include "platform/sdl/TextureCache.h"
 #include "shell/Layout.h"
 
 namespace yr {
@@ -150,6 +155,29 @@ TEST(SceneRendererTest, DrawingDirectlyIntoTheSurfaceLeavesTheRenderersPicture) 
     ASSERT_TRUE(ActionRegistry::Global().Invoke("RuneSelectionMenu.Open", none));
     game.Loop().StepAndDraw(60);
     compare("the treat screen");
+}
+
+// A start reads the pictures its last first frame drew before its window is open; its first
+// frame must be the one it would have painted itself.
+TEST(SceneRendererTest, AFirstFrameFromThePicturesReadAheadIsTheFramePaintedWithout) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("yarrowen-first-frame-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const PictureCache pictures(folder.string(), "test");
+    auto firstFrame = [&](bool readAhead) {
+        test::OffscreenGame game;
+        game.Loop().KeepPicturesIn(pictures);
+        if (readAhead) {
+            TextureCache::Preloaded early = TextureCache::LoadFirstFrame(pictures);
+            EXPECT_GT(early.size(), 10u);
+            game.Loop().UsePreloaded(std::move(early));
+        }
+        game.Loop().StepAndDraw(1);
+        return Pixels(game.Window().Renderer());
+    };
+    const Pixels painted = firstFrame(false);
+    EXPECT_EQ(firstFrame(true).Differing(painted), 0);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
