@@ -42,6 +42,7 @@ class TextureCache {
     // it); PaintCollected then paints it all, several pictures at once, and keeps it. The
     // window's first frame is recorded so once before it is drawn.
     void Collect(bool on) { collecting_ = on; }
+    bool Collecting() const { return collecting_; }
     void PaintCollected();
     // Pictures painted once are kept there and read back on later starts.
     void KeepPicturesIn(PictureCache cache) { pictures_ = std::move(cache); }

@@ -184,7 +184,8 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
         textures_.Get(look.sprite, greyed, static_cast<int>(std::lround(r.w)),
                       static_cast<int>(std::lround(r.h)), look.preview);
     if (!tex && !look.sprite.empty()) {
-        if (unknown_.insert(look.sprite).second)
+        // The look-ahead before the first frame gets no pictures yet: that is no missing one.
+        if (!textures_.Collecting() && unknown_.insert(look.sprite).second)
             Log::Info("No picture for sprite \"" + look.sprite + "\"");
         return;
     }
