@@ -38,7 +38,7 @@ void TextureCache::PaintCollected() {
     preloaded_.clear();
     std::vector<std::string> keys;
     for (const Pending& p : work)
-        if (p.key.rfind("clip/", 0) != 0) keys.push_back(p.key);
+        if (Keepable(p.key)) keys.push_back(p.key);
     pictures_.NoteFirstFrame(keys);
     // Textures are made on this thread only: the renderer is not shared.
     for (size_t i = 0; i < work.size(); ++i)
@@ -63,9 +63,13 @@ ArgbPicture TextureCache::Prepare(const Pending& pending) const {
 }
 
 // A clip's frames come from the network: they are never kept.
+bool TextureCache::Keepable(const std::string& key) {
+    return key.rfind("clip/", 0) != 0;
+}
+
 PixelBuffer TextureCache::Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
                                  bool& painted) const {
-    const bool keepable = key.rfind("clip/", 0) != 0;
+    const bool keepable = Keepable(key);
     PixelBuffer pixels;
     if (keepable && pictures_.Load(key, pixels)) return pixels;
     pixels = paint();

@@ -90,6 +90,7 @@ class TextureCache {
     const TextureLru::Entry* KeepPainted(const std::string& key,
                                          const std::function<PixelBuffer()>& paint);
     ArgbPicture Prepare(const Pending& pending) const;
+    static bool Keepable(const std::string& key);
     // The picture from the kept ones, else painted (and `painted` set).
     PixelBuffer Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
                        bool& painted) const;
