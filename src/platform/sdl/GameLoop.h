@@ -23,6 +23,14 @@ class GameLoop {
 
     // Until the window closes or the game quits; returns the exit code.
     int Run();
+    // One frame of the loop: events, a tick of real time, drawing. False once the game should
+    // end. A front end that is called once a frame (the browser's) drives the game with it.
+    bool Frame();
+    // Sends the game to the background (saving) or brings it back.
+    void SetPaused(bool paused);
+    // While paused, a blocking loop sleeps in the event queue; one called per frame must not.
+    void WaitForEventsWhilePaused(bool wait) { waitWhilePaused_ = wait; }
+    bool FirstFramePresented() const { return !first_; }
     // One frame of drawing from the scene as it is.
     void Draw();
     // Fixed steps, then one drawn frame: what a screenshot shows.
@@ -44,7 +52,6 @@ class GameLoop {
     void AfterFirstFrame();
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
-    void SetPaused(bool paused);
 
     GameHost& game_;
     GameWindow& window_;
@@ -60,6 +67,8 @@ class GameLoop {
     bool prepainted_ = false;
     bool reportFirstFrame_ = false;
     bool iconPending_ = false;
+    bool waitWhilePaused_ = true;
+    bool first_ = true;
     FramePacer::Clock::time_point lastTick_;
 };
 
