@@ -58,12 +58,14 @@ function(yarrowen_web_front_end)
   target_link_options(yarrowen PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
-    -sEXPORTED_FUNCTIONS=_main,_yarrowen_page_hidden,_yarrowen_page_shown,_yarrowen_storage_loaded,_yarrowen_inspect
+    -sEXPORTED_FUNCTIONS=_main,_yarrowen_page_hidden,_yarrowen_page_shown,_yarrowen_page_touched,_yarrowen_storage_loaded,_yarrowen_inspect
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+    --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
   # The data file is packed again when the content changes.
   file(GLOB CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-  set_property(TARGET yarrowen APPEND PROPERTY LINK_DEPENDS ${CONTENT_FILES})
+  set_property(TARGET yarrowen APPEND PROPERTY LINK_DEPENDS ${CONTENT_FILES}
+    ${CMAKE_SOURCE_DIR}/src/platform/web/library.js)
 endfunction()

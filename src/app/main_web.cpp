@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/ScenarioCommands.h"
 #include "app/SessionConfig.h"
+#include "board/CenterToObject.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -29,7 +30,8 @@ std::string CanvasCenter(const yr::ScenarioCommands& commands, const yr::Node* n
 }
 
 // What the browser tests may read of the running game, as a script reads it: "center NODE"
-// and "slot INDEX" (canvas pixels, "x y"), "print NODE", "print-key KEY", "pref KEY".
+// and "slot INDEX" (canvas pixels, "x y"), "item INDEX" (the slot's item, -1 for none),
+// "print NODE", "print-key KEY", "pref KEY".
 std::string Inspect(const std::string& line) {
     if (!running) return "";
     std::istringstream words(line);
@@ -39,11 +41,15 @@ std::string Inspect(const std::string& line) {
     yr::ScenarioCommands commands(*running, out);
     yr::Scene& scene = running->GetScene();
     if (what == "center") return CanvasCenter(commands, scene.FindNode(name));
-    if (what == "slot") {
+    if (what == "slot" || what == "item") {
         auto* slots = scene.FindObjectOfType<yr::SlotLocator>();
         const int index = std::atoi(name.c_str());
         if (!slots || index < 0 || index >= slots->SlotCount()) return "";
-        return CanvasCenter(commands, slots->SlotNode(index));
+        yr::Node* node = slots->SlotNode(index);
+        if (what == "slot") return CanvasCenter(commands, node);
+        auto* slot = node ? node->GetComponent<yr::CenterToObject>() : nullptr;
+        const bool held = slot && slot->State() != yr::TileState::Empty;
+        return std::to_string(held ? slot->ItemIndex() : -1);
     }
     if (what == "print") return commands.LabelText(name);
     if (what == "print-key") {

@@ -5,80 +5,119 @@
 namespace yr {
 namespace {
 
-// The file system's calls that change what is under the root start a write of the changes
-// on the page's next turn, which gathers what one frame changed into one transaction; a
-// write asked for while one runs follows it.
 BrowserStorage::Loaded whenLoaded = nullptr;
 
+// The file system's calls that change what is under the root mark the paths they touch;
+// the page's next turn writes those paths (or their removal) to IndexedDB in one
+// transaction, started at once, so a page being closed still hands it over whole. A write
+// that fails marks its paths again for the next one.
 EM_JS(void, yr_storage_load, (const char* rootText), {
     var root = UTF8ToString(rootText);
-    var storage = {saves : 0, failures : 0, busy : false, again : false, queued : false};
+    var storage = {saves : 0, failures : 0, busy : 0, queued : false, dirty : {}};
     Module["yarrowenStorage"] = storage;
-    storage.sync = function() {
-        storage.queued = false;
-        if (storage.busy) {
-            storage.again = true;
-            return;
-        }
-        storage.busy = true;
-        FS.syncfs(
-            false, function(error) {
-                storage.busy = false;
-                if (error) {
-                    storage.failures++;
-                    console.error("error: Could not keep the game in the browser's storage: " +
-                                  error);
-                } else {
-                    storage.saves++;
-                }
-                if (storage.again) {
-                    storage.again = false;
-                    storage.sync();
-                }
-            });
-    };
-    storage.changed = function() {
-        if (storage.queued) return;
-        storage.queued = true;
-        setTimeout(storage.sync, 0);
-    };
     var under = function(path) {
         return typeof path == "string" && (path == root || path.startsWith(root + "/"));
     };
-    var watch = function(name, changes) {
+    var mark = function(path) {
+        if (!under(path)) return;
+        storage.dirty[path] = true;
+        try {  // a folder moved or made: everything in it
+            var stat = FS.stat(path);
+            if (FS.isDir(stat.mode))
+                FS.readdir(path).forEach(function(name) {
+                    if (name != "." && name != "..") mark(path + "/" + name);
+                });
+        } catch (e) {
+        }
+        if (!storage.queued && storage.watching) {
+            storage.queued = true;
+            setTimeout(storage.flush, 0);
+        }
+    };
+    storage.flush = function() {
+        storage.queued = false;
+        var paths = Object.keys(storage.dirty);
+        if (!paths.length || !storage.db) return;
+        storage.dirty = {};
+        var transaction;
+        try {
+            transaction = storage.db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+        } catch (e) {
+            paths.forEach(function(p) { storage.dirty[p] = true; });
+            storage.failures++;
+            console.error("error: Could not keep the game in the browser's storage: " + e);
+            return;
+        }
+        var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        var ignore = function(){};
+        paths.sort().forEach(function(path) {
+            var there = true;
+            try {
+                FS.stat(path);
+            } catch (e) {
+                there = false;
+            }
+            if (!there) return IDBFS.removeRemoteEntry(store, path, ignore);
+            IDBFS.loadLocalEntry(
+                path, function(error, entry) {
+                    if (!error) IDBFS.storeRemoteEntry(store, path, entry, ignore);
+                });
+        });
+        storage.busy++;
+        transaction.oncomplete = function() {
+            storage.busy--;
+            storage.saves++;
+        };
+        transaction.onerror = transaction.onabort = function(event) {
+            if (event && event.preventDefault) event.preventDefault();
+            storage.busy--;
+            storage.failures++;
+            paths.forEach(function(p) { storage.dirty[p] = true; });
+            console.error("error: Could not keep the game in the browser's storage: " +
+                          (transaction.error || "aborted"));
+        };
+        if (transaction.commit) transaction.commit();
+    };
+    var watch = function(name, paths) {
         var call = FS[name];
         FS[name] = function() {
             var result = call.apply(FS, arguments);
-            if (storage.watching && changes.apply(null, arguments)) storage.changed();
+            if (storage.watching) paths.apply(null, arguments).forEach(mark);
             return result;
         };
     };
-    var pathChanges = function(path) {
-        return under(path);
-    };
     watch(
-        "rename", function(from, to) { return under(from) || under(to); });
-    watch("unlink", pathChanges);
-    watch("rmdir", pathChanges);
-    watch("mkdir", pathChanges);
+        "rename", function(from, to) {
+            return [ from, to ];
+        });
     watch(
-        "write", function(stream) { return under(stream.path); });
+        "unlink", function(path) { return [path]; });
     watch(
-        "close", function(stream) { return under(stream.path) && (stream.flags & 3) != 0; });
+        "rmdir", function(path) { return [path]; });
+    watch(
+        "mkdir", function(path) { return [path]; });
+    watch(
+        "close", function(stream) { return (stream.flags & 3) != 0 ? [stream.path] : []; });
 
     FS.mkdir(root);
     FS.mount(IDBFS, {}, root);
     FS.syncfs(
         true, function(error) {
-            storage.watching = true;
-            if (error) console.error("error: The browser's storage could not be read: " + error);
-            Module["_yarrowen_storage_loaded"](error ? 0 : 1);
+            IDBFS.getDB(
+                root, function(dbError, db) {
+                    storage.db = db;
+                    storage.watching = true;
+                    error = error || dbError;
+                    if (error)
+                        console.error("error: The browser's storage could not be read: " + error);
+                    Module["_yarrowen_storage_loaded"](error ? 0 : 1);
+                });
         });
 });
 
 EM_JS(void, yr_storage_save_now, (), {
     var storage = Module["yarrowenStorage"];
-    if (storage && storage.watching) storage.sync();
+    if (storage) storage.flush();
 });
 
 }  // namespace

@@ -4,10 +4,11 @@
 namespace yr {
 
 // The game's folder kept in the browser's IndexedDB: mounted over the page's in-memory files
-// (IDBFS), read whole before the game starts, and written back once a file under it has
-// changed, one IndexedDB transaction at a time, so storage always holds one whole moment:
-// the save's own rules (a temporary file renamed over, backups, damaged files kept) hold
-// unchanged. The page counts the writes (`Module.yarrowenStorage`).
+// (IDBFS), read whole before the game starts, and written back on the page's next turn
+// after a file under it changed: what changed in one turn goes in one IndexedDB
+// transaction, so storage holds one whole moment and the save's own rules (a temporary file
+// renamed over, backups, damaged files kept) hold unchanged. The page counts the writes
+// (`Module.yarrowenStorage`).
 class BrowserStorage {
   public:
     static constexpr const char* kRoot = "/yarrowen";

@@ -13,6 +13,8 @@
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebGame.h"
 
+extern "C" void yarrowen_link_sdl_helpers();  // library.js
+
 namespace yr {
 namespace {
 
@@ -64,6 +66,7 @@ void StartGame(bool storageOk) {
 }  // namespace
 
 void RunWebGame(GameHostFactory makeGame, WebOptions options) {
+    yarrowen_link_sdl_helpers();
     page.makeGame = std::move(makeGame);
     page.options = std::move(options);
     // The software renderer: drawn at the canvas' pixels exactly as the desktop draws.
@@ -88,4 +91,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void yarrowen_page_hidden() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void yarrowen_page_shown() {
     if (yr::page.game) yr::page.game->Return();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void yarrowen_page_touched() {
+    if (yr::page.game) yr::page.game->Touched();
 }

@@ -1,10 +1,34 @@
 #include "platform/web/WebGame.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "platform/web/BrowserStorage.h"
 
 namespace yr {
+namespace {
+
+EM_JS(void, ListenToThePage, (), {
+    var call = function(name) {
+        return function() {
+            Module[name]();
+        };
+    };
+    document.addEventListener(
+        "visibilitychange", function() {
+            Module[document.hidden ? "_yarrowen_page_hidden" : "_yarrowen_page_shown"]();
+        });
+    window.addEventListener("pagehide", call("_yarrowen_page_hidden"));
+    window.addEventListener(
+        "pageshow", function(event) {
+            if (event.persisted) Module["_yarrowen_page_shown"]();
+        });
+    [ "pointerdown", "touchstart", "keydown" ].forEach(function(type) {
+        window.addEventListener(type, call("_yarrowen_page_touched"), {once : true});
+    });
+});
+
+}  // namespace
 
 WebGame::WebGame(std::unique_ptr<GameHost> game, std::unique_ptr<BrowserCanvas> canvas,
                  std::unique_ptr<SdlAudioBackend> audio, std::unique_ptr<SdlDeviceInfo> device)
@@ -14,39 +38,18 @@ WebGame::WebGame(std::unique_ptr<GameHost> game, std::unique_ptr<BrowserCanvas> 
       canvas_(std::move(canvas)),
       loop_(*game_, canvas_->Window()) {
     loop_.WaitForEventsWhilePaused(false);
-    SDL_SetEventFilter(&WebGame::Watch, this);
+    // The page's own handlers say when it is hidden, shown or going away, and call in at once:
+    // SDL's would only queue an event for a next frame that a hidden page may never get (and
+    // take the page's closing for quitting).
+    emscripten_set_visibilitychange_callback(nullptr, 0, nullptr);
+    emscripten_set_beforeunload_callback(nullptr, nullptr);
+    ListenToThePage();
 }
 
-WebGame::~WebGame() {
-    SDL_SetEventFilter(nullptr, nullptr);
-}
+WebGame::~WebGame() = default;
 
-// Runs as SDL hears the page's event, inside the browser's handler: the tab being hidden
-// or the page closing cannot wait for the next frame, which a hidden page may never get.
-int WebGame::Watch(void* self, SDL_Event* event) {
-    auto* web = static_cast<WebGame*>(self);
-    switch (event->type) {
-        case SDL_WINDOWEVENT:
-            if (event->window.event == SDL_WINDOWEVENT_HIDDEN) {
-                web->Leave();
-                return 0;
-            }
-            if (event->window.event == SDL_WINDOWEVENT_SHOWN) {
-                web->Return();
-                return 0;
-            }
-            return 1;
-        case SDL_APP_TERMINATING:  // the page is being closed or reloaded
-            web->Leave();
-            return 0;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_FINGERDOWN:
-        case SDL_KEYDOWN:
-            web->touched_ = true;
-            return 1;
-        default:
-            return 1;
-    }
+void WebGame::Touched() {
+    touched_ = true;
 }
 
 void WebGame::Leave() {

@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL.h>
-
 #include <memory>
 
 #include "platform/GameHost.h"
@@ -24,9 +22,9 @@ class WebGame {
     // The page is hidden or going away: pause, which saves, and write storage now.
     void Leave();
     void Return();
+    void Touched();  // the player's first touch, click or key
 
   private:
-    static int Watch(void* self, SDL_Event* event);  // SDL's event filter
     void AnnounceFirstFrame();
 
     std::unique_ptr<SdlAudioBackend> audio_;
