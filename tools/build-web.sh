@@ -40,10 +40,13 @@ for size in 32 192 512; do
   copy "$site/icon-$size.tmp.png" "$site/icon-$size.png"
   rm -f "$site/icon-$size.tmp.png"
 done
+convert "$site/icon-32.png" "$site/favicon.tmp.ico"  # what browsers ask for by themselves
+copy "$site/favicon.tmp.ico" "$site/favicon.ico"
+rm -f "$site/favicon.tmp.ico"
 
 # The service worker keeps exactly these files, under a name that changes with any of them.
 files=(index.html page.js page.css manifest.webmanifest game.js game.wasm game.data
-  icon-32.png icon-192.png icon-512.png)
+  icon-32.png icon-192.png icon-512.png favicon.ico)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", ' && printf '"%s", ' "${files[@]}" | sed 's/, $//')
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" src/platform/web/site/sw.js >"$site/sw.js.new"

@@ -12,13 +12,11 @@
 #include <type_traits>
 #include <version>
 
-#if !defined(__cpp_lib_to_chars)
 #include <fmt/format.h>
-#endif
 
 namespace yr {
 
-#if !defined(__cpp_lib_to_chars)
+// The stand-ins, built everywhere so that the desktop's tests hold them to the standard's.
 namespace float_chars {
 
 inline std::to_chars_result Put(char* first, char* last, const std::string& text) {
@@ -47,8 +45,8 @@ std::string Shortest(T value, bool scientific) {
                       std::to_string(std::abs(power));
     if (scientific) return sign + sci;
     std::string plain;
-    if (exponent >= 0)
-        plain = digits + std::string(static_cast<size_t>(exponent), '0');
+    if (exponent >= 0)  // a whole number: its exact digits, as printf's "%.0f" writes them
+        plain = fmt::format("{:.0f}", std::fabs(value));
     else if (exponent + n > 0)
         plain = digits.substr(0, static_cast<size_t>(exponent + n)) + "." +
                 digits.substr(static_cast<size_t>(exponent + n));
@@ -57,8 +55,42 @@ std::string Shortest(T value, bool scientific) {
     return sign + (plain.size() <= sci.size() ? plain : sci);
 }
 
+// As printf writes it with that many digits (after the point, or in all for the general form).
+template <typename T>
+std::string WithPrecision(T value, std::chars_format format, int precision) {
+    const char* spec = format == std::chars_format::scientific ? "{:.{}e}"
+                       : format == std::chars_format::fixed    ? "{:.{}f}"
+                                                               : "{:.{}g}";
+    return fmt::format(fmt::runtime(spec), value, precision);
+}
+
+// strtod held to from_chars' rules: no blanks, no '+', no hexadecimal, out of range said so.
+template <typename T>
+std::from_chars_result Read(const char* first, const char* last, T& value) {
+    const char* digits = first != last && *first == '-' ? first + 1 : first;
+    if (digits == last || *digits == '+' || *digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
+        return {first, std::errc::invalid_argument};
+    std::string text(first, last);
+    const size_t at = static_cast<size_t>(digits - first);
+    if (text.size() > at + 1 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X'))
+        text.resize(at + 1);
+    errno = 0;
+    char* stop = nullptr;
+    const double parsed = std::strtod(text.c_str(), &stop);
+    if (stop == text.c_str()) return {first, std::errc::invalid_argument};
+    const char* end = first + (stop - text.c_str());
+    // Beyond the range, or below the smallest number; a subnormal result is a result.
+    if (errno == ERANGE && (std::isinf(parsed) || parsed == 0))
+        return {end, std::errc::result_out_of_range};
+    if constexpr (std::is_same_v<T, float>) {
+        if (std::isfinite(parsed) && std::isinf(static_cast<float>(parsed)))
+            return {end, std::errc::result_out_of_range};
+    }
+    value = static_cast<T>(parsed);
+    return {end, std::errc()};
+}
+
 }  // namespace float_chars
-#endif
 
 template <typename T>
 std::to_chars_result ToChars(char* first, char* last, T value) {
@@ -85,10 +117,7 @@ template <typename T>
 std::to_chars_result ToChars(char* first, char* last, T value, std::chars_format format,
                              int precision) {
 #if !defined(__cpp_lib_to_chars)
-    const char* spec = format == std::chars_format::scientific ? "{:.{}e}"
-                       : format == std::chars_format::fixed    ? "{:.{}f}"
-                                                               : "{:.{}g}";
-    return float_chars::Put(first, last, fmt::format(fmt::runtime(spec), value, precision));
+    return float_chars::Put(first, last, float_chars::WithPrecision(value, format, precision));
 #else
     return std::to_chars(first, last, value, format, precision);
 #endif
@@ -97,29 +126,9 @@ std::to_chars_result ToChars(char* first, char* last, T value, std::chars_format
 template <typename T>
 std::from_chars_result FromChars(const char* first, const char* last, T& value) {
 #if !defined(__cpp_lib_to_chars)
-    if constexpr (std::is_floating_point_v<T>) {
-        // from_chars takes no blanks, no '+' and no hexadecimal: strtod would.
-        const char* digits = first != last && *first == '-' ? first + 1 : first;
-        if (digits == last || *digits == '+' || *digits == ' ' ||
-            (*digits >= '\t' && *digits <= '\r'))
-            return {first, std::errc::invalid_argument};
-        std::string text(first, last);
-        const size_t at = static_cast<size_t>(digits - first);
-        if (text.size() > at + 1 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X'))
-            text.resize(at + 1);
-        errno = 0;
-        char* stop = nullptr;
-        const double parsed = std::strtod(text.c_str(), &stop);
-        if (stop == text.c_str()) return {first, std::errc::invalid_argument};
-        const char* end = first + (stop - text.c_str());
-        if (errno == ERANGE) return {end, std::errc::result_out_of_range};
-        if constexpr (std::is_same_v<T, float>) {
-            if (std::isfinite(parsed) && std::isinf(static_cast<float>(parsed)))
-                return {end, std::errc::result_out_of_range};
-        }
-        value = static_cast<T>(parsed);
-        return {end, std::errc()};
-    } else
+    if constexpr (std::is_floating_point_v<T>)
+        return float_chars::Read(first, last, value);
+    else
 #endif
         return std::from_chars(first, last, value);
 }

@@ -19,6 +19,7 @@ TYPES = {
     ".png": "image/png",
     ".webmanifest": "application/manifest+json",
     ".json": "application/json",
+    ".ico": "image/x-icon",
 }
 
 
