@@ -50,6 +50,12 @@ function(yarrowen_web_front_end)
     ${CMAKE_SOURCE_DIR}/src/platform/audio/SoundSynth.cpp
     ${CMAKE_SOURCE_DIR}/src/platform/audio/SoundSynth.h)
   target_compile_definitions(yarrowen_web PUBLIC YARROWEN_HAS_WINDOW=1)
+  # The painted pictures kept in the browser's storage are named after what paints them: the
+  # art's source and the content the page carries.
+  file(GLOB WEB_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/art/*.cpp
+    ${CMAKE_SOURCE_DIR}/src/art/*.h ${CMAKE_SOURCE_DIR}/src/platform/art/*.cpp
+    ${CMAKE_SOURCE_DIR}/src/platform/art/*.h ${CMAKE_SOURCE_DIR}/content/*.json)
+  yarrowen_source_key(YARROWEN_PICTURE_KEY src/platform/web/WebGame.cpp ${WEB_ART_SOURCES})
 
   add_executable(yarrowen src/app/main_web.cpp)
   set_target_properties(yarrowen PROPERTIES OUTPUT_NAME game SUFFIX .js)
@@ -59,7 +65,7 @@ function(yarrowen_web_front_end)
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
     -sEXPORTED_FUNCTIONS=_main,_yarrowen_page_hidden,_yarrowen_page_shown,_yarrowen_page_touched,_yarrowen_storage_loaded,_yarrowen_inspect
-    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+    -sEXPORTED_RUNTIME_METHODS=ccall,callMain
     --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
@@ -68,4 +74,12 @@ function(yarrowen_web_front_end)
   file(GLOB CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
   set_property(TARGET yarrowen APPEND PROPERTY LINK_DEPENDS ${CONTENT_FILES}
     ${CMAKE_SOURCE_DIR}/src/platform/web/library.js)
+
+  # The benchmark's bare SDL2 program (bench/web-bench.sh builds it).
+  add_executable(yarrowen-bare EXCLUDE_FROM_ALL bench/web/bare.cpp)
+  set_target_properties(yarrowen-bare PROPERTIES OUTPUT_NAME bare SUFFIX .js)
+  target_include_directories(yarrowen-bare PRIVATE ${YARROWEN_WEB_DEPS}/include/SDL2)
+  target_link_libraries(yarrowen-bare PRIVATE ${YARROWEN_WEB_DEPS}/lib/libSDL2.a)
+  target_link_options(yarrowen-bare PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+    --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js)
 endfunction()

@@ -7,7 +7,13 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libnotify-dev
   xvfb xdotool
+  # The browser version: the compiler, the page's icons, the browser its tests drive.
+  emscripten imagemagick chromium python3
 )
+# Node and npm may come from elsewhere than Debian's packages: only a missing command is
+# installed (Debian's npm would clash with another node).
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -117,6 +117,43 @@ async function storageSettled(page) {
   }, { timeout: 20000 });
 }
 
+function files(folder, under) {
+  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((e) => {
+    const full = path.join(folder, e.name), name = `${under}/${e.name}`;
+    if (/\.(lock|log)$|^(pictures|music)-/.test(e.name)) return [];  // the desktop's own
+    if (e.isDirectory()) return [{ dir: name }, ...files(full, name)];
+    return [{ file: name, bytes: [...fs.readFileSync(full)] }];
+  });
+}
+
+// Puts a desktop data folder and preferences folder into the site's browser storage before
+// the game starts, as the page's file system keeps files there (IDBFS).
+async function seedStorage(page, url, data, config) {
+  await page.goto(url + "manifest.webmanifest");  // the origin, without the game
+  const entries = [{ dir: "/yarrowen/data" }, { dir: "/yarrowen/config" },
+    ...files(data, "/yarrowen/data"), ...files(config, "/yarrowen/config")];
+  await page.evaluate(async (list) => {
+    const db = await new Promise((resolve, reject) => {
+      const open = indexedDB.open("/yarrowen", 21);
+      open.onupgradeneeded = () => {
+        const store = open.result.createObjectStore("FILE_DATA");
+        store.createIndex("timestamp", "timestamp", { unique: false });
+      };
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    const tx = db.transaction(["FILE_DATA"], "readwrite");
+    const store = tx.objectStore("FILE_DATA");
+    const now = new Date();
+    for (const e of list) {
+      if (e.dir !== undefined) store.put({ timestamp: now, mode: 0o40777 }, e.dir);
+      else store.put({ timestamp: now, mode: 0o100666, contents: new Uint8Array(e.bytes) }, e.file);
+    }
+    await new Promise((resolve, reject) => { tx.oncomplete = resolve; tx.onerror = reject; });
+    db.close();
+  }, entries);
+}
+
 async function screenshot(page, name) {
   fs.mkdirSync(shots, { recursive: true });
   const file = path.join(shots, name);
@@ -125,4 +162,4 @@ async function screenshot(page, name) {
 }
 
 module.exports = { root, site, shots, serve, launch, openPage, startGame, waitForLine, sleep,
-  inspect, pagePoint, click, drag, storageSettled, screenshot };
+  inspect, pagePoint, click, drag, storageSettled, seedStorage, screenshot };

@@ -100,7 +100,9 @@ test("a second tab on the same origin refuses with a clear message", async () =>
   await web.waitForLine(second, "second tab refused", 20000);
   const text = await second.$eval("#status", (e) => e.textContent);
   assert.match(text, /already open in another tab/);
-  assert.equal(await second.evaluate(() => typeof Module.ccall), "undefined", "no game loaded");
+  await web.sleep(1000);
+  assert.equal(await second.evaluate(() => typeof Module.yarrowenStorage), "undefined",
+    "the game never started: the storage is the first tab's");
   await web.screenshot(second, "second-tab.png");
   await second.close();
 });

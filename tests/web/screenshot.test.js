@@ -16,39 +16,6 @@ const native = path.resolve(web.root, process.env.YARROWEN_NATIVE_BUILD || "buil
 // At most this share of the pixels may differ by more than the fuzz.
 const kMostDiffering = 0.02;
 
-function files(folder, base = folder) {
-  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((e) => {
-    const full = path.join(folder, e.name);
-    if (e.isDirectory()) return [{ dir: path.relative(base, full) }, ...files(full, base)];
-    if (/\.(lock|log)$/.test(e.name)) return [];
-    return [{ file: path.relative(base, full), bytes: [...fs.readFileSync(full)] }];
-  });
-}
-
-// Writes the folders into the browser's storage as the page's file system keeps them there.
-async function seedStorage(page, folders) {
-  await page.evaluate(async (entries) => {
-    const db = await new Promise((resolve, reject) => {
-      const open = indexedDB.open("/yarrowen", 21);
-      open.onupgradeneeded = () => {
-        const store = open.result.createObjectStore("FILE_DATA");
-        store.createIndex("timestamp", "timestamp", { unique: false });
-      };
-      open.onsuccess = () => resolve(open.result);
-      open.onerror = () => reject(open.error);
-    });
-    const tx = db.transaction(["FILE_DATA"], "readwrite");
-    const store = tx.objectStore("FILE_DATA");
-    const now = new Date();
-    for (const e of entries) {
-      if (e.dir !== undefined) store.put({ timestamp: now, mode: 0o40777 }, e.dir);
-      else store.put({ timestamp: now, mode: 0o100666, contents: new Uint8Array(e.bytes) }, e.file);
-    }
-    await new Promise((resolve, reject) => { tx.oncomplete = resolve; tx.onerror = reject; });
-    db.close();
-  }, folders);
-}
-
 test("the main screen matches the desktop's screenshot of the same save", async () => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), "yarrowen-web-shot-"));
   const data = path.join(work, "data"), config = path.join(work, "config");
@@ -64,11 +31,7 @@ test("the main screen matches the desktop's screenshot of the same save", async 
   const { browser } = await web.launch();
   try {
     const page = await web.openPage(browser);
-    await page.goto(site.url + "manifest.webmanifest");
-    const entries = [{ dir: "/yarrowen/data" }, { dir: "/yarrowen/config" },
-      ...files(data).map((e) => prefix(e, "/yarrowen/data")),
-      ...files(config).map((e) => prefix(e, "/yarrowen/config"))];
-    await seedStorage(page, entries);
+    await web.seedStorage(page, site.url, data, config);
     await web.startGame(page, site.url);
     await web.sleep(500);  // the desktop's 30 frames
     const shot = await web.screenshot(page, "main-browser.png");
@@ -82,11 +45,6 @@ test("the main screen matches the desktop's screenshot of the same save", async 
     site.server.kill();
   }
 });
-
-function prefix(entry, under) {
-  if (entry.dir !== undefined) return { dir: `${under}/${entry.dir}` };
-  return { file: `${under}/${entry.file}`, bytes: entry.bytes };
-}
 
 // How many pixels differ by more than 10 % (ImageMagick's absolute error count).
 function compare(a, b, difference) {

@@ -58,7 +58,7 @@ void StartGame(bool storageOk) {
     auto canvas = BrowserCanvas::Open(error);
     if (!canvas) return Refuse("cannot draw in the page: " + error);
     page.game = std::make_unique<WebGame>(std::move(game), std::move(canvas), std::move(audio),
-                                          std::move(device));
+                                          std::move(device), page.options.dataDir);
     // The page's own pace: one frame per animation frame, none while the tab is hidden.
     emscripten_set_main_loop(&StepFrame, 0, 0);
 }

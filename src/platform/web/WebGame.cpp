@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "platform/sdl/PictureCache.h"
 #include "platform/web/BrowserStorage.h"
 
 namespace yr {
@@ -31,13 +32,19 @@ EM_JS(void, ListenToThePage, (), {
 }  // namespace
 
 WebGame::WebGame(std::unique_ptr<GameHost> game, std::unique_ptr<BrowserCanvas> canvas,
-                 std::unique_ptr<SdlAudioBackend> audio, std::unique_ptr<SdlDeviceInfo> device)
+                 std::unique_ptr<SdlAudioBackend> audio, std::unique_ptr<SdlDeviceInfo> device,
+                 const std::string& dataDir)
     : audio_(std::move(audio)),
       device_(std::move(device)),
       game_(std::move(game)),
       canvas_(std::move(canvas)),
       loop_(*game_, canvas_->Window()) {
     loop_.WaitForEventsWhilePaused(false);
+    // Painted pictures are kept in the browser's storage as on a desktop's data folder, and
+    // the last start's first frame is read back instead of painted.
+    PictureCache pictures(dataDir, YARROWEN_PICTURE_KEY);
+    loop_.UsePreloaded(TextureCache::LoadFirstFrame(pictures));
+    loop_.KeepPicturesIn(std::move(pictures));
     // The page's own handlers say when it is hidden, shown or going away, and call in at once:
     // SDL's would only queue an event for a next frame that a hidden page may never get (and
     // take the page's closing for quitting).

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/GameHost.h"
 #include "platform/sdl/GameLoop.h"
@@ -15,7 +16,8 @@ namespace yr {
 class WebGame {
   public:
     WebGame(std::unique_ptr<GameHost> game, std::unique_ptr<BrowserCanvas> canvas,
-            std::unique_ptr<SdlAudioBackend> audio, std::unique_ptr<SdlDeviceInfo> device);
+            std::unique_ptr<SdlAudioBackend> audio, std::unique_ptr<SdlDeviceInfo> device,
+            const std::string& dataDir);
     ~WebGame();
 
     void Frame();

@@ -1,8 +1,10 @@
-// Starts the game in the page: checks what the browser must offer, takes the one-tab lock,
-// then loads game.js with a progress bar. The game logs "first frame presented" when its
-// first frame is on screen.
+// Starts the game in the page: loads game.js with a progress bar while it checks what the
+// browser must offer and takes the one-tab lock, then runs the game once both are done. The
+// game logs "first frame presented" when its first frame is on screen.
 (function () {
   "use strict";
+  // When each step was done, in milliseconds from the navigation's start (the benchmark's).
+  var times = window.yarrowenTimes = { page: performance.now() };
   var cover = document.getElementById("cover");
   var fill = document.getElementById("fill");
   var status = document.getElementById("status");
@@ -10,7 +12,9 @@
   function show(text) {
     status.textContent = text;
   }
+  var refused = false;
   function refuse(text) {
+    refused = true;
     cover.className = "message";
     show(text);
   }
@@ -81,8 +85,22 @@
     }, 300);
   }
 
+  // The game runs only once it is loaded and this tab may have it.
+  var loaded = false, allowed = false;
+  function run() {
+    if (!loaded || !allowed) return;
+    times.main = performance.now();
+    Module.callMain([]);
+  }
+
   var Module = {
     canvas: document.getElementById("canvas"),
+    noInitialRun: true,
+    onRuntimeInitialized: function () {
+      times.loaded = performance.now();
+      loaded = true;
+      run();
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) {
       if (text.indexOf("error: ") === 0) console.error(text); else console.log(text);
@@ -92,6 +110,7 @@
       if (m) progress(0.1 + 0.85 * Number(m[1]) / Number(m[2]));
     },
     onFirstFrame: function () {
+      window.yarrowenFirstFrame = times.firstFrame = performance.now();
       progress(1);
       cover.className = "gone";
       Module.canvas.focus();
@@ -107,12 +126,11 @@
   window.Module = Module;
 
   function load() {
-    show("Loading…");
     progress(0.05);
     var script = document.createElement("script");
     script.src = "game.js";
     script.onerror = function () {
-      refuse("Yarrowen could not be loaded. Check the connection and reload the page.");
+      if (!refused) refuse("Yarrowen could not be loaded. Check the connection and reload the page.");
     };
     document.body.appendChild(script);
   }
@@ -122,6 +140,7 @@
       "A current Chrome, Edge, Firefox or Safari can.");
     return;
   }
+  load();
   if (typeof indexedDB === "undefined") {
     refuse("This browser keeps no data for web pages, so Yarrowen could not keep your " +
       "progress. Allow this site to store data (or leave the private window) and reload.");
@@ -133,7 +152,11 @@
         "progress. Allow this site to store data (or leave the private window) and reload.");
       return;
     }
-    takeTheTab(load, function () {
+    takeTheTab(function () {
+      times.allowed = performance.now();
+      allowed = true;
+      run();
+    }, function () {
       refuse("Yarrowen is already open in another tab of this browser. Play there, or close " +
         "that tab and reload this one.");
       console.log("second tab refused");
