@@ -45,7 +45,8 @@ void StartGame(bool storageOk) {
     page.sdl = std::make_unique<SdlRuntime>();
     if (!page.sdl->Ok()) return Refuse("cannot start SDL: " + page.sdl->Error());
     Services::SetClipDecoder(std::make_shared<SdlClipDecoder>());
-    auto audio = std::make_unique<SdlAudioBackend>();
+    // The music loop is kept beside the save: synthesising it holds a frame for a while.
+    auto audio = std::make_unique<SdlAudioBackend>(page.options.dataDir);
     auto device = std::make_unique<SdlDeviceInfo>(page.options.dataDir);
     std::unique_ptr<GameHost> game;
     try {
