@@ -3,13 +3,16 @@
 
 namespace yr {
 
-// Where the game keeps its files: the data folder (save, backups, logs) and the config
-// folder (preferences), from the command line, the environment or the XDG defaults.
+// Where the game keeps its files: the data folder (save, backups, logs), the config folder
+// (preferences) and the cache (what the window makes once and may make again), from the
+// command line, the environment or the XDG defaults.
 struct DataPaths {
     std::string dataDir;
     std::string configDir;
+    std::string cacheDir;
 
-    static DataPaths Resolve(const std::string& dataOverride, const std::string& configOverride);
+    static DataPaths Resolve(const std::string& dataOverride, const std::string& configOverride,
+                             const std::string& cacheOverride = "");
     std::string PreferencesFile() const { return configDir + "/preferences.json"; }
     std::string LogFile() const { return dataDir + "/yarrowen.log"; }
 };
