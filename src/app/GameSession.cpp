@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
+#include "board/MinimisedSetting.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
@@ -40,15 +41,11 @@ void GameSession::InstallServices() {
     else
         prefs_ = std::make_unique<FilePreferenceStore>(config_.configDir + "/preferences.json");
     Services::SetPrefs(prefs_.get());
-    if (config_.fakeClocks) {
-        Services::SetDeviceClock(fakeDevice_.get());
-        Services::SetTrustedClock(fakeTrusted_.get());
-    } else {
+    if (!config_.fakeClocks) {
         device_ = std::make_unique<SystemDeviceClock>();
         trusted_ = std::make_unique<SystemTrustedClock>(*prefs_);
-        Services::SetDeviceClock(device_.get());
-        Services::SetTrustedClock(trusted_.get());
     }
+    InstallClocks();
     if (!audio_) {
         recordingAudio_ = std::make_unique<RecordingAudioBackend>();
         audio_ = recordingAudio_.get();
@@ -79,6 +76,17 @@ void GameSession::InstallServices() {
             notifications_ = std::make_unique<DesktopNotifications>();
     }
     LocalNotifications::Install(notifications_.get());
+}
+
+void GameSession::InstallClocks() {
+    held_.reset();
+    if (config_.fakeClocks) {
+        Services::SetDeviceClock(fakeDevice_.get());
+        Services::SetTrustedClock(fakeTrusted_.get());
+    } else {
+        Services::SetDeviceClock(device_.get());
+        Services::SetTrustedClock(trusted_.get());
+    }
 }
 
 void GameSession::Start() {
@@ -124,6 +132,34 @@ void GameSession::Pause() {
 
 void GameSession::Resume() {
     if (scene_->IsPaused()) scene_->SetPaused(false);
+}
+
+void GameSession::Minimise() {
+    if (IsPaused()) return;
+    // Minimised again before catching up: the clocks are held already.
+    if (!held_ && !MinimisedSetting::PausesWhenMinimised()) {
+        held_ = std::make_unique<HeldClocks>(Services::Device(), Services::Trusted());
+        Services::SetDeviceClock(&held_->Device());
+        Services::SetTrustedClock(&held_->Trusted());
+    }
+    Pause();
+}
+
+// With the clocks held, the return finds no time gone: no time away, no spawns caught up at
+// the away rate. The missed time is played next.
+void GameSession::Unminimise() {
+    Resume();
+}
+
+double GameSession::PlayMissed(int frames) {
+    for (int i = 0; held_ && i < frames && held_->SecondsBehind() > 0 && !scene_->HasQuit(); ++i) {
+        held_->Played(Time::kFixedStepTicks);
+        Tick(Time::kFixedStepTicks);
+    }
+    if (!held_) return 1.0;
+    if (held_->SecondsBehind() > 0 && !scene_->HasQuit()) return held_->ShareDone();
+    InstallClocks();
+    return 1.0;
 }
 
 void GameSession::Quit() {
