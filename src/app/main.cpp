@@ -12,6 +12,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/ContentError.h"
 #include "platform/ContentLocator.h"
+#include "platform/CrashReport.h"
 #include "platform/DataDirLock.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
@@ -95,6 +96,13 @@ int main(int argc, char** argv) {
     // The log file has every line; the terminal only what needs attention.
     yr::Log::SetQuiet(!o.verbose);
     yr::Log::Info(yr::BuildInfo::VersionLine("yarrowen"));
+    const std::string earlierCrash = yr::CrashReport::TakeEarlier(paths.CrashNoteFile());
+    if (!earlierCrash.empty()) {
+        std::cerr << "yarrowen: " << earlierCrash << '\n';
+        yr::Log::Info(earlierCrash);
+    }
+    yr::CrashReport::Install(paths.LogFile(), paths.CrashNoteFile(),
+                             yr::BuildInfo::VersionLine("yarrowen"));
     if (config.contentDir.empty()) {
         std::cerr << "yarrowen: " << yr::ContentLocator::NotFoundMessage() << '\n';
         return kFailed;
@@ -121,6 +129,8 @@ int main(int argc, char** argv) {
             return yr::RunHeadless(o, config);
         }
 #ifdef YARROWEN_HAS_WINDOW
+        if (!earlierCrash.empty() && o.screenshot.empty())
+            yr::ErrorBox::Show("Yarrowen stopped with a crash", earlierCrash + ".");
         config.fakeClocks = false;
         yr::WindowOptions window;
         window.dataDir = config.dataDir;

@@ -15,6 +15,8 @@ struct DataPaths {
                              const std::string& cacheOverride = "");
     std::string PreferencesFile() const { return configDir + "/preferences.json"; }
     std::string LogFile() const { return dataDir + "/yarrowen.log"; }
+    // Left by a crash for the next start: where its report is.
+    std::string CrashNoteFile() const { return dataDir + "/last-crash.txt"; }
 };
 
 }  // namespace yr
