@@ -7,6 +7,7 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
+#include "platform/CatchUpAudio.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/LocalDeviceInfo.h"
@@ -97,8 +98,7 @@ void GameSession::Start() {
     features_ = GameFeatures();
     RegisterAllActions(features_, ActionRegistry::Global());
     SaveManager::onErased = [this] { RequestRestart(); };
-    SaveManager::autosaveWallSeconds = config_.fastForward ? SaveManager::kAutosaveSeconds : 0.0;
-    CurrencyController::unwatched = config_.fastForward;
+    SetWatched(!config_.fastForward);
     scene_ = std::make_unique<Scene>();
     BuildGameScene(*scene_, content_, features_);
     scene_->Awaken();
@@ -151,11 +151,24 @@ void GameSession::Unminimise() {
     Resume();
 }
 
+// A run nobody watches (fast forward, or time missed played through) paces its autosaves by
+// real seconds and brings the counters up to date only once someone looks.
+void GameSession::SetWatched(bool watched) {
+    SaveManager::autosaveWallSeconds = watched ? 0.0 : SaveManager::kAutosaveSeconds;
+    CurrencyController::unwatched = !watched;
+}
+
 double GameSession::PlayMissed(int frames) {
+    if (!held_) return 1.0;
+    CatchUpAudio quiet(*audio_);
+    Services::SetAudio(&quiet);
+    SetWatched(false);
     for (int i = 0; held_ && i < frames && held_->SecondsBehind() > 0 && !scene_->HasQuit(); ++i) {
         held_->Played(Time::kFixedStepTicks);
         Tick(Time::kFixedStepTicks);
     }
+    SetWatched(!config_.fastForward);
+    Services::SetAudio(audio_);
     if (!held_) return 1.0;
     if (held_->SecondsBehind() > 0 && !scene_->HasQuit()) return held_->ShareDone();
     InstallClocks();

@@ -58,6 +58,7 @@ class GameSession : public GameHost {
   private:
     void InstallServices();
     void InstallClocks();
+    void SetWatched(bool watched);
     void TearDown();
 
     SessionConfig config_;
