@@ -34,7 +34,7 @@ if(CMAKE_BUILD_TYPE IN_LIST DEBUG_BUILD_TYPES AND CMAKE_OBJCOPY)
               $<TARGET_FILE:${program}>
       VERBATIM)
     install(FILES $<TARGET_FILE:${program}>.debug
-      DESTINATION lib/debug${CMAKE_INSTALL_FULL_BINDIR})
+      DESTINATION lib/debug/yarrowen)
   endforeach()
 endif()
 
