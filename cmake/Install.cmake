@@ -21,21 +21,23 @@ set(YARROWEN_RELEASE_DATE "2026-12-26")
 configure_file(data/yarrowen.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/data/${YARROWEN_APP_ID}.metainfo.xml @ONLY)
 
-# Programs built with debug information keep it in a file of its own beside them, which
-# crash reports read for the names and lines of a backtrace.
+# Programs built with debug information keep it in a file of its own beside them; the game's
+# crash reports read it for the lines of a backtrace. Line tables and function names are all
+# a backtrace needs (-g1): full debug information made the game's file 94 MB.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 set(YARROWEN_PROGRAMS yarrowen yarrowen-save yarrowen-balance yarrowen-clips)
 set(DEBUG_BUILD_TYPES Debug RelWithDebInfo)
 if(CMAKE_BUILD_TYPE IN_LIST DEBUG_BUILD_TYPES AND CMAKE_OBJCOPY)
   foreach(program ${YARROWEN_PROGRAMS})
     add_custom_command(TARGET ${program} POST_BUILD
-      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${program}>
-              $<TARGET_FILE:${program}>.debug
+      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug --compress-debug-sections=zlib
+              $<TARGET_FILE:${program}> $<TARGET_FILE:${program}>.debug
       COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${program}>.debug
               $<TARGET_FILE:${program}>
       VERBATIM)
-    install(FILES $<TARGET_FILE:${program}>.debug
-      DESTINATION lib/debug/yarrowen)
   endforeach()
+  # Only the game reports crashes.
+  install(FILES $<TARGET_FILE:yarrowen>.debug DESTINATION lib/debug/yarrowen)
 endif()
 
 install(TARGETS ${YARROWEN_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -138,7 +138,7 @@ std::string CrashReport::TakeEarlier(const std::string& notePath) {
     std::error_code ec;
     std::filesystem::remove(notePath, ec);
     if (what.empty() || log.empty()) return "";
-    return "The last run stopped with a crash (" + what + "); its report is in " + log +
+    return "The last run stopped with " + what + "; its report is in " + log +
            (at.empty() ? "" : " from byte " + at);
 }
 

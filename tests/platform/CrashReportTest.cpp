@@ -37,10 +37,9 @@ TEST(CrashReport, ACrashIsReportedInTheLogAndTheSaveIsLeftAsItWas) {
         const char* what;
     };
     const Case cases[] = {
-        {"segv", SIGSEGV, "crash: signal 11 (SIGSEGV) in crash_child 1.0.0"},
-        {"abort", SIGABRT, "crash: signal 6 (SIGABRT) in crash_child 1.0.0"},
-        {"throw", SIGABRT,
-         "crash: an exception nothing caught: the forge cracked in crash_child 1.0.0"},
+        {"segv", SIGSEGV, "signal 11 (SIGSEGV)"},
+        {"abort", SIGABRT, "signal 6 (SIGABRT)"},
+        {"throw", SIGABRT, "an exception nothing caught: the forge cracked"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -50,7 +49,9 @@ TEST(CrashReport, ACrashIsReportedInTheLogAndTheSaveIsLeftAsItWas) {
                                     " 2> /dev/null";
         ASSERT_EQ(SignalOf(std::system(command.c_str())), c.signal);
         const std::string log = ReadFile(dir + "/yarrowen.log");
-        EXPECT_NE(log.find(c.what), std::string::npos) << log;
+        EXPECT_NE(log.find("crash: " + std::string(c.what) + " in crash_child 1.0.0\n"),
+                  std::string::npos)
+            << log;
         EXPECT_NE(log.find("backtrace:"), std::string::npos);
         EXPECT_NE(log.find("CrashOnPurpose"), std::string::npos) << log;
         EXPECT_NE(log.find("crash: end of report"), std::string::npos);
@@ -59,7 +60,8 @@ TEST(CrashReport, ACrashIsReportedInTheLogAndTheSaveIsLeftAsItWas) {
 
         const std::string note = dir + "/last-crash.txt";
         const std::string said = CrashReport::TakeEarlier(note);
-        EXPECT_NE(said.find("The last run stopped with a crash"), std::string::npos) << said;
+        EXPECT_EQ(said.rfind("The last run stopped with " + std::string(c.what) + ";", 0), 0u)
+            << said;
         EXPECT_NE(said.find(dir + "/yarrowen.log from byte "), std::string::npos) << said;
         EXPECT_EQ(CrashReport::TakeEarlier(note), "") << "said once";
         std::filesystem::remove_all(dir);
