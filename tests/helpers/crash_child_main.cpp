@@ -15,7 +15,8 @@ namespace {
 // Named in the backtrace the test looks for.
 [[gnu::noinline]] void CrashOnPurpose(const std::string& how) {
     if (how == "segv") {
-        volatile int* nowhere = nullptr;
+        // Not null: the undefined-behaviour sanitizer would stop at a null store itself.
+        volatile int* nowhere = reinterpret_cast<volatile int*>(16);
         *nowhere = 1;
     }
     if (how == "throw") throw std::runtime_error("the forge cracked");
