@@ -105,6 +105,8 @@ void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&U::BuyGemChance>("UpgradeController.BuyGemChance");
     registry.Bind<&U::BuyDouble>("UpgradeController.BuyDouble");
     registry.Bind<&U::BuyLevelBoost>("UpgradeController.BuyLevelBoost");
+    registry.Bind<&U::BuyBatchOf>("UpgradeController.BuyBatch");
+    registry.Bind<&U::SelectBatch>("UpgradeController.SelectBatch");
     registry.Bind<&U::SetupScreen>("UpgradeController.SetupScreen");
     registry.Bind<&U::SelectStandard>("UpgradeController.SelectStandard");
     registry.Bind<&U::SelectEpic>("UpgradeController.SelectEpic");

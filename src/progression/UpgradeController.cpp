@@ -46,6 +46,7 @@ void UpgradeController::Awake() {
 }
 
 void UpgradeController::Start() {
+    MarkBatchButtons();
     StartRoutine(RefreshScreen());
 }
 
@@ -288,20 +289,24 @@ void UpgradeController::SetupScreen() {
     }
     for (Kind kind : {Kind::Forge, Kind::Speed, Kind::Gem, Kind::Double, Kind::LevelBoost}) {
         const int level = CurrentLevel(kind);
-        SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind));
+        if (batchSize_ == 1)
+            SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind));
+        else
+            SlotOf(kind).SetupBatch(level, PlanBatch(kind, batchSize_, gold), MaxLevel(kind));
     }
+}
+
+void UpgradeController::MarkChoice(Button* button, bool chosen) {
+    if (!button) return;
+    button->selected = chosen;
+    if (auto* look = button->GetComponent<Image>())
+        look->color = chosen ? Color::White() : Color::FromHex(0x8E6238);
 }
 
 // The tab showing is the lit one; the other stays a plain button to press.
 void UpgradeController::MarkTab(bool standard) {
-    auto mark = [](Button* tab, bool on) {
-        if (!tab) return;
-        tab->selected = on;
-        if (auto* look = tab->GetComponent<Image>())
-            look->color = on ? Color::White() : Color::FromHex(0x8E6238);
-    };
-    mark(standardButton, standard);
-    mark(epicButton, !standard);
+    MarkChoice(standardButton, standard);
+    MarkChoice(epicButton, !standard);
 }
 
 void UpgradeController::SelectStandard() {
