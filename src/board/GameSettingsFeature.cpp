@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Toggle.h"
 #include "shell/OptionsEntries.h"
+#include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/UIScreen.h"
 #include "shell/WidgetFactory.h"
@@ -24,7 +25,7 @@ constexpr Vec2 kPanel{480.0f, 700.0f};
 constexpr Vec2 kRowLabel{300.0f, 60.0f};
 constexpr Vec2 kSwitch{96.0f, 52.0f};
 constexpr float kFirstRowY = -200.0f;
-constexpr float kRowPitch = 72.0f;
+constexpr float kRowPitch = 68.0f;
 
 // One labelled switch; the board reads and sets its state.
 Toggle* MakeSwitchRow(Scene& scene, Node* panel, int row, const std::string& name,
@@ -67,6 +68,9 @@ void GameSettingsFeature::Build(BuildContext& context) {
     board->powerSaverToggle =
         MakeSwitchRow(scene, panel, 5, "PowerSaverToggle", "Power saver (30 fps)",
                       call(&MergeManager::SetPowerSaver));
+    Toggle* motion = MakeSwitchRow(scene, panel, 6, "ReduceMotionToggle", "Reduce motion",
+                                   [](bool on) { ReduceMotionSetting::Set(on); });
+    motion->SetIsOnWithoutNotify(ReduceMotionSetting::On());
     MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(

@@ -15,6 +15,7 @@
 #include "shell/Layout.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
+#include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/SoundPlayer.h"
 #include "shell/WidgetFactory.h"
@@ -218,6 +219,7 @@ UIScreen* ScreenNamed(const std::string& name) {
 void ShellFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    ReduceMotionSetting::Load();
     BuildAudio(scene, content);
     BuildDebug(scene, content);
     BuildResolutionHelper(scene, content);
