@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libnotify-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libnotify-dev zlib1g-dev
   xvfb xdotool
 )
 missing=()
