@@ -1,9 +1,11 @@
 #include "app/SceneBuilder.h"
 
+#include "ads/AdsFeature.h"
 #include "art/ArtFeature.h"
 #include "board/BoardFeature.h"
 #include "board/GameSettingsFeature.h"
 #include "board/ItemScreensFeature.h"
+#include "board/SaveTextFeature.h"
 #include "foundation/FoundationFeature.h"
 #include "foundation/StoreFeature.h"
 #include "platform/BuildContext.h"
@@ -16,11 +18,10 @@
 #include "progression/RunesFeature.h"
 #include "progression/SoulGemMenuFeature.h"
 #include "rewards/BonusManagerFeature.h"
+#include "rewards/BoostFeature.h"
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
-#include "ads/AdsFeature.h"
-#include "rewards/BoostFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
@@ -47,6 +48,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<AdsFeature>());
     features.push_back(std::make_unique<BoostFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
+    features.push_back(std::make_unique<SaveTextFeature>());
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());
     features.push_back(std::make_unique<TelemetryFeature>());

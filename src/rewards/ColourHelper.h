@@ -15,10 +15,10 @@ class ColourHelper : public Component, public SceneInstance<ColourHelper> {
     Color GetTierColour(Tier tier) const;
 
     Color commonColour = Color::FromHex(0xD8D4CC);
-    Color uncommonColour = Color::FromHex(0x64EF88);
-    Color rareColour = Color::FromHex(0x74A6DA);
-    Color epicColour = Color::FromHex(0x9956FF);
-    Color legendaryColour = Color::FromHex(0xEA9100);
+    Color uncommonColour = Color::FromHex(0x68F67F);
+    Color rareColour = Color::FromHex(0x66B5FF);
+    Color epicColour = Color::FromHex(0x9755F6);
+    Color legendaryColour = Color::FromHex(0xEC8B00);
 };
 
 }  // namespace yr

@@ -17,6 +17,7 @@
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipDecoder.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlDeviceInfo.h"
 #include "platform/sdl/SdlRuntime.h"
 
@@ -95,6 +96,8 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     // share only the log, and the sound device opens after it.
     SdlAudioBackend audio(options.dataDir);
     SdlDeviceInfo device(options.dataDir);
+    SdlClipboard clipboard;
+    Services::SetClipboard(&clipboard);
     auto building = std::async(std::launch::async, [&] {
         StartedGame started{makeGame(&audio, &device), {}, {}};
         started.game->Start();
