@@ -25,6 +25,7 @@
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
+#include "telemetry/StatisticsFeature.h"
 #include "telemetry/TelemetryFeature.h"
 
 namespace yr {
@@ -52,6 +53,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());
     features.push_back(std::make_unique<TelemetryFeature>());
+    features.push_back(std::make_unique<StatisticsFeature>());
     return features;
 }
 

@@ -117,6 +117,7 @@ class MergeManager : public Component,
     void PlayMergeEffect(Vec2 position);
     void SetMergeBoost(int boost) { mergeBoost = boost; }
     std::int32_t HighestReached() const { return highestReached; }
+    std::int32_t HighestThisRound() const { return highestThisRound; }
 
     // ---- Income ----
     double GetMoneyEarnedAtLevel(int level) const;
