@@ -23,6 +23,7 @@
 #include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
 #include "shell/HudFeature.h"
+#include "shell/KeysFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
 #include "telemetry/StatisticsFeature.h"
@@ -54,6 +55,7 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<TutorialFeature>());
     features.push_back(std::make_unique<TelemetryFeature>());
     features.push_back(std::make_unique<StatisticsFeature>());
+    features.push_back(std::make_unique<KeysFeature>());
     return features;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Toggle.h"
+#include "shell/Hotkeys.h"
 #include "shell/OptionsEntries.h"
 #include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
@@ -25,6 +26,7 @@ constexpr Vec2 kPanel{480.0f, 700.0f};
 constexpr Vec2 kRowLabel{300.0f, 60.0f};
 constexpr Vec2 kSwitch{96.0f, 52.0f};
 constexpr float kFirstRowY = -200.0f;
+constexpr int kPowerSaverKeyOrder = 310;
 constexpr float kRowPitch = 68.0f;
 
 // One labelled switch; the board reads and sets its state.
@@ -71,6 +73,13 @@ void GameSettingsFeature::Build(BuildContext& context) {
     Toggle* motion = MakeSwitchRow(scene, panel, 6, "ReduceMotionToggle", "Reduce motion",
                                    [](bool on) { ReduceMotionSetting::Set(on); });
     motion->SetIsOnWithoutNotify(ReduceMotionSetting::On());
+    if (auto* hotkeys = context.Find<Hotkeys>())
+        hotkeys->AddAction(
+            kPowerSaverKeyOrder, Key::P, KeyCap(Key::P), "Power saver on or off", [board] {
+                board->SetPowerSaver(!MergeManager::powerSaver);
+                if (board->powerSaverToggle)
+                    board->powerSaverToggle->SetIsOnWithoutNotify(MergeManager::powerSaver);
+            });
     MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(

@@ -79,8 +79,9 @@ void ProgressionFeature::Build(BuildContext& context) {
         scene, screens, upgrades, ReadRows(content, board ? board->maxSpawnTime : 5.0f));
     ShopsScreen* shopsScreen = BuildShopsScreen(scene, screens, board);
     if (HudBar* hud = context.Find<HudBar>()) {
-        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen);
-        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen);
+        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen,
+                             Key::U);
+        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen, Key::S);
     }
 
     auto* away = scene.CreateNode("TimeSinceAwayHandler")->AddComponent<TimeSinceAwayHandler>();
