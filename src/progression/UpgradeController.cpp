@@ -6,7 +6,6 @@
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
-#include "foundation/StatTracker.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -180,33 +179,8 @@ void UpgradeController::Buy(Kind kind) {
     auto* currencies = CurrencyController::Instance();
     if (currencies && currencies->currentGold >= price) {
         AudioManager::Play("Click", 1.0f);
-        switch (kind) {
-            case Kind::Forge: {
-                // At the top forge level nothing is raised, so nothing is paid.
-                auto* board = MergeManager::Instance();
-                if (!board || !board->IncreaseForgeLevel()) {
-                    SetupScreen();
-                    return;
-                }
-                break;
-            }
-            case Kind::Speed:
-                ++currentSpeedLevel;
-                break;
-            case Kind::Gem:
-                ++currentGemLevel;
-                break;
-            case Kind::Double:
-                ++currentDoubleLevel;
-                break;
-            case Kind::LevelBoost:
-                ++currentLevelBoost;
-                break;
-        }
-        ApplyLevel(kind);
-        currencies->AddCurrency(Currency::Gold, -price);
-        SaveUpgrades();
-        if (auto* stats = StatTracker::Instance()) stats->IncrementStat("upgrades", 1);
+        // At the top forge level nothing is raised, so nothing is paid.
+        if (RaiseOneLevel(kind)) SaveUpgrades();
     }
     SetupScreen();
 }

@@ -14,6 +14,14 @@
 namespace yr::test {
 namespace {
 
+void OpenSettings(GameHarness& game) {
+    game.Step(2);
+    game.Click("OptionsButton");
+    game.Advance(0.6);
+    game.Click("GameSettingsButton");
+    game.Advance(0.6);
+}
+
 Toggle* SwitchNamed(GameHarness& game, const std::string& name) {
     Node* node = game.GetScene().FindNode(name);
     return node ? node->GetComponent<Toggle>() : nullptr;
@@ -21,11 +29,7 @@ Toggle* SwitchNamed(GameHarness& game, const std::string& name) {
 
 TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) {
     GameHarness game;
-    game.Step(2);
-    game.Click("OptionsButton");
-    game.Advance(0.6);
-    game.Click("GameSettingsButton");
-    game.Advance(0.6);
+    OpenSettings(game);
     const char* switches[] = {"ScientificToggle", "PopoffToggle", "BackgroundToggle",
                               "RuneToggle",       "SyncToggle",   "PowerSaverToggle"};
     for (const char* name : switches) ASSERT_NE(SwitchNamed(game, name), nullptr) << name;
@@ -49,11 +53,7 @@ namespace {
 
 TEST(GameSettingsTest, ReduceMotionIsTheDevicesChoiceAndStillsTheBoard) {
     GameHarness game;
-    game.Step(2);
-    game.Click("OptionsButton");
-    game.Advance(0.6);
-    game.Click("GameSettingsButton");
-    game.Advance(0.6);
+    OpenSettings(game);
     game.Click("ReduceMotionToggle");
     EXPECT_TRUE(Motion::Reduced());
     EXPECT_EQ(game.Prefs().GetInt(ReduceMotionSetting::kPrefKey, 0), 1);
