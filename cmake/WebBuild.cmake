@@ -24,10 +24,14 @@ endforeach()
 add_library(yarrowen_web_headers INTERFACE)
 target_include_directories(yarrowen_web_headers SYSTEM INTERFACE ${WEB_HEADERS})
 target_compile_definitions(yarrowen_web_headers INTERFACE FMT_HEADER_ONLY=1)
+# zlib, built for the browser with the other libraries.
+target_include_directories(yarrowen_web_headers SYSTEM INTERFACE ${YARROWEN_WEB_DEPS}/include)
+target_link_libraries(yarrowen_web_headers INTERFACE ${YARROWEN_WEB_DEPS}/lib/libz.a)
 
-# What the browser has no use for: libcurl (fetch answers instead) and desktop reminders.
+# What the browser has no use for: libcurl (fetch answers instead), desktop reminders and the
+# crash report's backtrace (libdw).
 set(DESKTOP_ONLY_ENGINE_SOURCES
-  "src/platform/(CurlApi|CurlHttpClient|DesktopNotifications|DesktopPlatformServices)\\.cpp$")
+  "src/platform/(CurlApi|CurlHttpClient|DesktopNotifications|DesktopPlatformServices|CrashReport|Backtrace)\\.cpp$")
 
 # The window's code, over SDL built for the browser, and the page's side of the platform;
 # then the game as game.js, game.wasm and game.data (the content and the fonts).

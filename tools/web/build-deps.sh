@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser version links (SDL2, freetype, SDL2_ttf, SDL2_image) with
-# emscripten
+# Builds the libraries the browser version links (SDL2, freetype, SDL2_ttf, SDL2_image, zlib)
+# with emscripten
 # from Debian's source packages, once per machine: they go into a cache folder named after
 # the compiler's and the packages' versions, so a later build finds them there.
 # Prints the folder (a prefix with include/ and lib/) on its last line.
@@ -14,9 +14,10 @@ sdl_version=$(version_of libsdl2-dev)
 freetype_version=$(version_of libfreetype-dev)
 ttf_version=$(version_of libsdl2-ttf-dev)
 image_version=$(version_of libsdl2-image-dev)
+zlib_version=$(version_of zlib1g-dev)
 recipe=$(sha256sum "$0" | cut -c1-12)
 key=$(printf '%s\n' "$emscripten_version" "$sdl_version" "$freetype_version" "$ttf_version" \
-  "$image_version" "$recipe" | sha256sum | cut -c1-16)
+  "$image_version" "$zlib_version" "$recipe" | sha256sum | cut -c1-16)
 prefix=$cache_root/deps-$key
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -45,10 +46,12 @@ fetch libsdl2 "$sdl_version"
 fetch freetype "$freetype_version"
 fetch libsdl2-ttf "$ttf_version"
 fetch libsdl2-image "$image_version"
+fetch zlib "$zlib_version"
 sdl_src=$(find "$work" -maxdepth 1 -type d -name 'libsdl2-2*' | head -1)
 freetype_src=$(find "$work" -maxdepth 1 -type d -name 'freetype-2*' | head -1)
 ttf_src=$(find "$work" -maxdepth 1 -type d -name 'libsdl2-ttf-2*' | head -1)
 image_src=$(find "$work" -maxdepth 1 -type d -name 'libsdl2-image-2*' | head -1)
+zlib_src=$(find "$work" -maxdepth 1 -type d -name 'zlib-1*' | head -1)
 
 stage=$work/prefix
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$stage"
@@ -79,6 +82,16 @@ build "$image_src" -DBUILD_SHARED_LIBS=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
   -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_GIF=ON
+# zlib (the save as text) is a handful of C files: compiled as they are.
+echo "Building zlib for the browser" >&2
+(
+  cd "$zlib_src"
+  for c in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+    emcc -O2 -c "$c.c" -o "$c.o"
+  done
+  emar rcs "$stage/lib/libz.a" ./*.o
+  cp zlib.h zconf.h "$stage/include/"
+) >"$work/zlib.log" 2>&1 || { tail -40 "$work/zlib.log" >&2; exit 1; }
 touch "$stage/.complete"
 rm -rf "$prefix"
 mv "$stage" "$prefix"

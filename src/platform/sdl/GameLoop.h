@@ -15,8 +15,9 @@ class GameHost;
 class SdlAudioBackend;
 
 // Runs a started game in a window: events to input, real time to ticks, one drawn
-// frame per tick paced to the target frame rate. Minimising pauses the game (nothing is
-// updated or drawn until it is restored); closing the window pauses and quits.
+// frame per tick paced to the target frame rate. Minimised, nothing is updated or drawn
+// until the window is restored; then the game plays the time it missed through at once
+// (unless it counts minimised as away). Closing the window pauses and quits.
 class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
@@ -26,8 +27,9 @@ class GameLoop {
     // One frame of the loop: events, a tick of real time, drawing. False once the game should
     // end. A front end that is called once a frame (the browser's) drives the game with it.
     bool Frame();
-    // Sends the game to the background (saving) or brings it back.
-    void SetPaused(bool paused);
+    // Sends the game to the background (saving) or brings it back; a minimised window may
+    // count as playing on.
+    void SetPaused(bool paused, bool minimised = false);
     // While paused, a blocking loop sleeps in the event queue; one called per frame must not.
     void WaitForEventsWhilePaused(bool wait) { waitWhilePaused_ = wait; }
     bool FirstFramePresented() const { return !first_; }
@@ -52,6 +54,7 @@ class GameLoop {
     void AfterFirstFrame();
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
+    void PlayMissed();
 
     GameHost& game_;
     GameWindow& window_;
@@ -63,6 +66,7 @@ class GameLoop {
     FramePacer pacer_;
     SdlAudioBackend* audio_ = nullptr;
     bool paused_ = false;
+    bool minimised_ = false;  // paused by minimising, not by the app going to the background
     bool redrawAll_ = true;
     bool prepainted_ = false;
     bool reportFirstFrame_ = false;
