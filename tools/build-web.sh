@@ -2,8 +2,8 @@
 # Builds the browser version into build-web/site/ (index.html and what it loads). The
 # libraries it links are built first, once per machine, into a cache folder named after
 # their versions ($YARROWEN_WEB_CACHE, else ~/.cache/yarrowen-web); the game's own build in
-# build-web/cmake is incremental. The page's icons come from the desktop build's
-# yarrowen-icon ($YARROWEN_NATIVE_BUILD, else build/).
+# build-web/cmake is incremental. The page's icons are painted by the desktop build's game
+# ($YARROWEN_NATIVE_BUILD, else build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${YARROWEN_WEB_JOBS:-$(nproc)}
@@ -21,7 +21,7 @@ native=${YARROWEN_NATIVE_BUILD:-build}
 if [ ! -f "$native/build.ninja" ]; then
   cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 fi
-cmake --build "$native" --target yarrowen-icon >/dev/null
+cmake --build "$native" --target yarrowen >/dev/null
 
 site=build-web/site
 mkdir -p "$site"
@@ -34,15 +34,14 @@ done
 for f in game.js game.wasm game.data; do
   copy "build-web/cmake/$f" "$site/$f"
 done
+# The icons: the window's, painted by the desktop build as for the desktop's icon theme.
+icons=$(mktemp -d)
+trap 'rm -rf "$icons"' EXIT
+"$native/yarrowen" --paint-icons "$icons" --icon-size 32 192 512 >/dev/null
 for size in 32 192 512; do
-  "$native/yarrowen-icon" "$size" | convert -size "${size}x${size}" -depth 8 rgba:- \
-    "$site/icon-$size.tmp.png"
-  copy "$site/icon-$size.tmp.png" "$site/icon-$size.png"
-  rm -f "$site/icon-$size.tmp.png"
+  copy "$icons/${size}x${size}/apps/yarrowen.png" "$site/icon-$size.png"
 done
-convert "$site/icon-32.png" "$site/favicon.tmp.ico"  # what browsers ask for by themselves
-copy "$site/favicon.tmp.ico" "$site/favicon.ico"
-rm -f "$site/favicon.tmp.ico"
+copy "$site/icon-32.png" "$site/favicon.ico"  # what browsers ask for by themselves (a PNG)
 
 # The service worker keeps exactly these files, under a name that changes with any of them.
 files=(index.html page.js page.css manifest.webmanifest game.js game.wasm game.data

@@ -9,12 +9,12 @@ play=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libnotify-dev libdw-dev zlib1g-dev
 )
-# The browser version: the compiler, the page's icons (ImageMagick), its server.
-web=(emscripten imagemagick python3)
+# The browser version: the compiler and its server.
+web=(emscripten python3)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcpp-httplib-dev
   xvfb xdotool desktop-file-utils appstream dpkg-dev file
-  chromium
+  chromium imagemagick
 )
 case "${1:-}" in
   play) packages=("${play[@]}") ;;

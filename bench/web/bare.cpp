@@ -43,8 +43,8 @@ int main() {
     const double ratio = emscripten_get_device_pixel_ratio();
     width = static_cast<int>(std::lround(cssWidth * ratio));
     height = static_cast<int>(std::lround(cssHeight * ratio));
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED,
-                                          SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          width, height, 0);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     emscripten_set_main_loop(&Step, 0, 0);
     return 0;

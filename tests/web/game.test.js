@@ -42,6 +42,8 @@ test("the page loads and shows its first frame with no console error", async () 
   });
   assert.deepEqual(size.slice(0, 2), size.slice(2), "the canvas is drawn at the page's pixels");
   await web.screenshot(page, "first-start.png");
+  // A first start asks whether to share play statistics: no.
+  if (await web.inspect(page, "center ShareStatsNoButton")) await web.click(page, "ShareStatsNoButton");
   const foreign = page.addresses.filter((a) => !a.startsWith(site.url));
   assert.deepEqual(foreign, [], "nothing is asked of any other address");
 });

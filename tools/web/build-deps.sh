@@ -65,12 +65,25 @@ build() {  # source folder, then its own options
     { tail -40 "$work/$(basename "$src").log" >&2; exit 1; }
   cmake --install "$src/build-web" >>"$work/$(basename "$src").log" 2>&1
 }
+# zlib (the save as text, and freetype's compressed fonts) is a handful of C files: compiled
+# as they are, first.
+echo "Building zlib for the browser" >&2
+(
+  cd "$zlib_src"
+  for c in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+    emcc -O2 -c "$c.c" -o "$c.o"
+  done
+  mkdir -p "$stage/lib" "$stage/include"
+  emar rcs "$stage/lib/libz.a" ./*.o
+  cp zlib.h zconf.h "$stage/include/"
+) >"$work/zlib.log" 2>&1 || { tail -40 "$work/zlib.log" >&2; exit 1; }
 echo "Building SDL2 for the browser (once per machine)" >&2
 build "$sdl_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
   -DSDL_THREADS=OFF
 echo "Building freetype for the browser" >&2
 build "$freetype_src" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON -DBUILD_SHARED_LIBS=OFF
+  -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$stage/include" \
+  -DZLIB_LIBRARY="$stage/lib/libz.a" -DBUILD_SHARED_LIBS=OFF
 echo "Building SDL2_ttf for the browser" >&2
 build "$ttf_src" -DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF
@@ -82,16 +95,6 @@ build "$image_src" -DBUILD_SHARED_LIBS=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
   -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_GIF=ON
-# zlib (the save as text) is a handful of C files: compiled as they are.
-echo "Building zlib for the browser" >&2
-(
-  cd "$zlib_src"
-  for c in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
-    emcc -O2 -c "$c.c" -o "$c.o"
-  done
-  emar rcs "$stage/lib/libz.a" ./*.o
-  cp zlib.h zconf.h "$stage/include/"
-) >"$work/zlib.log" 2>&1 || { tail -40 "$work/zlib.log" >&2; exit 1; }
 touch "$stage/.complete"
 rm -rf "$prefix"
 mv "$stage" "$prefix"
