@@ -32,11 +32,22 @@ std::string MergeManager::GetSaveData() const {
 }
 
 void MergeManager::SaveLevel() {
-    SaveManager::SetInt(selectedShop + "Max", highestReached);
-    SaveManager::SetString(selectedShop, GetSaveData());
-    SaveManager::SetInt(selectedShop + "HighestThisRound", highestThisRound);
-    SaveManager::SetDouble(selectedShop + "GPS", GetTotalGPS());
+    HandOverToStore();
     SaveManager::Save();
+}
+
+void MergeManager::HandOverToStore() {
+    boardHandedOver_.Hand(selectedShop + "Max", highestReached);
+    boardHandedOver_.Hand(selectedShop, GetSaveData());
+    boardHandedOver_.Hand(selectedShop + "HighestThisRound", highestThisRound);
+    boardHandedOver_.Hand(selectedShop + "GPS", GetTotalGPS());
+}
+
+void MergeManager::NoteBoard() {
+    boardHandedOver_.Note(selectedShop + "Max", highestReached);
+    boardHandedOver_.Note(selectedShop, GetSaveData());
+    boardHandedOver_.Note(selectedShop + "HighestThisRound", highestThisRound);
+    boardHandedOver_.Note(selectedShop + "GPS", GetTotalGPS());
 }
 
 bool MergeManager::LoadLevel() {

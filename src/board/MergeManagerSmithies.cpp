@@ -75,6 +75,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     }
     CheckForAppendix();
     spawnRate = GetNextSpawnRate();
+    NoteBoard();
 }
 
 void MergeManager::Transition(int to) {

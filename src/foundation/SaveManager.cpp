@@ -171,7 +171,8 @@ std::optional<std::string> SaveManager::DescribeValue(const std::string& key) {
 
 void SaveManager::ReportWrongKind(const SaveManagerCastError& error) {
     if (!wrongKindsReported_.insert(error.what()).second) return;
-    Log::Error(std::string(error.what()) + "; the default is used and the stored value is kept");
+    Log::Error(std::string(error.what()) +
+               "; the default is used, and the stored value is kept until this value changes");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

@@ -7,9 +7,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/SaveManagerCastError.h"
 #include "foundation/SaveManagerWriter.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Bytes.h"
 #include "platform/FileSystem.h"
 #include "platform/Routine.h"
@@ -70,6 +72,10 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // restart, since this store takes nothing more once erased.
     static bool EraseAndRestart();
     static inline std::function<void()> onErased;
+    // A component holding changes back joins in Awake and leaves in OnDestroy: the store asks
+    // it for them before every write. Nothing happens without a store.
+    static void JoinHandOver(StoreHandOver* holder, StoreHandOver::Turn turn);
+    static void LeaveHandOver(StoreHandOver* holder);
 
     // ---- Instance operations ----
     // Reads the save file into `data` (pending changes win). False when there is no file or it
@@ -164,6 +170,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // The bytes of the save file with `changes` written over it.
     Bytes NextImage();
     bool HasSomethingToWrite() const { return !changes.Empty() || imageUnwritten_; }
+    // Asks every holder for what it holds back, in turn order; a store whose scene is being
+    // torn down asks no one (the holders may be gone).
+    void CollectHandOvers();
     // Makes the preference deletions of written migrations permanent.
     void SavePrefsAfterMigration();
     // SaveChanges that logs a failure instead of throwing; `context` names the caller.
@@ -192,6 +201,12 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
     std::set<std::string> wrongKindsReported_;
+    struct HandOver {
+        StoreHandOver::Turn turn;
+        StoreHandOver* holder;
+    };
+    std::vector<HandOver> handOvers_;  // by turn, then in the order joined
+    bool collecting_ = false;          // a holder that saves while handing over is not asked again
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;
 };

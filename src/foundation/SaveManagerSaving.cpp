@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "foundation/SaveManager.h"
@@ -43,6 +44,7 @@ Bytes SaveManager::NextImage() {
 void SaveManager::SaveChanges() {
     if (holds_ > 0) return;  // written whole on release
     FinishWrites();
+    CollectHandOvers();
     if (!HasSomethingToWrite()) return;
     auto next = std::make_shared<const Bytes>(NextImage());
     const std::filesystem::path path = SavePath();
@@ -57,6 +59,7 @@ void SaveManager::SaveChanges() {
 void SaveManager::SaveChangesInBackground() {
     if (holds_ > 0) return;
     FinishWrites();
+    CollectHandOvers();
     if (!HasSomethingToWrite()) return;
     image_ = std::make_shared<const Bytes>(NextImage());
     inFlightImageUnwritten_ = std::exchange(imageUnwritten_, false);
@@ -66,6 +69,33 @@ void SaveManager::SaveChangesInBackground() {
     prefsMigrated_ = false;
     if (!writer_) writer_ = std::make_unique<SaveManagerWriter>();
     writer_->Submit(Files(), SavePath(), image_);
+}
+
+void SaveManager::JoinHandOver(StoreHandOver* holder, StoreHandOver::Turn turn) {
+    SaveManager* store = Instance();
+    if (!store) return;
+    auto& list = store->handOvers_;
+    const auto after = std::find_if(list.begin(), list.end(),
+                                    [turn](const HandOver& other) { return other.turn > turn; });
+    list.insert(after, HandOver{turn, holder});
+}
+
+void SaveManager::LeaveHandOver(StoreHandOver* holder) {
+    if (!HasLiveInstance()) return;
+    std::erase_if(Instance()->handOvers_,
+                  [holder](const HandOver& entry) { return entry.holder == holder; });
+}
+
+void SaveManager::CollectHandOvers() {
+    if (collecting_ || IsDestroyed() || erased_) return;
+    collecting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{collecting_};
+    // A holder may join or leave while it hands over.
+    const std::vector<HandOver> list = handOvers_;
+    for (const HandOver& entry : list) entry.holder->HandOverToStore();
 }
 
 void SaveManager::FinishWrites() {
