@@ -43,6 +43,10 @@ void GameSession::InstallServices() {
     if (config_.fakeClocks) {
         Services::SetDeviceClock(fakeDevice_.get());
         Services::SetTrustedClock(fakeTrusted_.get());
+        if (config_.trustedSources) {
+            trusted_ = std::make_unique<SystemTrustedClock>(*prefs_, config_.trustedSources);
+            Services::SetTrustedClock(trusted_.get());
+        }
     } else {
         device_ = std::make_unique<SystemDeviceClock>();
         trusted_ = std::make_unique<SystemTrustedClock>(*prefs_);

@@ -20,6 +20,7 @@ constexpr Named kGlobalKeys[] = {
     {"showBack", TaggedKind::Int},      {"showRunes", TaggedKind::Int},
     {"powerSaver", TaggedKind::Int},    {"syncIncome", TaggedKind::Int},
     {"timeLeft", TaggedKind::Text},     {"CurrencyData", TaggedKind::Text},
+    {"trustedMark", TaggedKind::Text},
 };
 
 constexpr Named kSmithySuffixes[] = {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -75,6 +76,86 @@ TEST(TrustedClockTest, AnAnchorOutOfRangeIsRejectedAndTheSystemTimeUsed) {
         EXPECT_EQ(clock.Now().ToEpochSeconds(), src.wall);
         EXPECT_TRUE(log.ContainsError("trustedClockAnchor")) << anchor;
     }
+}
+
+// The preferences lost or damaged, with the wall clock moved on: the clock does not take the
+// wall clock's word for the hours in between, it starts from the last mark it knows.
+TEST(TrustedClockTest, WithoutAReadableAnchorTheClockStartsFromTheMark) {
+    constexpr int64_t kFourHours = 4 * 3600;
+    struct Case {
+        const char* name;
+        bool anchor;       // the anchor is kept (else garbage is written into it)
+        bool prefsMark;    // the preferences keep their mark
+        bool saveMark;     // the save hands its mark over
+        int64_t expected;  // seconds past the last reading
+    };
+    const Case cases[] = {
+        {"preferences deleted, mark in the save", false, false, true, 0},
+        {"garbage anchor, mark in the preferences", false, true, false, 0},
+        {"garbage anchor, both marks", false, true, true, 0},
+        {"no mark anywhere: the wall clock", false, false, false, kFourHours},
+        {"anchor kept: the boot clock", true, true, true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryPreferenceStore prefs;
+        ScriptedSources src;
+        int64_t last;
+        {
+            SystemTrustedClock clock(prefs, &src);
+            last = clock.Now().ToEpochSeconds();
+            clock.Persist();
+        }
+        if (!c.anchor) prefs.SetString(SystemTrustedClock::kAnchorKey, "garbage");
+        if (!c.prefsMark) prefs.DeleteKey(SystemTrustedClock::kMarkKey);
+        src.wall += kFourHours;
+        src.bootSeconds += 10;
+        SystemTrustedClock clock(prefs, &src);
+        clock.TakeMark(c.saveMark ? std::optional(DateTime::FromEpochSeconds(last)) : std::nullopt);
+        EXPECT_EQ(clock.Now().ToEpochSeconds(), last + c.expected);
+    }
+}
+
+// Each forward and back move of the wall clock across reboots added its hours again.
+TEST(TrustedClockTest, AWallClockMovedForwardAndBackAcrossRebootsPaysItsHoursOnce) {
+    constexpr int64_t kFourHours = 4 * 3600;
+    MemoryPreferenceStore prefs;
+    ScriptedSources src;
+    const int64_t realStart = src.wall;
+    int64_t start;
+    {
+        SystemTrustedClock clock(prefs, &src);
+        start = clock.Now().ToEpochSeconds();
+        clock.Persist();
+    }
+    int boots = 0;
+    auto reboot = [&](int64_t wallMove) {
+        src.boot = "boot-" + std::to_string(++boots);
+        src.bootSeconds = 5;
+        src.wall += wallMove;
+        SystemTrustedClock clock(prefs, &src);
+        clock.Persist();  // a game played and quit
+        return clock.Now().ToEpochSeconds();
+    };
+    EXPECT_EQ(reboot(kFourHours), start + kFourHours);  // as if four hours had passed
+    for (int pair = 0; pair < 3; ++pair) {
+        EXPECT_EQ(reboot(-kFourHours), start + kFourHours) << "back " << pair;
+        EXPECT_EQ(reboot(kFourHours), start + kFourHours) << "forward " << pair;
+    }
+    // Real time catches the clock up only once the wall clock passes the mark.
+    src.wall = realStart;
+    EXPECT_EQ(reboot(kFourHours + 60), start + kFourHours + 60);
+}
+
+TEST(TrustedClockTest, ASaveMarkLaterThanTheAnchorRaisesTheClock) {
+    MemoryPreferenceStore prefs;
+    ScriptedSources src;
+    SystemTrustedClock clock(prefs, &src);
+    const int64_t now = clock.Now().ToEpochSeconds();
+    clock.TakeMark(DateTime::FromEpochSeconds(now + 500));  // older preferences put back
+    EXPECT_EQ(clock.Now().ToEpochSeconds(), now + 500);
+    clock.TakeMark(DateTime::FromEpochSeconds(now - 500));
+    EXPECT_EQ(clock.Now().ToEpochSeconds(), now + 500);
 }
 
 TEST(DateTimeTest, MovesPastTheEndsOfTheSpanStopAtThem) {
