@@ -137,6 +137,14 @@ void GameSession::Quit() {
     prefs_->Save();
 }
 
+std::string GameSession::SaveProblem() {
+    if (!scene_ || !SaveManager::HasLiveInstance()) return {};
+    SaveManager* store = SaveManager::Instance();
+    const std::string& error = store->LastWriteError();
+    if (error.empty()) return {};
+    return "progress could not be saved to " + store->SavePath().string() + ": " + error;
+}
+
 void GameSession::TearDown() {
     if (!scene_) return;
     Quit();

@@ -37,6 +37,7 @@ class GameSession : public GameHost {
     void Pause() override;
     void Resume() override;
     void Quit() override;  // pause, quit, flush preferences
+    std::string SaveProblem() override;
     void Restart();
     bool IsPaused() const { return scene_ && scene_->IsPaused(); }
     // A fresh scene after the current frame (erasing progress asks for it).

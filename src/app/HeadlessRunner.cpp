@@ -21,6 +21,9 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
+// The run ended, but what it played is not in the save: its last write failed.
+constexpr int kNotSaved = 4;
+
 void RequestStop(int signal) {
     stopSignal = signal;
 }
@@ -32,6 +35,19 @@ void CatchStopSignals() {
     action.sa_handler = RequestStop;
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+// Quits through pause (which saves) and says whether that kept the run: a bad script line
+// first, then a save that failed, then a stop by a signal.
+int Finish(GameSession& session, int code) {
+    session.Quit();
+    if (code != 0) return code;
+    const std::string problem = session.SaveProblem();
+    if (!problem.empty()) {
+        std::cerr << "yarrowen: " << problem << '\n';
+        return kNotSaved;
+    }
+    return stopSignal ? 128 + stopSignal : 0;
 }
 
 }  // namespace
@@ -54,9 +70,7 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
     CatchStopSignals();
     session.stopFlag = &stopSignal;
     if (!options.script.empty()) {
-        int code = RunScript(session, script, std::cout, std::cerr);
-        session.Quit();
-        return stopSignal ? 128 + stopSignal : code;
+        return Finish(session, RunScript(session, script, std::cout, std::cerr));
     }
     const int64_t frames = Time::SecondsToTicks(options.seconds) / Time::kFixedStepTicks;
     auto start = std::chrono::steady_clock::now();
@@ -67,8 +81,7 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
             std::this_thread::sleep_until(due);
         }
     }
-    session.Quit();
-    return stopSignal ? 128 + stopSignal : 0;
+    return Finish(session, 0);
 }
 
 // The check builds a whole scene; it runs over a scratch folder so that the player's save is

@@ -127,6 +127,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     std::filesystem::path BackupPath(int index) const;
 
     bool DataLoaded() const { return dataLoaded; }
+    // Why the last write of the save file failed; empty once a write went through (or before
+    // any was needed). Its changes are still pending then, and lost if the game ends.
+    const std::string& LastWriteError() const { return lastWriteError_; }
     bool WritesHeld() const { return holds_ > 0; }
     bool Erased() const { return erased_; }
     bool SaveQueued() const { return saveQueued; }
@@ -200,6 +203,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     int holds_ = 0;        // HoldWrites not yet released
     bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
+    std::string lastWriteError_;
     std::set<std::string> wrongKindsReported_;
     struct HandOver {
         StoreHandOver::Turn turn;

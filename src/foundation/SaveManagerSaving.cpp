@@ -53,6 +53,7 @@ void SaveManager::SaveChanges() {
     image_ = std::move(next);
     imageUnwritten_ = false;
     changes.Clear();
+    lastWriteError_.clear();
     SavePrefsAfterMigration();
 }
 
@@ -106,6 +107,7 @@ void SaveManager::FinishWrites() {
     const bool migrated = std::exchange(inFlightMigrated_, false);
     const bool imageUnwritten = std::exchange(inFlightImageUnwritten_, false);
     if (error.empty()) {
+        lastWriteError_.clear();
         // A migration made during the write is not in the file yet: its own save keeps the
         // preferences then.
         if (migrated && !prefsMigrated_) {
@@ -125,6 +127,7 @@ void SaveManager::FinishWrites() {
     for (const TaggedEntry& entry : changes) pending.Set(entry.key, entry.value);
     changes = std::move(pending);
     prefsMigrated_ = prefsMigrated_ || migrated;
+    lastWriteError_ = error;
     Log::Error(fmt::format("Could not save {} (autosave): {}; {} changes kept for the next attempt",
                            filename, error, changes.Size()));
 }
@@ -140,6 +143,7 @@ bool SaveManager::TrySave(const char* context) {
         SaveChanges();
         return true;
     } catch (const std::exception& error) {
+        lastWriteError_ = error.what();
         Log::Error(fmt::format("Could not save {} ({}): {}; {} changes kept for the next attempt",
                                filename, context, error.what(), changes.Size()));
         return false;
@@ -179,6 +183,7 @@ Routine SaveManager::Autosave(double seconds) {
         try {
             SaveChangesInBackground();
         } catch (const std::exception& error) {
+            lastWriteError_ = error.what();
             Log::Error(fmt::format(
                 "Could not save {} (autosave): {}; {} changes kept for the next attempt", filename,
                 error.what(), changes.Size()));

@@ -41,7 +41,11 @@ class HeadlessRunnerTest : public ::testing::Test {
     }
     // Exit code and everything printed.
     int Run(const std::string& arguments, std::string* output = nullptr) {
-        const std::string command = "'" + kBinary + "' " + arguments + Folders() + " 2>&1";
+        return RunCommand("'" + kBinary + "' " + arguments + Folders(), output);
+    }
+    // A shell command line; its exit code, and everything it printed.
+    static int RunCommand(const std::string& line, std::string* output = nullptr) {
+        const std::string command = line + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string text;
         char buffer[512];
@@ -65,6 +69,29 @@ TEST_F(HeadlessRunnerTest, ASecondGameOnTheSameFolderRefusesToStartNamingTheLock
     EXPECT_FALSE(fs::exists(data / "Yarrowen1/saveData.txt")) << "the second game saved";
     first.reset();
     EXPECT_EQ(Run("--headless --seconds 1", &output), 0) << output;
+}
+
+// A folder that cannot hold the save (a file where it should be, the XDG variable pointing at
+// a file) lost the run's progress with exit code 0.
+TEST_F(HeadlessRunnerTest, ARunWhoseLastSaveFailedExitsFourNamingTheSave) {
+    fs::create_directories(root);
+    const fs::path file = root / "a-file";
+    std::ofstream(file) << "not a folder\n";
+    const std::string game = "'" + kBinary + "' --headless --seconds 30 --content " +
+                             YARROWEN_TEST_CONTENT_DIR + " --config-dir '" +
+                             (root / "config").string() + "'";
+    const std::pair<const char*, std::string> cases[] = {
+        {"--data-dir names a file", game + " --data-dir '" + file.string() + "'"},
+        {"XDG_DATA_HOME names a file",
+         "env -u YARROWEN_DATA_DIR XDG_DATA_HOME='" + file.string() + "' " + game},
+    };
+    for (const auto& [name, command] : cases) {
+        SCOPED_TRACE(name);
+        std::string output;
+        EXPECT_EQ(RunCommand(command, &output), 4) << output;
+        EXPECT_NE(output.find("progress could not be saved to " + file.string()), std::string::npos)
+            << output;
+    }
 }
 
 TEST_F(HeadlessRunnerTest, SecondsThatAreNoUsableNumberAreBadArguments) {
