@@ -10,6 +10,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/NullAudioBackend.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
@@ -53,9 +54,13 @@ void GameSession::InstallServices() {
         Services::SetDeviceClock(device_.get());
         Services::SetTrustedClock(trusted_.get());
     }
+    // Without a sound device a real run plays into nothing; tests and scripts keep a record.
     if (!audio_) {
-        recordingAudio_ = std::make_unique<RecordingAudioBackend>();
-        audio_ = recordingAudio_.get();
+        if (config_.fakeClocks)
+            standInAudio_ = std::make_unique<RecordingAudioBackend>();
+        else
+            standInAudio_ = std::make_unique<NullAudioBackend>();
+        audio_ = standInAudio_.get();
     }
     Services::SetAudio(audio_);
     if (!deviceInfo_) {

@@ -61,7 +61,7 @@ class GameSession : public GameHost {
     std::unique_ptr<TrustedClock> trusted_;
     std::unique_ptr<FakeDeviceClock> fakeDevice_;
     std::unique_ptr<FakeTrustedClock> fakeTrusted_;
-    std::unique_ptr<RecordingAudioBackend> recordingAudio_;
+    std::unique_ptr<AudioBackend> standInAudio_;
     std::unique_ptr<DeviceInfo> standInDevice_;
     std::unique_ptr<AppEvents> appEvents_;
     std::unique_ptr<HttpClient> http_;
