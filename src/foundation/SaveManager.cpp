@@ -110,7 +110,7 @@ bool SaveManager::EraseAndRestart() {
 }
 
 SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string* alias) {
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     if (const TaggedValue* value = data.Find(key)) return {value, &key};
     if (alias) {
         if (const TaggedValue* value = data.Find(*alias)) return {value, alias};
@@ -120,7 +120,7 @@ SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string
 
 bool SaveManager::KeyExists(const std::string& key) {
     if (Services::Prefs().HasKey(key)) return true;
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     return data.Contains(key);
 }
 

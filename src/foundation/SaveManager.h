@@ -176,6 +176,8 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // Asks every holder for what it holds back, in turn order; a store whose scene is being
     // torn down asks no one (the holders may be gone).
     void CollectHandOvers();
+    // After a write: a save that was missing is now the store's own, loaded as it stands.
+    void TakeWrittenSave();
     // Makes the preference deletions of written migrations permanent.
     void SavePrefsAfterMigration();
     // SaveChanges that logs a failure instead of throwing; `context` names the caller.
@@ -190,6 +192,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool autosaveStarted_ = false;
     bool backupTaken_ = false;
     bool missingReported_ = false;  // a missing save is said once, not at every lookup
+    // No save file was found and this store has written none yet: with the folder locked to
+    // this game nothing else makes one, so lookups do not look for it again.
+    bool saveMissing_ = false;
     // What the save file holds (or is being made to hold by the writer); empty when unknown.
     std::shared_ptr<const Bytes> image_;
     // The image is not yet on disk (entries salvaged from a damaged file).

@@ -35,7 +35,7 @@ const Bytes& SaveManager::Image() {
 
 Bytes SaveManager::NextImage() {
     // A damaged file must be salvaged, and kept aside, before anything is written over it.
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     TaggedFile tagged(Files());
     KeepDamagedCopyIfPending(tagged);
     return TaggedCodec::Rewrite(Image(), changes);
@@ -54,6 +54,7 @@ void SaveManager::SaveChanges() {
     imageUnwritten_ = false;
     changes.Clear();
     lastWriteError_.clear();
+    TakeWrittenSave();
     SavePrefsAfterMigration();
 }
 
@@ -108,6 +109,7 @@ void SaveManager::FinishWrites() {
     const bool imageUnwritten = std::exchange(inFlightImageUnwritten_, false);
     if (error.empty()) {
         lastWriteError_.clear();
+        TakeWrittenSave();
         // A migration made during the write is not in the file yet: its own save keeps the
         // preferences then.
         if (migrated && !prefsMigrated_) {
@@ -130,6 +132,13 @@ void SaveManager::FinishWrites() {
     lastWriteError_ = error;
     Log::Error(fmt::format("Could not save {} (autosave): {}; {} changes kept for the next attempt",
                            filename, error, changes.Size()));
+}
+
+void SaveManager::TakeWrittenSave() {
+    // The store holds everything the file it just made holds.
+    if (!saveMissing_) return;
+    saveMissing_ = false;
+    dataLoaded = true;
 }
 
 void SaveManager::SavePrefsAfterMigration() {
