@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "platform/ContentError.h"
+#include "platform/FileError.h"
 #include "platform/Log.h"
+#include "platform/RealFileSystem.h"
 #include "platform/Time.h"
 
 namespace yr {
@@ -56,11 +59,14 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
     SessionConfig config = baseConfig;
     config.fakeClocks = !options.script.empty();
     config.fastForward = options.script.empty() && !options.realtime;
-    std::ifstream script;
+    std::istringstream script;
     if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
-            std::cerr << "cannot open script " << options.script << '\n';
+        // Read as a save is: a FIFO or /dev/zero would never end, and a huge file fill memory.
+        try {
+            const Bytes bytes = RealFileSystem().ReadFile(options.script);
+            script.str(std::string(bytes.begin(), bytes.end()));
+        } catch (const FileError& error) {
+            std::cerr << "yarrowen: cannot play the script: " << error.what() << '\n';
             return 2;
         }
     }

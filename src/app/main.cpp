@@ -52,9 +52,12 @@ int main(int argc, char** argv) {
                 return "";
             },
             "SECONDS"));
-    app.add_flag("--realtime", o.realtime, "Pace headless frames to the wall clock");
-    app.add_option("--script", o.script, "Play a scenario script headless")
-        ->check(CLI::ExistingFile);
+    auto* realtime =
+        app.add_flag("--realtime", o.realtime, "Pace headless frames to the wall clock");
+    // A script plays on clocks of its own, moved by its lines: there is no wall clock to pace.
+    app.add_option("--script", o.script, "Play a scenario script headless (not with --realtime)")
+        ->check(CLI::ExistingFile)
+        ->excludes(realtime);
     app.add_option("--screenshot", o.screenshot, "Render off screen and save a PNG");
     app.add_option("--frames", o.frames, "Frames before the screenshot")
         ->check(CLI::PositiveNumber);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,40 @@ TEST_F(HeadlessRunnerTest, ARunWhoseLastSaveFailedExitsFourNamingTheSave) {
         EXPECT_NE(output.find("progress could not be saved to " + file.string()), std::string::npos)
             << output;
     }
+}
+
+// "--script /dev/zero" grew to 16.8 GB and ignored a stop for 49 s. A script is read as a save
+// is: regular files only, at most 16 MiB.
+TEST_F(HeadlessRunnerTest, AScriptThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+    fs::create_directories(root);
+    const fs::path fifo = root / "fifo", huge = root / "huge.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(huge) << "wait 1\n";
+    fs::resize_file(huge, 17 * 1024 * 1024);
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo.string(), "not a regular file"},
+        {huge.string(), "over the limit"},
+    };
+    for (const auto& [script, why] : cases) {
+        SCOPED_TRACE(script);
+        std::string output;
+        EXPECT_EQ(RunCommand("timeout 20 '" + kBinary + "' --script '" + script + "'" + Folders(),
+                             &output),
+                  2);
+        EXPECT_NE(output.find(script), std::string::npos) << output;
+        EXPECT_NE(output.find(why), std::string::npos) << output;
+    }
+}
+
+// A script plays on clocks of its own: pacing it to the wall clock was silently not done.
+TEST_F(HeadlessRunnerTest, RealtimeWithAScriptIsRefused) {
+    fs::create_directories(root);
+    const fs::path script = root / "wait.txt";
+    std::ofstream(script) << "wait 1\n";
+    std::string output;
+    EXPECT_EQ(Run("--realtime --script '" + script.string() + "'", &output), 2);
+    EXPECT_NE(output.find("--realtime"), std::string::npos) << output;
 }
 
 TEST_F(HeadlessRunnerTest, SecondsThatAreNoUsableNumberAreBadArguments) {
