@@ -35,6 +35,8 @@ std::string DefaultContentDir(const char* argv0) {
 constexpr int kFolderInUse = 3;
 // Usage errors exit 2, as a bad script line does.
 constexpr int kBadArguments = 2;
+// No folder to keep the progress in, as a run whose saves failed.
+constexpr int kNowhereToSave = 4;
 
 }  // namespace
 
@@ -76,6 +78,15 @@ int main(int argc, char** argv) {
     o.seedGiven = seed->count() > 0;
 
     auto paths = yr::DataPaths::Resolve(o.dataDir, o.configDir);
+    if (!paths.problem.empty()) {
+        std::cerr << "yarrowen: not started: " << paths.problem << '\n';
+#ifdef YARROWEN_HAS_WINDOW
+        if (!o.headless && o.script.empty())
+            yr::ErrorBox::Show("Yarrowen cannot start",
+                               "Yarrowen is not started: " + paths.problem);
+#endif
+        return kNowhereToSave;
+    }
     yr::SessionConfig config;
     config.dataDir = paths.dataDir;
     config.configDir = paths.configDir;
