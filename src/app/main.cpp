@@ -7,6 +7,7 @@
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/LogFirstLine.h"
 #include "app/ScenarioCommands.h"
 #include "app/SessionConfig.h"
 #include "platform/ContentError.h"
@@ -93,8 +94,11 @@ int main(int argc, char** argv) {
     config.contentDir = o.contentDir.empty() ? DefaultContentDir(argv[0]) : o.contentDir;
     config.seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::random_device{}());
     yr::Log::OpenFile(paths.LogFile());
-    // The log file has every line; the terminal only what needs attention.
+    // The log file has every line but the debug ones; the terminal only what needs attention.
+    // --verbose shows and keeps everything.
     yr::Log::SetQuiet(!o.verbose);
+    yr::Log::KeepDebug(o.verbose);
+    yr::Log::Info(yr::LogFirstLine(paths));
 
     try {
         if (o.checkContent) {

@@ -40,7 +40,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     popoffs.clear();  // they belong to the smithy left
     SaveManager::SetInt(board_keys::kLastShop, index);
     if (backgroundImage) backgroundImage->sprite = smithy.backgroundImage;
-    Log::Info(selectedShop);
+    Log::Debug(selectedShop);
     incomeStart = smithy.incomeStartIndex;
     mergeCancelled = true;
     if (UpgradeController* upgrades = Upgrades())
