@@ -1,9 +1,12 @@
 #include "app/LogFirstLine.h"
 
+#include "platform/BuildInfo.h"
+
 namespace yr {
 
 std::string LogFirstLine(const DataPaths& paths) {
-    return "Yarrowen started; data folder " + paths.dataDir + ", preferences in " + paths.configDir;
+    return BuildInfo::VersionLine("yarrowen") + " started; data folder " + paths.dataDir +
+           ", preferences in " + paths.configDir;
 }
 
 }  // namespace yr

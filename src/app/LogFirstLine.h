@@ -5,8 +5,8 @@
 
 namespace yr {
 
-// The first line of every start's log: that the game started and where its files are. The one
-// place that writes it, so that whatever names the build joins it here.
+// The first line of every start's log: the version and commit of the build, that it started,
+// and where its files are. The one place that makes it.
 std::string LogFirstLine(const DataPaths& paths);
 
 }  // namespace yr

@@ -51,21 +51,25 @@ std::string Choose(const std::string& override, const std::string& xdg,
 
 }  // namespace
 
-DataPaths DataPaths::Choose(const std::string& dataOverride, const std::string& configOverride) {
+DataPaths DataPaths::Choose(const std::string& dataOverride, const std::string& configOverride,
+                            const std::string& cacheOverride) {
     DataPaths p;
     const std::string ownData = Env("YARROWEN_DATA_DIR");
     p.dataDir = yr::Choose(dataOverride.empty() ? ownData : dataOverride, XdgBase("XDG_DATA_HOME"),
                            "/.local/share/yarrowen");
     p.configDir = yr::Choose(configOverride, XdgBase("XDG_CONFIG_HOME"), "/.config/yarrowen");
-    if (p.dataDir.empty() || p.configDir.empty())
+    // Made when the window first keeps something there.
+    p.cacheDir = yr::Choose(cacheOverride, XdgBase("XDG_CACHE_HOME"), "/.cache/yarrowen");
+    if (p.dataDir.empty() || p.configDir.empty() || p.cacheDir.empty())
         p.problem =
             "there is no home folder to keep the save in (HOME is not set and the account has "
-            "none); set HOME, or use --data-dir and --config-dir";
+            "none); set HOME, or use --data-dir, --config-dir and --cache-dir";
     return p;
 }
 
-DataPaths DataPaths::Resolve(const std::string& dataOverride, const std::string& configOverride) {
-    DataPaths p = Choose(dataOverride, configOverride);
+DataPaths DataPaths::Resolve(const std::string& dataOverride, const std::string& configOverride,
+                             const std::string& cacheOverride) {
+    DataPaths p = Choose(dataOverride, configOverride, cacheOverride);
     if (!p.problem.empty()) return p;
     std::error_code ec;
     std::filesystem::create_directories(p.dataDir, ec);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/GameHarness.h"
+#include "platform/BuildInfo.h"
 
 namespace yr::test {
 namespace {
@@ -41,7 +42,9 @@ TEST(PlayerLogTest, EveryLineHasATimeAndALevelAndDebugChatterOnlyWhenVerbose) {
         const fs::path root = MakeTempDir("yarrowen-log");
         const std::vector<std::string> lines = PlayAnHour(root, verbose ? "--verbose" : "");
         ASSERT_FALSE(lines.empty());
-        EXPECT_NE(lines.front().find("INFO  Yarrowen started; data folder"), std::string::npos)
+        EXPECT_NE(lines.front().find("INFO  " + BuildInfo::VersionLine("yarrowen") +
+                                     " started; data folder"),
+                  std::string::npos)
             << lines.front();
         int debugLines = 0;
         for (const std::string& line : lines) {
