@@ -1,10 +1,6 @@
 // A purchase followed by a kill right after each save that comes after it: the save holds the
 // goods and their price together, or neither.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,11 +9,10 @@
 
 #include "foundation/CurrencyMath.h"
 #include "harness/GameHarness.h"
+#include "helpers/ChildRun.h"
 #include "platform/RealFileSystem.h"
 #include "platform/TaggedFile.h"
 #include "progression/UpgradeController.h"
-
-extern char** environ;
 
 namespace yr::test {
 namespace {
@@ -28,38 +23,25 @@ namespace fs = std::filesystem;
 constexpr double kGold = 50 + 1.0e6;
 constexpr double kGems = 10 + 1000;
 
+// The child's run; `saves` from its output when it was not killed.
 struct Child {
     bool killed = false;
-    long saves = -1;  // when not killed
+    long saves = -1;
 };
 
 Child RunChild(const fs::path& data, long killAfter, const std::vector<std::string>& lines) {
     std::vector<std::string> words{TORN_SAVE_CHILD, YARROWEN_SOURCE_CONTENT_DIR, data.string(),
                                    std::to_string(killAfter)};
     words.insert(words.end(), lines.begin(), lines.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
     fs::create_directories(data);
-    const fs::path out = data / "child-output.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return {};
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const ChildRun run = test::RunChild(std::move(words), data / "child-output.txt");
     Child child;
-    child.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    child.killed = run.killed;
     if (!child.killed) {
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
-        std::ifstream in(out);
+        EXPECT_EQ(run.exitCode, 0) << "the child failed";
+        std::istringstream said(run.output);
         std::string word;
-        in >> word >> child.saves;
+        said >> word >> child.saves;
     }
     return child;
 }

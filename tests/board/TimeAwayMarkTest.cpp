@@ -9,6 +9,7 @@
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScriptedClockSources.h"
 
 namespace yr::test {
 namespace {
@@ -17,14 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kFourHours = 4 * 3600;
 
-struct ScriptedSources : SystemTrustedClock::Sources {
-    std::string boot = "boot-a";
-    int64_t bootSeconds = 1000;
-    int64_t wall = 1'800'000'000;
-    std::string BootId() override { return boot; }
-    int64_t BootSeconds() override { return bootSeconds; }
-    int64_t WallSeconds() override { return wall; }
-};
+using ScriptedSources = test::ScriptedClockSources;
 
 class TimeAwayMarkTest : public ::testing::Test {
   protected:

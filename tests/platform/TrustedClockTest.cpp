@@ -5,19 +5,21 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScriptedClockSources.h"
 #include "platform/TrustedClock.h"
 
 namespace yr {
 namespace {
 
-struct ScriptedSources : SystemTrustedClock::Sources {
-    std::string boot = "boot-a";
-    int64_t bootSeconds = 1000;
-    int64_t wall = 1'800'000'000;
-    std::string BootId() override { return boot; }
-    int64_t BootSeconds() override { return bootSeconds; }
-    int64_t WallSeconds() override { return wall; }
-};
+using ScriptedSources = test::ScriptedClockSources;
+
+// A game run: reads the clock, keeps its reading and quits; returns the reading.
+int64_t PlayOnce(PreferenceStore& prefs, ScriptedSources& src) {
+    SystemTrustedClock clock(prefs, &src);
+    const int64_t now = clock.Now().ToEpochSeconds();
+    clock.Persist();
+    return now;
+}
 
 TEST(TrustedClockTest, IgnoresChangesToTheSystemTime) {
     MemoryPreferenceStore prefs;
@@ -32,19 +34,10 @@ TEST(TrustedClockTest, IgnoresChangesToTheSystemTime) {
 TEST(TrustedClockTest, KeepsCountingAcrossRunsAndReboots) {
     MemoryPreferenceStore prefs;
     ScriptedSources src;
-    int64_t start;
-    {
-        SystemTrustedClock clock(prefs, &src);
-        start = clock.Now().ToEpochSeconds();
-        clock.Persist();
-    }
+    const int64_t start = PlayOnce(prefs, src);
     src.bootSeconds += 300;  // closed for five minutes, same boot
     src.wall += 999999;
-    {
-        SystemTrustedClock clock(prefs, &src);
-        EXPECT_EQ(clock.Now().ToEpochSeconds(), start + 300);
-        clock.Persist();
-    }
+    EXPECT_EQ(PlayOnce(prefs, src), start + 300);
     src.boot = "boot-b";  // reboot: the wall-clock gap counts, never a negative one
     src.bootSeconds = 5;
     src.wall -= 5000;
@@ -100,12 +93,7 @@ TEST(TrustedClockTest, WithoutAReadableAnchorTheClockStartsFromTheMark) {
         SCOPED_TRACE(c.name);
         MemoryPreferenceStore prefs;
         ScriptedSources src;
-        int64_t last;
-        {
-            SystemTrustedClock clock(prefs, &src);
-            last = clock.Now().ToEpochSeconds();
-            clock.Persist();
-        }
+        const int64_t last = PlayOnce(prefs, src);
         if (!c.anchor) prefs.SetString(SystemTrustedClock::kAnchorKey, "garbage");
         if (!c.prefsMark) prefs.DeleteKey(SystemTrustedClock::kMarkKey);
         src.wall += kFourHours;
@@ -122,20 +110,13 @@ TEST(TrustedClockTest, AWallClockMovedForwardAndBackAcrossRebootsPaysItsHoursOnc
     MemoryPreferenceStore prefs;
     ScriptedSources src;
     const int64_t realStart = src.wall;
-    int64_t start;
-    {
-        SystemTrustedClock clock(prefs, &src);
-        start = clock.Now().ToEpochSeconds();
-        clock.Persist();
-    }
+    const int64_t start = PlayOnce(prefs, src);
     int boots = 0;
     auto reboot = [&](int64_t wallMove) {
         src.boot = "boot-" + std::to_string(++boots);
         src.bootSeconds = 5;
         src.wall += wallMove;
-        SystemTrustedClock clock(prefs, &src);
-        clock.Persist();  // a game played and quit
-        return clock.Now().ToEpochSeconds();
+        return PlayOnce(prefs, src);
     };
     EXPECT_EQ(reboot(kFourHours), start + kFourHours);  // as if four hours had passed
     for (int pair = 0; pair < 3; ++pair) {
