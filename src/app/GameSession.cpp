@@ -12,6 +12,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/NullAudioBackend.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -31,6 +32,7 @@ GameSession::~GameSession() {
     SaveManager::onErased = nullptr;
     TearDown();
     Services::Reset();
+    Motion::SetReduced(false);
     LocalNotifications::Install(nullptr);
 }
 

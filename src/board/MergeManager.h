@@ -123,6 +123,7 @@ class MergeManager : public Component,
     void PlayMergeEffect(Vec2 position);
     void SetMergeBoost(int boost) { mergeBoost = boost; }
     std::int32_t HighestReached() const { return highestReached; }
+    std::int32_t HighestThisRound() const { return highestThisRound; }
 
     // ---- Income ----
     double GetMoneyEarnedAtLevel(int level) const;
@@ -188,6 +189,9 @@ class MergeManager : public Component,
 
     // ---- Going to the background and back (MergeManagerAway.cpp) ----
     void OnApplicationPause(bool paused) override;
+    // What a pause stores: the board and the moments the game and the smithy were left,
+    // written at once. An exported save is such a moment too.
+    void SaveMoment();
     // One frame after start or a return: offers the gold earned while away.
     Routine ReturnToGame();
     static constexpr const char* kTimeLeftKey = "timeLeft";

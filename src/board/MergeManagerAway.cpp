@@ -36,14 +36,16 @@ std::optional<DateTime> TrustedTimeLeft(const std::vector<Smithy>& smithies) {
 
 }  // namespace
 
+void MergeManager::SaveMoment() {
+    SaveLevel();
+    SaveManager::SetString(kTimeLeftKey, SaveDateTime(Services::Device().Now()));
+    SaveManager::SetString(selectedShop + "Left", SaveDateTime(Services::Trusted().Now()));
+    SaveManager::Save();
+}
+
 void MergeManager::OnApplicationPause(bool paused) {
     if (paused) {
-        if (gameStarted) {
-            SaveLevel();
-            SaveManager::SetString(kTimeLeftKey, SaveDateTime(Services::Device().Now()));
-            SaveManager::SetString(selectedShop + "Left", SaveDateTime(Services::Trusted().Now()));
-            SaveManager::Save();
-        }
+        if (gameStarted) SaveMoment();
         if (!isWaitingForAd)
             if (auto* notifications = NotificationController::Instance())
                 notifications->ScheduleNotifications();

@@ -76,6 +76,14 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // it for them before every write. Nothing happens without a store.
     static void JoinHandOver(StoreHandOver* holder, StoreHandOver::Turn turn);
     static void LeaveHandOver(StoreHandOver* holder);
+    // The save file's bytes with every pending change written: what an export carries.
+    // Nothing when the file cannot be written or read.
+    static std::optional<Bytes> CurrentFileBytes();
+    // Makes `bytes` (a whole save from elsewhere) the save file, keeping the file it replaces
+    // beside it as "<name>.replaced-<stamp>" (its path in `kept`), then takes no more values,
+    // as after EraseData, and asks for a new scene through `onErased`. Returns false,
+    // changing nothing, when the files cannot be written.
+    static bool ReplaceAndRestart(const Bytes& bytes, std::string& kept);
 
     // ---- Instance operations ----
     // Reads the save file into `data` (pending changes win). False when there is no file or it
@@ -183,6 +191,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // SaveChanges that logs a failure instead of throwing; `context` names the caller.
     bool TrySave(const char* context);
     bool Erase();
+    bool Replace(const Bytes& bytes, std::string& kept);
+    // From now on nothing is taken in; the store holds exactly `image`.
+    void StopTakingValues(Bytes image);
 
     bool dataLoaded = false;
     TaggedEntries changes;

@@ -12,9 +12,11 @@
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/DebugManager.h"
+#include "shell/Hotkeys.h"
 #include "shell/Layout.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
+#include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/SoundPlayer.h"
 #include "shell/WidgetFactory.h"
@@ -31,6 +33,8 @@ constexpr Vec2 kOptionsButton{510.0f, 40.0f};
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 const char* const kDefaultDiscordUrl = "https://discord.gg/yarrowen";
+constexpr int kOptionsKeyOrder = 210;
+constexpr int kMuteKeyOrder = 300;
 
 // ---- Content ----
 
@@ -219,6 +223,7 @@ UIScreen* ScreenNamed(const std::string& name) {
 void ShellFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    ReduceMotionSetting::Load();
     BuildAudio(scene, content);
     BuildDebug(scene, content);
     BuildResolutionHelper(scene, content);
@@ -229,6 +234,12 @@ void ShellFeature::Build(BuildContext& context) {
     OptionsMenu* options = BuildOptions(scene, screens, content, entries_);
     context.Provide(entries_.get());
     BuildOptionsButton(scene, options);
+    auto* hotkeys = scene.CreateNode("Hotkeys")->AddComponent<Hotkeys>();
+    context.Provide(hotkeys);
+    hotkeys->AddScreen(kOptionsKeyOrder, Key::O, KeyCap(Key::O), "Options", options);
+    hotkeys->AddAction(kMuteKeyOrder, Key::M, KeyCap(Key::M), "Sound and music on or off", [] {
+        if (auto* audio = AudioManager::Instance()) audio->ToggleMuteAll();
+    });
 }
 
 ShellFeature::~ShellFeature() = default;
@@ -248,6 +259,7 @@ void ShellFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&AudioManager::TempMute>("AudioManager.TempMute");
     registry.Bind<&AudioManager::IsolateSFX>("AudioManager.IsolateSFX");
     registry.Bind<&AudioManager::ReEnableSFX>("AudioManager.ReEnableSFX");
+    registry.Bind<&AudioManager::ToggleMuteAll>("AudioManager.ToggleMuteAll");
 
     // Screens by the name of their node: content opens them by name.
     auto onScreen = [](void (UIScreen::*operation)()) {
