@@ -39,9 +39,9 @@ function(yarrowen_web_front_end)
   yarrowen_layer_links(${LAYERS}/web/platform ${CMAKE_SOURCE_DIR}/src/platform/sdl
     ${CMAKE_SOURCE_DIR}/src/platform/web)
   file(GLOB WEB_WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sdl/*.cpp)
-  # The desktop's start-up, message box and SDL2_image opened at run time stay out; the
+  # The desktop's start-up and SDL2_image opened at run time stay out; the
   # browser build links SDL2_image.
-  list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(WindowApp|ErrorBox|SdlImageApi)\\.cpp$")
+  list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(WindowApp|SdlImageApi)\\.cpp$")
   file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
   add_library(yarrowen_web STATIC ${WEB_WINDOW_SOURCES} ${WEB_SOURCES})
   target_include_directories(yarrowen_web PUBLIC ${LAYERS}/web)

@@ -11,6 +11,8 @@
 #include "board/PopoffStyle.h"
 #include "board/Smithy.h"
 #include "board/TileState.h"
+#include "foundation/HandedOverValues.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
@@ -49,12 +51,16 @@ class MergeManager : public Component,
                      public SceneInstance<MergeManager>,
                      public ITracked,
                      public INotify,
-                     public SlotLocator {
+                     public SlotLocator,
+                     public StoreHandOver {
   public:
     // ---- Lifecycle ----
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    // The board and its records as they stand, before every write of the store.
+    void HandOverToStore() override;
 
     // ---- Catalogue (current smithy's item line) ----
     const std::vector<ItemData>& allItems() const;
@@ -162,6 +168,7 @@ class MergeManager : public Component,
     double GetCostToUnlock(int index) const;
     void UnlockShop(int index);
     void ResetShop();
+    // Hands over the board and its records and writes the store.
     void SaveLevel();
     bool LoadLevel();
     // The board string: "-1" or the item index per slot, joined by "#".
@@ -297,6 +304,12 @@ class MergeManager : public Component,
     void FinishMoveOrSwap();
     UpgradeController* Upgrades();
     static void ResetClassOptions();
+    // Notes the board and records the current smithy runs on as those the store holds.
+    void NoteBoard();
+
+    // The board and records last handed over: an unchanged board is not written again, so a
+    // stored board of the wrong kind stays as stored while the board runs empty.
+    HandedOverValues boardHandedOver_;
 };
 
 }  // namespace yr

@@ -134,7 +134,7 @@ bool SaveManager::ReplaceAndRestart(const Bytes& bytes, std::string& kept) {
 }
 
 SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string* alias) {
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     if (const TaggedValue* value = data.Find(key)) return {value, &key};
     if (alias) {
         if (const TaggedValue* value = data.Find(*alias)) return {value, alias};
@@ -144,7 +144,7 @@ SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string
 
 bool SaveManager::KeyExists(const std::string& key) {
     if (Services::Prefs().HasKey(key)) return true;
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     return data.Contains(key);
 }
 
@@ -195,7 +195,8 @@ std::optional<std::string> SaveManager::DescribeValue(const std::string& key) {
 
 void SaveManager::ReportWrongKind(const SaveManagerCastError& error) {
     if (!wrongKindsReported_.insert(error.what()).second) return;
-    Log::Error(std::string(error.what()) + "; the default is used and the stored value is kept");
+    Log::Error(std::string(error.what()) +
+               "; the default is used, and the stored value is kept until this value changes");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

@@ -170,14 +170,15 @@ UIScreen* BuildEraseConfirm(Scene& scene, Node* screens, OptionsMenu* options) {
 }
 
 // The options screen; its rows are entries, so that other features can add theirs.
+// The entries are owned from the start: a content error further on must not lose them.
 OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
-                          OptionsEntries*& entries) {
+                          std::unique_ptr<OptionsEntries>& entries) {
     ContentReader r(FileOrEmpty(content, "options"), "options.json", "options");
     Node* panel = nullptr;
     auto* options =
         MakeScreen<OptionsMenu>(scene, screens, "OptionsMenu", layout::kPanelSize, panel);
     options->discordUrl = r.Text("discordUrl", kDefaultDiscordUrl);
-    entries = new OptionsEntries(scene, panel);
+    entries = std::make_unique<OptionsEntries>(scene, panel);
     MakeText(scene, "OptionsTitle", panel, {0.0f, -300.0f}, {400.0f, 60.0f}, "Options", 38.0f);
     options->musicDisable = entries->AddToggle(
         10, "MusicToggle", "Music", [options] { options->ToggleMusic(); }, true);
@@ -230,9 +231,7 @@ void ShellFeature::Build(BuildContext& context) {
     screens->z = kScreensZ;
     screens_ = std::make_unique<ScreenStack>(screens);
     context.Provide(screens_.get());
-    OptionsEntries* entries = nullptr;
-    OptionsMenu* options = BuildOptions(scene, screens, content, entries);
-    entries_.reset(entries);
+    OptionsMenu* options = BuildOptions(scene, screens, content, entries_);
     context.Provide(entries_.get());
     BuildOptionsButton(scene, options);
     auto* hotkeys = scene.CreateNode("Hotkeys")->AddComponent<Hotkeys>();

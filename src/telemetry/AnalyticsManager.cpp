@@ -98,7 +98,7 @@ void AnalyticsManager::Send(AnalyticsEvent event, AnalyticsParameters& parameter
     events.LogEvent(name, texts);
     recent_.push_back(std::string(name) + " " + shown.dump());
     while (recent_.size() > kRecentEvents) recent_.pop_front();
-    Log::Info(std::string("Sending analytics for event: ") + name);
+    Log::Debug(std::string("Sending analytics for event: ") + name);
 }
 
 }  // namespace yr

@@ -22,7 +22,8 @@ class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
 
-    // Until the window closes or the game quits; returns the exit code.
+    // Until the window closes or the game quits; returns the exit code, 4 when the game's
+    // last save failed.
     int Run();
     // One frame of the loop: events, a tick of real time, drawing. False once the game should
     // end. A front end that is called once a frame (the browser's) drives the game with it.
@@ -33,6 +34,7 @@ class GameLoop {
     // While paused, a blocking loop sleeps in the event queue; one called per frame must not.
     void WaitForEventsWhilePaused(bool wait) { waitWhilePaused_ = wait; }
     bool FirstFramePresented() const { return !first_; }
+    static constexpr int kNotSaved = 4;
     // One frame of drawing from the scene as it is.
     void Draw();
     // Fixed steps, then one drawn frame: what a screenshot shows.
@@ -55,6 +57,8 @@ class GameLoop {
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
     void PlayMissed();
+    // Tells the player once, in a message box, that progress cannot be saved and where.
+    void WarnIfNotSaving();
 
     GameHost& game_;
     GameWindow& window_;
@@ -73,6 +77,7 @@ class GameLoop {
     bool iconPending_ = false;
     bool waitWhilePaused_ = true;
     bool first_ = true;
+    bool warnedNotSaving_ = false;
     FramePacer::Clock::time_point lastTick_;
 };
 
