@@ -8,6 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${YARROWEN_WEB_JOBS:-$(nproc)}
 deps=$(./tools/web/build-deps.sh | tail -1)
+# Libraries of older versions are not needed again.
+for old in "$(dirname "$deps")"/deps-*; do
+  [ "$old" = "$deps" ] || rm -rf "$old"
+done
 # shellcheck source=tools/web/emscripten-env.sh
 source tools/web/emscripten-env.sh
 
