@@ -1,6 +1,6 @@
 // The browser version in Debian's headless chromium, played as a player would: real mouse
-// events on the canvas, a reload, a second tab; the main screen against the desktop's
-// --screenshot of the same save.
+// events on the canvas, a reload, a second tab, a start without the server (the installed
+// game), and a browser without WebAssembly.
 "use strict";
 const { test, before, after } = require("node:test");
 const assert = require("node:assert/strict");
@@ -16,7 +16,7 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (site) site.server.kill();
+  if (site) site.server.kill();  // unless a test stopped it already
 });
 
 // Two slots holding the same item, once the spawns have brought them.
@@ -107,4 +107,28 @@ test("a second tab on the same origin refuses with a clear message", async () =>
     "the game never started: the storage is the first tab's");
   await web.screenshot(second, "second-tab.png");
   await second.close();
+});
+
+test("an installed game starts without its server", async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => (await caches.keys()).some((k) => k.startsWith("yarrowen-")));
+  site.server.kill();
+  await new Promise((resolve) => site.server.once("exit", resolve));
+  await web.startGame(page);
+  assert.deepEqual(page.errors, []);
+  assert.notEqual(await web.inspect(page, "slot 0"), "", "the board is there");
+});
+
+test("a browser without WebAssembly is told so", async () => {
+  const other = await web.serve();
+  try {
+    const tab = await web.openPage(browser);
+    await tab.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await tab.goto(other.url);
+    await tab.waitForFunction(() => document.getElementById("cover").className === "message");
+    assert.match(await tab.$eval("#status", (e) => e.textContent), /lacks WebAssembly/);
+    await tab.close();
+  } finally {
+    other.server.kill();
+  }
 });
