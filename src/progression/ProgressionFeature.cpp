@@ -4,6 +4,7 @@
 
 #include "board/MergeManager.h"
 #include "board/ShopsScreen.h"
+#include "board/SmithyCatalogue.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -98,6 +99,13 @@ std::vector<std::string> ProgressionFeature::SmithyKeySuffixes() const {
             std::end(progression_keys::kUpgradeSuffixes)};
 }
 
+namespace {
+
+constexpr double kMostGold = 1e300;
+constexpr ArgRange kSmithy{0, SmithyCatalogue::kMaxSmithies - 1};
+
+}  // namespace
+
 void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
     using U = UpgradeController;
     registry.Bind<&U::BuyForge>("UpgradeController.BuyForge");
@@ -112,15 +120,16 @@ void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
 
     registry.Bind<&TimeSinceAwayHandler::DoubleUp>("TimeSinceAwayHandler.DoubleUp");
     registry.Bind<&TimeSinceAwayHandler::Collect>("TimeSinceAwayHandler.Collect");
-    registry.Bind<&TimeSinceAwayHandler::OpenMenu>("TimeSinceAwayHandler.OpenMenu");
+    registry.Bind<&TimeSinceAwayHandler::OpenMenu>("TimeSinceAwayHandler.OpenMenu",
+                                                   {{0, kMostGold}});
 
     registry.Bind<&ShopsScreen::OpenOnCurrent>("ShopsScreen.OpenOnCurrent");
-    registry.Bind<&ShopsScreen::Setup>("ShopsScreen.Setup");
+    registry.Bind<&ShopsScreen::Setup>("ShopsScreen.Setup", {kSmithy});
     registry.Bind<&ShopsScreen::Unlock>("ShopsScreen.Unlock");
     registry.Bind<&ShopsScreen::EnterShop>("ShopsScreen.EnterShop");
 
-    registry.Bind<&MergeManager::UnlockShop>("MergeManager.UnlockShop");
-    registry.Bind<&MergeManager::Transition>("MergeManager.Transition");
+    registry.Bind<&MergeManager::UnlockShop>("MergeManager.UnlockShop", {kSmithy});
+    registry.Bind<&MergeManager::Transition>("MergeManager.Transition", {kSmithy});
     registry.Bind<&MergeManager::ResetShop>("MergeManager.ResetShop");
 }
 
