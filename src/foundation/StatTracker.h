@@ -13,12 +13,14 @@ namespace yr {
 
 // Named running totals of what the player has done ("merges", "gemsSpent", ...), kept as
 // doubles, each handed to the save store under "stat" + id as soon as it changes. Only the ids
-// listed in allIDs exist; the others read 0 and ignore changes.
+// listed in allIDs exist; the others read 0 and ignore changes. A total is never negative,
+// NaN or infinite: whatever would make it so (a stored text, a sum) stops at 0 or the top.
 class StatTracker : public Component, public SceneInstance<StatTracker>, public ITracked {
   public:
     // The ids the game's own code changes; used when the content lists none.
     static const std::vector<std::string>& DefaultIds();
-    static constexpr std::string_view kKeyPrefix = "stat";  // claimed as foundation_keys::kStatistics
+    static constexpr std::string_view kKeyPrefix =
+        "stat";  // claimed as foundation_keys::kStatistics
 
     StatTracker() = default;
     explicit StatTracker(std::vector<std::string> ids) : allIDs(std::move(ids)) {}
@@ -45,6 +47,7 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
 
   private:
     static double LoadValue(const std::string& id);
+    static double Sound(double value);
     void Store(const std::string& id, double value);
 };
 

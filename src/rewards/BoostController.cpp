@@ -118,10 +118,12 @@ void BoostController::OpenBoostScreen() {
 }
 
 int BoostController::SuperCountdown() const {
-    return SaveManager::GetInt(kSuperCooldownKey, 2);
+    // A supercharge is offered every two or three activations.
+    return SaveManager::GetIntWithin(kSuperCooldownKey, 2, {0, 3});
 }
 void BoostController::SetSuperCountdown(int value) {
-    SaveManager::SetInt(kSuperCooldownKey, value);
+    // At 0 or below the offer is due alike: a count kept from going lower cannot wrap.
+    SaveManager::SetInt(kSuperCooldownKey, std::max(value, 0));
 }
 
 void BoostController::PressActivate() {

@@ -1,5 +1,6 @@
 #include "telemetry/AnalyticsTracker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/Saturating.h"
 #include "platform/Services.h"
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/TelemetryKeys.h"
@@ -47,7 +49,8 @@ void AnalyticsTracker::Start() {
         } else {
             const double days =
                 std::abs(static_cast<double>(today.SecondsSince(saved.date))) / 86400.0;
-            if (days > 0.9 && days < 1.1) consecutiveDays = saved.consecutiveDays + 1;
+            if (days > 0.9 && days < 1.1)
+                consecutiveDays = saturating::Add(std::max(saved.consecutiveDays, 0), 1);
             StagePacket(BuildPacket(saved));
             BeginNewDay();
         }
@@ -77,11 +80,11 @@ AnalyticsData AnalyticsTracker::CurrentSnapshot() const {
     data.gemsEarned = Stat("gemsEarned");
     data.goldSpent = Stat("goldSpent");
     data.gemsSpent = Stat("gemsSpent");
-    data.merges = static_cast<std::int32_t>(Stat("merges"));
-    data.boosts = static_cast<std::int32_t>(Stat("boosts"));
-    data.adsWatched = static_cast<std::int32_t>(Stat("adsWatched"));
+    data.merges = saturating::ToInt32(Stat("merges"));
+    data.boosts = saturating::ToInt32(Stat("boosts"));
+    data.adsWatched = saturating::ToInt32(Stat("adsWatched"));
     data.consecutiveDays = consecutiveDays;
-    data.upgrades = static_cast<std::int32_t>(Stat("upgrades"));
+    data.upgrades = saturating::ToInt32(Stat("upgrades"));
     return data;
 }
 
