@@ -75,6 +75,7 @@ void BoostController::OnShortcut(ShortcutKey key) {
 
 void BoostController::MakeAvailable() {
     currentBoost = GetRandomBoost();
+    offerCounted_ = false;
     boostState = BoostState::Available;
     if (buttonAnim) {
         buttonAnim->SetBool("In", true);
@@ -198,7 +199,10 @@ void BoostController::ActivateSuperBoost() {
 }
 
 void BoostController::ActivateBoost(BoostType kind, float magnitude, float duration) {
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat("boosts", 1);
+    // One offer is one boost, also when its supercharge replaces the plain one taken first.
+    if (!offerCounted_)
+        if (auto* stats = StatTracker::Instance()) stats->IncrementStat("boosts", 1);
+    offerCounted_ = true;
     boostState = BoostState::Active;
     if (buttonAnim) {
         buttonAnim->SetBool("In", false);
