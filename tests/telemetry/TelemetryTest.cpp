@@ -18,6 +18,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "platform/TextInput.h"
 #include "shell/UIScreen.h"
 #include "telemetry/AnalyticsTracker.h"
 #include "telemetry/TelemetryKeys.h"
@@ -229,6 +230,52 @@ TEST(FeedbackOfflineTest, AServerThatIsDownPaysNothingAndKeepsTheForm) {
         EXPECT_FALSE(IsOpen(game, "FeedbackHighPraise"));
     }
     std::filesystem::remove_all(content);
+}
+
+// The shipped content with the telemetry settings given.
+std::string ShippedContentWith(const std::string& telemetry) {
+    std::string dir = test::MakeTempDir("shipped-content");
+    std::filesystem::copy(YARROWEN_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    std::ofstream(dir + "/telemetry.json") << telemetry;
+    return dir;
+}
+
+TEST(FeedbackOfferTest, WithoutAFormAddressNeitherTheFormNorItsNoticeIsOffered) {
+    struct Case {
+        const char* telemetry;
+        bool offered;
+    } cases[] = {{"{}", false}, {R"({"feedbackFormAddress": "http://127.0.0.1:9/form"})", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.telemetry);
+        const std::string content = ShippedContentWith(c.telemetry);
+        {
+            test::GameHarness game(content);
+            game.Step(2);
+            Node* notice = game.GetScene().FindNode("Notice_feedback");
+            EXPECT_EQ(notice && notice->ActiveSelf(), c.offered) << "the first start's notice";
+            EXPECT_EQ(game.GetScene().FindNode("FeedbackButton") != nullptr, c.offered);
+            ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+            EXPECT_EQ(IsOpen(game, "FeedbackForm"), c.offered);
+        }
+        std::filesystem::remove_all(content);
+    }
+}
+
+TEST_F(TelemetryTest, TheGemsOnOfferCountTheCommentsCharactersNotItsBytes) {
+    test::GameHarness game(content);
+    game.Step(1);
+    ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+    ASSERT_EQ(game.Run("click Star3"), "");
+    const struct {
+        const char* comment;
+        const char* gems;
+    } cases[] = {{"üüü", "5"}, {"ü€𝄞ab", "5"}, {"üüüüüü", "20"}, {"abcdef", "20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        game.GetScene().FindNode("FeedbackComment")->GetComponent<TextInput>()->text = c.comment;
+        game.Step(1);
+        EXPECT_EQ(game.LabelText("FeedbackGems"), c.gems);
+    }
 }
 
 TEST_F(TelemetryTest, APromoCodeRunsOnceAlsoAfterARestart) {
