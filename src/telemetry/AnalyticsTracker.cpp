@@ -1,8 +1,10 @@
 #include "telemetry/AnalyticsTracker.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
@@ -148,6 +150,26 @@ void AnalyticsTracker::LoadQueue() {
     while (stagedData.size() > kMaxStagedPackets) stagedData.pop_front();
 }
 
+void AnalyticsTracker::TakeAccepted() {
+    if (stagedData.empty()) return;
+    stagedData.pop_front();
+    SaveQueue();
+}
+
+void AnalyticsTracker::OnApplicationQuit() {
+    if (!inFlight_ || *inFlight_ != 0) return;
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kQuitWaitSeconds);
+    while (*inFlight_ == 0 && std::chrono::steady_clock::now() < until) {
+        Services::Http().Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (*inFlight_ != 1) return;  // no answer in time: the packet is posted again next start
+    *inFlight_ = 3;
+    TakeAccepted();
+    SaveManager::Save();
+}
+
 Routine AnalyticsTracker::SendRoutine() {
     readyForRelease = true;
     co_await NextFrame{};
@@ -168,13 +190,12 @@ Routine AnalyticsTracker::SendRoutine() {
                             "Analytics packet not accepted: " +
                             (result.error.empty() ? std::to_string(result.status) : result.error));
                 });
+            inFlight_ = done;
             // Checked once a frame; a plain frame wait keeps no predicate alive across the
             // suspension.
             while (*done == 0) co_await NextFrame{};
-            if (*done == 1 && !stagedData.empty()) {
-                stagedData.pop_front();
-                SaveQueue();
-            }
+            inFlight_.reset();
+            if (*done == 1) TakeAccepted();
         }
         if (stagedData.empty()) break;
         co_await WaitSeconds(kSendInterval);

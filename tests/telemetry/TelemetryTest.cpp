@@ -31,6 +31,7 @@ class FormServer {
   public:
     std::atomic<int> status{200};
     std::atomic<int> delaySeconds{0};
+    std::atomic<int> arrived{0};  // posts received, counted before the delay
 
     std::string Url() const { return server_.Url("/form"); }
     size_t Count() {
@@ -44,6 +45,7 @@ class FormServer {
 
   private:
     void Take(const httplib::Request& request, httplib::Response& response) {
+        ++arrived;
         if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::seconds(delaySeconds));
         std::vector<std::pair<std::string, std::string>> fields;
         const std::string& body = request.body;
@@ -162,6 +164,33 @@ TEST_F(TelemetryTest, APacketNotPostedBeforeClosingIsPostedAtTheNextStart) {
     game.Restart();
     ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 2; }));
     EXPECT_EQ(server.Post(1), server.Post(0));
+}
+
+TEST_F(TelemetryTest, APacketPostedWhileTheGameQuitsIsNotPostedAgainAtTheNextStart) {
+    test::GameHarness game(content);
+    server.delaySeconds = 1;  // the answer comes while the game is quitting
+    game.Step(1);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.arrived == 1; }));
+    game.Quit();
+    game.Restart();
+    EXPECT_EQ(SaveManager::GetString(kStagedAnalyticsKey, "x"), "") << "the answer was waited for";
+    game.Step(120);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    game.Step(10);
+    EXPECT_EQ(server.Count(), 1u);
+}
+
+TEST_F(TelemetryTest, AQuitWaitsOnlyABoundedTimeAndKeepsAPacketWithoutAnAnswer) {
+    test::GameHarness game(content);
+    server.delaySeconds = 4;  // longer than the quit waits
+    game.Step(1);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.arrived == 1; }));
+    game.Quit();
+    game.Restart();
+    EXPECT_NE(SaveManager::GetString(kStagedAnalyticsKey, ""), "")
+        << "posted again later: the server may see it twice, it never loses it";
 }
 
 TEST_F(TelemetryTest, ASlowServerHoldsUpNoFrame) {
