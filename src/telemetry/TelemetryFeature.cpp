@@ -150,8 +150,10 @@ void TelemetryFeature::Build(BuildContext& context) {
                 if (auto* t = AnalyticsTracker::Instance()) t->ClearQueue();
             shareCross->SetActive(!on);
         });
+        // Without the feedback button beside it, "What is shared" takes the whole row.
         options->AddButton(
-            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); }, true);
+            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); },
+            feedback->Collected());
         if (feedback->Collected())
             options->AddButton(
                 24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
