@@ -41,7 +41,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     popoffs.clear();  // they belong to the smithy left
     SaveManager::SetInt(board_keys::kLastShop, index);
     if (backgroundImage) backgroundImage->sprite = smithy.backgroundImage;
-    Log::Info(selectedShop);
+    Log::Debug(selectedShop);
     incomeStart = smithy.incomeStartIndex;
     mergeCancelled = true;
     if (UpgradeController* upgrades = Upgrades())
@@ -76,6 +76,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     }
     CheckForAppendix();
     spawnRate = GetNextSpawnRate();
+    NoteBoard();
 }
 
 void MergeManager::Transition(int to) {

@@ -80,8 +80,9 @@ void ProgressionFeature::Build(BuildContext& context) {
         scene, screens, upgrades, ReadRows(content, board ? board->maxSpawnTime : 5.0f));
     ShopsScreen* shopsScreen = BuildShopsScreen(scene, screens, board);
     if (HudBar* hud = context.Find<HudBar>()) {
-        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen);
-        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen);
+        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen,
+                             Key::U);
+        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen, Key::S);
     }
 
     auto* away = scene.CreateNode("TimeSinceAwayHandler")->AddComponent<TimeSinceAwayHandler>();
@@ -113,6 +114,10 @@ void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&U::BuyGemChance>("UpgradeController.BuyGemChance");
     registry.Bind<&U::BuyDouble>("UpgradeController.BuyDouble");
     registry.Bind<&U::BuyLevelBoost>("UpgradeController.BuyLevelBoost");
+    // An upgrade 0 (forge) to 4 (level boost); a count of levels, 0 for as many as affordable.
+    registry.Bind<&U::BuyBatchOf>("UpgradeController.BuyBatch",
+                                  {{0, 4}, {0, SmithyCatalogue::kMaxLineItems}});
+    registry.Bind<&U::SelectBatch>("UpgradeController.SelectBatch", {{0, 10}});
     registry.Bind<&U::SetupScreen>("UpgradeController.SetupScreen");
     registry.Bind<&U::SelectStandard>("UpgradeController.SelectStandard");
     registry.Bind<&U::SelectEpic>("UpgradeController.SelectEpic");

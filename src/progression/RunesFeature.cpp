@@ -81,7 +81,7 @@ void RunesFeature::Build(BuildContext& context) {
     SlotMenu* menu = BuildSlotMenu(scene, screens, treats);
     treats->slotMenu = menu;
     if (HudBar* hud = context.Find<HudBar>())
-        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats);
+        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats, Key::T);
     if (MergeManager* board = context.Find<MergeManager>()) {
         board->slotMenu = menu;
         if (board->deleteScreen) {

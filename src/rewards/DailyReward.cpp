@@ -93,7 +93,7 @@ void DailyReward::LoadRewardData() {
     const DateTime today = LocalDateToday();
     lastClaimed = MergeManager::GetDateTime(SaveManager::GetString(kClaimTimeKey, ""), today);
     const int days = DaysPassed(lastClaimed);
-    Log::Info(std::to_string(days));
+    Log::Debug("Daily reward: " + std::to_string(days) + " days since the last claim");
     if (days <= 0) {
         currentDay = lastClaimedDay < 0 ? 0 : lastClaimedDay;
     } else if (days == 1 && lastClaimedDay < count - 1) {

@@ -48,7 +48,7 @@ void ExpectSoundCurrencies() {
 }
 
 TEST(BoundOperationsTest, EveryOperationAtTheEndsOfItsRangesKeepsTheGameSound) {
-    test::GameHarness game(YARROWEN_CONTENT_DIR);
+    test::GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
     game.Step(2);
     const ActionRegistry& registry = ActionRegistry::Global();
     for (const std::string& name : registry.Names()) {

@@ -118,7 +118,7 @@ TEST(StoredExtremesTest, EveryStoredNumberIsReadWithinItsRangeAndItsSumsStopAtTh
                      ? std::to_string(std::get<std::int32_t>(c.value))
                      : std::get<std::string>(c.value));
         SCOPED_TRACE(name.str());
-        test::GameHarness game(YARROWEN_CONTENT_DIR);
+        test::GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
         if (c.logsTheKey) game.ExpectErrorLine(std::string("Store key \"") + c.key + "\" holds");
         StartOn(game, c.key, c.value);
         std::istringstream script(c.play);
@@ -135,7 +135,7 @@ TEST(StoredExtremesTest, EveryStoredNumberIsReadWithinItsRangeAndItsSumsStopAtTh
 
 // The day's packet is built from a stored day start whose counts a save can push anywhere.
 TEST(StoredExtremesTest, AnAnalyticsDayStartAtTheTopClosesItsDay) {
-    test::GameHarness game(YARROWEN_CONTENT_DIR);
+    test::GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
     StartOn(game, "dayStart", YesterdayStart(game, ";0;0;0;0;1e300;1e300;-1e300;2147483647;0"));
     EXPECT_EQ(game.Find<AnalyticsTracker>()->consecutiveDays, kTop) << "stops at the top";
     EXPECT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
