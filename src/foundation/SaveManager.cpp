@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -89,6 +90,29 @@ double SaveManager::GetAmount(const std::string& key) {
     Log::Error("Store key \"" + key + "\" holds " + NumberFormat::RoundTrip(value) +
                ", not an amount; 0 is used");
     return 0.0;
+}
+
+namespace {
+
+std::int32_t KeptWithin(const std::string& key, std::int32_t value, SaveManager::IntRange range) {
+    const std::int32_t kept = std::clamp(value, range.min, range.max);
+    if (kept != value)
+        Log::Error("Store key \"" + key + "\" holds " + std::to_string(value) + ", outside " +
+                   std::to_string(range.min) + " to " + std::to_string(range.max) + "; " +
+                   std::to_string(kept) + " is used");
+    return kept;
+}
+
+}  // namespace
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, std::int32_t defaultValue,
+                                       IntRange range) {
+    return KeptWithin(key, GetInt(key, defaultValue), range);
+}
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, const std::string& alias,
+                                       std::int32_t defaultValue, IntRange range) {
+    return KeptWithin(key, GetInt(key, alias, defaultValue), range);
 }
 
 bool SaveManager::HasKey(const std::string& key) {
