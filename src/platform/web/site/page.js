@@ -22,30 +22,55 @@
     fill.style.width = Math.round(Math.max(0, Math.min(1, part)) * 100) + "%";
   }
 
-  // The smallest module that uses a tail call, which the game's routines need.
-  var tailCallModule = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2,
-    1, 0, 10, 6, 1, 4, 0, 18, 0, 11]);
+  // The smallest modules that use a tail call (which the game's routines need) and a try
+  // block (its exceptions).
+  var header = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0];
+  var tailCallModule = new Uint8Array(header.concat([10, 6, 1, 4, 0, 18, 0, 11]));
+  var exceptionModule = new Uint8Array(header.concat([10, 7, 1, 5, 0, 6, 64, 11, 11]));
   function webAssemblyWorks() {
     try {
-      return typeof WebAssembly === "object" && WebAssembly.validate(tailCallModule);
+      return typeof WebAssembly === "object" && WebAssembly.validate(tailCallModule) &&
+        WebAssembly.validate(exceptionModule);
     } catch (e) {
       return false;
     }
   }
 
-  // IndexedDB must open for real: some private windows and locked-down browsers refuse it.
-  function storageWorks(answer) {
+  // The game's folder in IndexedDB, laid out as emscripten's IDBFS keeps it (a database named
+  // after the folder, one entry a path): opened here, which also tells whether the browser
+  // keeps data at all (some private windows and locked-down browsers refuse), and read whole
+  // while the game's own files load, so that the game finds it read when it starts.
+  var kFolder = "/yarrowen", kVersion = 21, kStore = "FILE_DATA";
+  function openStorage(opened, failed) {
+    var request;
     try {
-      var request = indexedDB.open("yarrowen-check");
-      request.onsuccess = function () {
-        request.result.close();
-        answer(true);
-      };
-      request.onerror = function () { answer(false); };
-      request.onblocked = function () { answer(true); };
+      request = indexedDB.open(kFolder, kVersion);
     } catch (e) {
-      answer(false);
+      failed(e);
+      return;
     }
+    request.onupgradeneeded = function () {
+      var store = request.result.createObjectStore(kStore);
+      store.createIndex("timestamp", "timestamp", { unique: false });
+    };
+    request.onsuccess = function () { opened(request.result); };
+    request.onerror = function () { failed(request.error); };
+  }
+  function readStorage(db) {
+    return new Promise(function (resolve, reject) {
+      var transaction = db.transaction([kStore], "readonly");
+      var store = transaction.objectStore(kStore);
+      var paths = store.getAllKeys(), entries = store.getAll();
+      transaction.oncomplete = function () {
+        var files = {};
+        paths.result.forEach(function (path, i) { files[path] = entries.result[i]; });
+        times.stored = performance.now();
+        resolve({ db: db, entries: files });
+      };
+      transaction.onerror = transaction.onabort = function () {
+        reject(transaction.error || new Error("aborted"));
+      };
+    });
   }
 
   // One game per origin, as one game per data folder on a desktop: a second tab would
@@ -107,7 +132,11 @@
     },
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
-      if (m) progress(0.1 + 0.85 * Number(m[1]) / Number(m[2]));
+      if (!m) return;
+      progress(0.1 + 0.85 * Number(m[1]) / Number(m[2]));
+      // Once the data is in, nothing more to show: without a status line to update, the
+      // runtime starts at once instead of two timer turns later.
+      if (Number(m[1]) >= Number(m[2])) delete Module.setStatus;
     },
     onFirstFrame: function () {
       window.yarrowenFirstFrame = times.firstFrame = performance.now();
@@ -135,23 +164,25 @@
     document.body.appendChild(script);
   }
 
+  var noStorage = "This browser keeps no data for web pages, so Yarrowen could not keep your " +
+    "progress. Allow this site to store data (or leave the private window) and reload.";
   if (!webAssemblyWorks()) {
-    refuse("This browser cannot run Yarrowen: it lacks WebAssembly (with tail calls). " +
-      "A current Chrome, Edge, Firefox or Safari can.");
+    refuse("This browser cannot run Yarrowen: it lacks WebAssembly (with tail calls and " +
+      "exceptions). A current Chrome, Edge, Firefox or Safari can.");
     return;
   }
-  load();
   if (typeof indexedDB === "undefined") {
-    refuse("This browser keeps no data for web pages, so Yarrowen could not keep your " +
-      "progress. Allow this site to store data (or leave the private window) and reload.");
+    load();
+    refuse(noStorage);
     return;
   }
-  storageWorks(function (ok) {
-    if (!ok) {
-      refuse("This browser keeps no data for web pages, so Yarrowen could not keep your " +
-        "progress. Allow this site to store data (or leave the private window) and reload.");
-      return;
-    }
+  var storageRead;
+  Module.yarrowenStored = new Promise(function (resolve, reject) {
+    storageRead = { resolve: resolve, reject: reject };
+  });
+  Module.yarrowenStored.catch(function () {});  // refused below, where it matters
+  openStorage(function (db) {
+    readStorage(db).then(storageRead.resolve, storageRead.reject);
     takeTheTab(function () {
       times.allowed = performance.now();
       allowed = true;
@@ -161,7 +192,11 @@
         "that tab and reload this one.");
       console.log("second tab refused");
     });
+  }, function (error) {
+    storageRead.reject(error);
+    refuse(noStorage);
   });
+  load();
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(function () {});
