@@ -32,12 +32,16 @@ mkdir -p "$site"
 copy() {  # only what changed, so the service worker's version moves only then
   cmp -s "$1" "$2" 2>/dev/null || cp "$1" "$2"
 }
-for f in index.html page.js page.css manifest.webmanifest; do
+for f in index.html page.css manifest.webmanifest; do
   copy "src/platform/web/site/$f" "$site/$f"
 done
 for f in game.js game.wasm game.data; do
   copy "build-web/cmake/$f" "$site/$f"
 done
+# The page shows the data's progress against its size as unpacked.
+sed "s|@DATA_BYTES@|$(stat -c %s "$site/game.data")|" src/platform/web/site/page.js >"$site/page.js.new"
+copy "$site/page.js.new" "$site/page.js"
+rm -f "$site/page.js.new"
 # The icons: the window's, painted by the desktop build as for the desktop's icon theme.
 icons=$(mktemp -d)
 trap 'rm -rf "$icons"' EXIT

@@ -4,6 +4,9 @@
 
 #include "platform/sdl/GameWindow.h"
 
+struct SDL_Surface;
+struct SDL_Rect;
+
 namespace yr {
 
 // The page's canvas as the game's window: as large as the page shows it, in device pixels
@@ -23,6 +26,7 @@ class BrowserCanvas {
   private:
     BrowserCanvas() = default;
     static void PixelSize(int& width, int& height);
+    static void Show(SDL_Surface* surface, const SDL_Rect* parts, int count);
 
     std::unique_ptr<GameWindow> window_;
     int width_ = 0, height_ = 0;

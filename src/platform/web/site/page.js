@@ -113,7 +113,7 @@
   // The game runs only once it is loaded and this tab may have it.
   var loaded = false, allowed = false;
   function run() {
-    if (!loaded || !allowed) return;
+    if (!loaded || !allowed || refused) return;
     times.main = performance.now();
     Module.callMain([]);
   }
@@ -130,13 +130,15 @@
     printErr: function (text) {
       if (text.indexOf("error: ") === 0) console.error(text); else console.log(text);
     },
-    setStatus: function (text) {
-      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
-      if (!m) return;
-      progress(0.1 + 0.85 * Number(m[1]) / Number(m[2]));
-      // Once the data is in, nothing more to show: without a status line to update, the
-      // runtime starts at once instead of two timer turns later.
-      if (Number(m[1]) >= Number(m[2])) delete Module.setStatus;
+    // The data and the compiled code, fetched by this page (below).
+    getPreloadedPackage: function () { return files.data; },
+    instantiateWasm: function (imports, done) {
+      files.code.then(function (code) {
+        return WebAssembly.instantiate(code, imports).then(function (instance) {
+          done(instance, code);
+        });
+      }).catch(cannotLoad);
+      return {};
     },
     onFirstFrame: function () {
       window.yarrowenFirstFrame = times.firstFrame = performance.now();
@@ -154,14 +156,64 @@
   };
   window.Module = Module;
 
+  // The game's files, all asked for at once: the code compiled as it arrives (and, once the
+  // browser has seen it, taken from its cache of compiled code), the data read whole; the
+  // game's script runs once the data is in (the browser has it by then: index.html asks for
+  // it early), so that it finds the data here and fetches nothing itself.
+  var files = {};
+  function cannotLoad() {
+    if (!refused) refuse("Yarrowen could not be loaded. Check the connection and reload the page.");
+  }
+  function fetched(name) {
+    return fetch(name, { credentials: "same-origin" }).then(function (response) {
+      if (!response.ok) throw new Error(name + ": " + response.status);
+      return response;
+    });
+  }
+  // The data with a progress bar (its size is the build's, as the server may send it packed).
+  function readData(response) {
+    if (!response.body || !response.body.getReader) return response.arrayBuffer();
+    var reader = response.body.getReader(), parts = [], got = 0, shown = false;
+    var show = function () {
+      shown = false;
+      progress(0.05 + 0.9 * Math.min(1, got / kDataBytes));
+    };
+    return (function next() {
+      return reader.read().then(function (chunk) {
+        if (chunk.done) {
+          var whole = new Uint8Array(got), at = 0;
+          parts.forEach(function (part) {
+            whole.set(part, at);
+            at += part.length;
+          });
+          return whole.buffer;
+        }
+        parts.push(chunk.value);
+        got += chunk.value.length;
+        if (!shown) {
+          shown = true;
+          requestAnimationFrame(show);
+        }
+        return next();
+      });
+    })();
+  }
+  var kDataBytes = Number("@DATA_BYTES@") || 1;
   function load() {
     progress(0.05);
-    var script = document.createElement("script");
-    script.src = "game.js";
-    script.onerror = function () {
-      if (!refused) refuse("Yarrowen could not be loaded. Check the connection and reload the page.");
-    };
-    document.body.appendChild(script);
+    files.code = fetched("game.wasm").then(function (response) {
+      return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response) :
+        response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+    });
+    files.code.catch(function () {});  // told when the game asks for it
+    fetched("game.data").then(readData).then(function (data) {
+      times.data = performance.now();
+      files.data = data;
+      var script = document.createElement("script");
+      script.src = "game.js";
+      script.onerror = cannotLoad;
+      document.body.appendChild(script);
+    }).catch(cannotLoad);
   }
 
   var noStorage = "This browser keeps no data for web pages, so Yarrowen could not keep your " +
@@ -182,19 +234,20 @@
   });
   Module.yarrowenStored.catch(function () {});  // refused below, where it matters
   openStorage(function (db) {
+    times.opened = performance.now();
     readStorage(db).then(storageRead.resolve, storageRead.reject);
-    takeTheTab(function () {
-      times.allowed = performance.now();
-      allowed = true;
-      run();
-    }, function () {
-      refuse("Yarrowen is already open in another tab of this browser. Play there, or close " +
-        "that tab and reload this one.");
-      console.log("second tab refused");
-    });
   }, function (error) {
     storageRead.reject(error);
     refuse(noStorage);
+  });
+  takeTheTab(function () {
+    times.allowed = performance.now();
+    allowed = true;
+    run();
+  }, function () {
+    refuse("Yarrowen is already open in another tab of this browser. Play there, or close " +
+      "that tab and reload this one.");
+    console.log("second tab refused");
   });
   load();
 
