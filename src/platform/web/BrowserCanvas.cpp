@@ -19,13 +19,13 @@ EM_JS(void, yr_canvas_show,
       (const void* pixels, int width, int height, const int* parts, int count), {
           var shown = Module["yarrowenShown"] || (Module["yarrowenShown"] = {});
           var canvas = Module["canvas"];
-          if (shown.canvas != = canvas) {
+          if (shown.canvas != canvas) {
               shown.canvas = canvas;
               shown.context = canvas.getContext("2d");
               shown.image = null;
           }
-          if (!shown.image || shown.buffer != = HEAPU8.buffer || shown.pixels !=
-              = pixels || shown.image.width != = width || shown.image.height != = height) {
+          if (!shown.image || shown.buffer != HEAPU8.buffer || shown.pixels != pixels ||
+              shown.image.width != width || shown.image.height != height) {
               shown.buffer = HEAPU8.buffer;
               shown.pixels = pixels;
               shown.image = new ImageData(
