@@ -12,9 +12,9 @@
 namespace yr {
 namespace {
 
-// The canvas shows an image over the surface's own pixels in the game's memory (the surface
-// keeps its bytes in the canvas' order, red first), made again when the surface or the memory
-// changed: each part is put from there, no copy made on the way.
+// The canvas shows an image over the page's copy of the frame in the game's memory (red first,
+// as the canvas keeps it), made again when that copy or the memory moved: each part is put
+// from there, no copy made on the way.
 EM_JS(void, yr_canvas_show,
       (const void* pixels, int width, int height, const int* parts, int count), {
           var shown = Module["yarrowenShown"] || (Module["yarrowenShown"] = {});
@@ -31,7 +31,6 @@ EM_JS(void, yr_canvas_show,
               shown.image = new ImageData(
                   new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
           }
-          if (!count) return shown.context.putImageData(shown.image, 0, 0);
           for (var i = 0; i < count; i++) {
               var at = (parts >> 2) + i * 4;
               shown.context.putImageData(shown.image, 0, 0, HEAP32[at], HEAP32[at + 1],
@@ -39,35 +38,41 @@ EM_JS(void, yr_canvas_show,
           }
       });
 
-// The surface has no alpha of its own: its fourth bytes are made opaque where it is shown.
-void MakeOpaque(SDL_Surface* surface, const SDL_Rect& part) {
-    auto* rows = static_cast<uint8_t*>(surface->pixels);
-    for (int y = part.y; y < part.y + part.h; ++y) {
-        auto* pixel = reinterpret_cast<uint32_t*>(rows + y * surface->pitch) + part.x;
-        for (int x = 0; x < part.w; ++x) pixel[x] |= 0xFF000000u;
-    }
+// A pixel of the window's surface (blue first, or red first) as the canvas takes it: red first,
+// opaque.
+uint32_t RedFirst(uint32_t pixel, bool blueFirst) {
+    if (!blueFirst) return pixel | 0xFF000000u;
+    return (pixel & 0x0000FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16) | 0xFF000000u;
 }
 
 }  // namespace
 
-// Only the parts that changed are made opaque and put into the canvas: SDL's own browser
-// window copies and converts the whole surface every frame.
+// Only the parts that changed are converted and put into the canvas: SDL's own browser window
+// copies and converts the whole surface every frame.
 void BrowserCanvas::Show(SDL_Surface* surface, const SDL_Rect* parts, int count) {
-    if (!surface || surface->format->BytesPerPixel != 4 || surface->pitch != surface->w * 4) return;
+    if (!surface || surface->format->BytesPerPixel != 4) return;
+    const bool blueFirst = surface->format->format == SDL_PIXELFORMAT_XRGB8888;
     const SDL_Rect all{0, 0, surface->w, surface->h};
-    std::vector<SDL_Rect> shown;
-    shown.reserve(static_cast<size_t>(count));
+    shownParts_.clear();
     for (int i = 0; i < count; ++i) {
         SDL_Rect part;
-        if (SDL_IntersectRect(&parts[i], &all, &part)) shown.push_back(part);
+        if (SDL_IntersectRect(&parts[i], &all, &part)) shownParts_.push_back(part);
     }
-    if (count == 0) shown.push_back(all);
-    if (shown.empty()) return;
-    for (const SDL_Rect& part : shown) MakeOpaque(surface, part);
-    const bool whole = count == 0;
-    yr_canvas_show(surface->pixels, surface->w, surface->h,
-                   whole ? nullptr : reinterpret_cast<const int*>(shown.data()),
-                   whole ? 0 : static_cast<int>(shown.size()));
+    if (count == 0) shownParts_.push_back(all);
+    if (shownParts_.empty()) return;
+    shown_.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+    const auto* rows = static_cast<const uint8_t*>(surface->pixels);
+    for (const SDL_Rect& part : shownParts_) {
+        for (int y = part.y; y < part.y + part.h; ++y) {
+            const auto* from =
+                reinterpret_cast<const uint32_t*>(rows + y * surface->pitch) + part.x;
+            uint32_t* to = shown_.data() + static_cast<size_t>(y) * surface->w + part.x;
+            for (int x = 0; x < part.w; ++x) to[x] = RedFirst(from[x], blueFirst);
+        }
+    }
+    yr_canvas_show(shown_.data(), surface->w, surface->h,
+                   reinterpret_cast<const int*>(shownParts_.data()),
+                   static_cast<int>(shownParts_.size()));
 }
 
 void BrowserCanvas::PixelSize(int& width, int& height) {
@@ -81,6 +86,9 @@ void BrowserCanvas::PixelSize(int& width, int& height) {
 std::unique_ptr<BrowserCanvas> BrowserCanvas::Open(std::string& error) {
     std::unique_ptr<BrowserCanvas> canvas(new BrowserCanvas());
     PixelSize(canvas->width_, canvas->height_);
+    // The surface in the desktop's layout (SDL built for the page offers it), which the game's
+    // own drawing writes directly; this class shows it.
+    SDL_SetHint("YARROWEN_FRAMEBUFFER_XRGB", "1");
     // Neither resizable nor high-DPI for SDL: the page sets the canvas' shown size and this
     // class its pixels, which SDL's software window would otherwise take for points.
     SDL_Window* window =
@@ -97,9 +105,10 @@ std::unique_ptr<BrowserCanvas> BrowserCanvas::Open(std::string& error) {
         return nullptr;
     }
     canvas->window_ = GameWindow::Adopt(window, renderer);
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface && surface->format->format == SDL_PIXELFORMAT_XBGR8888)
-        canvas->window_->ShowWith(&BrowserCanvas::Show);
+    BrowserCanvas* shown = canvas.get();
+    canvas->window_->ShowWith([shown](SDL_Surface* surface, const SDL_Rect* parts, int count) {
+        shown->Show(surface, parts, count);
+    });
     return canvas;
 }
 
