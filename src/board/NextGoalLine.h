@@ -19,6 +19,7 @@ class NextGoalLine : public Component {
 
     void Start() override;
     void Update() override;
+    bool ShowsOnly() const override { return true; }
     void Refresh();
     static std::string TextFor(double gold);
 
