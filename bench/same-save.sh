@@ -3,7 +3,7 @@
 # making a game day cheaper must not change what it comes to. The runs: a new game left alone
 # (the command-line day), a script that merges by hand (a watched run: every label kept, an
 # autosave every 5 game seconds), and the balance bot playing on and away with resets. The
-# system clock stands still at one moment (faketime), so the dates in the saves are the same
+# system clocks stand still at one moment (faketime), so the dates in the saves are the same
 # in both and runs faster than real time make no autosave of their own.
 # Usage: bench/same-save.sh BEFORE_BUILD AFTER_BUILD [SECONDS]
 set -euo pipefail
@@ -14,7 +14,7 @@ command -v faketime > /dev/null || { echo "needs faketime (tools/install-deps.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-at=(faketime "2026-03-01 10:00:00")
+at=(faketime -f "2026-03-01 10:00:00 i0")  # every reading of any clock gives this moment
 
 # A merge round a minute: drags between neighbours merge twins, swap or move the rest. At most
 # four hours: a watched run writes its save every 5 game seconds.

@@ -16,8 +16,9 @@ namespace yr {
 
 bool MergeManager::TryAddItem() {
     bool oneHigher = Random::Value() < spawnHigherChance;
+    // A full board asks on every frame: the slots' states are read here, without a call each.
     for (CenterToObject* slot : allSlots) {
-        if (slot && slot->TryAddItem(oneHigher)) return true;
+        if (slot && slot->State() == TileState::Empty && slot->TryAddItem(oneHigher)) return true;
     }
     return false;
 }

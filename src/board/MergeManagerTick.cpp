@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/ProgressBar.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"
 
@@ -57,7 +58,8 @@ Routine MergeManager::UpdateEverySecond() {
         CurrencyController* currency = CurrencyController::Instance();
         // What the gold counter gains: this smithy and the others, with this one's share.
         const double others = goldFromOtherShops * GlobalIncomeMultiplier();
-        if (consolidatedIncome + others > 0.0 && incomeDisplay) {
+        // The income line is only read by someone watching: it is not formatted for no one.
+        if (consolidatedIncome + others > 0.0 && incomeDisplay && Scene::Watched()) {
             auto format = [&](double v) {
                 return currency ? currency->FormatToString(v)
                                 : NumberFormat::Display(v, useScientific);

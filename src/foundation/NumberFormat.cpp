@@ -136,7 +136,24 @@ std::string ExponentSuffix(char letter, int exponent, std::size_t minDigits) {
     return std::string(1, letter) + (exponent < 0 ? '-' : '+') + digits;
 }
 
+// An integral value below 10^precision shows exactly its integer digits: nothing to round. The
+// gold amounts in the records handed to the store each second mostly are such values.
+bool IsPlainInteger(double value, int precision) {
+    double limit = 1;
+    for (int k = 0; k < precision; ++k) limit *= 10;
+    return precision <= kRoundTripPrecision && value == std::trunc(value) &&
+           std::fabs(value) < limit;
+}
+
+std::string IntegerText(double value) {
+    char buffer[24];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    return std::string(buffer, result.ptr);
+}
+
 std::string FormatGeneral(double value, int precision) {
+    if (IsPlainInteger(value, precision)) return IntegerText(value);
     if (!std::isfinite(value)) return NonFiniteText(value);
     const Digits d = ToDigits(value, precision);
     if (d.digits.empty()) return "0";
@@ -311,6 +328,7 @@ std::string General(double value) {
 }
 
 std::string RoundTrip(double value) {
+    if (IsPlainInteger(value, kPatternPrecision)) return IntegerText(value);
     const std::string general = General(value);
     double readBack = 0;
     if (!std::isfinite(value) || (TryParseDouble(general, readBack) && readBack == value)) {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -231,6 +232,30 @@ TEST(NumberFormatTest, RoundTripReadsBackTheIdenticalDouble) {
         double readBack = 0;
         ASSERT_TRUE(TryParseDouble(RoundTrip(value), readBack)) << RoundTrip(value);
         ASSERT_EQ(readBack, value) << RoundTrip(value);
+    }
+}
+
+// Whole amounts (most gold is) take a short way to their digits: at every magnitude, and next to
+// values that are not whole, they must read as the C library's %G does at the same precision.
+TEST(NumberFormatTest, WholeAmountsShowTheSameDigitsAsAnyOther) {
+    auto printed = [](double value, int precision) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*G", precision, value);
+        return std::string(text);
+    };
+    std::mt19937_64 bits(20240602);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        double whole = std::floor(unit(bits) * std::pow(10.0, static_cast<double>(i % 19)));
+        if (i % 2) whole = -whole;
+        for (double value : {whole, whole + 0.5, std::nextafter(whole, kInf)}) {
+            if (value == 0) continue;
+            ASSERT_EQ(General(value), printed(value, 15)) << printed(value, 17);
+            const std::string general = General(value);
+            double readBack = 0;
+            const bool exact = TryParseDouble(general, readBack) && readBack == value;
+            ASSERT_EQ(RoundTrip(value), exact ? general : printed(value, 17));
+        }
     }
 }
 
