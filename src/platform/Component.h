@@ -20,8 +20,9 @@ class Component {
     // Components that do not override this are taken off the per-frame list after one call.
     virtual void Update();
     // True for a component whose Update only keeps what the player sees in step (a hand
-    // gliding, a line of text, a pulse): while nobody watches the run (Scene::Watched) it is
-    // off the per-frame list, and it updates again in the first frame someone does.
+    // gliding, a line of text, a pulse, a field following what the player types): while nobody
+    // watches the run (Scene::Watched) it is off the per-frame list, and it updates again in
+    // the first frame someone does.
     virtual bool ShowsOnly() const { return false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}

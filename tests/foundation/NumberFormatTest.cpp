@@ -68,6 +68,14 @@ TEST(NumberFormatTest, LettersStyle) {
                // 1000.5 / 1000 is 1.000499999...; its 15 digits 1.00050000000000 round up to 1.001.
                {1000.5, "1.00k"},
                {1239.5, "1.24k"},
+               // Whole amounts, as most gold is, round and cut the same way.
+               {1001, "1.00k"},
+               {1050, "1.05k"},
+               {5550000, "5.55m"},
+               {9999995, "10m"},
+               {99999949, "100m"},
+               {999999500, "1000m"},
+               {999999999999999, "1000t"},
                {1.23456e20, "123B"},
                // 10^33 is exactly one G, although repeated division by 1000 would stop just short.
                {1e33, "1G"},
