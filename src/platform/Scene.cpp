@@ -83,7 +83,11 @@ void Scene::EnableOne(Component* c) {
     if (!c->awoken_ || c->destroyed_ || c->failed_ || c->enabledCalled_ || !c->IsActiveAndEnabled())
         return;
     c->enabledCalled_ = true;
-    if (!c->started_) toStart_.push_back(c);
+    // Back from being hidden or disabled: on the per-frame list again.
+    if (!c->started_)
+        toStart_.push_back(c);
+    else if (!c->listed_ && c->updates_)
+        List(c);
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
@@ -191,14 +195,19 @@ void Scene::UpdateAll() {
             dropSome = true;
             continue;
         }
-        if (c->failed_ || !IsUpdating(c)) continue;
+        // Hidden or disabled, it leaves the list until it is enabled again.
+        if (c->failed_ || !IsUpdating(c)) {
+            dropSome = true;
+            continue;
+        }
         Guarded(c, "Update", [c] { c->Update(); });
         dropSome = dropSome || !c->updates_ || c->wakeAt_ > now;
     }
     inPass_ = false;
     if (!dropSome) return;
-    std::erase_if(updating_, [now](Component* c) {
-        bool leaves = !c->updates_ || c->wakeAt_ > now || c->parked_;
+    std::erase_if(updating_, [this, now](Component* c) {
+        bool leaves =
+            !c->updates_ || c->wakeAt_ > now || c->parked_ || c->failed_ || !IsUpdating(c);
         if (leaves) c->listed_ = false;
         return leaves;
     });

@@ -226,6 +226,32 @@ TEST_F(SceneTest, WhatOnlyShowsWaitsWhileNobodyWatchesAndUpdatesInOrderOnceWatch
     EXPECT_EQ(calls, expected);
 }
 
+// A hidden or disabled component is off the per-frame list; shown or enabled again, it updates
+// in its place among the others.
+TEST_F(SceneTest, HiddenAndDisabledComponentsUpdateInTheirPlaceOnceBack) {
+    Scene scene;
+    Node* node = scene.CreateNode("board");
+    node->AddComponent<Tagger>("A", false);
+    Node* screen = scene.CreateNode("screen");
+    auto* hidden = screen->AddComponent<Tagger>("H", false);
+    auto* off = node->AddComponent<Tagger>("D", false);
+    scene.Awaken();
+    scene.StepFixed(1);
+    screen->SetActive(false);
+    off->SetEnabled(false);
+    scene.StepFixed(2);
+    screen->SetActive(true);
+    off->SetEnabled(true);
+    scene.StepFixed(1);
+    hidden->SetEnabled(false);
+    scene.StepFixed(1);
+    hidden->SetEnabled(true);
+    scene.StepFixed(1);
+    std::vector<std::string> expected{"A1", "H1", "D1", "A2", "A3", "A4", "H4",
+                                      "D4", "A5", "D5", "A6", "H6", "D6"};
+    EXPECT_EQ(calls, expected);
+}
+
 TEST_F(SceneTest, ASleepingComponentUpdatesWhenItsTimeComesOrWhenWokenInCreationOrder) {
     Scene scene;
     Node* node = scene.CreateNode("board");
