@@ -1,6 +1,6 @@
 #pragma once
 #include "ads/AdAdapter.h"
-#include "ads/AdResult.h"
+#include "foundation/AdResult.h"
 #include "ads/AdSettings.h"
 #include "ads/AdType.h"
 #include "platform/Component.h"

@@ -1,4 +1,5 @@
 #include "board/AutoMerger.h"
+#include "foundation/DateText.h"
 
 #include "board/AutoMergerKeys.h"
 #include "board/MergeManager.h"
@@ -18,7 +19,7 @@ DateTime TrustedNow() {
 
 void AutoMerger::Awake() {
     RegisterInstance(this);
-    end = MergeManager::GetDateTime(SaveManager::GetString(auto_merger_keys::kAutoMergeTime, ""),
+    end = GetDateTime(SaveManager::GetString(auto_merger_keys::kAutoMergeTime, ""),
                                     TrustedNow().AddSeconds(-3600));
 }
 
@@ -30,7 +31,7 @@ void AutoMerger::Start() {
 void AutoMerger::StartMerging() {
     if (currentlyMerging) return;
     end = TrustedNow().AddSeconds(static_cast<std::int64_t>(minutes) * 60);
-    SaveManager::SetString(auto_merger_keys::kAutoMergeTime, MergeManager::SaveDateTime(end));
+    SaveManager::SetString(auto_merger_keys::kAutoMergeTime, SaveDateTime(end));
     StartRoutine(Merging());
 }
 

@@ -26,8 +26,8 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/ProgressBar.h"
 #include "platform/Scene.h"
-#include "rewards/TreatDisplay.h"
-#include "shell/Layout.h"
+#include "board/TreatDisplay.h"
+#include "foundation/Layout.h"
 
 namespace yr {
 

@@ -10,7 +10,7 @@
 #include "platform/Component.h"
 #include "platform/PointerHandlers.h"
 #include "platform/Vec2.h"
-#include "progression/Rune.h"
+#include "board/Rune.h"
 
 namespace yr {
 

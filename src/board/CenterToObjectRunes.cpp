@@ -4,8 +4,8 @@
 #include "board/MergeManager.h"
 #include "platform/Node.h"
 #include "progression/RuneManager.h"
-#include "rewards/ColourHelper.h"
-#include "rewards/TreatDisplay.h"
+#include "progression/ColourHelper.h"
+#include "board/TreatDisplay.h"
 
 namespace yr {
 

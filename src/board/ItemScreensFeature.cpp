@@ -21,7 +21,7 @@
 #include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/ScreenStack.h"
 #include "shell/WidgetFactory.h"
 

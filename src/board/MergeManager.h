@@ -11,14 +11,15 @@
 #include "board/PopoffStyle.h"
 #include "board/Smithy.h"
 #include "board/TileState.h"
+#include "foundation/DateText.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
 #include "platform/SlotLocator.h"
 #include "platform/Vec2.h"
-#include "progression/Rune.h"
-#include "telemetry/INotify.h"
-#include "telemetry/ITracked.h"
+#include "board/Rune.h"
+#include "foundation/INotify.h"
+#include "foundation/ITracked.h"
 
 namespace yr {
 
@@ -175,9 +176,11 @@ class MergeManager : public Component,
     static std::vector<Rune> GetRunesFromData(const std::string& text);
     // Spawns missed while this board was not on screen, at a sixteenth of the rate.
     void HandleReturnToShop(const DateTime& timeLeft);
-    // "year:month:day:hour:minute:second"; an unreadable text gives the fallback.
-    static std::string SaveDateTime(const DateTime& dateTime);
-    static DateTime GetDateTime(const std::string& text, const DateTime& fallback);
+    // The date-time text every stored time uses, under the board's names (foundation/DateText.h).
+    static std::string SaveDateTime(const DateTime& dateTime) { return yr::SaveDateTime(dateTime); }
+    static DateTime GetDateTime(const std::string& text, const DateTime& fallback) {
+        return yr::GetDateTime(text, fallback);
+    }
 
     // ---- Going to the background and back (MergeManagerAway.cpp) ----
     void OnApplicationPause(bool paused) override;

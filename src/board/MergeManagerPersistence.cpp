@@ -1,11 +1,9 @@
-// Board manager: the saved board of each smithy, its slot levels and runes, and the
-// date-time text every stored time uses.
-#include <fmt/format.h>
+// Board manager: the saved board of each smithy, its slot levels and runes.
 #include <algorithm>
 
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
-#include "board/PackedText.h"
+#include "foundation/PackedText.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/SaveManager.h"
 #include "platform/Log.h"
@@ -136,28 +134,6 @@ std::vector<Rune> MergeManager::GetRunesFromData(const std::string& text) {
             if (!piece.empty()) runes.push_back(Rune::FromText(piece));
     }
     return runes;
-}
-
-// ---- Date-time text ----
-
-std::string MergeManager::SaveDateTime(const DateTime& dateTime) {
-    return fmt::format("{}:{}:{}:{}:{}:{}", dateTime.year, dateTime.month, dateTime.day,
-                       dateTime.hour, dateTime.minute, dateTime.second);
-}
-
-DateTime MergeManager::GetDateTime(const std::string& text, const DateTime& fallback) {
-    if (text.empty()) return fallback;
-    const auto pieces = packed::Split(text, ':');
-    std::int32_t values[6] = {};
-    bool readable = pieces.size() == 6;
-    for (size_t i = 0; readable && i < 6; ++i) readable = ParseInt(pieces[i], values[i]);
-    const DateTime read{values[0], values[1], values[2], values[3], values[4], values[5]};
-    // An impossible date (month 13, minute 75) is as unreadable as a text of the wrong shape.
-    if (!readable || !read.IsValid()) {
-        Log::Info("Failed to load time!");
-        return fallback;
-    }
-    return read;
 }
 
 }  // namespace yr

@@ -11,7 +11,7 @@
 #include "foundation/NumberFormat.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "telemetry/ITracked.h"
+#include "foundation/ITracked.h"
 
 namespace yr {
 

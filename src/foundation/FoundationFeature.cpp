@@ -12,7 +12,7 @@
 #include "platform/Label.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 
 namespace yr {
 

@@ -7,7 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "telemetry/ITracked.h"
+#include "foundation/ITracked.h"
 
 namespace yr {
 

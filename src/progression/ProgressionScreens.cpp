@@ -17,7 +17,7 @@
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/TutorialInfo.h"
 #include "shell/WidgetFactory.h"
 

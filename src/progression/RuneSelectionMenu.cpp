@@ -7,7 +7,7 @@
 #include "progression/RuneManager.h"
 #include "progression/RuneSlot.h"
 #include "progression/SlotMenu.h"
-#include "rewards/ColourHelper.h"
+#include "progression/ColourHelper.h"
 #include "shell/AudioManager.h"
 
 namespace yr {

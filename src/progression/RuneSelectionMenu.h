@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/Singleton.h"
-#include "progression/Rune.h"
+#include "board/Rune.h"
 #include "shell/UIScreen.h"
 
 namespace yr {

@@ -5,7 +5,7 @@
 #include "platform/Node.h"
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
-#include "rewards/TreatWrapper.h"
+#include "progression/TreatWrapper.h"
 
 namespace yr {
 

@@ -12,7 +12,7 @@
 #include "progression/RuneSelectionMenu.h"
 #include "progression/SlotMenu.h"
 #include "progression/TreatScreens.h"
-#include "rewards/ColourHelper.h"
+#include "progression/ColourHelper.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
 

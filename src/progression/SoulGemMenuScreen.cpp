@@ -4,7 +4,7 @@
 
 #include "platform/ParticleEmitter.h"
 #include "progression/SoulGemMenu.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdResult.h"
+#include "foundation/AdResult.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 

@@ -6,7 +6,7 @@
 #include "progression/RuneSelectionMenu.h"
 #include "progression/RuneSlot.h"
 #include "progression/SlotMenu.h"
-#include "rewards/TreatWrapper.h"
+#include "progression/TreatWrapper.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {

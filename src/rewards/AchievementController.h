@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "rewards/Achievement.h"
-#include "telemetry/IBadgeSource.h"
+#include "shell/IBadgeSource.h"
 
 namespace yr {
 

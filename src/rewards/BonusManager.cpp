@@ -1,4 +1,5 @@
 #include "rewards/BonusManager.h"
+#include "foundation/DateText.h"
 
 #include <algorithm>
 
@@ -63,8 +64,8 @@ void BonusManager::Start() {
     const DateTime now = TrustedNow();
     const DateTime none = now.AddSeconds(-3600);
     fillRefreshTime =
-        MergeManager::GetDateTime(SaveManager::GetString(keys::kFillCooldown, ""), none);
-    doubleUpTime = MergeManager::GetDateTime(SaveManager::GetString(keys::kDoubleTime, ""), none);
+        GetDateTime(SaveManager::GetString(keys::kFillCooldown, ""), none);
+    doubleUpTime = GetDateTime(SaveManager::GetString(keys::kDoubleTime, ""), none);
     const bool ready = AdHub::Ready();
     if (now < doubleUpTime) {
         isDoubleActive = true;
@@ -158,7 +159,7 @@ void BonusManager::ActivateFill() {
     fillRefreshTime = TrustedNow().AddSeconds(static_cast<std::int64_t>(fillCooldownMinutes) * 60);
     SetText(fillCooldown, Minutes(fillCooldownMinutes));
     Enable(fillButton, false);
-    SaveManager::SetString(keys::kFillCooldown, MergeManager::SaveDateTime(fillRefreshTime));
+    SaveManager::SetString(keys::kFillCooldown, SaveDateTime(fillRefreshTime));
 }
 
 void BonusManager::ActivateDoubleBoost() {
@@ -174,7 +175,7 @@ void BonusManager::StartDouble(std::int32_t minutes) {
     Enable(doubleButton, false);
     Show(doubleNotification, true);
     if (bonusParticles) bonusParticles->Play();
-    SaveManager::SetString(keys::kDoubleTime, MergeManager::SaveDateTime(doubleUpTime));
+    SaveManager::SetString(keys::kDoubleTime, SaveDateTime(doubleUpTime));
 }
 
 void BonusManager::ActivateDoubleHalfHour() {
@@ -186,7 +187,7 @@ void BonusManager::ActivateDoubleHalfHour() {
     doubleUpTime = doubleUpTime.AddSeconds(static_cast<std::int64_t>(halfHourMinutes) * 60);
     const DateTime cap = now.AddSeconds(static_cast<std::int64_t>(doubleCapMinutes) * 60);
     doubleUpTime = std::min(doubleUpTime, cap);
-    SaveManager::SetString(keys::kDoubleTime, MergeManager::SaveDateTime(doubleUpTime));
+    SaveManager::SetString(keys::kDoubleTime, SaveDateTime(doubleUpTime));
 }
 
 void BonusManager::ActivateAutoMerge() {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ads/AdResult.h"
+#include "foundation/AdResult.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"

@@ -1,4 +1,5 @@
 #include "rewards/DailyReward.h"
+#include "foundation/DateText.h"
 
 #include <string>
 
@@ -89,7 +90,7 @@ int DailyReward::DaysPassed(const DateTime& from) {
 void DailyReward::LoadRewardData() {
     lastClaimedDay = SaveManager::GetInt(kLastClaimKey, -1);
     const DateTime today = LocalDateToday();
-    lastClaimed = MergeManager::GetDateTime(SaveManager::GetString(kClaimTimeKey, ""), today);
+    lastClaimed = GetDateTime(SaveManager::GetString(kClaimTimeKey, ""), today);
     const int days = DaysPassed(lastClaimed);
     Log::Info(std::to_string(days));
     const int count = static_cast<int>(allRewards.size());
@@ -112,7 +113,7 @@ void DailyReward::ShowClaimButton() {
 
 void DailyReward::SaveRewardData() {
     SaveManager::SetInt(kLastClaimKey, lastClaimedDay);
-    SaveManager::SetString(kClaimTimeKey, MergeManager::SaveDateTime(lastClaimed));
+    SaveManager::SetString(kClaimTimeKey, SaveDateTime(lastClaimed));
 }
 
 void DailyReward::RefreshTiles() {

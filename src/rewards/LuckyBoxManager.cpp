@@ -13,7 +13,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "progression/RuneManager.h"
-#include "rewards/ColourHelper.h"
+#include "progression/ColourHelper.h"
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/RewardSlot.h"
 #include "shell/AudioManager.h"

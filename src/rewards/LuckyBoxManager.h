@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "progression/Rune.h"
+#include "board/Rune.h"
 #include "rewards/LuckyBoxTemplate.h"
 #include "rewards/RewardRow.h"
 

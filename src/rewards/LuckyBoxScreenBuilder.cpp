@@ -6,7 +6,7 @@
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/LuckyBoxScreen.h"
 #include "rewards/RewardSlot.h"
-#include "rewards/TreatWrapper.h"
+#include "progression/TreatWrapper.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {

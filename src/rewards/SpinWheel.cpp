@@ -1,4 +1,5 @@
 #include "rewards/SpinWheel.h"
+#include "foundation/DateText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,8 +108,8 @@ bool SpinWheel::NewDay() const {
 void SpinWheel::Setup() {
     dailySpins = SaveManager::GetInt(kDailySpinsKey, 1);
     const DateTime yesterday = LocalDateToday().AddSeconds(-86400);
-    lastSpin = MergeManager::GetDateTime(
-        SaveManager::GetString(kLastSpinKey, MergeManager::SaveDateTime(yesterday)), yesterday);
+    lastSpin = GetDateTime(
+        SaveManager::GetString(kLastSpinKey, SaveDateTime(yesterday)), yesterday);
     if (NewDay()) dailySpins = 1;
 }
 
@@ -145,7 +146,7 @@ void SpinWheel::FreeSpin() {
     --dailySpins;
     SaveManager::SetInt(kDailySpinsKey, dailySpins);
     lastSpin = LocalDateToday();
-    SaveManager::SetString(kLastSpinKey, MergeManager::SaveDateTime(lastSpin));
+    SaveManager::SetString(kLastSpinKey, SaveDateTime(lastSpin));
     StartRoutine(SpinRoutine());
 }
 

@@ -7,7 +7,7 @@
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
 #include "rewards/WheelReward.h"
-#include "telemetry/IBadgeSource.h"
+#include "shell/IBadgeSource.h"
 
 namespace yr {
 

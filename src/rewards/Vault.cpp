@@ -1,4 +1,5 @@
 #include "rewards/Vault.h"
+#include "foundation/DateText.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -46,9 +47,9 @@ void Vault::Start() {
     today = LocalDate();
     const DateTime yesterday = today.AddSeconds(-86400);
     if (!SaveManager::HasKey(keys::kToday) ||
-        MergeManager::GetDateTime(SaveManager::GetString(keys::kToday, ""), yesterday) != today) {
+        GetDateTime(SaveManager::GetString(keys::kToday, ""), yesterday) != today) {
         gemsEarnedToday = 0;
-        SaveManager::SetString(keys::kToday, MergeManager::SaveDateTime(today));
+        SaveManager::SetString(keys::kToday, SaveDateTime(today));
         SaveManager::SetInt(keys::kGemsToday, 0);
     } else {
         gemsEarnedToday = std::clamp(SaveManager::GetInt(keys::kGemsToday, 0), 0, maxDailyGems);
@@ -57,7 +58,7 @@ void Vault::Start() {
     ShowDaily();
     ShowVault();
     const DateTime now = TrustedNow();
-    tenGemClaimTimer = MergeManager::GetDateTime(SaveManager::GetString(keys::kTenClaimTime, ""),
+    tenGemClaimTimer = GetDateTime(SaveManager::GetString(keys::kTenClaimTime, ""),
                                                  now.AddSeconds(-3600));
     resettingTenTimer = tenGemClaimTimer > now;
     if (claimTenCount)
@@ -129,7 +130,7 @@ void Vault::HandleAdResult(AdResult result) {
     tenGemClaimTimer = TrustedNow().AddSeconds(static_cast<std::int64_t>(claimTenMinutes) * 60);
     if (claimTenCount) claimTenCount->text = FormatMMSS(claimTenMinutes * 60);
     resettingTenTimer = true;
-    SaveManager::SetString(keys::kTenClaimTime, MergeManager::SaveDateTime(tenGemClaimTimer));
+    SaveManager::SetString(keys::kTenClaimTime, SaveDateTime(tenGemClaimTimer));
     SaveManager::SetInt(keys::kGemsInVault, gemsInVault);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->TriggerEvent(AnalyticsEvent::WatchAd,
@@ -160,7 +161,7 @@ void Vault::CheckTime() {
     if (date == today) return;
     gemsEarnedToday = 0;
     today = date;
-    SaveManager::SetString(keys::kToday, MergeManager::SaveDateTime(today));
+    SaveManager::SetString(keys::kToday, SaveDateTime(today));
     SaveManager::SetInt(keys::kGemsToday, 0);
     ShowDaily();
 }

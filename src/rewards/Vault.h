@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdResult.h"
+#include "foundation/AdResult.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"

@@ -8,7 +8,7 @@
 #include "rewards/VaultKeys.h"
 #include "rewards/VaultScreen.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/ScreenStack.h"
 #include "shell/WidgetFactory.h"
 

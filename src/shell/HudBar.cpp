@@ -8,7 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "shell/DrawerBadge.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/UIScreen.h"
 
 namespace yr {

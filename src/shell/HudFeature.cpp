@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 
 namespace yr {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/DebugManager.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
 #include "shell/ScreenStack.h"

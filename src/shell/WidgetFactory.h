@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Color.h"

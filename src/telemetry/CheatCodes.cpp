@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/PackedText.h"
+#include "foundation/PackedText.h"
 #include "foundation/SaveManager.h"
 #include "platform/Button.h"
 #include "platform/Label.h"

@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "telemetry/IBadgeSource.h"
+#include "shell/IBadgeSource.h"
 #include "telemetry/OneTimeNotification.h"
 
 namespace yr {

@@ -4,8 +4,8 @@
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "telemetry/INotify.h"
-#include "telemetry/Notification.h"
+#include "foundation/INotify.h"
+#include "foundation/Notification.h"
 
 namespace yr {
 

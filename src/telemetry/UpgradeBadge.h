@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Component.h"
-#include "telemetry/IBadgeSource.h"
+#include "shell/IBadgeSource.h"
 
 namespace yr {
 

@@ -10,7 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Outline.h"
 #include "platform/Random.h"
-#include "rewards/TreatDisplay.h"
+#include "board/TreatDisplay.h"
 
 namespace yr::test {
 namespace {

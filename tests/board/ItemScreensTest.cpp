@@ -18,7 +18,7 @@
 #include "platform/Services.h"
 #include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 
 namespace yr::test {
 namespace {

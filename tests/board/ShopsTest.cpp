@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "board/UnlockCelebration.h"
+#include "foundation/DateText.h"
 #include "platform/Button.h"
 
 #include <sstream>
 
 #include "app/ScriptRunner.h"
-#include "board/PackedText.h"
+#include "foundation/PackedText.h"
 
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
@@ -21,26 +22,6 @@ namespace yr {
 namespace {
 
 // ---- Packed texts ----
-
-TEST(ShopsTextTest, DateTimeTextRoundTripsAndRejectsWhatIsNotADate) {
-    const DateTime fallback{2030, 1, 2, 3, 4, 5};
-    EXPECT_EQ(MergeManager::SaveDateTime({2024, 3, 7, 9, 5, 0}), "2024:3:7:9:5:0");
-    EXPECT_EQ(MergeManager::GetDateTime("2024:3:7:9:5:0", fallback),
-              (DateTime{2024, 3, 7, 9, 5, 0}));
-    {
-        LogCapture log;
-        EXPECT_EQ(MergeManager::GetDateTime("", fallback), fallback);
-        EXPECT_FALSE(log.Contains("Failed to load time!")) << "an empty text is simply absent";
-    }
-    const char* unreadable[] = {"2024:3:7",       "2024:3:7:9:5:0:1", "2024:13:7:9:5:0",
-                                "2024:2:0:9:5:0", "2024:3:7:9:75:0",  "2023:2:29:0:0:0",
-                                "2024:x:7:9:5:0", "2024::7:9:5:0"};
-    for (const char* text : unreadable) {
-        LogCapture log;
-        EXPECT_EQ(MergeManager::GetDateTime(text, fallback), fallback) << text;
-        EXPECT_EQ(log.Count("Failed to load time!"), 1) << text;
-    }
-}
 
 TEST(ShopsTextTest, RunesComeOutOfARunesText) {
     EXPECT_TRUE(MergeManager::GetRunesFromData("").empty());
@@ -247,9 +228,9 @@ TEST_F(ShopsTest, APauseStoresBothTimesAndAResumeCatchesUpOnTheTrustedClock) {
     Empty(0, 20);
     game.Pause();
     EXPECT_EQ(SaveManager::GetString("timeLeft"),
-              MergeManager::SaveDateTime(game.DeviceClock().Now()));
+              SaveDateTime(game.DeviceClock().Now()));
     EXPECT_EQ(SaveManager::GetString("weaponSmithLeft"),
-              MergeManager::SaveDateTime(game.TrustedClock().Now()));
+              SaveDateTime(game.TrustedClock().Now()));
     game.DeviceClock().Advance(-100000);  // the player winds the device clock: ignored
     game.TrustedClock().Advance(800);     // 800 / 5 / 16 = 10 spawns
     game.Resume();

@@ -5,7 +5,7 @@
 #include "progression/RuneSelectionMenu.h"
 #include "progression/RuneSlot.h"
 #include "progression/TreatTestSupport.h"
-#include "rewards/ColourHelper.h"
+#include "progression/ColourHelper.h"
 
 namespace yr::test {
 namespace {

@@ -1,4 +1,5 @@
 #include "rewards/BonusManager.h"
+#include "foundation/DateText.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(BonusManagerTest, FailedSkippedRepeatedOrLateAdvertsGrantOnce) {
     EXPECT_EQ(board->GetEmptySlots(), 8);  // 12 once, not 24
     EXPECT_TRUE(bonuses->IsFillCoolingDown());
     EXPECT_EQ(SaveManager::GetString("fillCooldown", ""),
-              MergeManager::SaveDateTime(game.TrustedClock().Now().AddSeconds(600)));
+              SaveDateTime(game.TrustedClock().Now().AddSeconds(600)));
 }
 
 TEST_F(BonusManagerTest, AFillWithFiveEmptySlotsStillCoolsDownTenMinutes) {

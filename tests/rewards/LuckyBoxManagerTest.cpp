@@ -5,7 +5,7 @@
 #include "platform/Label.h"
 #include "platform/Random.h"
 #include "progression/TreatTestSupport.h"
-#include "rewards/ColourHelper.h"
+#include "progression/ColourHelper.h"
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/RewardSlot.h"

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "board/MergeManager.h"
+#include "foundation/DateText.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
@@ -118,7 +119,7 @@ class TelemetryTest : public ::testing::Test {
     void StartOnTheNextDay(test::GameHarness& game) {
         game.Step(1);
         DateTime yesterday = game.DeviceClock().Now().AddSeconds(-86400);
-        SaveManager::SetString(kDayStartKey, MergeManager::SaveDateTime(
+        SaveManager::SetString(kDayStartKey, SaveDateTime(
                                                  {yesterday.year, yesterday.month, yesterday.day}) +
                                                  ";0;0;0;0;0;0;0;4;0");
         game.Restart();

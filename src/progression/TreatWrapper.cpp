@@ -1,8 +1,8 @@
-#include "rewards/TreatWrapper.h"
+#include "progression/TreatWrapper.h"
 
 #include "platform/Image.h"
 #include "progression/RuneManager.h"
-#include "rewards/ColourHelper.h"
+#include "progression/ColourHelper.h"
 
 namespace yr {
 

@@ -2,7 +2,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "progression/Rune.h"
+#include "board/Rune.h"
 
 namespace yr {
 

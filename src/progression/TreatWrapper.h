@@ -1,6 +1,6 @@
 #pragma once
-#include "progression/Rune.h"
-#include "rewards/TreatMatReplacer.h"
+#include "board/Rune.h"
+#include "board/TreatMatReplacer.h"
 
 namespace yr {
 
