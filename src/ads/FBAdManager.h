@@ -7,6 +7,8 @@
 
 namespace yr {
 
+class StatTracker;
+
 class RewardedVideoService;
 
 // The Facebook adapter: loads one rewarded video per start and again after each impression;
@@ -14,6 +16,8 @@ class RewardedVideoService;
 // Skip.
 class FBAdManager : public Component, public SceneInstance<FBAdManager>, public AdAdapter {
   public:
+    explicit FBAdManager(StatTracker& stats) : stats_(stats) {}
+
     void Awake() override { RegisterInstance(this); }
     void Start() override { LoadFBAd(); }
 
@@ -32,6 +36,7 @@ class FBAdManager : public Component, public SceneInstance<FBAdManager>, public 
     bool isFBAdLoaded = false;
 
   private:
+    StatTracker& stats_;
     void LoadFBAd();
     void HandleShowResult(AdResult result);
     bool initialised_ = false;

@@ -92,7 +92,7 @@ void GameSession::Start() {
     SaveManager::autosaveWallSeconds = config_.fastForward ? SaveManager::kAutosaveSeconds : 0.0;
     CurrencyController::unwatched = config_.fastForward;
     scene_ = std::make_unique<Scene>();
-    BuildGameScene(*scene_, content_, features_);
+    BuildGameScene(*scene_, content_, features_, ActionRegistry::Global());
     scene_->Awaken();
 }
 
@@ -136,6 +136,7 @@ void GameSession::Quit() {
 void GameSession::TearDown() {
     if (!scene_) return;
     Quit();
+    ActionRegistry::Global().ClearTargets();
     scene_.reset();
 }
 

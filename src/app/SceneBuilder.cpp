@@ -1,11 +1,15 @@
 #include "app/SceneBuilder.h"
 
+#include "ads/AdsFeature.h"
 #include "art/ArtFeature.h"
 #include "board/BoardFeature.h"
 #include "board/GameSettingsFeature.h"
 #include "board/ItemScreensFeature.h"
+#include "board/SmithyCatalogue.h"
 #include "foundation/FoundationFeature.h"
+#include "foundation/Store.h"
 #include "foundation/StoreFeature.h"
+#include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Camera.h"
 #include "platform/Content.h"
@@ -16,11 +20,10 @@
 #include "progression/RunesFeature.h"
 #include "progression/SoulGemMenuFeature.h"
 #include "rewards/BonusManagerFeature.h"
+#include "rewards/BoostFeature.h"
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
-#include "ads/AdsFeature.h"
-#include "rewards/BoostFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
@@ -57,7 +60,25 @@ void RegisterAllActions(const FeatureList& features, ActionRegistry& registry) {
     for (const auto& feature : features) feature->RegisterActions(registry);
 }
 
-void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features) {
+namespace {
+
+// Every store key the features claim, with the per-smithy keys of the smithies built.
+StoreClaims ClaimsOf(const FeatureList& features, const SmithyCatalogue* catalogue) {
+    StoreClaims claims;
+    for (const auto& feature : features) {
+        for (const std::string& key : feature->StoreKeys()) claims.ClaimKey(key);
+        for (const std::string& suffix : feature->SmithyKeySuffixes()) claims.ClaimSuffix(suffix);
+    }
+    if (catalogue)
+        for (const Smithy& smithy : catalogue->smithies) claims.AddSmithy(smithy.id);
+    return claims;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features,
+                    ActionRegistry& registry) {
+    registry.BeginBuild();
     std::vector<ContentFile> files;
     for (const auto& feature : features)
         for (ContentFile file : feature->ContentFiles()) files.push_back(std::move(file));
@@ -71,6 +92,10 @@ void BuildGameScene(Scene& scene, const Content& content, const FeatureList& fea
     for (const auto& feature : features) feature->Build(context);
     for (const auto& feature : features) feature->Finish(context);
     usage.CheckAllRead(content);
+    registry.UseTargets(context);
+    registry.CheckContentCalls();
+    if (Store* store = context.Find<Store>())
+        store->SetClaims(ClaimsOf(features, context.Find<SmithyCatalogue>()));
 }
 
 }  // namespace yr

@@ -2,9 +2,13 @@
 
 #include "foundation/FoundationFeature.h"
 
-#include "foundation/FoundationKeys.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
+#include "foundation/FoundationKeys.h"
+#include "foundation/Layout.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -12,7 +16,6 @@
 #include "platform/Label.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
-#include "foundation/Layout.h"
 
 namespace yr {
 
@@ -61,11 +64,14 @@ Label* MakeCounter(Scene& scene, const std::string& name, Vec2 at, const std::st
 void FoundationFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    Store& store = context.Get<Store>();
     Node* statsNode = scene.CreateNode("StatTracker");
-    statsNode->AddComponent<StatTracker>(StatIds(content));
+    auto* stats = statsNode->AddComponent<StatTracker>(store, StatIds(content));
+    context.Provide(stats);
 
     Node* currencyNode = scene.CreateNode("CurrencyController");
-    auto* currency = currencyNode->AddComponent<CurrencyController>();
+    auto* currency = currencyNode->AddComponent<CurrencyController>(store, *stats);
+    context.Provide(currency);
     ParticleEmitter* goldBurst = nullptr;
     ParticleEmitter* gemBurst = nullptr;
     currency->goldText = MakeCounter(scene, "GoldCounter", layout::kGoldCounter, "icon_gold",
@@ -74,6 +80,11 @@ void FoundationFeature::Build(BuildContext& context) {
                                      Color::FromHex(0x7FD8FF), gemBurst);
     currency->onAddGoldSpecial = [goldBurst] { goldBurst->Play(); };
     currency->onAddGemsSpecial = [gemBurst] { gemBurst->Play(); };
+
+    // The services of later subsystems that earlier ones use: they plug in when built.
+    Node* services = scene.CreateNode("Services");
+    context.Provide(services->AddComponent<Analytics>());
+    context.Provide(services->AddComponent<Adverts>());
 }
 
 std::vector<std::string> FoundationFeature::StoreKeys() const {
@@ -84,14 +95,14 @@ void FoundationFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
     registry.Bind<&CurrencyController::AddCurrency>("CurrencyController.AddCurrency");
     // Bound amounts keep their fractions, unlike the whole-number AddGold of the code.
-    registry.Register("CurrencyController.AddGold", {ArgKind::Number}, [](Args a) {
-        if (auto* c = CurrencyController::Instance())
-            c->AddCurrency(Currency::Gold, std::get<double>(a[0]));
-    });
-    registry.Register("CurrencyController.AddGems", {ArgKind::Number}, [](Args a) {
-        if (auto* c = CurrencyController::Instance())
-            c->AddCurrency(Currency::Gems, std::get<double>(a[0]));
-    });
+    registry.Register<CurrencyController>("CurrencyController.AddGold", {ArgKind::Number},
+                                          [](CurrencyController& c, Args a) {
+                                              c.AddCurrency(Currency::Gold, std::get<double>(a[0]));
+                                          });
+    registry.Register<CurrencyController>("CurrencyController.AddGems", {ArgKind::Number},
+                                          [](CurrencyController& c, Args a) {
+                                              c.AddCurrency(Currency::Gems, std::get<double>(a[0]));
+                                          });
     registry.Bind<&CurrencyController::AddGoldWithEffect>("CurrencyController.AddGoldWithEffect");
     registry.Bind<&CurrencyController::AddGemsEffect>("CurrencyController.AddGemsWithEffect");
     registry.Bind<&CurrencyController::ResetCurrency>("CurrencyController.ResetCurrency");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/NumberFormat.h"
+#include "foundation/Store.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RealFileSystem.h"
@@ -23,79 +24,63 @@ std::string FloatText(float value) {
 
 }  // namespace
 
+// The static operations act on the single instance's store, and do nothing without one.
+
 void SaveManager::SetInt(const std::string& key, std::int32_t value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::Int);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetInt(key, value);
 }
 
 void SaveManager::SetFloat(const std::string& key, float value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::Float);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetFloat(key, value);
 }
 
 void SaveManager::SetDouble(const std::string& key, double value) {
-    if (SaveManager* store = Instance()) store->AddChange(key, value);
+    if (SaveManager* manager = Instance()) manager->GetStore().SetDouble(key, value);
 }
 
 void SaveManager::SetString(const std::string& key, const std::string& value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::String);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetString(key, value);
 }
 
 std::int32_t SaveManager::GetInt(const std::string& key, std::int32_t defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::Int);
-    return store->GetObj<std::int32_t>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetInt(key, defaultValue) : defaultValue;
 }
 
 std::int32_t SaveManager::GetInt(const std::string& key, const std::string& alias,
                                  std::int32_t defaultValue) {
-    SaveManager* store = Instance();
-    return store ? store->GetObj<std::int32_t>(key, alias, defaultValue) : defaultValue;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetInt(key, alias, defaultValue) : defaultValue;
 }
 
 float SaveManager::GetFloat(const std::string& key, float defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::Float);
-    return store->GetObj<float>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetFloat(key, defaultValue) : defaultValue;
 }
 
 double SaveManager::GetDouble(const std::string& key, double defaultValue) {
-    SaveManager* store = Instance();
-    return store ? store->GetObj<double>(key, defaultValue) : defaultValue;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetDouble(key, defaultValue) : defaultValue;
 }
 
 std::string SaveManager::GetString(const std::string& key, const std::string& defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::String);
-    return store->GetObj<std::string>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetString(key, defaultValue) : defaultValue;
 }
 
 double SaveManager::GetAmount(const std::string& key) {
-    const double value = GetDouble(key, 0.0);
-    if (std::isfinite(value) && value >= 0.0) return value;
-    Log::Error("Store key \"" + key + "\" holds " + NumberFormat::RoundTrip(value) +
-               ", not an amount; 0 is used");
-    return 0.0;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetAmount(key) : 0.0;
 }
 
 bool SaveManager::HasKey(const std::string& key) {
-    SaveManager* store = Instance();
-    return store && store->KeyExists(key);
+    SaveManager* manager = Instance();
+    return manager && manager->GetStore().HasKey(key);
 }
 
 bool SaveManager::Save() {
-    SaveManager* store = Instance();
-    return !store || store->TrySave("Save");
+    SaveManager* manager = Instance();
+    return !manager || manager->GetStore().Save();
 }
 
 bool SaveManager::EraseData() {

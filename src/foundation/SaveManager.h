@@ -10,6 +10,7 @@
 
 #include "foundation/SaveManagerCastError.h"
 #include "foundation/SaveManagerWriter.h"
+#include "foundation/Store.h"
 #include "platform/Bytes.h"
 #include "platform/FileSystem.h"
 #include "platform/Routine.h"
@@ -72,6 +73,10 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static inline std::function<void()> onErased;
 
     // ---- Instance operations ----
+    // The typed reads and writes that the static operations forward to, for the components
+    // this store is handed to.
+    Store& GetStore() { return store_; }
+
     // Reads the save file into `data` (pending changes win). False when there is no file or it
     // cannot be read at all; a damaged file is salvaged, kept aside, and counts as loaded.
     bool LoadData(const std::string& file);
@@ -140,6 +145,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static inline double autosaveWallSeconds = 0.0;
 
   private:
+    friend class Store;
     struct Found {
         const TaggedValue* value = nullptr;
         const std::string* key = nullptr;  // the key or the alias, whichever held the value
@@ -194,6 +200,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     std::set<std::string> wrongKindsReported_;
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;
+    Store store_{*this};
 };
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "foundation/NumberFormat.h"
 #include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Log.h"
 
 namespace yr {
@@ -25,7 +26,7 @@ void StatTracker::Awake() {
 double StatTracker::LoadValue(const std::string& id) {
     const std::string key = std::string(kKeyPrefix) + id;
     try {
-        return ParseDouble(SaveManager::GetString(key, "0"));
+        return ParseDouble(store_.GetString(key, "0"));
     } catch (const SaveManagerCastError& e) {
         // A value of another kind under the key (an edited save): the statistic starts again.
         Log::Error(std::string("StatTracker: ") + e.what() + "; starting it at 0");
@@ -37,14 +38,14 @@ void StatTracker::IncrementStat(const std::string& id, double by) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
     it->second += by;
-    Store(id, it->second);
+    Keep(id, it->second);
 }
 
 void StatTracker::SetStat(const std::string& id, double to) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
     it->second = to;
-    Store(id, to);
+    Keep(id, to);
 }
 
 double StatTracker::GetStat(const std::string& id) const {
@@ -60,8 +61,8 @@ std::string StatTracker::DoubleToString(double value) {
     return NumberFormat::RoundTrip(value);
 }
 
-void StatTracker::Store(const std::string& id, double value) {
-    SaveManager::SetString(std::string(kKeyPrefix) + id, DoubleToString(value));
+void StatTracker::Keep(const std::string& id, double value) {
+    store_.SetString(std::string(kKeyPrefix) + id, DoubleToString(value));
 }
 
 void StatTracker::OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) {

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/ITracked.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "foundation/ITracked.h"
 
 namespace yr {
+
+class Store;
 
 // Named running totals of what the player has done ("merges", "gemsSpent", ...), kept as
 // doubles, each handed to the save store under "stat" + id as soon as it changes. Only the ids
@@ -18,10 +20,11 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
   public:
     // The ids the game's own code changes; used when the content lists none.
     static const std::vector<std::string>& DefaultIds();
-    static constexpr std::string_view kKeyPrefix = "stat";  // claimed as foundation_keys::kStatistics
+    static constexpr std::string_view kKeyPrefix =
+        "stat";  // claimed as foundation_keys::kStatistics
 
-    StatTracker() = default;
-    explicit StatTracker(std::vector<std::string> ids) : allIDs(std::move(ids)) {}
+    StatTracker(Store& store, std::vector<std::string> ids)
+        : allIDs(std::move(ids)), store_(store) {}
 
     void Awake() override;
 
@@ -44,8 +47,10 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
     std::map<std::string, double> stats;
 
   private:
-    static double LoadValue(const std::string& id);
-    void Store(const std::string& id, double value);
+    double LoadValue(const std::string& id);
+    void Keep(const std::string& id, double value);
+
+    Store& store_;
 };
 
 }  // namespace yr

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/BuildContext.h"
 #include "platform/ContentError.h"
 #include "platform/Log.h"
 
@@ -33,6 +34,12 @@ ActionCall CallFromJson(const nlohmann::json& v, const std::string& file, const 
                         const ActionRegistry& registry) {
     if (!v.is_object() || !v.contains("call") || !v["call"].is_string())
         throw ContentError(file, entry, "an action needs {\"call\": \"Class.Operation\"}");
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it.key() != "call" && it.key() != "args")
+            throw ContentError(file, entry,
+                               "unknown key \"" + it.key() +
+                                   "\" in an action: it takes \"call\" and \"args\" only");
+    }
     ActionCall call{v["call"].get<std::string>(), {}};
     const ActionRegistry::Entry* target = registry.Find(call.name);
     if (!target) throw ContentError(file, entry, "unknown action \"" + call.name + "\"");
@@ -50,6 +57,7 @@ ActionCall CallFromJson(const nlohmann::json& v, const std::string& file, const 
                                call.name + " argument " + std::to_string(i + 1) + " must be " +
                                    ActionRegistry::KindName(target->params[i]));
     }
+    registry.NoteContentCall(call.name, call.args, file, entry);
     return call;
 }
 
@@ -62,7 +70,49 @@ ActionRegistry& ActionRegistry::Global() {
 
 void ActionRegistry::Register(const std::string& name, std::vector<ArgKind> params,
                               Function function) {
-    entries_[name] = Entry{std::move(params), std::move(function)};
+    Entry entry;
+    entry.params = std::move(params);
+    entry.function = [function](void*, const std::vector<ActionArg>& args) { function(args); };
+    entries_[name] = std::move(entry);
+}
+
+void ActionRegistry::BeginBuild() {
+    targets_.clear();
+    contentCalls_.clear();
+}
+
+void ActionRegistry::UseTargets(const BuildContext& context) {
+    targets_ = context.Points();
+}
+
+void* ActionRegistry::TargetOf(const Entry& entry) const {
+    auto it = targets_.find(entry.target);
+    if (it == targets_.end() || !it->second) return nullptr;
+    if (entry.gone && entry.gone(it->second)) return nullptr;
+    return it->second;
+}
+
+void ActionRegistry::NoteContentCall(const std::string& name, const std::vector<ActionArg>& args,
+                                     const std::string& file, const std::string& entry) const {
+    contentCalls_.push_back({name, args, file, entry});
+}
+
+void ActionRegistry::CheckContentCalls() const {
+    for (const ContentCall& call : contentCalls_) {
+        const Entry* entry = Find(call.name);
+        if (!entry) continue;  // refused when it was read
+        void* target = nullptr;
+        if (entry->target != typeid(void)) {
+            target = TargetOf(*entry);
+            if (!target)
+                throw ContentError(
+                    call.file, call.entry,
+                    call.name + ": the game has no " + entry->targetName + " to run it");
+        }
+        if (!entry->check) continue;
+        const std::string problem = entry->check(target, call.args);
+        if (!problem.empty()) throw ContentError(call.file, call.entry, call.name + ": " + problem);
+    }
 }
 
 const ActionRegistry::Entry* ActionRegistry::Find(const std::string& name) const {
@@ -76,7 +126,22 @@ bool ActionRegistry::Invoke(const std::string& name, const std::vector<ActionArg
         Log::Error("No bound operation named " + name);
         return false;
     }
-    e->function(args);
+    void* target = nullptr;
+    if (e->target != typeid(void)) {
+        target = TargetOf(*e);
+        if (!target) {
+            Log::Error(name + ": the game has no " + e->targetName + " to run it");
+            return false;
+        }
+    }
+    if (e->check) {
+        const std::string problem = e->check(target, args);
+        if (!problem.empty()) {
+            Log::Error(name + ": " + problem);
+            return false;
+        }
+    }
+    e->function(target, args);
     return true;
 }
 

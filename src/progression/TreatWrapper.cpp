@@ -2,7 +2,6 @@
 
 #include "platform/Image.h"
 #include "progression/RuneManager.h"
-#include "progression/ColourHelper.h"
 
 namespace yr {
 
@@ -31,10 +30,7 @@ void TreatWrapper::Replace(const std::string& texture, Color targetHue) {
 }
 
 void TreatWrapper::ShowRune(RuneEffect effect, Tier tier) {
-    RuneManager* runes = RuneManager::Instance();
-    ColourHelper* colours = ColourHelper::Instance();
-    Replace(runes ? runes->GetSymbol(effect) : std::string(),
-            colours ? colours->GetTierColour(tier) : Color::White());
+    Replace(runes_.GetSymbol(effect), runes_.GetTierColour(tier));
 }
 
 void TreatWrapper::SetAlpha(float alpha) {

@@ -11,9 +11,8 @@ namespace yr {
 
 namespace {
 
-std::string FormatAmount(double value) {
-    if (auto* currencies = CurrencyController::Instance()) return currencies->FormatToString(value);
-    return NumberFormat::Letters(value);
+std::string FormatAmount(double value, const CurrencyController* currency) {
+    return currency ? currency->FormatToString(value) : NumberFormat::Letters(value);
 }
 
 // A custom numeric pattern of the form "0", "0.0", "0.##": '0' digits always shown, '#' digits
@@ -68,11 +67,12 @@ std::string UpgradeSlot::NowAndNext(const std::string& format, double now, doubl
            format.substr(close + 1);
 }
 
-void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel) {
+void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel,
+                        const CurrencyController* currency) {
     const bool belowMax = currentLevel < maxLevel;
     const bool affordable = currentMoney >= cost && belowMax;
     if (costText) {
-        costText->SetText(belowMax ? FormatAmount(cost) : "MAX");
+        costText->SetText(belowMax ? FormatAmount(cost, currency) : "MAX");
         costText->color = affordable ? kAffordable : kUnaffordable;
     }
     if (button) button->interactable = affordable;

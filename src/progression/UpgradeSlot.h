@@ -5,8 +5,9 @@
 
 namespace yr {
 
-class Label;
 class Button;
+class CurrencyController;
+class Label;
 
 // One row of the upgrade screen: the price (or "MAX"), the level the player sees, the effect
 // and the buy button. A plain record; the upgrade controller fills it in every redraw.
@@ -22,8 +23,10 @@ struct UpgradeSlot {
     static constexpr Color kAffordable{1.0f, 0.951829f, 0.787736f, 1.0f};  // pale cream
     static constexpr Color kUnaffordable{1.0f, 0.0f, 0.0f, 1.0f};
 
-    // Draws the row for a level, its price and the gold the player has.
-    void Setup(int currentLevel, double cost, double currentMoney, int maxLevel);
+    // Draws the row for a level, its price and the gold the player has; the price in the
+    // currencies' style when they are given, else in letters.
+    void Setup(int currentLevel, double cost, double currentMoney, int maxLevel,
+               const CurrencyController* currency = nullptr);
 
     // The description format with its placeholder filled by the value.
     static std::string FillFormat(const std::string& format, double value);

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "ads/AdHub.h"
 #include "board/MergeManager.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/Animator.h"
 #include "platform/DeviceClock.h"
 #include "platform/Label.h"
@@ -20,7 +21,6 @@
 #include "rewards/BoostKeys.h"
 #include "shell/DebugManager.h"
 #include "shell/UIScreen.h"
-#include "telemetry/AnalyticsManager.h"
 
 namespace yr {
 
@@ -70,7 +70,7 @@ void BoostController::Update() {
 }
 
 void BoostController::OnShortcut(ShortcutKey key) {
-    if (key == ShortcutKey::KeypadMultiply && DebugManager::DebugEnabled()) MakeAvailable();
+    if (key == ShortcutKey::KeypadMultiply && parts_.debug.debugEnabled) MakeAvailable();
 }
 
 void BoostController::MakeAvailable() {
@@ -118,15 +118,15 @@ void BoostController::OpenBoostScreen() {
 }
 
 int BoostController::SuperCountdown() const {
-    return SaveManager::GetInt(kSuperCooldownKey, 2);
+    return parts_.store.GetInt(kSuperCooldownKey, 2);
 }
 void BoostController::SetSuperCountdown(int value) {
-    SaveManager::SetInt(kSuperCooldownKey, value);
+    parts_.store.SetInt(kSuperCooldownKey, value);
 }
 
 void BoostController::PressActivate() {
     if (boostState != BoostState::Available || superOffered_) return;
-    if (SuperCountdown() <= 0 && AdHub::Ready()) {
+    if (SuperCountdown() <= 0 && parts_.adverts.Ready()) {
         SetupSuperScreen();
         SetSuperCountdown(Random::Range(2, 4));
         return;
@@ -148,10 +148,10 @@ void BoostController::SetupSuperScreen() {
 }
 
 void BoostController::RunSuperBoost() {
-    if (!superOffered_ || !AdHub::Ready()) return;
+    if (!superOffered_ || !parts_.adverts.Ready()) return;
     superPending_ = true;
     std::weak_ptr<int> alive = alive_;
-    AdHub::Instance()->ShowAd([this, alive](AdResult result) {
+    parts_.adverts.ShowAd([this, alive](AdResult result) {
         if (!alive.expired()) HandleAdResult(result);
     });
 }
@@ -184,19 +184,18 @@ void BoostController::HandleAdResult(AdResult result) {
     superOffered_ = false;
     ActivateSuperBoost();
     if (superScreen) superScreen->Close();
-    if (auto* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string("superBoost")}});
+    parts_.analytics.TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string("superBoost")}});
 }
 
 void BoostController::ActivateSuperBoost() {
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat("superBoosts", 1);
+    parts_.stats.IncrementStat("superBoosts", 1);
     currentBoost = GetSuperBoost(currentBoost.boostType);
     ActivateBoost(currentBoost.boostType, currentBoost.boostData.magnitude,
                   currentBoost.boostData.time);
 }
 
 void BoostController::ActivateBoost(BoostType kind, float magnitude, float duration) {
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat("boosts", 1);
+    parts_.stats.IncrementStat("boosts", 1);
     boostState = BoostState::Active;
     if (buttonAnim) {
         buttonAnim->SetBool("In", false);
@@ -208,8 +207,7 @@ void BoostController::ActivateBoost(BoostType kind, float magnitude, float durat
 }
 
 void BoostController::ApplyEffect(BoostType kind, float magnitude) {
-    MergeManager* board = MergeManager::Instance();
-    if (!board) return;
+    MergeManager* board = &parts_.board;
     switch (kind) {
         case BoostType::Level:
             board->SetLevelBoost(static_cast<int>(magnitude));
@@ -227,8 +225,7 @@ void BoostController::ApplyEffect(BoostType kind, float magnitude) {
 }
 
 void BoostController::UndoEffect(BoostType kind) {
-    MergeManager* board = MergeManager::Instance();
-    if (!board) return;
+    MergeManager* board = &parts_.board;
     switch (kind) {
         case BoostType::Level:
             board->ResetLevelBoost();

@@ -5,7 +5,7 @@
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -88,9 +88,9 @@ int DailyReward::DaysPassed(const DateTime& from) {
 }
 
 void DailyReward::LoadRewardData() {
-    lastClaimedDay = SaveManager::GetInt(kLastClaimKey, -1);
+    lastClaimedDay = store_.GetInt(kLastClaimKey, -1);
     const DateTime today = LocalDateToday();
-    lastClaimed = GetDateTime(SaveManager::GetString(kClaimTimeKey, ""), today);
+    lastClaimed = GetDateTime(store_.GetString(kClaimTimeKey, ""), today);
     const int days = DaysPassed(lastClaimed);
     Log::Info(std::to_string(days));
     const int count = static_cast<int>(allRewards.size());
@@ -112,8 +112,8 @@ void DailyReward::ShowClaimButton() {
 }
 
 void DailyReward::SaveRewardData() {
-    SaveManager::SetInt(kLastClaimKey, lastClaimedDay);
-    SaveManager::SetString(kClaimTimeKey, SaveDateTime(lastClaimed));
+    store_.SetInt(kLastClaimKey, lastClaimedDay);
+    store_.SetString(kClaimTimeKey, SaveDateTime(lastClaimed));
 }
 
 void DailyReward::RefreshTiles() {
@@ -126,8 +126,7 @@ void DailyReward::RefreshTiles() {
 }
 
 void DailyReward::SetNotification() {
-    auto* currency = CurrencyController::Instance();
-    if (currency && currency->totalGoldEver > kNoticeGold) {
+    if (currency_.totalGoldEver > kNoticeGold) {
         LoadRewardData();
         if (notificationSymbol) notificationSymbol->SetActive(lastClaimedDay < currentDay);
     } else if (notificationSymbol) {

@@ -17,22 +17,12 @@ void Show(Node* marker, bool shown) {
     if (marker) marker->SetActive(shown);
 }
 
-bool MusicMuted() {
-    AudioManager* audio = AudioManager::Instance();
-    return audio && audio->MusicMuted();
-}
-
-bool SfxMuted() {
-    AudioManager* audio = AudioManager::Instance();
-    return audio && audio->Muted();
-}
-
 }  // namespace
 
 void OptionsMenu::Open() {
     PreferenceStore& prefs = Services::Prefs();
-    Show(musicDisable, MusicMuted());
-    Show(sfxDisable, SfxMuted());
+    Show(musicDisable, audio_.MusicMuted());
+    Show(sfxDisable, audio_.Muted());
     Show(notificationsDisable, prefs.GetInt(kNotificationsKey, 2) <= 0);
     Show(discordReward, prefs.GetInt(kDiscordRewardKey, 0) <= 0);
     UIScreen::Open();
@@ -40,18 +30,14 @@ void OptionsMenu::Open() {
 
 void OptionsMenu::ToggleMusic() {
     AudioManager::Play("Click", 1.0f);
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->SetMusicMuted(!audio->MusicMuted());
-    Show(musicDisable, audio->MusicMuted());
+    audio_.SetMusicMuted(!audio_.MusicMuted());
+    Show(musicDisable, audio_.MusicMuted());
 }
 
 void OptionsMenu::ToggleSFX() {
     AudioManager::Play("Click", 1.0f);
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->SetMuted(!audio->Muted());
-    Show(sfxDisable, audio->Muted());
+    audio_.SetMuted(!audio_.Muted());
+    Show(sfxDisable, audio_.Muted());
 }
 
 void OptionsMenu::ToggleNotifications() {
@@ -69,10 +55,8 @@ void OptionsMenu::OpenDiscord() {
         // Marked as paid before paying, and kept at once, so that no restart pays it twice.
         prefs.SetInt(kDiscordRewardKey, 1);
         prefs.Save();
-        if (auto* currency = CurrencyController::Instance()) {
-            currency->AddGemsWithEffect(kDiscordGems);
-            currency->SaveCurrentCurrency();
-        }
+        currency_.AddGemsWithEffect(kDiscordGems);
+        currency_.SaveCurrentCurrency();
         StartRoutine(HideDiscordRewardAfter(kDiscordMarkerSeconds));
     }
     AudioManager::Play("Click", 1.0f);

@@ -7,12 +7,17 @@
 
 namespace yr {
 
+class AudioManager;
+class CurrencyController;
 class Node;
 
 // The options screen: music, sound and reminder switches, the one-time Discord reward of
 // 5 gems, the credits, and erasing all progress behind a confirmation.
 class OptionsMenu : public UIScreen {
   public:
+    OptionsMenu(AudioManager& audio, CurrencyController& currency)
+        : audio_(audio), currency_(currency) {}
+
     static constexpr const char* kNotificationsKey = "notificationsEnabled";
     static constexpr const char* kDiscordRewardKey = "discordRew";
     static constexpr int kDiscordGems = 5;
@@ -48,6 +53,9 @@ class OptionsMenu : public UIScreen {
 
   private:
     Routine HideDiscordRewardAfter(double seconds);
+
+    AudioManager& audio_;
+    CurrencyController& currency_;
 };
 
 }  // namespace yr

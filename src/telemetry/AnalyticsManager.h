@@ -3,15 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "foundation/AnalyticsSink.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "foundation/ITracked.h"
 
 namespace yr {
 
 // Sends the game's analytics events to the app-events service, after every tracked object of
 // the scene has added its parameters. Nothing leaves while the player has sharing switched off.
-class AnalyticsManager : public Component, public SceneInstance<AnalyticsManager> {
+class AnalyticsManager : public Component,
+                         public SceneInstance<AnalyticsManager>,
+                         public AnalyticsSink {
   public:
     static constexpr size_t kRecentEvents = 5;
 
@@ -19,7 +21,7 @@ class AnalyticsManager : public Component, public SceneInstance<AnalyticsManager
     void Start() override;
 
     void TriggerEvent(AnalyticsEvent event);
-    void TriggerEvent(AnalyticsEvent event, AnalyticsParameters parameters);
+    void TriggerEvent(AnalyticsEvent event, AnalyticsParameters parameters) override;
 
     // The player's "Share play statistics" switch (a preference, on by default).
     static bool SharingEnabled();

@@ -7,6 +7,9 @@
 
 namespace yr {
 
+class CurrencyController;
+class InGameNotifications;
+
 class Button;
 class Label;
 class Node;
@@ -22,6 +25,9 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
     static constexpr int kSendGems = 5;
     static constexpr int kCommentGems = 15;
     static constexpr size_t kCommentShownAfter = 5;
+
+    FeedbackMenu(CurrencyController& currency, InGameNotifications& notices)
+        : currency_(currency), notices_(notices) {}
 
     void Awake() override { RegisterInstance(this); }
     void Update() override;
@@ -61,6 +67,8 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
     std::string commentSlot = "entry.1421991761";
 
   private:
+    CurrencyController& currency_;
+    InGameNotifications& notices_;
     Routine Post();
     void Finish(bool accepted, int gemsToAdd, int rating);
     bool sending_ = false;

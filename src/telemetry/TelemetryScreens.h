@@ -3,6 +3,9 @@
 
 namespace yr {
 
+class AnalyticsManager;
+class AnalyticsTracker;
+
 class AnalyticsTracker;
 class CheatCodes;
 class FeedbackMenu;
@@ -20,7 +23,8 @@ void BuildNoticeBar(Scene& scene, InGameNotifications* notices);
 void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu);
 void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes);
 // "What is shared": the last packet and events as they would leave.
-UIScreen* BuildSharedPopup(Scene& scene, Node* screens);
+UIScreen* BuildSharedPopup(Scene& scene, Node* screens, const AnalyticsTracker& tracker,
+                           const AnalyticsManager& analytics);
 
 }  // namespace telemetry_screens
 }  // namespace yr

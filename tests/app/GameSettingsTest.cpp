@@ -21,13 +21,13 @@ TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) 
     game.Advance(0.6);
     game.Click("GameSettingsButton");
     game.Advance(0.6);
-    const char* switches[] = {"ScientificToggle", "PopoffToggle",   "BackgroundToggle",
-                              "RuneToggle",       "SyncToggle",     "PowerSaverToggle"};
+    const char* switches[] = {"ScientificToggle", "PopoffToggle", "BackgroundToggle",
+                              "RuneToggle",       "SyncToggle",   "PowerSaverToggle"};
     for (const char* name : switches) ASSERT_NE(SwitchNamed(game, name), nullptr) << name;
     EXPECT_FALSE(SwitchNamed(game, "ScientificToggle")->IsOn());
     game.Click("ScientificToggle");
     game.Click("PowerSaverToggle");
-    EXPECT_TRUE(MergeManager::useScientific);
+    EXPECT_TRUE(game.Find<MergeManager>()->Options().useScientific);
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     game.Restart();
     game.Step(1);

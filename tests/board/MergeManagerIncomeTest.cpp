@@ -17,7 +17,7 @@ namespace {
 using MergeManagerIncomeTest = BoardTest;
 
 TEST_F(MergeManagerIncomeTest, TheMultipliersMultiply) {
-    board->globalIncomeMultiplier = 4;
+    board->IncreaseGlobalMult(4);
     CurrencyController::Instance()->soulMultiplier = 1.5;  // 50 soul gems
     board->SetIncomeMultiplier(3.0f);
     board->ActivateX2Boost();
@@ -44,7 +44,10 @@ TEST_F(MergeManagerIncomeTest, BoardFiguresAndTimeAway) {
     EXPECT_EQ(board->GetEarnings(3 * 3600.0), 108000.0);
     EXPECT_EQ(board->GetEarnings(100000.0), 144000.0);  // counted as 4 hours
     EXPECT_EQ(board->GetEarnings(-60.0), 0.0);
-    board->goldFromOtherShops = 50.0;
+    EarnElsewhere(50.0);
+    Lay({3, 3, 3, 1, 0, 0, -1});
+    Slot(0)->incomeMult = 1.5f;
+    Slot(1)->doubleChance = 0.5f;
     EXPECT_EQ(board->GetEarnings(600.0), 9000.0);
     double start = Gold();
     board->AddHoursOfIncome(2);
@@ -53,7 +56,7 @@ TEST_F(MergeManagerIncomeTest, BoardFiguresAndTimeAway) {
 
 TEST_F(MergeManagerIncomeTest, BaseIncomeShowsWhileTheGoldGrowsByTheFullAmount) {
     board->SetShowModifiedPopoff(false);
-    board->globalIncomeMultiplier = 4;
+    board->IncreaseGlobalMult(4);
     Lay({3});
     double start = Gold();
     game.Advance(2.5);
@@ -61,7 +64,7 @@ TEST_F(MergeManagerIncomeTest, BaseIncomeShowsWhileTheGoldGrowsByTheFullAmount) 
     EXPECT_GT(gained, 0.0);
     EXPECT_EQ(std::fmod(gained, 30.0 * 4), 0.0);  // whole payments of 30 × 4
     EXPECT_EQ(game.LabelText("IncomeLabel"), "30/second");
-    EXPECT_EQ(Slot(0)->associatedPopoff->popoffText->text, "+30");
+    EXPECT_EQ(Slot(0)->AssociatedPopoff()->popoffText->text, "+30");
 }
 
 // The gold a new game has after `seconds`: the spawn countdown and every slot's income timer
@@ -99,8 +102,8 @@ TEST(MergeManagerEarningTest, ANewGameFillsTheBoardAndEarnsWhatTheCurveSays) {
     EXPECT_EQ(start, 50.0);
     game.Advance(120.0);
     EXPECT_EQ(board->GetEmptySlots(), 0);
-    for (auto* slot : board->allSlots) EXPECT_EQ(slot->ItemIndex(), 0);
-    EXPECT_GE(board->countdownSlider->value, 1.0f);  // the next spawn waits for room
+    for (int i = 0; i < board->SlotCount(); ++i) EXPECT_EQ(board->GetSlot(i)->ItemIndex(), 0);
+    EXPECT_GE(board->View().countdownSlider->value, 1.0f);  // the next spawn waits for room
     double expected = ExpectedGold(start, 5.0f, 20, 120 * 60);
     EXPECT_EQ(CurrencyController::Instance()->currentGold, expected);
     EXPECT_GT(expected, start + 2.0 * 20 * 20);  // at least 20 seconds of a full board
@@ -117,8 +120,8 @@ class IncomeLineTest : public BoardTest {};
 
 TEST_F(IncomeLineTest, TheIncomeLineCountsEverySmithyWithThisOnesShare) {
     board->SetShowModifiedPopoff(false);
+    EarnElsewhere(50.0);
     Lay({3});  // 30 gold a second here
-    board->goldFromOtherShops = 50.0;
     game.Advance(2.5);
     EXPECT_EQ(game.LabelText("IncomeLabel"), "80/second (30 here)");
 }
@@ -126,10 +129,10 @@ TEST_F(IncomeLineTest, TheIncomeLineCountsEverySmithyWithThisOnesShare) {
 TEST_F(IncomeLineTest, AMergedItemShowsNoNumberOfTheItemsBeforeIt) {
     Lay({3, 3});
     game.Advance(1.2);  // both have paid and show their number
-    ASSERT_TRUE(Slot(1)->associatedPopoff->GetNode()->ActiveSelf());
+    ASSERT_TRUE(Slot(1)->AssociatedPopoff()->GetNode()->ActiveSelf());
     board->Merge(Slot(0), Slot(1));
-    EXPECT_FALSE(Slot(1)->associatedPopoff->GetNode()->ActiveSelf());
-    EXPECT_FALSE(Slot(0)->associatedPopoff->GetNode()->ActiveSelf());
+    EXPECT_FALSE(Slot(1)->AssociatedPopoff()->GetNode()->ActiveSelf());
+    EXPECT_FALSE(Slot(0)->AssociatedPopoff()->GetNode()->ActiveSelf());
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
-#include "rewards/BonusManager.h"
 #include "foundation/DateText.h"
+#include "rewards/BonusManager.h"
 
 #include <gtest/gtest.h>
 
-#include "board/AutoMerger.h"
 #include "board/BoardTestSupport.h"
 #include "foundation/SaveManager.h"
 #include "helpers/TestAdHub.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "rewards/AutoMerger.h"
 #include "rewards/FormatMMSS.h"
 
 namespace yr::test {
@@ -32,7 +32,6 @@ class BonusManagerTest : public BoardTest {
         game.Restart();
         game.Step(1);
         board = game.Find<MergeManager>();
-        board->spawnTime = 1.0e6f;
         hub = TestAdHub::AddTo(game.GetScene());
         bonuses = BonusManager::Instance();
     }

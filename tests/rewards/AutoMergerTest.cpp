@@ -1,5 +1,5 @@
-#include "board/AutoMerger.h"
 #include "foundation/DateText.h"
+#include "rewards/AutoMerger.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,6 @@ TEST_F(AutoMergerTest, ARestartGoesOnUntilTheSameEndWhichAnotherStartDoesNotMove
     game.Restart();
     game.Step(1);
     board = game.Find<MergeManager>();
-    board->spawnTime = 1.0e6f;
     EXPECT_TRUE(Merger()->CurrentlyMerging());
     Lay({4, 4});
     game.Advance(1.5);

@@ -1,0 +1,79 @@
+#include "foundation/Store.h"
+
+#include <cmath>
+
+#include "foundation/NumberFormat.h"
+#include "foundation/SaveManager.h"
+#include "platform/Log.h"
+
+namespace yr {
+
+void Store::CheckClaimed(const std::string& key) {
+    if (claims_ && !claims_->Covers(key))
+        Log::Error("Store key \"" + key + "\" is written, but no subsystem claims it");
+}
+
+void Store::SetInt(const std::string& key, std::int32_t value) {
+    CheckClaimed(key);
+    manager_.OverridePref(key, PrefType::Int);
+    manager_.AddChange(key, value);
+}
+
+void Store::SetFloat(const std::string& key, float value) {
+    CheckClaimed(key);
+    manager_.OverridePref(key, PrefType::Float);
+    manager_.AddChange(key, value);
+}
+
+void Store::SetDouble(const std::string& key, double value) {
+    CheckClaimed(key);
+    manager_.AddChange(key, value);
+}
+
+void Store::SetString(const std::string& key, const std::string& value) {
+    CheckClaimed(key);
+    manager_.OverridePref(key, PrefType::String);
+    manager_.AddChange(key, value);
+}
+
+std::int32_t Store::GetInt(const std::string& key, std::int32_t defaultValue) {
+    manager_.OverridePref(key, PrefType::Int);
+    return manager_.GetObj<std::int32_t>(key, defaultValue);
+}
+
+std::int32_t Store::GetInt(const std::string& key, const std::string& alias,
+                           std::int32_t defaultValue) {
+    return manager_.GetObj<std::int32_t>(key, alias, defaultValue);
+}
+
+float Store::GetFloat(const std::string& key, float defaultValue) {
+    manager_.OverridePref(key, PrefType::Float);
+    return manager_.GetObj<float>(key, defaultValue);
+}
+
+double Store::GetDouble(const std::string& key, double defaultValue) {
+    return manager_.GetObj<double>(key, defaultValue);
+}
+
+std::string Store::GetString(const std::string& key, const std::string& defaultValue) {
+    manager_.OverridePref(key, PrefType::String);
+    return manager_.GetObj<std::string>(key, defaultValue);
+}
+
+double Store::GetAmount(const std::string& key) {
+    const double value = GetDouble(key, 0.0);
+    if (std::isfinite(value) && value >= 0.0) return value;
+    Log::Error("Store key \"" + key + "\" holds " + NumberFormat::RoundTrip(value) +
+               ", not an amount; 0 is used");
+    return 0.0;
+}
+
+bool Store::HasKey(const std::string& key) {
+    return manager_.KeyExists(key);
+}
+
+bool Store::Save() {
+    return manager_.TrySave("Save");
+}
+
+}  // namespace yr
