@@ -3,6 +3,7 @@
 #include "board/GameSettingsFeature.h"
 
 #include "board/MergeManager.h"
+#include "board/MinimisedSetting.h"
 #include "board/TextSize.h"
 #include "foundation/Store.h"
 #include "platform/BuildContext.h"
@@ -24,8 +25,8 @@ using namespace widgets;
 constexpr Vec2 kPanel{480.0f, 700.0f};
 constexpr Vec2 kRowLabel{300.0f, 60.0f};
 constexpr Vec2 kSwitch{96.0f, 52.0f};
-constexpr float kFirstRowY = -200.0f;
-constexpr float kRowPitch = 72.0f;
+constexpr float kFirstRowY = -210.0f;
+constexpr float kRowPitch = 70.0f;
 
 // One labelled switch; the board reads and sets its state.
 Toggle* MakeSwitchRow(Scene& scene, Node* panel, int row, const std::string& name,
@@ -68,6 +69,10 @@ void GameSettingsFeature::Build(BuildContext& context) {
     view.powerSaverToggle =
         MakeSwitchRow(scene, panel, 5, "PowerSaverToggle", "Power saver (30 fps)",
                       call(&MergeManager::SetPowerSaver));
+    auto* minimised = panel->AddComponent<MinimisedSetting>();
+    minimised->toggle =
+        MakeSwitchRow(scene, panel, 6, "PauseMinimisedToggle", "Pause when minimised",
+                      [minimised](bool on) { minimised->Set(on); });
     MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(

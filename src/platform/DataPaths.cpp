@@ -18,7 +18,8 @@ std::string Home() {
 
 }  // namespace
 
-DataPaths DataPaths::Resolve(const std::string& dataOverride, const std::string& configOverride) {
+DataPaths DataPaths::Resolve(const std::string& dataOverride, const std::string& configOverride,
+                             const std::string& cacheOverride) {
     DataPaths p;
     if (!dataOverride.empty())
         p.dataDir = dataOverride;
@@ -35,6 +36,14 @@ DataPaths DataPaths::Resolve(const std::string& dataOverride, const std::string&
         p.configDir = Env("XDG_CONFIG_HOME") + "/yarrowen";
     else
         p.configDir = Home() + "/.config/yarrowen";
+
+    // Made when the window first keeps something there.
+    if (!cacheOverride.empty())
+        p.cacheDir = cacheOverride;
+    else if (!Env("XDG_CACHE_HOME").empty())
+        p.cacheDir = Env("XDG_CACHE_HOME") + "/yarrowen";
+    else
+        p.cacheDir = Home() + "/.cache/yarrowen";
 
     std::error_code ec;
     std::filesystem::create_directories(p.dataDir, ec);

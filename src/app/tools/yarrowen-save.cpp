@@ -7,30 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/SaveTool.h"
+#include "platform/ContentLocator.h"
 #include "platform/RealFileSystem.h"
 
 namespace {
 
 // The smithy ids of the game's content, which name the per-smithy keys; none when the content
 // cannot be found (then every prefix of a smithy key counts as an id).
-std::vector<std::string> SmithyIds(const char* argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path exe = fs::canonical(fs::path(argv0), ec).parent_path();
+std::vector<std::string> SmithyIds() {
     std::vector<std::string> ids;
-    for (const fs::path& dir :
-         {exe / "content", exe.parent_path() / "content",
-          exe.parent_path() / "share/yarrowen/content", fs::path(YARROWEN_SOURCE_CONTENT_DIR)}) {
-        std::ifstream in(dir / "smithies.json");
-        if (!in) continue;
-        const auto doc = nlohmann::json::parse(in, nullptr, false);
-        if (!doc.is_object() || !doc.contains("smithies") || !doc["smithies"].is_array()) continue;
-        for (const auto& smithy : doc["smithies"])
-            if (smithy.is_object() && smithy.contains("id") && smithy["id"].is_string())
-                ids.push_back(smithy["id"].get<std::string>());
-        if (!ids.empty()) break;
-    }
+    const std::string dir = yr::ContentLocator::Find();
+    if (dir.empty()) return ids;
+    std::ifstream in(std::filesystem::path(dir) / "smithies.json");
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("smithies") || !doc["smithies"].is_array()) return ids;
+    for (const auto& smithy : doc["smithies"])
+        if (smithy.is_object() && smithy.contains("id") && smithy["id"].is_string())
+            ids.push_back(smithy["id"].get<std::string>());
     return ids;
 }
 
@@ -41,6 +36,7 @@ int main(int argc, char** argv) {
         "Reads, edits, checks and restores Yarrowen save files.\n"
         "Exit codes: 0 done, 1 damaged file or no such key, 2 bad input or I/O error,\n"
         "3 a game is running on the data folder (set, restore)."};
+    yr::CommandLine::AddVersion(app, "yarrowen-save");
     app.require_subcommand(1);
     std::string file, key, value, dataDir, index;
     bool salvage = false, force = false;
@@ -73,17 +69,11 @@ int main(int argc, char** argv) {
     restore->add_option("DATA_DIR", dataDir, "The game's data folder")->required();
     restore->add_option("N", index, "Backup number, 0 to 3")->required();
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        // Help is not an error; every usage error exits 2, as the help text says.
-        const int code = app.exit(error);
-        return code == 0 ? 0 : yr::SaveTool::kFailed;
-    }
+    if (auto code = yr::CommandLine::Parse(app, argc, argv)) return *code;
 
     yr::RealFileSystem files;
     yr::SaveTool tool(files, std::cout, std::cerr, std::chrono::system_clock::now,
-                      yr::StoreKeyKinds(SmithyIds(argv[0])));
+                      yr::StoreKeyKinds(SmithyIds()));
     if (*dump) return tool.Dump(file, salvage);
     if (*get) return tool.Get(file, key);
     if (*validate) return tool.Validate(file);

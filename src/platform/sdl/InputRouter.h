@@ -20,7 +20,9 @@ class TextInput;
 // to the frame loop as what it should do.
 class InputRouter {
   public:
-    enum class Action { None, Pause, Resume, Quit };
+    // A phone's app going to the background pauses; a desktop window minimised or hidden
+    // minimises, which the game may play on through.
+    enum class Action { None, Pause, Resume, Minimise, Unminimise, Quit };
 
     explicit InputRouter(GameWindow& window) : window_(window) {}
 
