@@ -137,7 +137,8 @@ void GameSession::Resume() {
 void GameSession::Minimise() {
     if (IsPaused()) return;
     // Minimised again before catching up: the clocks are held already.
-    if (!held_ && !MinimisedSetting::PausesWhenMinimised()) {
+    auto* store = scene_->FindObjectOfType<SaveManager>();
+    if (!held_ && !(store && MinimisedSetting::PausesWhenMinimised(store->GetStore()))) {
         held_ = std::make_unique<HeldClocks>(Services::Device(), Services::Trusted());
         Services::SetDeviceClock(&held_->Device());
         Services::SetTrustedClock(&held_->Trusted());

@@ -69,7 +69,7 @@ void GameSettingsFeature::Build(BuildContext& context) {
     view.powerSaverToggle =
         MakeSwitchRow(scene, panel, 5, "PowerSaverToggle", "Power saver (30 fps)",
                       call(&MergeManager::SetPowerSaver));
-    auto* minimised = panel->AddComponent<MinimisedSetting>();
+    auto* minimised = panel->AddComponent<MinimisedSetting>(context.Get<Store>());
     minimised->toggle =
         MakeSwitchRow(scene, panel, 6, "PauseMinimisedToggle", "Pause when minimised",
                       [minimised](bool on) { minimised->Set(on); });
