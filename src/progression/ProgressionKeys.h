@@ -3,6 +3,7 @@
 // The store keys of the gold upgrades: per smithy the id, "Upgrade" and the upgrade's number.
 namespace yr::progression_keys {
 
+inline constexpr const char* kUpgrade = "Upgrade";
 inline constexpr const char* kUpgradeSuffixes[] = {"Upgrade0", "Upgrade1", "Upgrade2", "Upgrade3",
                                                    "Upgrade4"};
 // The first smithy's forge, speed and gem levels as an older version stored them.

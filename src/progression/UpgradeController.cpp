@@ -34,7 +34,7 @@ float Pow32(float x, float y) {
 }  // namespace
 
 std::string UpgradeController::UpgradeKey(const std::string& shopId, int number) {
-    return shopId + "Upgrade" + std::to_string(number);
+    return shopId + progression_keys::kUpgrade + std::to_string(number);
 }
 
 void UpgradeController::Awake() {
@@ -211,7 +211,7 @@ void UpgradeController::SaveUpgrades() {
 
 void UpgradeController::LoadUpgrades() {
     const std::string id = board_.SelectedShop();
-    if (id == kWeaponSmith) {
+    if (id == MergeManager::kFirstShopId) {
         // The first smithy's levels may still sit under the keys of an older version.
         const int forge = store_.GetInt(UpgradeKey(id, 0), progression_keys::kOlderForge, 0);
         // A stored 0 leaves a fresh board as it is, but never keeps the forge level of the

@@ -90,7 +90,6 @@ class UpgradeController : public Component,
     std::int32_t costStartIndex = 0;
     float expMultiplier = 1.0f;
 
-    static constexpr const char* kWeaponSmith = "weaponSmith";
     static std::string UpgradeKey(const std::string& shopId, int number);
 
   private:

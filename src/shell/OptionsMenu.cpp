@@ -8,6 +8,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/AudioManager.h"
+#include "shell/ShellKeys.h"
 
 namespace yr {
 
@@ -23,8 +24,8 @@ void OptionsMenu::Open() {
     PreferenceStore& prefs = Services::Prefs();
     Show(musicDisable, audio_.MusicMuted());
     Show(sfxDisable, audio_.Muted());
-    Show(notificationsDisable, prefs.GetInt(kNotificationsKey, 2) <= 0);
-    Show(discordReward, prefs.GetInt(kDiscordRewardKey, 0) <= 0);
+    Show(notificationsDisable, prefs.GetInt(kNotificationsEnabledPref, 2) <= 0);
+    Show(discordReward, prefs.GetInt(kDiscordRewardPref, 0) <= 0);
     UIScreen::Open();
 }
 
@@ -42,8 +43,8 @@ void OptionsMenu::ToggleSFX() {
 
 void OptionsMenu::ToggleNotifications() {
     PreferenceStore& prefs = Services::Prefs();
-    int value = prefs.GetInt(kNotificationsKey, 2) <= 0 ? 1 : 0;
-    prefs.SetInt(kNotificationsKey, value);
+    int value = prefs.GetInt(kNotificationsEnabledPref, 2) <= 0 ? 1 : 0;
+    prefs.SetInt(kNotificationsEnabledPref, value);
     Log::Info(value != 0 ? "True" : "False");
     prefs.Save();
     Show(notificationsDisable, value == 0);
@@ -51,9 +52,9 @@ void OptionsMenu::ToggleNotifications() {
 
 void OptionsMenu::OpenDiscord() {
     PreferenceStore& prefs = Services::Prefs();
-    if (prefs.GetInt(kDiscordRewardKey, 0) <= 0) {
+    if (prefs.GetInt(kDiscordRewardPref, 0) <= 0) {
         // Marked as paid before paying, and kept at once, so that no restart pays it twice.
-        prefs.SetInt(kDiscordRewardKey, 1);
+        prefs.SetInt(kDiscordRewardPref, 1);
         prefs.Save();
         currency_.AddGemsWithEffect(kDiscordGems);
         currency_.SaveCurrentCurrency();

@@ -18,8 +18,6 @@ class OptionsMenu : public UIScreen {
     OptionsMenu(AudioManager& audio, CurrencyController& currency)
         : audio_(audio), currency_(currency) {}
 
-    static constexpr const char* kNotificationsKey = "notificationsEnabled";
-    static constexpr const char* kDiscordRewardKey = "discordRew";
     static constexpr int kDiscordGems = 5;
     static constexpr double kDiscordMarkerSeconds = 5.0;
 

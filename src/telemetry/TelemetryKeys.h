@@ -11,7 +11,5 @@ inline constexpr const char* kCheatCodesKey = "cheatCodes";
 
 // Preference: the player's "Share play statistics" switch (1 on, 0 off; on when absent).
 inline constexpr const char* kShareStatisticsPref = "shareStatistics";
-// Preference kept by the options screen: the reminders switch (2 when absent, on).
-inline constexpr const char* kNotificationsEnabledPref = "notificationsEnabled";
 
 }  // namespace yr

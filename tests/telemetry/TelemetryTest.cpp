@@ -21,6 +21,7 @@
 #include "platform/Scene.h"
 #include "shell/UIScreen.h"
 #include "telemetry/AnalyticsTracker.h"
+#include "shell/ShellKeys.h"
 #include "telemetry/TelemetryKeys.h"
 
 namespace yr {
