@@ -89,9 +89,9 @@ CenterToObject* MakeSlot(Scene& scene, MergeManager& manager, Node* board, int i
     holder->scale = slot->targetScale;
     holder->z = 1.0f;
     slot->mainObj = holder;
-    slot->animalRenderer = holder->AddComponent<Image>();
-    slot->animalRenderer->SetFloat("_Blink", 0.0f);
-    slot->animalRenderer->SetFloat("_Active", 0.0f);
+    slot->itemRenderer = holder->AddComponent<Image>();
+    slot->itemRenderer->SetFloat("_Blink", 0.0f);
+    slot->itemRenderer->SetFloat("_Active", 0.0f);
     slot->animator = holder->AddComponent<Animator>();
 
     float badge = size * kBadgeFill;
@@ -261,7 +261,7 @@ UnlockCelebration* BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
     Node* holder = scene.CreateNode("Item", display);
     auto* slot = display->AddComponent<CenterToObject>(*manager);
     slot->mainObj = holder;
-    slot->animalRenderer = holder->AddComponent<Image>();
+    slot->itemRenderer = holder->AddComponent<Image>();
     slot->SetAsDisplay();
     view.displayObj = slot;
     return celebration;

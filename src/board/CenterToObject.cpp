@@ -95,11 +95,11 @@ void CenterToObject::StepTimedLooks() {
         activatePending_ = false;
         // Emptied meanwhile: the greyed preview stays greyed.
         bool showsItem = tileState == TileState::Active || tileState == TileState::Display;
-        if (showsItem && animalRenderer) animalRenderer->SetFloat("_Active", 1.0f);
+        if (showsItem && itemRenderer) itemRenderer->SetFloat("_Active", 1.0f);
     }
     if (blinking_ && Time::GameTicks() >= blinkEndTicks_) {
         blinking_ = false;
-        if (animalRenderer) animalRenderer->SetFloat("_Blink", 0.0f);
+        if (itemRenderer) itemRenderer->SetFloat("_Blink", 0.0f);
     }
     if (scalingIn && frame > scaleInFrame_) StepScaleIn();
 }
@@ -114,7 +114,7 @@ void CenterToObject::PayIncome() {
 }
 
 void CenterToObject::StartBlink() {
-    if (animalRenderer) animalRenderer->SetFloat("_Blink", 1.0f);
+    if (itemRenderer) itemRenderer->SetFloat("_Blink", 1.0f);
     if (animator) animator->Play("Blink");
     blinking_ = true;
     blinkEndTicks_ = Time::GameTicks() + Time::SecondsToTicks(Random::Range(0.1f, 0.33f));
@@ -126,12 +126,12 @@ void CenterToObject::SetItemIndex(int index) {
 }
 
 void CenterToObject::ShowTextures(int index, bool active) {
-    if (!animalRenderer || !board_.IsItemIndex(index)) return;
+    if (!itemRenderer || !board_.IsItemIndex(index)) return;
     const ItemData& item = board_.GetItemData(index);
-    animalRenderer->SetTexture("_NormalTex", item.normalTex);
-    animalRenderer->SetTexture("_BlinkTex", item.blinkTex);
-    animalRenderer->greyed = !active;
-    if (!active) animalRenderer->SetFloat("_Active", 0.0f);
+    itemRenderer->SetTexture("_NormalTex", item.normalTex);
+    itemRenderer->SetTexture("_BlinkTex", item.blinkTex);
+    itemRenderer->greyed = !active;
+    if (!active) itemRenderer->SetFloat("_Active", 0.0f);
 }
 
 void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
@@ -205,14 +205,14 @@ void CenterToObject::StepScaleIn() {
     }
     if (mainObj) mainObj->scale = Vec2{scaleMult, scaleMult};
     spinY = 0.0f;
-    if (animalRenderer) animalRenderer->SetFloat("_SpinY", 0.0f);
+    if (itemRenderer) itemRenderer->SetFloat("_SpinY", 0.0f);
     scalingIn = false;
 }
 
 void CenterToObject::ApplyScaleIn(float f) {
     if (mainObj) mainObj->scale = Vec2{f * scaleMult, f * scaleMult};
     spinY = (1.0f - f) * 180.0f;
-    if (animalRenderer) animalRenderer->SetFloat("_SpinY", spinY);
+    if (itemRenderer) itemRenderer->SetFloat("_SpinY", spinY);
 }
 
 // The next-spawn marker breathes softly, which tells it from the items and the drag glow.

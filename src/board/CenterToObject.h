@@ -108,9 +108,9 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     Vec2 WorldPosition() const;
 
     // ---- Scene parts (set by the builder; any may be null) ----
-    Image* animalRenderer = nullptr;  // material: _NormalTex, _BlinkTex, _Blink, _Active
-    Node* mainObj = nullptr;          // the item holder; rests at local zero
-    Node* highlight = nullptr;        // next-spawn marker
+    Image* itemRenderer = nullptr;  // material: _NormalTex, _BlinkTex, _Blink, _Active
+    Node* mainObj = nullptr;        // the item holder; rests at local zero
+    Node* highlight = nullptr;      // next-spawn marker
     Node* appendixNotification = nullptr;
     Node* highlightBack = nullptr;  // glow while an equal item is dragged
     Outline* highlightOutline = nullptr;

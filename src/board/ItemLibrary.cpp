@@ -57,7 +57,7 @@ void ItemLibrary::SelectIndex(int index) {
     index = std::clamp(index, 0, maxIndex);
     currentIndex = index;
     if (display) display->SetupAtIndex(index, false);
-    if (animalDisplay) animalDisplay->sprite = board_.GetTextureAt(index);
+    if (itemPicture) itemPicture->sprite = board_.GetTextureAt(index);
     if (indexText)
         indexText->SetText(std::to_string(index + 1) + "/" + std::to_string(maxIndex + 1));
     ResetRotation();

@@ -26,7 +26,7 @@ class ItemLibrary : public UIScreen, public SceneInstance<ItemLibrary> {
     CenterToObject* display = nullptr;  // a display tile holding the shown index
     Node* lockedIcon = nullptr;
     DragRotate* dragRotate = nullptr;
-    Image* animalDisplay = nullptr;  // the item picture
+    Image* itemPicture = nullptr;  // the item picture
     Label* indexText = nullptr;
     Label* nameText = nullptr;
     Button* prevButton = nullptr;

@@ -78,7 +78,7 @@ void BuildLibraryItem(Scene& scene, Node* panel, ItemLibrary* library, MergeMana
     Node* area = MakeNode(scene, "LibraryItemSpin", panel, {0.0f, -40.0f}, {380.0f, 320.0f});
     area->raycastTarget = true;
     Node* picture = MakeNode(scene, "LibraryItemPicture", area, {0.0f, 0.0f}, kItemPicture);
-    library->animalDisplay = picture->AddComponent<Image>();
+    library->itemPicture = picture->AddComponent<Image>();
     auto* spin = area->AddComponent<DragRotate>();
     spin->target = picture;
     library->dragRotate = spin;

@@ -91,7 +91,7 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
     EXPECT_TRUE(library->IsOpen());
     EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "5" + of);
     EXPECT_EQ(game.LabelText("LibraryNameLabel"), Upper(board->GetName(4)));
-    EXPECT_EQ(library->animalDisplay->sprite, board->GetTextureAt(4));
+    EXPECT_EQ(library->itemPicture->sprite, board->GetTextureAt(4));
     EXPECT_EQ(library->display->ItemIndex(), 4);
     EXPECT_FALSE(Shown("LibraryLockedIcon"));
     EXPECT_TRUE(Shown("LibraryItemSpin"));

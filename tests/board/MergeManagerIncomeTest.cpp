@@ -14,7 +14,16 @@
 namespace yr::test {
 namespace {
 
-using MergeManagerIncomeTest = BoardTest;
+class MergeManagerIncomeTest : public BoardTest {
+  protected:
+    // Slot 0's runes add half its income, slot 1's give it an even chance of double income.
+    void GiveRunes() {
+        Slot(0)->SetRune(0, Rune(RuneEffect::Earnings, Tier::Rare));
+        Slot(0)->SetRune(1, Rune(RuneEffect::Earnings, Tier::Common));
+        Slot(1)->SetRune(0, Rune(RuneEffect::Fortune, Tier::Legendary));
+        Slot(1)->SetRune(1, Rune(RuneEffect::Fortune, Tier::Epic));
+    }
+};
 
 TEST_F(MergeManagerIncomeTest, TheMultipliersMultiply) {
     board->IncreaseGlobalMult(4);
@@ -37,8 +46,7 @@ TEST_F(MergeManagerIncomeTest, ASmithysOffsetShiftsTheCurve) {
 
 TEST_F(MergeManagerIncomeTest, BoardFiguresAndTimeAway) {
     Lay({3, 3, 3, 1, 0, 0, -1});  // 100 gold a second
-    Slot(0)->incomeMult = 1.5f;
-    Slot(1)->doubleChance = 0.5f;
+    GiveRunes();
     EXPECT_EQ(board->GetGoldPerSecond(), 100.0);
     EXPECT_EQ(board->GetTotalGPS(), 100.0 + 15.0 + 15.0);
     EXPECT_EQ(board->GetEarnings(3 * 3600.0), 108000.0);
@@ -46,8 +54,7 @@ TEST_F(MergeManagerIncomeTest, BoardFiguresAndTimeAway) {
     EXPECT_EQ(board->GetEarnings(-60.0), 0.0);
     EarnElsewhere(50.0);
     Lay({3, 3, 3, 1, 0, 0, -1});
-    Slot(0)->incomeMult = 1.5f;
-    Slot(1)->doubleChance = 0.5f;
+    GiveRunes();
     EXPECT_EQ(board->GetEarnings(600.0), 9000.0);
     double start = Gold();
     board->AddHoursOfIncome(2);

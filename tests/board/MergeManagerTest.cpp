@@ -133,8 +133,8 @@ TEST_F(MergeManagerTest, AForgeRiseMergesPairsBelowItAndLiftsTheLoneOne) {
     EXPECT_EQ(Item(3), -1);
     EXPECT_EQ(Item(1), 5);
     // Empty slots preview the new forge item, greyed.
-    EXPECT_EQ(Slot(0)->animalRenderer->GetTexture("_NormalTex"), board->GetTextureAt(5));
-    EXPECT_EQ(Slot(0)->animalRenderer->GetFloat("_Active", -1.0f), 0.0f);
+    EXPECT_EQ(Slot(0)->itemRenderer->GetTexture("_NormalTex"), board->GetTextureAt(5));
+    EXPECT_EQ(Slot(0)->itemRenderer->GetFloat("_Active", -1.0f), 0.0f);
     EXPECT_EQ(board->View().displayObj->ItemIndex(), 5);
     EXPECT_EQ(board->View().displayObj->State(), TileState::Display);
 }
@@ -149,7 +149,7 @@ TEST_F(MergeManagerTest, LevelBoostChangesThePreviewAndTheSpawn) {
     Lay({});
     board->SetLevelBoost(3);
     EXPECT_EQ(board->EmptyForgeIndex(), 3);
-    EXPECT_EQ(Slot(5)->animalRenderer->GetTexture("_NormalTex"), board->GetTextureAt(3));
+    EXPECT_EQ(Slot(5)->itemRenderer->GetTexture("_NormalTex"), board->GetTextureAt(3));
     board->SetLevelBoost(100);
     EXPECT_EQ(board->EmptyForgeIndex(), board->GetMaxIndex());
     board->ResetLevelBoost();
