@@ -12,6 +12,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
@@ -30,6 +31,7 @@ GameSession::~GameSession() {
     SaveManager::onErased = nullptr;
     TearDown();
     Services::Reset();
+    Motion::SetReduced(false);
     LocalNotifications::Install(nullptr);
 }
 

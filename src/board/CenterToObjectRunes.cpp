@@ -68,8 +68,9 @@ void CenterToObject::RefreshRunes() {
             // Badges are packed: the k-th rune present shows in badge k.
             if (TreatDisplay* badge = treatDisplays[shown]) {
                 badge->GetNode()->SetActive(true);
-                badge->Replace(runes ? runes->GetBackground(rune->runeEffect) : std::string(),
-                               runes ? runes->GetTierColour(rune->runeTier) : Color::White());
+                badge->Replace(
+                    runes ? runes->GetTierSymbol(rune->runeEffect, rune->runeTier) : std::string(),
+                    runes ? runes->GetTierColour(rune->runeTier) : Color::White());
             }
             ++shown;
         }

@@ -208,6 +208,9 @@ class MergeManager : public Component,
 
     // ---- Going to the background and back (MergeManagerAway.cpp) ----
     void OnApplicationPause(bool paused) override;
+    // What a pause stores: the board and the moments the game and the smithy were left,
+    // written at once. An exported save is such a moment too.
+    void SaveMoment();
     // One frame after start or a return: offers the gold earned while away.
     Routine ReturnToGame();
     // A rewarded advert is about to show: the pause it causes is no time away.

@@ -9,13 +9,15 @@
 
 namespace yr {
 
+void MergeManager::SaveMoment() {
+    SaveLevel();
+    away_.StoreTimesLeft(selectedShop_);
+    services_.store.Save();
+}
+
 void MergeManager::OnApplicationPause(bool paused) {
     if (paused) {
-        if (gameStarted_) {
-            SaveLevel();
-            away_.StoreTimesLeft(selectedShop_);
-            services_.store.Save();
-        }
+        if (gameStarted_) SaveMoment();
         if (!away_.WaitingForAd() && hooks_.reminders) hooks_.reminders->ScheduleNotifications();
         return;
     }

@@ -13,7 +13,8 @@ class RuneBook {
     virtual ~RuneBook() = default;
     // Per cent of the effect a rune of this tier gives.
     virtual float GetMagnitude(RuneEffect effect, Tier tier) const = 0;
-    virtual std::string GetBackground(RuneEffect effect) const = 0;
+    // The effect's symbol with the tier's own shape beside its colour: "rune/haste/2".
+    virtual std::string GetTierSymbol(RuneEffect effect, Tier tier) const = 0;
     virtual Color GetTierColour(Tier tier) const = 0;
     // One more rune in the inventory; the caller saves.
     virtual void AddRune(RuneEffect effect, Tier tier) = 0;

@@ -117,8 +117,8 @@ bool SmithyRecords::LoadBoard(const std::string& id,
     return true;
 }
 
-std::int32_t SmithyRecords::Highest(const std::string& id) const {
-    return store_.GetInt(id + keys::kMax, 0);
+std::int32_t SmithyRecords::Highest(const std::string& id, std::int32_t fallback) const {
+    return store_.GetInt(id + keys::kMax, fallback);
 }
 
 std::int32_t SmithyRecords::HighestThisRound(const std::string& id, std::int32_t fallback) const {

@@ -44,7 +44,7 @@ class SmithyRecords {
                    std::int32_t highest, std::int32_t highestThisRound, double goldPerSecond);
     // False when the smithy has no stored board.
     bool LoadBoard(const std::string& id, const std::vector<CenterToObject*>& slots) const;
-    std::int32_t Highest(const std::string& id) const;
+    std::int32_t Highest(const std::string& id, std::int32_t fallback = 0) const;
     std::int32_t HighestThisRound(const std::string& id, std::int32_t fallback) const;
     void SetHighestThisRound(const std::string& id, std::int32_t value);
     // The stored gold per second of the smithy (0 for an unreadable one).

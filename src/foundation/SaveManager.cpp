@@ -1,5 +1,7 @@
 #include "foundation/SaveManager.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -90,6 +92,27 @@ bool SaveManager::EraseData() {
 
 bool SaveManager::EraseAndRestart() {
     if (!EraseData()) return false;
+    if (onErased) onErased();
+    return true;
+}
+
+std::optional<Bytes> SaveManager::CurrentFileBytes() {
+    SaveManager* store = Instance();
+    if (!store || store->erased_ || !store->TrySave("export")) return std::nullopt;
+    try {
+        store->FinishWrites();
+        if (!store->Files().Exists(store->SavePath())) return std::nullopt;
+        return store->Files().ReadFile(store->SavePath());
+    } catch (const std::exception& error) {
+        Log::Error(
+            fmt::format("Could not read {} to export it: {}", store->filename, error.what()));
+        return std::nullopt;
+    }
+}
+
+bool SaveManager::ReplaceAndRestart(const Bytes& bytes, std::string& kept) {
+    SaveManager* store = Instance();
+    if (!store || !store->Replace(bytes, kept)) return false;
     if (onErased) onErased();
     return true;
 }

@@ -71,6 +71,14 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // restart, since this store takes nothing more once erased.
     static bool EraseAndRestart();
     static inline std::function<void()> onErased;
+    // The save file's bytes with every pending change written: what an export carries.
+    // Nothing when the file cannot be written or read.
+    static std::optional<Bytes> CurrentFileBytes();
+    // Makes `bytes` (a whole save from elsewhere) the save file, keeping the file it replaces
+    // beside it as "<name>.replaced-<stamp>" (its path in `kept`), then takes no more values,
+    // as after EraseData, and asks for a new scene through `onErased`. Returns false,
+    // changing nothing, when the files cannot be written.
+    static bool ReplaceAndRestart(const Bytes& bytes, std::string& kept);
 
     // ---- Instance operations ----
     // The typed reads and writes that the static operations forward to, for the components
@@ -175,6 +183,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // SaveChanges that logs a failure instead of throwing; `context` names the caller.
     bool TrySave(const char* context);
     bool Erase();
+    bool Replace(const Bytes& bytes, std::string& kept);
+    // From now on nothing is taken in; the store holds exactly `image`.
+    void StopTakingValues(Bytes image);
 
     bool dataLoaded = false;
     TaggedEntries changes;

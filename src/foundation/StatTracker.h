@@ -22,11 +22,16 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
     static const std::vector<std::string>& DefaultIds();
     static constexpr std::string_view kKeyPrefix =
         "stat";  // claimed as foundation_keys::kStatistics
+    // Seconds of game time played, handed to the store every minute and at a pause.
+    static constexpr const char* kTimePlayed = "timePlayed";
+    static constexpr double kTimePlayedFlushSeconds = 60.0;
 
     StatTracker(Store& store, std::vector<std::string> ids)
         : allIDs(std::move(ids)), store_(store) {}
 
     void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
 
     // Adds `by` to a kept statistic and stores it; nothing for an unknown id.
     void IncrementStat(const std::string& id, double by);
@@ -35,6 +40,8 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
     // The value, or 0 for an id that is not kept.
     double GetStat(const std::string& id) const;
     bool IsKept(const std::string& id) const { return stats.count(id) > 0; }
+    // The time played up to this frame, with the seconds not yet handed to the store.
+    double TimePlayed() const;
 
     // The number in a text, or 0 when it does not parse.
     static double ParseDouble(const std::string& text);
@@ -47,10 +54,13 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
     std::map<std::string, double> stats;
 
   private:
+    Routine CountTimePlayed();
+    void FlushTimePlayed();
     double LoadValue(const std::string& id);
     void Keep(const std::string& id, double value);
 
     Store& store_;
+    double playCountedUpTo_ = 0.0;  // the game time already in "timePlayed"
 };
 
 }  // namespace yr

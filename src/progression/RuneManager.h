@@ -52,7 +52,9 @@ class RuneManager : public Component, public SceneInstance<RuneManager>, public 
     // "RARE HASTE TREAT".
     std::string GetFormattedName(RuneEffect effect, Tier tier) const;
     std::string GetSymbol(RuneEffect effect) const;
-    std::string GetBackground(RuneEffect effect) const override { return GetSymbol(effect); }
+    // The symbol with the tier's own shape beside its colour: "rune/haste/2".
+    std::string GetTierSymbol(RuneEffect effect, Tier tier) const override;
+    std::string GetBackground(RuneEffect effect) const { return GetSymbol(effect); }
     Color GetTierColour(Tier tier) const override;
 
     void Save() override;

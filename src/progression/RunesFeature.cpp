@@ -86,7 +86,7 @@ void RunesFeature::Build(BuildContext& context) {
     treats->slotMenu = menu;
     runes->slotMenu = menu;
     if (HudBar* hud = context.Find<HudBar>())
-        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats);
+        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats, Key::T);
     PlugInto(board.Hooks().runes, runes, board);
     PlugInto(board.Hooks().slotMenu, menu, board);
     if (DeleteItemScreen* deleteScreen = board.View().deleteScreen) {

@@ -30,7 +30,7 @@ void TreatWrapper::Replace(const std::string& texture, Color targetHue) {
 }
 
 void TreatWrapper::ShowRune(RuneEffect effect, Tier tier) {
-    Replace(runes_.GetSymbol(effect), runes_.GetTierColour(tier));
+    Replace(runes_.GetTierSymbol(effect, tier), runes_.GetTierColour(tier));
 }
 
 void TreatWrapper::SetAlpha(float alpha) {

@@ -42,6 +42,7 @@ void UpgradeController::Awake() {
 }
 
 void UpgradeController::Start() {
+    MarkBatchButtons();
     StartRoutine(RefreshScreen());
 }
 
@@ -168,32 +169,8 @@ void UpgradeController::Buy(Kind kind) {
     const double price = GetCost(kind, CurrentLevel(kind));
     if (currency_.currentGold >= price) {
         AudioManager::Play("Click", 1.0f);
-        switch (kind) {
-            case Kind::Forge: {
-                // At the top forge level nothing is raised, so nothing is paid.
-                if (!board_.IncreaseForgeLevel()) {
-                    SetupScreen();
-                    return;
-                }
-                break;
-            }
-            case Kind::Speed:
-                ++currentSpeedLevel;
-                break;
-            case Kind::Gem:
-                ++currentGemLevel;
-                break;
-            case Kind::Double:
-                ++currentDoubleLevel;
-                break;
-            case Kind::LevelBoost:
-                ++currentLevelBoost;
-                break;
-        }
-        ApplyLevel(kind);
-        currency_.AddCurrency(Currency::Gold, -price);
-        SaveUpgrades();
-        stats_.IncrementStat("upgrades", 1);
+        // At the top forge level nothing is raised, so nothing is paid.
+        if (RaiseOneLevel(kind)) SaveUpgrades();
     }
     SetupScreen();
 }
@@ -265,20 +242,25 @@ void UpgradeController::SetupScreen() {
     if (spawnLevelDisp) spawnLevelDisp->sprite = board_.GetTextureAt(board_.CurrentStartIndex());
     for (Kind kind : {Kind::Forge, Kind::Speed, Kind::Gem, Kind::Double, Kind::LevelBoost}) {
         const int level = CurrentLevel(kind);
-        SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind), &currency_);
+        if (batchSize_ == 1)
+            SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind), &currency_);
+        else
+            SlotOf(kind).SetupBatch(level, PlanBatch(kind, batchSize_, gold), MaxLevel(kind),
+                                    &currency_);
     }
+}
+
+void UpgradeController::MarkChoice(Button* button, bool chosen) {
+    if (!button) return;
+    button->selected = chosen;
+    if (auto* look = button->GetComponent<Image>())
+        look->color = chosen ? Color::White() : Color::FromHex(0x8E6238);
 }
 
 // The tab showing is the lit one; the other stays a plain button to press.
 void UpgradeController::MarkTab(bool standard) {
-    auto mark = [](Button* tab, bool on) {
-        if (!tab) return;
-        tab->selected = on;
-        if (auto* look = tab->GetComponent<Image>())
-            look->color = on ? Color::White() : Color::FromHex(0x8E6238);
-    };
-    mark(standardButton, standard);
-    mark(epicButton, !standard);
+    MarkChoice(standardButton, standard);
+    MarkChoice(epicButton, !standard);
 }
 
 void UpgradeController::SelectStandard() {

@@ -14,9 +14,11 @@
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/DebugManager.h"
+#include "shell/Hotkeys.h"
 #include "shell/HudBar.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
+#include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/SoundPlayer.h"
 #include "shell/WidgetFactory.h"
@@ -33,6 +35,8 @@ constexpr Vec2 kOptionsButton{510.0f, 40.0f};
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 const char* const kDefaultDiscordUrl = "https://discord.gg/yarrowen";
+constexpr int kOptionsKeyOrder = 210;
+constexpr int kMuteKeyOrder = 300;
 
 // ---- Content ----
 
@@ -217,6 +221,7 @@ void BuildOptionsButton(Scene& scene, OptionsMenu* options) {
 void ShellFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    ReduceMotionSetting::Load();
     AudioManager* audio = BuildAudio(scene, content);
     context.Provide(audio);
     context.Provide(BuildDebug(scene, content));
@@ -233,6 +238,11 @@ void ShellFeature::Build(BuildContext& context) {
     entries_.reset(entries);
     context.Provide(entries_.get());
     BuildOptionsButton(scene, options);
+    auto* hotkeys = scene.CreateNode("Hotkeys")->AddComponent<Hotkeys>();
+    context.Provide(hotkeys);
+    hotkeys->AddScreen(kOptionsKeyOrder, Key::O, KeyCap(Key::O), "Options", options);
+    hotkeys->AddAction(kMuteKeyOrder, Key::M, KeyCap(Key::M), "Sound and music on or off",
+                       [audio] { audio->ToggleMuteAll(); });
 }
 
 ShellFeature::~ShellFeature() = default;
@@ -257,6 +267,7 @@ void ShellFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&AudioManager::TempMute>("AudioManager.TempMute");
     registry.Bind<&AudioManager::IsolateSFX>("AudioManager.IsolateSFX");
     registry.Bind<&AudioManager::ReEnableSFX>("AudioManager.ReEnableSFX");
+    registry.Bind<&AudioManager::ToggleMuteAll>("AudioManager.ToggleMuteAll");
 
     // Screens by the name of their node: content opens them by name, and a name that no
     // screen has is refused once the scene is built.

@@ -18,6 +18,7 @@
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 #include "telemetry/CheatCodes.h"
+#include "telemetry/ConsentQuestion.h"
 #include "telemetry/FeedbackMenu.h"
 #include "telemetry/InGameNotifications.h"
 #include "telemetry/NotificationController.h"
@@ -147,19 +148,15 @@ void TelemetryFeature::Build(BuildContext& context) {
     telemetry_screens::BuildCheatPopup(scene, screens, codes);
     context.Provide(codes);
     UIScreen* shared = telemetry_screens::BuildSharedPopup(scene, screens, *tracker, *analytics);
+    auto* question = node->AddComponent<ConsentQuestion>(*tracker);
+    context.Provide(question);
+    telemetry_screens::BuildConsentCard(scene, question, shared);
 
     if (OptionsEntries* options = context.Find<OptionsEntries>()) {
-        Node* shareCross =
-            options->AddToggle(22, "ShareStatsToggle", "Share play statistics", [] {});
-        shareCross->SetActive(!AnalyticsManager::SharingEnabled());
-        Button* share = shareCross->Parent()->GetComponent<Button>();
-        share->RemoveAllListeners();
-        share->AddListener([shareCross, tracker] {
-            const bool on = !AnalyticsManager::SharingEnabled();
-            AnalyticsManager::SetSharingEnabled(on);
-            if (!on) tracker->ClearQueue();
-            shareCross->SetActive(!on);
-        });
+        // The switch answers the first start's question as well as changing the answer.
+        question->optionsCross = options->AddToggle(
+            22, "ShareStatsToggle", "Share play statistics",
+            [question] { question->Answer(!AnalyticsManager::SharingEnabled()); });
         options->AddButton(
             23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); }, true);
         options->AddButton(
@@ -180,6 +177,8 @@ void TelemetryFeature::Finish(BuildContext& context) {
 
 void TelemetryFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&AnalyticsTracker::ForceSend>("AnalyticsTracker.ForceSend");
+    registry.Bind<&ConsentQuestion::Share>("ConsentQuestion.Share");
+    registry.Bind<&ConsentQuestion::DoNotShare>("ConsentQuestion.DoNotShare");
     registry.Bind<&InGameNotifications::AddNotificationToBar>(
         "InGameNotifications.AddNotificationToBar");
     registry.Bind<&InGameNotifications::ClearNotification>("InGameNotifications.ClearNotification");
