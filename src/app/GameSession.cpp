@@ -13,6 +13,7 @@
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
+#include "platform/NullAudioBackend.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
@@ -47,11 +48,17 @@ void GameSession::InstallServices() {
     if (!config_.fakeClocks) {
         device_ = std::make_unique<SystemDeviceClock>();
         trusted_ = std::make_unique<SystemTrustedClock>(*prefs_);
+    } else if (config_.trustedSources) {
+        trusted_ = std::make_unique<SystemTrustedClock>(*prefs_, config_.trustedSources);
     }
     InstallClocks();
+    // Without a sound device a real run plays into nothing; tests and scripts keep a record.
     if (!audio_) {
-        recordingAudio_ = std::make_unique<RecordingAudioBackend>();
-        audio_ = recordingAudio_.get();
+        if (config_.fakeClocks)
+            standInAudio_ = std::make_unique<RecordingAudioBackend>();
+        else
+            standInAudio_ = std::make_unique<NullAudioBackend>();
+        audio_ = standInAudio_.get();
     }
     Services::SetAudio(audio_);
     if (!deviceInfo_) {
@@ -85,7 +92,7 @@ void GameSession::InstallClocks() {
     held_.reset();
     if (config_.fakeClocks) {
         Services::SetDeviceClock(fakeDevice_.get());
-        Services::SetTrustedClock(fakeTrusted_.get());
+        Services::SetTrustedClock(trusted_ ? trusted_.get() : fakeTrusted_.get());
     } else {
         Services::SetDeviceClock(device_.get());
         Services::SetTrustedClock(trusted_.get());
@@ -183,6 +190,16 @@ void GameSession::Quit() {
     scene_->Quit();
     if (trusted_) trusted_->Persist();
     prefs_->Save();
+}
+
+std::string GameSession::SaveProblem() {
+    // The scene's own store: one the game's components were handed, whether or not anything
+    // has asked for the single instance.
+    SaveManager* store = scene_ ? scene_->FindObjectOfType<SaveManager>() : nullptr;
+    if (!store || store->IsDestroyed()) return {};
+    const std::string& error = store->LastWriteError();
+    if (error.empty()) return {};
+    return "progress could not be saved to " + store->SavePath().string() + ": " + error;
 }
 
 void GameSession::TearDown() {

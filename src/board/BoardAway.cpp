@@ -6,6 +6,7 @@
 #include "board/SmithyRecords.h"
 #include "foundation/DateText.h"
 #include "foundation/Store.h"
+#include "foundation/TrustedTimeMark.h"
 #include "platform/DeviceClock.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
@@ -32,7 +33,10 @@ double BoardAway::SecondsAway() const {
     const DateTime now = Services::Device().Now();
     const DateTime left = GetDateTime(store_.GetString(board_keys::kTimeLeft, ""), now);
     double away = static_cast<double>(now.SecondsSince(left));
-    if (const std::optional<DateTime> trustedLeft = records_.LatestLeft())
+    std::optional<DateTime> trustedLeft = records_.LatestLeft();
+    if (const auto& mark = mark_.AtStart(); mark && (!trustedLeft || *mark > *trustedLeft))
+        trustedLeft = mark;
+    if (trustedLeft)
         away = std::min(away,
                         static_cast<double>(Services::Trusted().Now().SecondsSince(*trustedLeft)));
     return away;

@@ -8,6 +8,7 @@ namespace yr {
 
 class SmithyRecords;
 class Store;
+class TrustedTimeMark;
 
 // The board's time away: the moments the game was left on both clocks, how long the player
 // was away by the shorter of the two (moving the device clock forward and back again must
@@ -18,7 +19,8 @@ class BoardAway {
     // Less than this away offers nothing.
     static constexpr double kMinSecondsAway = 120.0;
 
-    BoardAway(Store& store, SmithyRecords& records) : store_(store), records_(records) {}
+    BoardAway(Store& store, SmithyRecords& records, const TrustedTimeMark& mark)
+        : store_(store), records_(records), mark_(mark) {}
 
     // The game goes to the background from smithy `id`: the device's time for the away
     // screen, the trusted time for the smithy's catch-up.
@@ -30,7 +32,9 @@ class BoardAway {
     // for another smithy without its own time (no catch-up there).
     std::optional<DateTime> CatchUpFrom(const std::string& id, bool firstSmithy,
                                         const DateTime& now) const;
-    // The seconds since the stored pause, the shorter of the two clocks' measures.
+    // The seconds since the stored pause, the shorter of the two clocks' measures. The trusted
+    // one counts from the latest time a smithy was left, or from the last save of the game
+    // before this start when it was killed while played.
     double SecondsAway() const;
 
     void NoteAdvertShown() { waitingForAd_ = true; }
@@ -44,6 +48,7 @@ class BoardAway {
   private:
     Store& store_;
     SmithyRecords& records_;
+    const TrustedTimeMark& mark_;
     bool waitingForAd_ = false;
     double lastSecondsAway_ = 0.0;
 };

@@ -20,6 +20,7 @@
 #include "foundation/Layout.h"
 #include "foundation/StatTracker.h"
 #include "foundation/Store.h"
+#include "foundation/TrustedTimeMark.h"
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
 #include "platform/BuildContext.h"
@@ -277,7 +278,8 @@ void BoardFeature::Build(BuildContext& context) {
 
     Node* node = scene.CreateNode("MergeManager");
     BoardServices services{context.Get<Store>(), context.Get<CurrencyController>(),
-                           context.Get<StatTracker>(), context.Get<Analytics>()};
+                           context.Get<StatTracker>(), context.Get<Analytics>(),
+                           context.Get<TrustedTimeMark>()};
     auto* manager = node->AddComponent<MergeManager>(services, catalogue, settings.maxSpawnTime,
                                                      settings.spawnTime);
 

@@ -6,6 +6,7 @@ class Analytics;
 class CurrencyController;
 class StatTracker;
 class Store;
+class TrustedTimeMark;
 
 // The services of the foundation the board is handed when it is built.
 struct BoardServices {
@@ -13,6 +14,7 @@ struct BoardServices {
     CurrencyController& currency;
     StatTracker& stats;
     Analytics& analytics;
+    const TrustedTimeMark& trustedMark;
 };
 
 }  // namespace yr

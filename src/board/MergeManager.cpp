@@ -39,7 +39,7 @@ MergeManager::MergeManager(BoardServices services, const SmithyCatalogue& catalo
       spawner_(view_.slots, maxSpawnTime, spawnTime),
       income_(services.store, services.currency, view_),
       records_(services.store, catalogue_.smithies),
-      away_(services.store, records_) {}
+      away_(services.store, records_, services.trustedMark) {}
 
 void MergeManager::RedrawCounters() {
     services_.currency.AddCurrency(Currency::Gold, 0);
@@ -48,6 +48,7 @@ void MergeManager::RedrawCounters() {
 
 void MergeManager::Awake() {
     RegisterInstance(this);
+    services_.store.JoinHandOver(this, StoreHandOver::Turn::Next);
     services_.currency.scientificOption = [this] { return options_.useScientific; };
     BuildColourDictionaries();
     SetupPopoffs();
@@ -76,6 +77,10 @@ void MergeManager::Start() {
     if (!spawner_.Paused()) StartRoutine(ReturnToGame());
     StartRoutine(UpdateEverySecond());
     gameStarted_ = true;
+}
+
+void MergeManager::OnDestroy() {
+    services_.store.LeaveHandOver(this);
 }
 
 void MergeManager::StartAppEvents() {

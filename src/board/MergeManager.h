@@ -21,6 +21,7 @@
 #include "foundation/DateText.h"
 #include "foundation/INotify.h"
 #include "foundation/ITracked.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
@@ -45,7 +46,8 @@ class MergeManager : public Component,
                      public ITracked,
                      public INotify,
                      public SlotLocator,
-                     public ItemPairSource {
+                     public ItemPairSource,
+                     public StoreHandOver {
   public:
     MergeManager(BoardServices services, const SmithyCatalogue& catalogue, float maxSpawnTime,
                  float spawnTime);
@@ -62,6 +64,9 @@ class MergeManager : public Component,
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    // The board and its records as they stand, before every write of the store.
+    void HandOverToStore() override;
 
     // ---- Catalogue (current smithy's item line) ----
     const std::vector<ItemData>& allItems() const;
@@ -183,6 +188,7 @@ class MergeManager : public Component,
     double GetCostToUnlock(int index) const;
     void UnlockShop(int index) { records_.Unlock(index); }
     void ResetShop();
+    // Hands over the board and its records and writes the store.
     void SaveLevel();
     bool LoadLevel();
     // The board string: "-1" or the item index per slot, joined by "#".
@@ -242,6 +248,8 @@ class MergeManager : public Component,
     void CountMerge();
     void FinishMoveOrSwap();
     void ShowIncomeOfTheSecond();
+    // Notes the board and records the current smithy runs on as those the store holds.
+    void NoteBoard();
 
     BoardServices services_;
     SmithyCatalogue catalogue_;

@@ -3,6 +3,7 @@
 
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "foundation/Store.h"
 
 namespace yr {
 
@@ -11,7 +12,17 @@ std::string MergeManager::GetSaveData() const {
 }
 
 void MergeManager::SaveLevel() {
-    records_.SaveBoard(selectedShop_, view_.slots, highestReached_, highestThisRound_,
+    HandOverToStore();
+    services_.store.Save();
+}
+
+void MergeManager::HandOverToStore() {
+    records_.HandBoard(selectedShop_, view_.slots, highestReached_, highestThisRound_,
+                       GetTotalGPS());
+}
+
+void MergeManager::NoteBoard() {
+    records_.NoteBoard(selectedShop_, view_.slots, highestReached_, highestThisRound_,
                        GetTotalGPS());
 }
 

@@ -37,7 +37,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     popoffs_.clear();  // they belong to the smithy left
     records_.SetLastShop(index);
     if (view_.backgroundImage) view_.backgroundImage->sprite = smithy.backgroundImage;
-    Log::Info(selectedShop_);
+    Log::Debug(selectedShop_);
     income_.SetIncomeStart(smithy.incomeStartIndex);
     mergeCancelled_ = true;
     if (hooks_.upgrades) hooks_.upgrades->Setup(smithy.upgradeCostStart, smithy.upgradeCostExpMult);
@@ -67,6 +67,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     }
     CheckForAppendix();
     spawner_.RefreshSpawnRate();
+    NoteBoard();
 }
 
 void MergeManager::Transition(int to) {

@@ -5,7 +5,7 @@
 #include "board/MergeManager.h"
 #include "board/SaveSummary.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "foundation/TextTemplate.h"
 #include "platform/Clipboard.h"
 #include "platform/Label.h"
@@ -46,7 +46,7 @@ void SaveTextMenu::Say(const std::string& text, bool problem) {
 std::string SaveTextMenu::ExportLine() {
     // The board and the moments it was left, as a pause would store them.
     if (board_) board_->SaveMoment();
-    const std::optional<Bytes> bytes = SaveManager::CurrentFileBytes();
+    const std::optional<Bytes> bytes = store_.CurrentFileBytes();
     if (!bytes || TaggedCodec::Decode(*bytes).entries.Empty()) {
         Say(texts.nothingToExport, true);
         return {};
@@ -141,7 +141,7 @@ void SaveTextMenu::ConfirmImport() {
     if (pending_.empty()) return;
     AudioManager::Play("Click", 1.0f);
     std::string kept;
-    if (!SaveManager::ReplaceAndRestart(pending_, kept)) {
+    if (!store_.ReplaceAndRestart(pending_, kept)) {
         if (confirm) confirm->Close();
         Say(texts.replaceFailed, true);
         return;

@@ -13,6 +13,7 @@ namespace yr {
 class CurrencyController;
 class Label;
 class MergeManager;
+class Store;
 
 // The options' "Save as text": the save as one line to copy to the clipboard or keep in a
 // file, and a line from elsewhere read back, which replaces the game only after the player
@@ -23,8 +24,8 @@ class SaveTextMenu : public UIScreen, public SceneInstance<SaveTextMenu> {
     static constexpr const char* kFileName = "yarrowen-save.txt";
 
     // The board (none in a scene without one) stores its moments before a line is made.
-    SaveTextMenu(const CurrencyController& currency, MergeManager* board)
-        : currency_(currency), board_(board) {}
+    SaveTextMenu(Store& store, const CurrencyController& currency, MergeManager* board)
+        : store_(store), currency_(currency), board_(board) {}
 
     void Awake() override { RegisterInstance(this); }
     void Open() override;
@@ -51,6 +52,7 @@ class SaveTextMenu : public UIScreen, public SceneInstance<SaveTextMenu> {
     const std::string& Refusal(SaveText::Problem problem) const;
     std::string Amount(double value) const;
 
+    Store& store_;
     const CurrencyController& currency_;
     MergeManager* board_;
     Bytes pending_;

@@ -88,14 +88,29 @@ std::string SmithyRecords::BoardText(const std::vector<CenterToObject*>& slots) 
     return packed::Join(entries, '#');
 }
 
-void SmithyRecords::SaveBoard(const std::string& id, const std::vector<CenterToObject*>& slots,
+SmithyRecords::Values SmithyRecords::BoardValues(const std::string& id,
+                                                 const std::vector<CenterToObject*>& slots,
+                                                 std::int32_t highest,
+                                                 std::int32_t highestThisRound,
+                                                 double goldPerSecond) {
+    return {{id + keys::kMax, highest},
+            {id + keys::kBoard, BoardText(slots)},
+            {id + keys::kHighestThisRound, highestThisRound},
+            {id + keys::kGps, goldPerSecond}};
+}
+
+void SmithyRecords::HandBoard(const std::string& id, const std::vector<CenterToObject*>& slots,
                               std::int32_t highest, std::int32_t highestThisRound,
                               double goldPerSecond) {
-    store_.SetInt(id + keys::kMax, highest);
-    store_.SetString(id + keys::kBoard, BoardText(slots));
-    store_.SetInt(id + keys::kHighestThisRound, highestThisRound);
-    store_.SetDouble(id + keys::kGps, goldPerSecond);
-    store_.Save();
+    for (auto& [key, value] : BoardValues(id, slots, highest, highestThisRound, goldPerSecond))
+        boardHandedOver_.Hand(key, std::move(value));
+}
+
+void SmithyRecords::NoteBoard(const std::string& id, const std::vector<CenterToObject*>& slots,
+                              std::int32_t highest, std::int32_t highestThisRound,
+                              double goldPerSecond) {
+    for (auto& [key, value] : BoardValues(id, slots, highest, highestThisRound, goldPerSecond))
+        boardHandedOver_.Note(key, std::move(value));
 }
 
 bool SmithyRecords::LoadBoard(const std::string& id,

@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Rune.h"
+#include "foundation/HandedOverValues.h"
 #include "platform/DateTime.h"
 
 namespace yr {
@@ -20,7 +22,7 @@ struct Smithy;
 class SmithyRecords {
   public:
     SmithyRecords(Store& store, const std::vector<Smithy>& smithies)
-        : store_(store), smithies_(smithies) {}
+        : store_(store), smithies_(smithies), boardHandedOver_(store) {}
 
     // ---- Unlocking ----
     bool IsUnlocked(int index) const;
@@ -39,8 +41,13 @@ class SmithyRecords {
     void SetLastShop(int index);
 
     // ---- The board of a smithy ----
-    // Its board text, highest items and gold per second, then the store is written.
-    void SaveBoard(const std::string& id, const std::vector<CenterToObject*>& slots,
+    // Its board text, highest items and gold per second, handed to the store where they differ
+    // from those last handed over: an unchanged board is not written again, so a stored board
+    // of the wrong kind stays as stored while the board runs empty.
+    void HandBoard(const std::string& id, const std::vector<CenterToObject*>& slots,
+                   std::int32_t highest, std::int32_t highestThisRound, double goldPerSecond);
+    // The same, taken as what the store holds (the smithy was just entered).
+    void NoteBoard(const std::string& id, const std::vector<CenterToObject*>& slots,
                    std::int32_t highest, std::int32_t highestThisRound, double goldPerSecond);
     // False when the smithy has no stored board.
     bool LoadBoard(const std::string& id, const std::vector<CenterToObject*>& slots) const;
@@ -72,8 +79,14 @@ class SmithyRecords {
     void ResetAll(RuneBook* runes);
 
   private:
+    using Values = std::vector<std::pair<std::string, TaggedValue>>;
+    static Values BoardValues(const std::string& id, const std::vector<CenterToObject*>& slots,
+                              std::int32_t highest, std::int32_t highestThisRound,
+                              double goldPerSecond);
+
     Store& store_;
     const std::vector<Smithy>& smithies_;
+    HandedOverValues boardHandedOver_;
 };
 
 }  // namespace yr

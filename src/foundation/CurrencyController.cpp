@@ -15,7 +15,17 @@ const std::string kRecordKey(CurrencyMath::kRecordKey);
 
 void CurrencyController::Awake() {
     RegisterInstance(this);
+    store_.JoinHandOver(this, StoreHandOver::Turn::First);
     LoadCurrentCurrency();
+}
+
+void CurrencyController::OnDestroy() {
+    store_.LeaveHandOver(this);
+}
+
+void CurrencyController::HandOverToStore() {
+    CatchUp();
+    HandOverRecord();
 }
 
 void CurrencyController::Update() {
@@ -100,10 +110,8 @@ void CurrencyController::ResetCurrency() {
 }
 
 void CurrencyController::SaveCurrentCurrency() {
-    CatchUp();
-    changedSinceHandOver_ = false;
-    handedOver_ = GetSaveData();
-    store_.SetString(kRecordKey, handedOver_);
+    // An unchanged record is not written again: one of the wrong kind stays as stored.
+    HandOverToStore();
     store_.Save();
 }
 

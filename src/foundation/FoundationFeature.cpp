@@ -9,6 +9,7 @@
 #include "foundation/Layout.h"
 #include "foundation/StatTracker.h"
 #include "foundation/Store.h"
+#include "foundation/TrustedTimeMark.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -65,6 +66,8 @@ void FoundationFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
     Store& store = context.Get<Store>();
+    // First: the trusted clock takes the save's mark before anything reads it.
+    context.Provide(scene.CreateNode("TrustedTimeMark")->AddComponent<TrustedTimeMark>(store));
     Node* statsNode = scene.CreateNode("StatTracker");
     auto* stats = statsNode->AddComponent<StatTracker>(store, StatIds(content));
     context.Provide(stats);
@@ -88,7 +91,8 @@ void FoundationFeature::Build(BuildContext& context) {
 }
 
 std::vector<std::string> FoundationFeature::StoreKeys() const {
-    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics};
+    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics,
+            foundation_keys::kTrustedMark};
 }
 
 void FoundationFeature::RegisterActions(ActionRegistry& registry) {

@@ -7,10 +7,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/SaveManagerCastError.h"
 #include "foundation/SaveManagerWriter.h"
 #include "foundation/Store.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Bytes.h"
 #include "platform/FileSystem.h"
 #include "platform/Routine.h"
@@ -134,6 +136,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     std::filesystem::path BackupPath(int index) const;
 
     bool DataLoaded() const { return dataLoaded; }
+    // Why the last write of the save file failed; empty once a write went through (or before
+    // any was needed). Its changes are still pending then, and lost if the game ends.
+    const std::string& LastWriteError() const { return lastWriteError_; }
     bool WritesHeld() const { return holds_ > 0; }
     bool Erased() const { return erased_; }
     bool SaveQueued() const { return saveQueued; }
@@ -178,6 +183,20 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // The bytes of the save file with `changes` written over it.
     Bytes NextImage();
     bool HasSomethingToWrite() const { return !changes.Empty() || imageUnwritten_; }
+    // Asks every holder for what it holds back, in turn order; a store whose scene is being
+    // torn down asks no one (the holders may be gone).
+    void CollectHandOvers();
+    // A holder of changes joins through its Store (JoinHandOver) and is asked before writes.
+    void AddHandOver(StoreHandOver* holder, StoreHandOver::Turn turn);
+    // The whole-file operations the Store offers (and the static ones forward to).
+    void Hold();
+    void Release();
+    bool EraseThenRestart();
+    std::optional<Bytes> ExportBytes();
+    bool ReplaceThenRestart(const Bytes& bytes, std::string& kept);
+    void RemoveHandOver(StoreHandOver* holder);
+    // After a write: a save that was missing is now the store's own, loaded as it stands.
+    void TakeWrittenSave();
     // Makes the preference deletions of written migrations permanent.
     void SavePrefsAfterMigration();
     // SaveChanges that logs a failure instead of throwing; `context` names the caller.
@@ -195,6 +214,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool autosaveStarted_ = false;
     bool backupTaken_ = false;
     bool missingReported_ = false;  // a missing save is said once, not at every lookup
+    // No save file was found and this store has written none yet: with the folder locked to
+    // this game nothing else makes one, so lookups do not look for it again.
+    bool saveMissing_ = false;
     // What the save file holds (or is being made to hold by the writer); empty when unknown.
     std::shared_ptr<const Bytes> image_;
     // The image is not yet on disk (entries salvaged from a damaged file).
@@ -208,7 +230,14 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     int holds_ = 0;        // HoldWrites not yet released
     bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
+    std::string lastWriteError_;
     std::set<std::string> wrongKindsReported_;
+    struct HandOver {
+        StoreHandOver::Turn turn;
+        StoreHandOver* holder;
+    };
+    std::vector<HandOver> handOvers_;  // by turn, then in the order joined
+    bool collecting_ = false;          // a holder that saves while handing over is not asked again
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;
     Store store_{*this};

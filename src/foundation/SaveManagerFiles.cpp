@@ -33,7 +33,10 @@ bool SaveManager::LoadData(const std::string& file) {
     Bytes bytes;
     try {
         if (!Files().Exists(path)) {
-            if (ours) image_ = std::make_shared<const Bytes>();
+            if (ours) {
+                image_ = std::make_shared<const Bytes>();
+                saveMissing_ = true;
+            }
             // A save first made in this start is not backed up when it is loaded later on.
             backupTaken_ = true;
             if (!ours || !missingReported_) Log::Info("Failed to load " + file);

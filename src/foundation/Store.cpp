@@ -76,4 +76,36 @@ bool Store::Save() {
     return manager_.TrySave("Save");
 }
 
+bool Store::HasPendingChanges() const {
+    return !manager_.Changes().Empty();
+}
+
+void Store::JoinHandOver(StoreHandOver* holder, StoreHandOver::Turn turn) {
+    manager_.AddHandOver(holder, turn);
+}
+
+void Store::LeaveHandOver(StoreHandOver* holder) {
+    manager_.RemoveHandOver(holder);
+}
+
+void Store::HoldWrites() {
+    manager_.Hold();
+}
+
+void Store::ReleaseWrites() {
+    manager_.Release();
+}
+
+bool Store::EraseAndRestart() {
+    return manager_.EraseThenRestart();
+}
+
+std::optional<Bytes> Store::CurrentFileBytes() {
+    return manager_.ExportBytes();
+}
+
+bool Store::ReplaceAndRestart(const Bytes& bytes, std::string& kept) {
+    return manager_.ReplaceThenRestart(bytes, kept);
+}
+
 }  // namespace yr

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "foundation/StoreClaims.h"
+#include "foundation/StoreHandOver.h"
+#include "platform/Bytes.h"
 
 namespace yr {
 
@@ -36,6 +38,20 @@ class Store {
     bool HasKey(const std::string& key);
     // Writes the pending changes now; false (logged, kept for the next try) when it cannot.
     bool Save();
+    // ---- The whole file (as SaveManager's static operations of the same names) ----
+    void HoldWrites();
+    void ReleaseWrites();
+    bool EraseAndRestart();
+    std::optional<Bytes> CurrentFileBytes();
+    bool ReplaceAndRestart(const Bytes& bytes, std::string& kept);
+
+    // Whether anything is waiting to be written.
+    bool HasPendingChanges() const;
+
+    // A component holding changes back joins in Awake and leaves in OnDestroy: the store asks
+    // it for them before every write.
+    void JoinHandOver(StoreHandOver* holder, StoreHandOver::Turn turn);
+    void LeaveHandOver(StoreHandOver* holder);
 
     // The keys the subsystems claim; until set (a store outside the game), every key is
     // taken without a word.

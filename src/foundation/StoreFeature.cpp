@@ -30,8 +30,10 @@ void StoreFeature::RegisterActions(ActionRegistry& registry) {
                 Log::Error(std::string("Could not write a backup: ") + error.what());
             }
         });
-    registry.Register("SaveManager.EraseData", {},
-                      [](const std::vector<ActionArg>&) { SaveManager::EraseAndRestart(); });
+    registry.Register<SaveManager>("SaveManager.EraseData", {},
+                                   [](SaveManager& store, const std::vector<ActionArg>&) {
+                                       store.GetStore().EraseAndRestart();
+                                   });
 }
 
 }  // namespace yr

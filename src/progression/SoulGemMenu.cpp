@@ -6,8 +6,8 @@
 #include "board/MergeManager.h"
 #include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
@@ -25,10 +25,13 @@ constexpr double kHoldSeconds = 3.0;
 
 // Holds the store's writes for its lifetime, also when a reset step throws.
 struct WriteHold {
-    WriteHold() { SaveManager::HoldWrites(); }
-    ~WriteHold() { SaveManager::ReleaseWrites(); }
+    explicit WriteHold(Store& store) : store_(store) { store_.HoldWrites(); }
+    ~WriteHold() { store_.ReleaseWrites(); }
     WriteHold(const WriteHold&) = delete;
     WriteHold& operator=(const WriteHold&) = delete;
+
+  private:
+    Store& store_;
 };
 
 }  // namespace
@@ -107,7 +110,7 @@ Routine SoulGemMenu::ResetRoutine() {
 }
 
 void SoulGemMenu::ResetEverything() {
-    const WriteHold hold;
+    const WriteHold hold(parts_.store);
     parts_.currency.ResetCurrency();
     parts_.board.ResetShop();
     parts_.upgrades.ResetUpgrades();

@@ -5,6 +5,8 @@
 
 namespace yr {
 
+class Store;
+
 class Analytics;
 class AudioManager;
 class Button;
@@ -24,6 +26,7 @@ struct PrestigeParts {
     AudioManager& audio;
     Analytics& analytics;
     StatTracker& stats;
+    Store& store;
 };
 
 // The prestige screen: shows the hearts (soul gems) held and those a reset would give, asks

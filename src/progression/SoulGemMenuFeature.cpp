@@ -4,6 +4,7 @@
 #include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -27,9 +28,13 @@ void SoulGemMenuFeature::ReadContent(const Content& content) {
 void SoulGemMenuFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     MergeManager& board = context.Get<MergeManager>();
-    const PrestigeParts parts{context.Get<CurrencyController>(), board,
-                              context.Get<UpgradeController>(),  context.Get<AudioManager>(),
-                              context.Get<Analytics>(),          context.Get<StatTracker>()};
+    const PrestigeParts parts{context.Get<CurrencyController>(),
+                              board,
+                              context.Get<UpgradeController>(),
+                              context.Get<AudioManager>(),
+                              context.Get<Analytics>(),
+                              context.Get<StatTracker>(),
+                              context.Get<Store>()};
     SoulGemMenu* menu =
         BuildSoulGemMenu(scene, context.Get<ScreenStack>().Root(), requirement_, parts);
     context.Provide(menu);

@@ -1,7 +1,7 @@
 #include "shell/OptionsMenu.h"
 
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -45,7 +45,7 @@ void OptionsMenu::ToggleNotifications() {
     PreferenceStore& prefs = Services::Prefs();
     int value = prefs.GetInt(kNotificationsEnabledPref, 2) <= 0 ? 1 : 0;
     prefs.SetInt(kNotificationsEnabledPref, value);
-    Log::Info(value != 0 ? "True" : "False");
+    Log::Debug(value != 0 ? "True" : "False");
     prefs.Save();
     Show(notificationsDisable, value == 0);
 }
@@ -80,7 +80,7 @@ void OptionsMenu::AskEraseProgress() {
 
 void OptionsMenu::ConfirmEraseProgress() {
     AudioManager::Play("Click", 1.0f);
-    if (!SaveManager::EraseAndRestart()) {
+    if (!store_.EraseAndRestart()) {
         Log::Error("Erasing the progress failed; the save is left as it was");
         return;
     }

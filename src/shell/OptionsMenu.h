@@ -10,13 +10,14 @@ namespace yr {
 class AudioManager;
 class CurrencyController;
 class Node;
+class Store;
 
 // The options screen: music, sound and reminder switches, the one-time Discord reward of
 // 5 gems, the credits, and erasing all progress behind a confirmation.
 class OptionsMenu : public UIScreen {
   public:
-    OptionsMenu(AudioManager& audio, CurrencyController& currency)
-        : audio_(audio), currency_(currency) {}
+    OptionsMenu(AudioManager& audio, CurrencyController& currency, Store& store)
+        : audio_(audio), currency_(currency), store_(store) {}
 
     static constexpr int kDiscordGems = 5;
     static constexpr double kDiscordMarkerSeconds = 5.0;
@@ -54,6 +55,7 @@ class OptionsMenu : public UIScreen {
 
     AudioManager& audio_;
     CurrencyController& currency_;
+    Store& store_;
 };
 
 }  // namespace yr

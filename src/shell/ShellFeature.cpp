@@ -4,6 +4,7 @@
 
 #include "foundation/CurrencyController.h"
 #include "foundation/Layout.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
 #include "platform/BuildContext.h"
@@ -176,15 +177,16 @@ UIScreen* BuildEraseConfirm(Scene& scene, Node* screens, OptionsMenu* options) {
 }
 
 // The options screen; its rows are entries, so that other features can add theirs.
+// The entries are owned from the start: a content error further on must not lose them.
 OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
-                          OptionsEntries*& entries, AudioManager& audio,
-                          CurrencyController& currency) {
+                          std::unique_ptr<OptionsEntries>& entries, AudioManager& audio,
+                          CurrencyController& currency, Store& store) {
     ContentReader r(FileOrEmpty(content, "options"), "options.json", "options");
     Node* panel = nullptr;
     auto* options = MakeScreen<OptionsMenu>(scene, screens, "OptionsMenu", layout::kPanelSize,
-                                            panel, audio, currency);
+                                            panel, audio, currency, store);
     options->discordUrl = r.Text("discordUrl", kDefaultDiscordUrl);
-    entries = new OptionsEntries(scene, panel);
+    entries = std::make_unique<OptionsEntries>(scene, panel);
     MakeText(scene, "OptionsTitle", panel, {0.0f, -300.0f}, {400.0f, 60.0f}, "Options", 38.0f);
     options->musicDisable = entries->AddToggle(
         10, "MusicToggle", "Music", [options] { options->ToggleMusic(); }, true);
@@ -231,11 +233,9 @@ void ShellFeature::Build(BuildContext& context) {
     screens->z = kScreensZ;
     screens_ = std::make_unique<ScreenStack>(screens);
     context.Provide(screens_.get());
-    OptionsEntries* entries = nullptr;
-    OptionsMenu* options =
-        BuildOptions(scene, screens, content, entries, *audio, context.Get<CurrencyController>());
+    OptionsMenu* options = BuildOptions(scene, screens, content, entries_, *audio,
+                                        context.Get<CurrencyController>(), context.Get<Store>());
     context.Provide(options);
-    entries_.reset(entries);
     context.Provide(entries_.get());
     BuildOptionsButton(scene, options);
     auto* hotkeys = scene.CreateNode("Hotkeys")->AddComponent<Hotkeys>();

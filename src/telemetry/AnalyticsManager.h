@@ -9,6 +9,8 @@
 
 namespace yr {
 
+class Store;
+
 // Sends the game's analytics events to the app-events service, after every tracked object of
 // the scene has added its parameters. Nothing leaves while the player has sharing switched off.
 class AnalyticsManager : public Component,
@@ -16,6 +18,9 @@ class AnalyticsManager : public Component,
                          public AnalyticsSink {
   public:
     static constexpr size_t kRecentEvents = 5;
+
+    // The store tells a save from before the consent question.
+    explicit AnalyticsManager(Store& store) : store_(store) {}
 
     void Awake() override;
     void Start() override;
@@ -31,7 +36,7 @@ class AnalyticsManager : public Component,
     static void SetSharingEnabled(bool on);
     // At a start without an answer stored: a save from before the question keeps the setting
     // it played with (sharing, the old default); a first start waits for the answer.
-    static void KeepOlderSettingOrAsk();
+    void KeepOlderSettingOrAsk();
 
     static const char* EventName(AnalyticsEvent event);
     // The last events sent, as they went out ("WatchAd {"AdType":"claim10"}"), oldest first.
@@ -42,6 +47,7 @@ class AnalyticsManager : public Component,
 
   private:
     void Send(AnalyticsEvent event, AnalyticsParameters& parameters);
+    Store& store_;
     std::deque<std::string> recent_;
 };
 

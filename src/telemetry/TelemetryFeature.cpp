@@ -112,7 +112,7 @@ void TelemetryFeature::Build(BuildContext& context) {
     CurrencyController& currency = context.Get<CurrencyController>();
     Store& store = context.Get<Store>();
     Node* node = scene.CreateNode("Telemetry");
-    auto* analytics = node->AddComponent<AnalyticsManager>();
+    auto* analytics = node->AddComponent<AnalyticsManager>(store);
     context.Get<Analytics>().Plug(analytics);
     context.Provide(analytics);
     auto* tracker =

@@ -34,11 +34,16 @@ struct PatchedContents {
 }  // namespace
 
 std::string PatchedTestContent(const std::string& file, const std::string& keys) {
+    return PatchedContent(YARROWEN_TEST_CONTENT_DIR, file, keys);
+}
+
+std::string PatchedContent(const std::string& base, const std::string& file,
+                           const std::string& keys) {
     static PatchedContents made;
-    const std::string key = file + "\n" + keys;
+    const std::string key = base + "\n" + file + "\n" + keys;
     if (auto it = made.dirs.find(key); it != made.dirs.end()) return it->second;
     const std::string dir = MakeTempDir("yarrowen-content");
-    std::filesystem::copy(YARROWEN_TEST_CONTENT_DIR, dir);
+    std::filesystem::copy(base, dir);
     const std::string path = dir + "/" + file + ".json";
     nlohmann::json doc = nlohmann::json::object();
     if (std::ifstream in(path); in) doc = nlohmann::json::parse(in);
@@ -50,7 +55,11 @@ std::string PatchedTestContent(const std::string& file, const std::string& keys)
 }
 
 std::string HeldSpawnContent() {
-    return PatchedTestContent("board", R"({"maxSpawnTime": 1000000, "spawnTime": 1000000})");
+    return HeldSpawnContent(YARROWEN_TEST_CONTENT_DIR);
+}
+
+std::string HeldSpawnContent(const std::string& base) {
+    return PatchedContent(base, "board", R"({"maxSpawnTime": 1000000, "spawnTime": 1000000})");
 }
 
 GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
