@@ -11,6 +11,7 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/Store.h"
 #include "platform/Label.h"
+#include "platform/Saturating.h"
 
 namespace yr {
 
@@ -57,16 +58,16 @@ void BoardIncome::AddHoursOfIncome(int hours) {
 
 void BoardIncome::IncreaseGlobalMult(int by) {
     // The first purchase replaces the factor 1 rather than adding to it.
-    if (globalIncomeMultiplier_ == 1)
-        globalIncomeMultiplier_ = by;
-    else
-        globalIncomeMultiplier_ += by;
+    const std::int32_t raised =
+        globalIncomeMultiplier_ == 1 ? by : saturating::Add(globalIncomeMultiplier_, by);
+    globalIncomeMultiplier_ = std::clamp(raised, kMinGlobalMult, kMaxGlobalMult);
     ShowGlobalMultiplier(" ");
     store_.SetInt(board_keys::kGlobalMult, globalIncomeMultiplier_);
 }
 
 void BoardIncome::IncreaseOfflineTime(int by) {
-    offlineMaxTime_ += by;
+    offlineMaxTime_ =
+        std::clamp(saturating::Add(offlineMaxTime_, by), kMinOfflineHours, kMaxOfflineHours);
     ShowOfflineTime();
     store_.SetInt(board_keys::kOfflineMax, offlineMaxTime_);
 }
@@ -76,9 +77,14 @@ void BoardIncome::SetIncomeMultiplier(float value) {
 }
 
 void BoardIncome::LoadMods() {
-    globalIncomeMultiplier_ = std::max(store_.GetInt(board_keys::kGlobalMult, 1), 1);
+    // Under the floor is raised quietly, as always; over the top is a save's tampering.
+    globalIncomeMultiplier_ = std::max(
+        store_.GetIntWithin(board_keys::kGlobalMult, 1, {saturating::kMin, kMaxGlobalMult}),
+        kMinGlobalMult);
     ShowGlobalMultiplier("  ");
-    offlineMaxTime_ = std::max(store_.GetInt(board_keys::kOfflineMax, 4), 4);
+    offlineMaxTime_ = std::max(
+        store_.GetIntWithin(board_keys::kOfflineMax, 4, {saturating::kMin, kMaxOfflineHours}),
+        kMinOfflineHours);
     ShowOfflineTime();
 }
 

@@ -17,6 +17,13 @@ struct Smithy;
 // slots paid in the current second.
 class BoardIncome {
   public:
+    // What the bought permanent upgrades may reach: far beyond any play, and small enough that
+    // income and the cap in seconds (hours × 3600) stay exact.
+    static constexpr std::int32_t kMinGlobalMult = 1;
+    static constexpr std::int32_t kMaxGlobalMult = 1'000'000;
+    static constexpr std::int32_t kMinOfflineHours = 4;
+    static constexpr std::int32_t kMaxOfflineHours = 100'000;
+
     BoardIncome(Store& store, CurrencyController& currency, const BoardView& view)
         : store_(store), currency_(currency), view_(view) {}
 

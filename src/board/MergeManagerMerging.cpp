@@ -82,9 +82,12 @@ void MergeManager::FinishMoveOrSwap() {
 void MergeManager::CountMerge() {
     StatTracker& stats = services_.stats;
     stats.IncrementStat("merges", 1);
-    auto merges = static_cast<long long>(stats.GetStat("merges"));
+    const double merges = stats.GetStat("merges");
     // Every fiftieth merge puts a gem in the vault (a statistic that is not kept reads 0).
-    if (merges > 0 && merges % kMergesPerVaultGem == 0 && hooks_.gems)
+    // Past 2^53 one more merge no longer changes the count, so it no longer pays either.
+    constexpr double kExactCounts = 9007199254740992.0;
+    if (merges > 0 && merges < kExactCounts && std::fmod(merges, kMergesPerVaultGem) == 0 &&
+        hooks_.gems)
         hooks_.gems->AddGemsToVault(1);
 }
 

@@ -6,6 +6,7 @@
 #include "board/CenterToObject.h"
 #include "board/RuneBook.h"
 #include "board/Smithy.h"
+#include "board/SmithyCatalogue.h"
 #include "foundation/DateText.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/PackedText.h"
@@ -50,7 +51,7 @@ bool SmithyRecords::IsUnlockable(int index) const {
     if (smithy.shopReqToUnlock < 0 || smithy.shopReqToUnlock >= static_cast<int>(smithies_.size()))
         return false;
     const std::string& gate = smithies_[smithy.shopReqToUnlock].id;
-    return store_.GetInt(gate + keys::kHighestThisRound, 0) >= smithy.minUnlockReq;
+    return HighestThisRound(gate, 0) >= smithy.minUnlockReq;
 }
 
 void SmithyRecords::Unlock(int index) {
@@ -133,11 +134,16 @@ bool SmithyRecords::LoadBoard(const std::string& id,
 }
 
 std::int32_t SmithyRecords::Highest(const std::string& id, std::int32_t fallback) const {
-    return store_.GetInt(id + keys::kMax, fallback);
+    return StoredBest(id + keys::kMax, fallback);
 }
 
 std::int32_t SmithyRecords::HighestThisRound(const std::string& id, std::int32_t fallback) const {
-    return store_.GetInt(id + keys::kHighestThisRound, fallback);
+    return StoredBest(id + keys::kHighestThisRound, fallback);
+}
+
+std::int32_t SmithyRecords::StoredBest(const std::string& key, std::int32_t fallback) const {
+    if (!store_.HasKey(key)) return fallback;
+    return store_.GetIntWithin(key, fallback, {0, SmithyCatalogue::kMaxLineItems - 1});
 }
 
 void SmithyRecords::SetHighestThisRound(const std::string& id, std::int32_t value) {

@@ -51,6 +51,9 @@ class SmithyRecords {
                    std::int32_t highest, std::int32_t highestThisRound, double goldPerSecond);
     // False when the smithy has no stored board.
     bool LoadBoard(const std::string& id, const std::vector<CenterToObject*>& slots) const;
+    // A smithy's stored best items, item indices of any line (a record beyond this smithy's
+    // line, from a longer line of earlier content, is read where items are); the fallback when
+    // none is stored.
     std::int32_t Highest(const std::string& id, std::int32_t fallback = 0) const;
     std::int32_t HighestThisRound(const std::string& id, std::int32_t fallback) const;
     void SetHighestThisRound(const std::string& id, std::int32_t value);
@@ -79,6 +82,8 @@ class SmithyRecords {
     void ResetAll(RuneBook* runes);
 
   private:
+    std::int32_t StoredBest(const std::string& key, std::int32_t fallback) const;
+
     using Values = std::vector<std::pair<std::string, TaggedValue>>;
     static Values BoardValues(const std::string& id, const std::vector<CenterToObject*>& slots,
                               std::int32_t highest, std::int32_t highestThisRound,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -73,6 +74,19 @@ std::string SaveManager::GetString(const std::string& key, const std::string& de
 double SaveManager::GetAmount(const std::string& key) {
     SaveManager* manager = Instance();
     return manager ? manager->GetStore().GetAmount(key) : 0.0;
+}
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, std::int32_t defaultValue,
+                                       IntRange range) {
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetIntWithin(key, defaultValue, range) : defaultValue;
+}
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, const std::string& alias,
+                                       std::int32_t defaultValue, IntRange range) {
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetIntWithin(key, alias, defaultValue, range)
+                   : defaultValue;
 }
 
 bool SaveManager::HasKey(const std::string& key) {

@@ -1,5 +1,9 @@
 #include "foundation/StatTracker.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "foundation/NumberFormat.h"
 #include "foundation/SaveManager.h"
 #include "foundation/Store.h"
@@ -57,7 +61,11 @@ void StatTracker::Awake() {
 double StatTracker::LoadValue(const std::string& id) {
     const std::string key = std::string(kKeyPrefix) + id;
     try {
-        return ParseDouble(store_.GetString(key, "0"));
+        const double stored = ParseDouble(store_.GetString(key, "0"));
+        if (Sound(stored) != stored)
+            Log::Error("Store key \"" + key + "\" holds " + DoubleToString(stored) +
+                       ", not a total; " + DoubleToString(Sound(stored)) + " is used");
+        return Sound(stored);
     } catch (const SaveManagerCastError& e) {
         // A value of another kind under the key (an edited save): the statistic starts again.
         Log::Error(std::string("StatTracker: ") + e.what() + "; starting it at 0");
@@ -68,15 +76,20 @@ double StatTracker::LoadValue(const std::string& id) {
 void StatTracker::IncrementStat(const std::string& id, double by) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
-    it->second += by;
+    it->second = Sound(it->second + by);
     Keep(id, it->second);
 }
 
 void StatTracker::SetStat(const std::string& id, double to) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
-    it->second = to;
-    Keep(id, to);
+    it->second = Sound(to);
+    Keep(id, it->second);
+}
+
+double StatTracker::Sound(double value) {
+    if (std::isnan(value)) return 0.0;
+    return std::clamp(value, 0.0, std::numeric_limits<double>::max());
 }
 
 double StatTracker::GetStat(const std::string& id) const {

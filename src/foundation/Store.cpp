@@ -1,5 +1,6 @@
 #include "foundation/Store.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/NumberFormat.h"
@@ -7,6 +8,18 @@
 #include "platform/Log.h"
 
 namespace yr {
+namespace {
+
+std::int32_t KeptWithin(const std::string& key, std::int32_t value, Store::IntRange range) {
+    const std::int32_t kept = std::clamp(value, range.min, range.max);
+    if (kept != value)
+        Log::Error("Store key \"" + key + "\" holds " + std::to_string(value) + ", outside " +
+                   std::to_string(range.min) + " to " + std::to_string(range.max) + "; " +
+                   std::to_string(kept) + " is used");
+    return kept;
+}
+
+}  // namespace
 
 void Store::CheckClaimed(const std::string& key) {
     if (claims_ && !claims_->Covers(key))
@@ -106,6 +119,16 @@ std::optional<Bytes> Store::CurrentFileBytes() {
 
 bool Store::ReplaceAndRestart(const Bytes& bytes, std::string& kept) {
     return manager_.ReplaceThenRestart(bytes, kept);
+}
+
+std::int32_t Store::GetIntWithin(const std::string& key, std::int32_t defaultValue,
+                                 IntRange range) {
+    return KeptWithin(key, GetInt(key, defaultValue), range);
+}
+
+std::int32_t Store::GetIntWithin(const std::string& key, const std::string& alias,
+                                 std::int32_t defaultValue, IntRange range) {
+    return KeptWithin(key, GetInt(key, alias, defaultValue), range);
 }
 
 }  // namespace yr

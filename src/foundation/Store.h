@@ -35,6 +35,16 @@ class Store {
     std::string GetString(const std::string& key, const std::string& defaultValue = "");
     // A stored rate or amount: finite and not negative, else 0 with an error line.
     double GetAmount(const std::string& key);
+    // A stored whole number kept within the range it makes sense in (a level, a count, a
+    // multiplier), both ends included: a value beyond it gives the nearer end, with an error
+    // line naming the key, so that no sum on a value a save can hold overflows.
+    struct IntRange {
+        std::int32_t min = 0;
+        std::int32_t max = 0;
+    };
+    std::int32_t GetIntWithin(const std::string& key, std::int32_t defaultValue, IntRange range);
+    std::int32_t GetIntWithin(const std::string& key, const std::string& alias,
+                              std::int32_t defaultValue, IntRange range);
     bool HasKey(const std::string& key);
     // Writes the pending changes now; false (logged, kept for the next try) when it cannot.
     bool Save();

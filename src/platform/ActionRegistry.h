@@ -29,31 +29,43 @@ class ActionRegistry {
     struct Entry {
         std::vector<ArgKind> params;
         std::function<void(void* target, const std::vector<ActionArg>&)> function;
+        // One per number parameter, in order: no call reaches the operation with a number
+        // outside its range, so operations never see what would overflow their sums.
+        std::vector<ArgRange> ranges;
         std::type_index target = typeid(void);  // void: no object runs it
         std::string targetName;
-        ArgCheck check;
+        ArgCheck sceneCheck;
         bool (*gone)(void* target) = nullptr;  // a destroyed component
     };
 
     static ActionRegistry& Global();
 
-    // An operation no object runs.
-    void Register(const std::string& name, std::vector<ArgKind> params, Function function);
+    // `ranges` gives every number parameter its range, in order; a number parameter without
+    // one throws std::logic_error, as does a range outside `limits` (the parameters' types).
+    // An operation no object runs:
+    void Register(const std::string& name, std::vector<ArgKind> params, Function function,
+                  std::vector<ArgRange> ranges = {}, const std::vector<ArgRange>& limits = {});
     // An operation run on the object of class T.
     template <class T>
     void Register(const std::string& name, std::vector<ArgKind> params,
-                  std::function<void(T&, const std::vector<ActionArg>&)> function);
+                  std::function<void(T&, const std::vector<ActionArg>&)> function,
+                  std::vector<ArgRange> ranges = {});
     // Binds an operation by its pointer; the argument kinds follow from its parameters. A
     // member runs on the object of its class (or of `Target`, for a member a base declares).
     template <auto Operation, class Target = binding::ClassOf<Operation>>
-    void Bind(const std::string& name);
-    // Checks the arguments of every content call to `name` once the scene is built.
+    void Bind(const std::string& name, std::vector<ArgRange> ranges = {});
+    // Checks the arguments of every content call to `name` against the built scene (a
+    // screen's name), once it is built.
     template <class T>
-    void CheckArgs(const std::string& name,
-                   std::function<std::string(T&, const std::vector<ActionArg>&)> check);
+    void CheckInScene(const std::string& name,
+                      std::function<std::string(T&, const std::vector<ActionArg>&)> check);
 
     const Entry* Find(const std::string& name) const;
-    // Runs the operation; an unknown name or an object that is not there is an error line.
+    // What is wrong with these arguments for the named operation (their number, kinds and
+    // ranges), or "" when it may run with them.
+    std::string CheckArgs(const std::string& name, const std::vector<ActionArg>& args) const;
+    // Runs the operation; an unknown name, arguments CheckArgs refuses or an object that is
+    // not there log an error line and run nothing.
     bool Invoke(const std::string& name, const std::vector<ActionArg>& args) const;
     std::vector<std::string> Names() const;
     // Reads the words of a script line as the arguments of the named operation, with the
@@ -79,6 +91,9 @@ class ActionRegistry {
     void CheckContentCalls() const;
 
   private:
+    // Checks the entry's ranges against `limits` (throwing std::logic_error) and keeps it.
+    void Add(const std::string& name, Entry entry, const std::vector<ArgRange>& limits);
+
     template <class T>
     static constexpr bool (*GoneCheck())(void*) {
         if constexpr (std::is_base_of_v<Component, T>)
@@ -101,25 +116,28 @@ class ActionRegistry {
 
 template <class T>
 void ActionRegistry::Register(const std::string& name, std::vector<ArgKind> params,
-                              std::function<void(T&, const std::vector<ActionArg>&)> function) {
-    Entry entry{std::move(params),
-                [function](void* target, const std::vector<ActionArg>& args) {
-                    function(*static_cast<T*>(target), args);
-                },
-                typeid(T),
-                ClassName<T>(),
-                {},
-                GoneCheck<T>()};
-    entries_[name] = std::move(entry);
+                              std::function<void(T&, const std::vector<ActionArg>&)> function,
+                              std::vector<ArgRange> ranges) {
+    Entry entry;
+    entry.params = std::move(params);
+    entry.function = [function](void* target, const std::vector<ActionArg>& args) {
+        function(*static_cast<T*>(target), args);
+    };
+    entry.ranges = std::move(ranges);
+    entry.target = typeid(T);
+    entry.targetName = ClassName<T>();
+    entry.gone = GoneCheck<T>();
+    Add(name, std::move(entry), {});
 }
 
 template <auto Operation, class Target>
-void ActionRegistry::Bind(const std::string& name) {
+void ActionRegistry::Bind(const std::string& name, std::vector<ArgRange> ranges) {
     using Traits = binding::Traits<decltype(Operation)>;
     using Params = typename Traits::Params;
     constexpr size_t count = std::tuple_size_v<Params>;
     Entry entry;
     entry.params = binding::Kinds<Params>(std::make_index_sequence<count>{});
+    entry.ranges = std::move(ranges);
     if constexpr (std::is_void_v<Target>) {
         entry.function = [](void* target, const std::vector<ActionArg>& args) {
             Traits::template Call<Operation>(target, args, std::make_index_sequence<count>{});
@@ -133,15 +151,15 @@ void ActionRegistry::Bind(const std::string& name) {
         entry.targetName = ClassName<Target>();
         entry.gone = GoneCheck<Target>();
     }
-    entries_[name] = std::move(entry);
+    Add(name, std::move(entry), binding::NumberLimits<Params>(std::make_index_sequence<count>{}));
 }
 
 template <class T>
-void ActionRegistry::CheckArgs(
+void ActionRegistry::CheckInScene(
     const std::string& name, std::function<std::string(T&, const std::vector<ActionArg>&)> check) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return;
-    it->second.check = [check](void* target, const std::vector<ActionArg>& args) {
+    it->second.sceneCheck = [check](void* target, const std::vector<ActionArg>& args) {
         return check(*static_cast<T*>(target), args);
     };
 }

@@ -188,24 +188,26 @@ void UpgradeController::SaveUpgrades() {
 
 void UpgradeController::LoadUpgrades() {
     const std::string id = board_.SelectedShop();
-    if (id == MergeManager::kFirstShopId) {
-        // The first smithy's levels may still sit under the keys of an older version.
-        const int forge = store_.GetInt(UpgradeKey(id, 0), progression_keys::kOlderForge, 0);
-        // A stored 0 leaves a fresh board as it is, but never keeps the forge level of the
-        // smithy just left: that would be a free forge upgrade here.
-        if (forge > 0 || board_.CurrentStartIndex() != 0) board_.LoadForgeLevel(forge);
-        currentSpeedLevel = store_.GetInt(UpgradeKey(id, 1), progression_keys::kOlderSpeed, 0);
-        currentGemLevel = store_.GetInt(UpgradeKey(id, 2), progression_keys::kOlderGem, 0);
-    } else {
-        board_.LoadForgeLevel(store_.GetInt(UpgradeKey(id, 0), 0));
-        currentSpeedLevel = store_.GetInt(UpgradeKey(id, 1), 0);
-        currentGemLevel = store_.GetInt(UpgradeKey(id, 2), 0);
-    }
+    const Store::IntRange forgeLevels{0, std::max(0, board_.GetMaxIndex())};
+    // The first smithy's levels may still sit under the keys of an older version.
+    const bool first = id == MergeManager::kFirstShopId;
+    auto level = [&](int number, Store::IntRange range) {
+        const std::string key = UpgradeKey(id, number);
+        return first && number < 3
+                   ? store_.GetIntWithin(key, progression_keys::kOlderKeys[number], 0, range)
+                   : store_.GetIntWithin(key, 0, range);
+    };
+    const int forge = level(0, forgeLevels);
+    // A stored 0 leaves a fresh first board as it is, but never keeps the forge level of the
+    // smithy just left: that would be a free forge upgrade here.
+    if (!first || forge > 0 || board_.CurrentStartIndex() != 0) board_.LoadForgeLevel(forge);
+    currentSpeedLevel = level(1, {0, kSpeedMaxLevel});
     ApplyLevel(Kind::Speed);
+    currentGemLevel = level(2, {0, kChanceMaxLevel});
     ApplyLevel(Kind::Gem);
-    currentDoubleLevel = store_.GetInt(UpgradeKey(id, 3), 0);
+    currentDoubleLevel = level(3, {0, kChanceMaxLevel});
     ApplyLevel(Kind::Double);
-    currentLevelBoost = store_.GetInt(UpgradeKey(id, 4), 0);
+    currentLevelBoost = level(4, {0, kChanceMaxLevel});
     ApplyLevel(Kind::LevelBoost);
 }
 

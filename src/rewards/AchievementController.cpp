@@ -29,7 +29,7 @@ int AchievementController::BadgeButtonOrder() const {
 void AchievementController::Awake() {
     RegisterInstance(this);
     for (Achievement& achievement : achievements)
-        achievement.currentTier = store_.GetInt(StoreKey(achievement.id), 0);
+        achievement.currentTier = store_.GetIntWithin(StoreKey(achievement.id), 0, {0, kTierLimit});
 }
 
 void AchievementController::BuildRows() {

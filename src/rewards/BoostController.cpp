@@ -75,6 +75,7 @@ void BoostController::OnShortcut(ShortcutKey key) {
 
 void BoostController::MakeAvailable() {
     currentBoost = GetRandomBoost();
+    offerCounted_ = false;
     boostState = BoostState::Available;
     if (buttonAnim) {
         buttonAnim->SetBool("In", true);
@@ -118,10 +119,12 @@ void BoostController::OpenBoostScreen() {
 }
 
 int BoostController::SuperCountdown() const {
-    return parts_.store.GetInt(kSuperCooldownKey, 2);
+    // A supercharge is offered every two or three activations.
+    return parts_.store.GetIntWithin(kSuperCooldownKey, 2, {0, 3});
 }
 void BoostController::SetSuperCountdown(int value) {
-    parts_.store.SetInt(kSuperCooldownKey, value);
+    // At 0 or below the offer is due alike: a count kept from going lower cannot wrap.
+    parts_.store.SetInt(kSuperCooldownKey, std::max(value, 0));
 }
 
 void BoostController::PressActivate() {
@@ -195,7 +198,9 @@ void BoostController::ActivateSuperBoost() {
 }
 
 void BoostController::ActivateBoost(BoostType kind, float magnitude, float duration) {
-    parts_.stats.IncrementStat("boosts", 1);
+    // One offer is one boost, also when its supercharge replaces the plain one taken first.
+    if (!offerCounted_) parts_.stats.IncrementStat("boosts", 1);
+    offerCounted_ = true;
     boostState = BoostState::Active;
     if (buttonAnim) {
         buttonAnim->SetBool("In", false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Rune.h"
 #include "foundation/Analytics.h"
 #include "foundation/StatTracker.h"
 #include "foundation/Store.h"
@@ -78,7 +79,7 @@ void LuckyBoxFeature::Build(BuildContext& context) {
 
 void LuckyBoxFeature::RegisterActions(ActionRegistry& registry) {
     using L = LuckyBoxManager;
-    registry.Bind<&L::OpenMenuAt>("LuckyBoxManager.OpenMenu");
+    registry.Bind<&L::OpenMenuAt>("LuckyBoxManager.OpenMenu", {{0, kTierCount - 1}});
     registry.Bind<static_cast<void (L::*)(const std::string&)>(&L::Setup)>("LuckyBoxManager.Setup");
     registry.Bind<&L::TapOpen>("LuckyBoxManager.TapOpen");
     registry.Bind<&L::PressDone>("LuckyBoxManager.PressDone");

@@ -101,7 +101,7 @@ bool SpinWheel::NewDay() const {
 }
 
 void SpinWheel::Setup() {
-    dailySpins = store_.GetInt(kDailySpinsKey, 1);
+    dailySpins = store_.GetIntWithin(kDailySpinsKey, 1, {0, 1});
     const DateTime yesterday = LocalDateToday().AddSeconds(-86400);
     lastSpin = GetDateTime(store_.GetString(kLastSpinKey, SaveDateTime(yesterday)), yesterday);
     if (NewDay()) dailySpins = 1;

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ProgressBar.h"
+#include "platform/Saturating.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
 #include "rewards/FormatMMSS.h"
@@ -50,7 +51,7 @@ void Vault::Start() {
     } else {
         gemsEarnedToday = std::clamp(store_.GetInt(keys::kGemsToday, 0), 0, maxDailyGems);
     }
-    gemsInVault = std::max(store_.GetInt(keys::kGemsInVault, 0), 0);
+    gemsInVault = store_.GetIntWithin(keys::kGemsInVault, 0, {0, saturating::kMax});
     ShowDaily();
     ShowVault();
     const DateTime now = TrustedNow();
@@ -67,8 +68,9 @@ void Vault::Start() {
 void Vault::AddGems(int count) {
     if (count <= 0) return;
     CheckTime();  // a gem made after midnight counts towards the new day
-    if (gemsEarnedToday + count > maxDailyGems) {
-        gemsInVault += gemsEarnedToday + count - maxDailyGems;
+    if (std::int64_t{gemsEarnedToday} + count > maxDailyGems) {
+        gemsInVault =
+            saturating::Clamp(std::int64_t{gemsInVault} + gemsEarnedToday + count - maxDailyGems);
         const int paid = std::max(maxDailyGems - gemsEarnedToday, 0);
         if (paid > 0) currency_.AddCurrency(Currency::Gems, paid);
         gemsEarnedToday = maxDailyGems;
@@ -87,7 +89,7 @@ void Vault::AddGems(int count) {
 }
 
 void Vault::AddGemsToVault(int count) {
-    gemsInVault = std::max(gemsInVault + count, 0);
+    gemsInVault = std::max(saturating::Add(gemsInVault, count), 0);
     ShowVault();
     store_.SetInt(keys::kGemsInVault, gemsInVault);
 }

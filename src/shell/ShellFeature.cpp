@@ -259,10 +259,10 @@ void ShellFeature::Finish(BuildContext& context) {
 
 void ShellFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
-    registry.Bind<&AudioManager::Play>("AudioManager.Play");
+    registry.Bind<&AudioManager::Play>("AudioManager.Play", {{0, 1}});
     registry.Register("AudioManager.PlayClipSimple", {ArgKind::Text},
                       [](Args a) { AudioManager::Play(std::get<std::string>(a[0]), 1.0f); });
-    registry.Bind<&AudioManager::Fade>("AudioManager.Fade");
+    registry.Bind<&AudioManager::Fade>("AudioManager.Fade", {{0, 3600}});
     registry.Bind<&AudioManager::FadeMusic>("AudioManager.FadeMusic");
     registry.Bind<&AudioManager::TempMute>("AudioManager.TempMute");
     registry.Bind<&AudioManager::IsolateSFX>("AudioManager.IsolateSFX");
@@ -284,7 +284,7 @@ void ShellFeature::RegisterActions(ActionRegistry& registry) {
                                    std::pair{"UIScreen.Close", &UIScreen::Close},
                                    std::pair{"UIScreen.CloseInstant", &UIScreen::CloseInstant}}) {
         registry.Register<ScreenStack>(name, {ArgKind::Text}, onScreen(operation));
-        registry.CheckArgs<ScreenStack>(name, screenExists);
+        registry.CheckInScene<ScreenStack>(name, screenExists);
     }
 
     registry.Bind<&OptionsMenu::Open>("OptionsMenu.Open");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/MergeManager.h"
+#include "platform/Saturating.h"
 
 namespace yr {
 namespace {
@@ -29,7 +30,7 @@ double ToDouble(const std::vector<std::string>& parts, size_t i) {
 }
 
 std::int32_t ToInt(const std::vector<std::string>& parts, size_t i) {
-    return static_cast<std::int32_t>(ToDouble(parts, i));
+    return saturating::ToInt32(ToDouble(parts, i));
 }
 
 // The shortest text that reads back as the same double.
@@ -42,11 +43,10 @@ std::string DoubleText(double value) {
 }  // namespace
 
 std::string AnalyticsData::ToText() const {
-    return SaveDateTime(date) + ";" + DoubleText(goldEarned) + ";" +
-           DoubleText(gemsEarned) + ";" + DoubleText(goldSpent) + ";" + DoubleText(gemsSpent) +
-           ";" + std::to_string(merges) + ";" + std::to_string(upgrades) + ";" +
-           std::to_string(boosts) + ";" + std::to_string(consecutiveDays) + ";" +
-           std::to_string(adsWatched);
+    return SaveDateTime(date) + ";" + DoubleText(goldEarned) + ";" + DoubleText(gemsEarned) + ";" +
+           DoubleText(goldSpent) + ";" + DoubleText(gemsSpent) + ";" + std::to_string(merges) +
+           ";" + std::to_string(upgrades) + ";" + std::to_string(boosts) + ";" +
+           std::to_string(consecutiveDays) + ";" + std::to_string(adsWatched);
 }
 
 AnalyticsData AnalyticsData::FromText(const std::string& text, const DateTime& today) {

@@ -1,5 +1,8 @@
 #include "telemetry/TelemetryFeature.h"
 
+#include <string>
+#include <vector>
+
 #include "board/MergeManager.h"
 #include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
@@ -79,6 +82,12 @@ void ReadNotices(const Content& content, InGameNotifications* notices) {
     notices->addAtStart = Texts(root, "addAtStart");
 }
 
+void WithoutNotice(InGameNotifications* notices, const std::string& id) {
+    std::erase_if(notices->oneTimeNotifications,
+                  [&](const OneTimeNotification& notice) { return notice.id == id; });
+    std::erase(notices->addAtStart, id);
+}
+
 void ReadCodes(const Content& content, CheatCodes* codes) {
     ContentReader root(FileOrEmpty(content, "promocodes"), "promocodes.json", "codes");
     if (!root.Has("codes")) return;
@@ -125,9 +134,12 @@ void TelemetryFeature::Build(BuildContext& context) {
     context.Provide(reminders);
     node->AddComponent<UpgradeBadge>(board);
 
+    const std::string feedbackAddress = settings.Text("feedbackFormAddress", "");
     auto* notices =
         scene.CreateNode("InGameNotifications")->AddComponent<InGameNotifications>(store);
     ReadNotices(content, notices);
+    // A build with nowhere to send feedback does not ask for it.
+    if (feedbackAddress.empty()) WithoutNotice(notices, FeedbackMenu::kNotice);
     telemetry_screens::BuildNoticeBar(scene, notices);
     telemetry_screens::BuildNoticePopup(scene, screens, notices);
     context.Provide(notices);
@@ -138,7 +150,7 @@ void TelemetryFeature::Build(BuildContext& context) {
     auto* feedback =
         scene.CreateNode("FeedbackMenu")->AddComponent<FeedbackMenu>(currency, *notices);
     context.Provide(feedback);
-    feedback->formAddress = settings.Text("feedbackFormAddress", "");
+    feedback->formAddress = feedbackAddress;
     feedback->storePageURL = settings.Text("storePageURL", "");
     feedback->inviteURL = settings.Text("inviteURL", "");
     telemetry_screens::BuildFeedback(scene, screens, feedback);
@@ -157,10 +169,13 @@ void TelemetryFeature::Build(BuildContext& context) {
         question->optionsCross = options->AddToggle(
             22, "ShareStatsToggle", "Share play statistics",
             [question] { question->Answer(!AnalyticsManager::SharingEnabled()); });
+        // Without the feedback button beside it, "What is shared" takes the whole row.
         options->AddButton(
-            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); }, true);
-        options->AddButton(
-            24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
+            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); },
+            feedback->Collected());
+        if (feedback->Collected())
+            options->AddButton(
+                24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
         options->AddButton(
             45, "PromoCodeButton", "Promo code", [codes] { codes->OpenCheatMenu(); }, true);
     }
