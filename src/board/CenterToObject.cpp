@@ -66,6 +66,7 @@ void CenterToObject::PauseIncome() {
 void CenterToObject::SetState(TileState state) {
     if (tileState == TileState::Active && state != TileState::Active) PauseIncome();
     tileState = state;
+    ++stateChanges_;
     Wake();
 }
 
