@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "foundation/Layout.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "shell/DrawerBadge.h"
 #include "shell/Hotkeys.h"
-#include "shell/Layout.h"
 #include "shell/UIScreen.h"
 
 namespace yr {

@@ -12,6 +12,7 @@ namespace yr {
 
 class Button;
 class Label;
+class Store;
 class TextInput;
 class UIScreen;
 
@@ -23,8 +24,11 @@ class CheatCodes : public Component, public SceneInstance<CheatCodes> {
     static constexpr const char* kInvalidCodeText = "Invalid code, please try again!";
     static constexpr const char* kCodeUsedText = "You have already activated this code!";
 
+    explicit CheatCodes(Store& store) : store_(store) {}
+
     void Awake() override;
     void Update() override;
+    bool ShowsOnly() const override { return true; }
 
     void OpenCheatMenu();
     void UpdateInput(std::string code);
@@ -42,6 +46,7 @@ class CheatCodes : public Component, public SceneInstance<CheatCodes> {
     Label* errorText = nullptr;
 
   private:
+    Store& store_;
     void EmptyInput();
 };
 

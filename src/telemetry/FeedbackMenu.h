@@ -7,6 +7,9 @@
 
 namespace yr {
 
+class CurrencyController;
+class InGameNotifications;
+
 class Button;
 class Label;
 class Node;
@@ -26,8 +29,12 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
     // The notice that invites feedback, cleared by an accepted post.
     static constexpr const char* kNotice = "feedback";
 
+    FeedbackMenu(CurrencyController& currency, InGameNotifications& notices)
+        : currency_(currency), notices_(notices) {}
+
     void Awake() override { RegisterInstance(this); }
     void Update() override;
+    bool ShowsOnly() const override { return true; }
 
     void OpenMainForm();
     void OnSelectRating();
@@ -66,6 +73,8 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
     std::string commentSlot = "entry.1421991761";
 
   private:
+    CurrencyController& currency_;
+    InGameNotifications& notices_;
     Routine Post();
     void Finish(bool accepted, int gemsToAdd, int rating);
     bool sending_ = false;
