@@ -1,6 +1,7 @@
-// Starts the game in the page: loads game.js with a progress bar while it checks what the
-// browser must offer and takes the one-tab lock, then runs the game once both are done. The
-// game logs "first frame presented" when its first frame is on screen.
+// Starts the game in the page: has its files loaded beside the page (loader.js) with a
+// progress bar while it checks what the browser must offer and takes the one-tab lock, then
+// runs the game once all is there. The game logs "first frame presented" when its first
+// frame is on screen.
 (function () {
   "use strict";
   // When each step was done, in milliseconds from the navigation's start (the benchmark's).
@@ -37,40 +38,23 @@
   }
 
   // The game's folder in IndexedDB, laid out as emscripten's IDBFS keeps it (a database named
-  // after the folder, one entry a path): opened here, which also tells whether the browser
-  // keeps data at all (some private windows and locked-down browsers refuse), and read whole
-  // while the game's own files load, so that the game finds it read when it starts.
-  var kFolder = "/yarrowen", kVersion = 21, kStore = "FILE_DATA";
+  // after the folder, one entry a path; loader.js reads it): opened here for the game's
+  // writes, which also tells whether the browser keeps data at all (some private windows and
+  // locked-down browsers refuse).
   function openStorage(opened, failed) {
     var request;
     try {
-      request = indexedDB.open(kFolder, kVersion);
+      request = indexedDB.open("/yarrowen", 21);
     } catch (e) {
       failed(e);
       return;
     }
     request.onupgradeneeded = function () {
-      var store = request.result.createObjectStore(kStore);
+      var store = request.result.createObjectStore("FILE_DATA");
       store.createIndex("timestamp", "timestamp", { unique: false });
     };
     request.onsuccess = function () { opened(request.result); };
     request.onerror = function () { failed(request.error); };
-  }
-  function readStorage(db) {
-    return new Promise(function (resolve, reject) {
-      var transaction = db.transaction([kStore], "readonly");
-      var store = transaction.objectStore(kStore);
-      var paths = store.getAllKeys(), entries = store.getAll();
-      transaction.oncomplete = function () {
-        var files = {};
-        paths.result.forEach(function (path, i) { files[path] = entries.result[i]; });
-        times.stored = performance.now();
-        resolve({ db: db, entries: files });
-      };
-      transaction.onerror = transaction.onabort = function () {
-        reject(transaction.error || new Error("aborted"));
-      };
-    });
   }
 
   // One game per origin, as one game per data folder on a desktop: a second tab would
@@ -156,64 +140,43 @@
   };
   window.Module = Module;
 
-  // The game's files, all asked for at once: the code compiled as it arrives (and, once the
-  // browser has seen it, taken from its cache of compiled code), the data read whole; the
-  // game's script runs once the data is in (the browser has it by then: index.html asks for
-  // it early), so that it finds the data here and fetches nothing itself.
+  // The game's files, loaded beside the page; the game's script runs once the data is in
+  // (the browser has the script by then: index.html asks for it early), so that it finds the
+  // data and the code here and fetches nothing itself.
   var files = {};
   function cannotLoad() {
     if (!refused) refuse("Yarrowen could not be loaded. Check the connection and reload the page.");
   }
-  function fetched(name) {
-    return fetch(name, { credentials: "same-origin" }).then(function (response) {
-      if (!response.ok) throw new Error(name + ": " + response.status);
-      return response;
-    });
-  }
-  // The data with a progress bar (its size is the build's, as the server may send it packed).
-  function readData(response) {
-    if (!response.body || !response.body.getReader) return response.arrayBuffer();
-    var reader = response.body.getReader(), parts = [], got = 0, shown = false;
-    var show = function () {
-      shown = false;
-      progress(0.05 + 0.9 * Math.min(1, got / kDataBytes));
-    };
-    return (function next() {
-      return reader.read().then(function (chunk) {
-        if (chunk.done) {
-          var whole = new Uint8Array(got), at = 0;
-          parts.forEach(function (part) {
-            whole.set(part, at);
-            at += part.length;
-          });
-          return whole.buffer;
-        }
-        parts.push(chunk.value);
-        got += chunk.value.length;
-        if (!shown) {
-          shown = true;
-          requestAnimationFrame(show);
-        }
-        return next();
-      });
-    })();
-  }
-  var kDataBytes = Number("@DATA_BYTES@") || 1;
+  var codeLoaded, storedFiles;
+  files.code = new Promise(function (resolve, reject) { codeLoaded = { resolve: resolve, reject: reject }; });
+  files.code.catch(function () {});  // told when the game asks for it
   function load() {
     progress(0.05);
-    files.code = fetched("game.wasm").then(function (response) {
-      return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response) :
-        response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+    var heard = function (event) {
+      var message = event.data;
+      if (message.progress !== undefined) progress(0.05 + 0.9 * message.progress);
+      if (message.code) codeLoaded.resolve(message.code);
+      if (message.stored) storedFiles(message.stored);
+      if (message.data) {
+        times.data = performance.now();
+        files.data = message.data;
+        var script = document.createElement("script");
+        script.src = "game.js";
+        script.onerror = cannotLoad;
+        document.body.appendChild(script);
+      }
+      if (message.failed === "storage") storageRead.reject(new Error(message.why));
+      else if (message.failed) cannotLoad();
+    };
+    ["code", "data", "storage"].forEach(function (part) {
+      try {
+        var loader = new Worker("loader.js", { name: part });
+        loader.onerror = cannotLoad;
+        loader.onmessage = heard;
+      } catch (e) {
+        cannotLoad();
+      }
     });
-    files.code.catch(function () {});  // told when the game asks for it
-    fetched("game.data").then(readData).then(function (data) {
-      times.data = performance.now();
-      files.data = data;
-      var script = document.createElement("script");
-      script.src = "game.js";
-      script.onerror = cannotLoad;
-      document.body.appendChild(script);
-    }).catch(cannotLoad);
   }
 
   var noStorage = "This browser keeps no data for web pages, so Yarrowen could not keep your " +
@@ -224,18 +187,28 @@
     return;
   }
   if (typeof indexedDB === "undefined") {
-    load();
     refuse(noStorage);
     return;
   }
-  var storageRead;
+  // The stored files, for the game once both they are read and the page's own connection,
+  // for the game's writes, is open.
+  var storageRead, opened = {};
   Module.yarrowenStored = new Promise(function (resolve, reject) {
     storageRead = { resolve: resolve, reject: reject };
   });
   Module.yarrowenStored.catch(function () {});  // refused below, where it matters
+  function storageReady() {
+    if (opened.db && opened.files) storageRead.resolve({ db: opened.db, entries: opened.files });
+  }
+  storedFiles = function (entries) {
+    times.stored = performance.now();
+    opened.files = entries;
+    storageReady();
+  };
   openStorage(function (db) {
     times.opened = performance.now();
-    readStorage(db).then(storageRead.resolve, storageRead.reject);
+    opened.db = db;
+    storageReady();
   }, function (error) {
     storageRead.reject(error);
     refuse(noStorage);
