@@ -51,6 +51,7 @@ WidgetPainter::WidgetPainter(DrawList& list, TextureCache& textures, TextCache& 
     : list_(list), textures_(textures), texts_(texts), shapes_(list) {}
 
 void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
+    drawing_ = &node;
     const Image* image = nullptr;
     const Button* button = nullptr;
     using K = PaintKinds;
@@ -275,6 +276,9 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
     }
     SDL_FRect dst{x, y, w, h};
     list_.Copy(*t, nullptr, dst, ToSdl(color, alpha));
+    if (watcher_)
+        watcher_({drawing_, text, area, dst, px, askedSize_ > 0 ? pixelSize / askedSize_ : 1.0f,
+                  bold, wrap, wrapWidth, align, t->width, t->height, color.a * alpha});
 }
 
 void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {
@@ -283,8 +287,10 @@ void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBo
     // Whether a text wraps is the box's choice at 100 %, so larger text never changes it.
     bool wrap =
         box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > base * 1.9f);
+    askedSize_ = size;
     if (wrap) size = WrappedSizeThatFits(label, box.rect, size, base);
     DrawText(label.text, box.rect, size, label.bold, label.align, label.color, box.alpha, wrap);
+    askedSize_ = 0.0f;
 }
 
 // A larger text size must not push a block of text out of its box: the largest size, from the
