@@ -37,11 +37,10 @@ constexpr float kBackgroundZ = -10.0f;
 constexpr float kBoardZ = 0.0f;
 constexpr float kEffectsZ = 5.0f;
 constexpr float kPopoffsZ = 10.0f;
-constexpr float kOverlayZ = 90.0f;  // below the screens, above the main screen
-constexpr float kItemFill = 0.8f;   // item picture size within its slot, before the 1.25 scale
+constexpr float kAbovePopoffsZ = 12.0f;  // the goal row: a rising number passes under it
+constexpr float kOverlayZ = 90.0f;       // below the screens, above the main screen
+constexpr float kItemFill = 0.8f;        // item picture size within its slot, before the 1.25 scale
 constexpr float kBadgeFill = 0.26f;
-constexpr Vec2 kStyleButton{470.0f, 92.0f};
-constexpr Vec2 kStyleButtonSize{110.0f, 32.0f};
 
 // The camera the scene has, or the default mapping when it has none.
 const Camera& MainCameraOf(Scene& scene) {
@@ -167,7 +166,7 @@ void BuildBackground(Scene& scene, MergeManager* manager) {
 void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     Node* income = scene.CreateNode("IncomeLabel");
     income->position = layout::kIncomeLabel;
-    income->size = {260.0f, 36.0f};
+    income->size = layout::kIncomeLabelSize;
     income->z = kEffectsZ;
     auto* incomeText = income->AddComponent<Label>();
     incomeText->fontSize = 26.0f;
@@ -181,31 +180,21 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     bar->z = kEffectsZ;
     manager->countdownSlider = bar->AddComponent<ProgressBar>();
 
-    Node* style = scene.CreateNode("IncomeStyleButton");
-    style->position = kStyleButton;
-    style->size = kStyleButtonSize;
-    style->z = kEffectsZ;
-    style->raycastTarget = true;
-    style->AddComponent<Image>()->cornerRadius = 8.0f;
-    auto* button = style->AddComponent<Button>();
-    button->AddListener([manager] { manager->CycleIncomeStyle(); });
-    manager->incomeStyleText = style->AddComponent<Label>();
-    manager->incomeStyleText->fontSize = 18.0f;
-
-    // The next goal, between the spawn bar and the board, on a dark band that reads on any wall.
+    // The next goal, in a row of its own under the top bar, on a dark band that reads on any
+    // wall.
     Node* goal = scene.CreateNode("NextGoal");
-    goal->position = {270.0f, 177.0f};
-    goal->z = kEffectsZ;
-    Node* band = scene.CreateNode("NextGoalBand", goal);  // hidden with its text; the line stays
-    band->size = {350.0f, 42.0f};
+    goal->position = layout::kGoalRow;
+    goal->z = kAbovePopoffsZ;
+    Node* band = scene.CreateNode("NextGoalBand", goal);
+    band->size = layout::kGoalRowSize;
     auto* bandImage = band->AddComponent<Image>();
     bandImage->color = Color::Black().WithAlpha(0.45f);
     bandImage->cornerRadius = 12.0f;
     Node* goalText = scene.CreateNode("NextGoalLabel", band);
-    goalText->size = {340.0f, 40.0f};
+    goalText->size = layout::kGoalRowSize - Vec2{16.0f, 2.0f};
     auto* line = goal->AddComponent<NextGoalLine>();
     line->text = goalText->AddComponent<Label>();
-    line->text->fontSize = 15.0f;
+    line->text->fontSize = 14.0f;
     line->shown = band;
 
     // Shown by the upgrade screen's epic tab; kept here so the texts have a home from the start.

@@ -3,6 +3,7 @@
 #include "board/GameSettingsFeature.h"
 
 #include "board/MergeManager.h"
+#include "board/PopoffStyle.h"
 #include "board/TextSize.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
@@ -19,19 +20,41 @@ namespace {
 using namespace widgets;
 
 // Opened from the options: it covers their panel whole, its Close over theirs, so that one
-// Close shows.
+// Close shows. Each row says what it does under its name.
 constexpr Vec2 kPanel{480.0f, 700.0f};
-constexpr Vec2 kRowLabel{300.0f, 60.0f};
-constexpr Vec2 kSwitch{96.0f, 52.0f};
+constexpr float kRowLeft = -228.0f;
+constexpr float kRowRight = 206.0f;
+constexpr Vec2 kSwitch{96.0f, 44.0f};
+constexpr Vec2 kStyleButton{160.0f, 44.0f};
 constexpr float kFirstRowY = -200.0f;
-constexpr float kRowPitch = 72.0f;
+constexpr float kRowPitch = 78.0f;
+constexpr float kControlY = -12.0f;  // from the row's middle
+constexpr float kMeaningFont = 14.0f;
+const Color kMeaningColour = Color::FromHex(0xE6D3B8);
+
+// A row's name beside its control (of that width), and under both what the setting does.
+Label* MakeRowTexts(Scene& scene, Node* panel, int row, const std::string& name,
+                    const std::string& text, const std::string& meaning, float controlWidth) {
+    const float y = kFirstRowY + row * kRowPitch;
+    const float labelRight = kRowRight - controlWidth - 12.0f;
+    MakeText(scene, name + "Label", panel, {(kRowLeft + labelRight) / 2, y - 14.0f},
+             {labelRight - kRowLeft, 32.0f}, text, 22.0f, TextAlign::Left);
+    Label* said = MakeText(scene, name + "Meaning", panel, {(kRowLeft + kRowRight) / 2, y + 18.0f},
+                           {kRowRight - kRowLeft, 26.0f}, meaning, kMeaningFont, TextAlign::Left);
+    said->color = kMeaningColour;
+    return said;
+}
+
+Vec2 ControlAt(int row, Vec2 size) {
+    return {kRowRight - size.x / 2, kFirstRowY + row * kRowPitch + kControlY};
+}
 
 // One labelled switch; the board reads and sets its state.
 Toggle* MakeSwitchRow(Scene& scene, Node* panel, int row, const std::string& name,
-                      const std::string& text, std::function<void(bool)> onChange) {
-    const float y = kFirstRowY + row * kRowPitch;
-    MakeText(scene, name + "Label", panel, {-60.0f, y}, kRowLabel, text, 24.0f, TextAlign::Left);
-    Node* node = MakeNode(scene, name, panel, {160.0f, y}, kSwitch);
+                      const std::string& text, const std::string& meaning,
+                      std::function<void(bool)> onChange) {
+    MakeRowTexts(scene, panel, row, name, text, meaning, kSwitch.x);
+    Node* node = MakeNode(scene, name, panel, ControlAt(row, kSwitch), kSwitch);
     node->raycastTarget = true;
     auto* toggle = node->AddComponent<Toggle>();
     toggle->onValueChanged.push_back(std::move(onChange));
@@ -55,18 +78,27 @@ void GameSettingsFeature::Build(BuildContext& context) {
     };
     board->scientificToggle =
         MakeSwitchRow(scene, panel, 0, "ScientificToggle", "Scientific numbers",
-                      call(&MergeManager::SetUseScientific));
+                      "1.23e5 instead of 123k", call(&MergeManager::SetUseScientific));
     board->popoffToggle = MakeSwitchRow(scene, panel, 1, "PopoffToggle", "Boosted pop-offs",
+                                        "Pop-offs count boosts and treats",
                                         call(&MergeManager::SetShowModifiedPopoff));
-    board->backgroundToggle = MakeSwitchRow(scene, panel, 2, "BackgroundToggle", "Hide background",
-                                            call(&MergeManager::SetShowBackground));
-    board->runeToggle = MakeSwitchRow(scene, panel, 3, "RuneToggle", "Show treats",
-                                      call(&MergeManager::SetShowRunes));
-    board->syncToggle = MakeSwitchRow(scene, panel, 4, "SyncToggle", "Income together",
-                                      call(&MergeManager::SetSync));
+    board->backgroundToggle =
+        MakeSwitchRow(scene, panel, 2, "BackgroundToggle", "Hide background",
+                      "A plain wall behind the board", call(&MergeManager::SetShowBackground));
+    board->runeToggle =
+        MakeSwitchRow(scene, panel, 3, "RuneToggle", "Show treats", "Treats shown on their slots",
+                      call(&MergeManager::SetShowRunes));
+    // How the gold an item pays shows over it: the three styles in turn, each explained.
+    board->incomeStyleMeaning =
+        MakeRowTexts(scene, panel, 4, "IncomeStyle", "Pop-offs",
+                     PopoffStyleMeaning(board->popoffStyle), kStyleButton.x);
+    Button* style = MakeButton(
+        scene, "IncomeStyleButton", panel, ControlAt(4, kStyleButton), kStyleButton,
+        PopoffStyleName(board->popoffStyle), [board] { board->CycleIncomeStyle(); }, 20.0f);
+    board->incomeStyleText = style->GetNode()->GetComponent<Label>();
     board->powerSaverToggle =
         MakeSwitchRow(scene, panel, 5, "PowerSaverToggle", "Power saver (30 fps)",
-                      call(&MergeManager::SetPowerSaver));
+                      "Fewer frames, for the battery", call(&MergeManager::SetPowerSaver));
     MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(

@@ -117,7 +117,8 @@ ItemLibrary* BuildItemLibrary(Scene& scene, Node* screens) {
 
 // The income label of the top bar, hidden until a second has brought income.
 Pulsar* BuildIncomeLabel(Scene& scene) {
-    Node* node = MakeNode(scene, "IncomeLabel", nullptr, layout::kIncomeLabel, {300.0f, 36.0f});
+    Node* node =
+        MakeNode(scene, "IncomeLabel", nullptr, layout::kIncomeLabel, layout::kIncomeLabelSize);
     node->z = 5.0f;
     auto* label = node->AddComponent<Label>();
     label->fontSize = 26.0f;

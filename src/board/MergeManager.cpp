@@ -176,7 +176,8 @@ void MergeManager::SetSync(bool value) {
     popoffs.clear();
     AudioManager::Play("Click", 1.0f);
     syncIncome = value;
-    // The style in use changes at the next start, when "syncIncome" is read back.
+    // The style shown on the settings takes the switch's side at once, so they never disagree.
+    SetIncomeStyle(value ? PopoffStyle::Synced : PopoffStyle::Individual);
     SaveManager::SetInt("syncIncome", value ? 1 : 0);
 }
 

@@ -10,6 +10,7 @@
 #include "board/PopoffData.h"
 #include "board/PopoffStyle.h"
 #include "board/Smithy.h"
+#include "board/SteadyRate.h"
 #include "board/TileState.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
@@ -133,6 +134,10 @@ class MergeManager : public Component,
     void DeactivateX2Boost() { bonusMultiplier = 1.0f; }
     void ConsolidateIncome(double amount) { consolidatedIncome += amount; }
     double GetLastConsolidatedIncome() const { return lastConsolidatedIncome; }
+    // What the income line and the smithies screen show: the mean of the last seconds' pay, of
+    // every smithy (what the gold counter gains) or of this one.
+    double SteadyIncome() const { return paidEverywhere.Rate(); }
+    double SteadyIncomeHere() const { return paidHere.Rate(); }
     void AddPopoff(CenterToObject* slot, double amount);
     void SetIncomeStyle(PopoffStyle style);
     void SetIncomeStyle(int style) { SetIncomeStyle(PopoffStyleFromInt(style)); }
@@ -226,6 +231,7 @@ class MergeManager : public Component,
     Node* backgroundObject = nullptr;
     Pulsar* incomeDisplay = nullptr;
     Label* incomeStyleText = nullptr;
+    Label* incomeStyleMeaning = nullptr;
     Node* resetButton = nullptr;
     Image* backgroundImage = nullptr;
     Image* overlay = nullptr;
@@ -261,6 +267,8 @@ class MergeManager : public Component,
     std::vector<std::int32_t> appendixSlots;
     double consolidatedIncome = 0.0;
     double lastConsolidatedIncome = 0.0;
+    SteadyRate paidHere;
+    SteadyRate paidEverywhere;
     UpgradeController* upgradeController = nullptr;  // found on first use
     float spawnRate = 1.0f;
     std::int32_t mergeBoost = 0;

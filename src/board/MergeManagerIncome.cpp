@@ -87,6 +87,7 @@ void MergeManager::SetIncomeStyle(PopoffStyle style) {
     // The tick shows the label again as soon as a second has brought income.
     if (style != PopoffStyle::Off && incomeDisplay) incomeDisplay->GetNode()->SetActive(false);
     if (incomeStyleText) incomeStyleText->SetText(PopoffStyleName(style));
+    if (incomeStyleMeaning) incomeStyleMeaning->SetText(PopoffStyleMeaning(style));
 }
 
 void MergeManager::CycleIncomeStyle() {

@@ -38,6 +38,8 @@ void MergeManager::SelectShop(int index, bool resetting) {
     currentShop = index;
     selectedShop = smithy.id;
     popoffs.clear();  // they belong to the smithy left
+    paidHere.Reset();
+    paidEverywhere.Reset();
     SaveManager::SetInt(board_keys::kLastShop, index);
     if (backgroundImage) backgroundImage->sprite = smithy.backgroundImage;
     Log::Info(selectedShop);

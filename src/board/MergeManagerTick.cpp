@@ -2,6 +2,7 @@
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "board/Pulsar.h"
+#include "board/SmithyGoal.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/NumberFormat.h"
 #include "platform/Image.h"
@@ -55,19 +56,18 @@ Routine MergeManager::UpdateEverySecond() {
             AudioManager::Play("coin", 0.25f);
         }
         CurrencyController* currency = CurrencyController::Instance();
-        // What the gold counter gains: this smithy and the others, with this one's share.
+        // What the gold counter gains, this smithy and the others, as a mean of the last seconds.
         const double others = goldFromOtherShops * GlobalIncomeMultiplier();
-        if (consolidatedIncome + others > 0.0 && incomeDisplay) {
-            auto format = [&](double v) {
-                return currency ? currency->FormatToString(v)
-                                : NumberFormat::Display(v, useScientific);
-            };
-            incomeDisplay->Display(format(consolidatedIncome + others));
-            if (others > 0.0 && incomeDisplay->displayText)
-                incomeDisplay->displayText->SetText(incomeDisplay->displayText->text + " (" +
-                                                    format(consolidatedIncome) + " here)");
-        }
-        SetShowResetButton(currency && currency->ShowResetButton());
+        paidHere.Add(consolidatedIncome);
+        paidEverywhere.Add(consolidatedIncome + others);
+        if (paidEverywhere.Rate() > 0.0 && incomeDisplay)
+            incomeDisplay->Display(
+                currency ? currency->FormatToString(paidEverywhere.Rate())
+                         : NumberFormat::Display(paidEverywhere.Rate(), useScientific));
+        // The heart shows its progress from the moment the long game starts: once every
+        // smithy is open, or once a run earns enough for a reset, or after the first one.
+        SetShowResetButton(currency &&
+                           (currency->ShowResetButton() || !SmithyGoal::Of(*this, 0.0).Any()));
         lastConsolidatedIncome = consolidatedIncome;
         consolidatedIncome = 0.0;
         if (currency)

@@ -74,7 +74,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
     if (earningText) earningText->SetActive(true);
     double earnings = 0.0;
     if (isCurrent) {
-        earnings = board->GetLastConsolidatedIncome();
+        earnings = board->SteadyIncomeHere();
     } else {
         const std::string& id = board->GetSmithies()[selectedShop].id;
         earnings = SaveManager::GetAmount(id + "GPS") * board->GlobalIncomeMultiplier();

@@ -11,6 +11,7 @@
 #include "progression/ProgressionScreens.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
+#include "progression/UpgradeGoal.h"
 #include "progression/UpgradeScreen.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
@@ -75,8 +76,12 @@ void ProgressionFeature::Build(BuildContext& context) {
     auto* upgrades = upgradesNode->AddComponent<UpgradeController>();
     if (board) board->upgradeController = upgrades;
     Node* screens = context.Get<ScreenStack>().Root();
-    UpgradeScreen* upgradeScreen = BuildUpgradeScreen(
-        scene, screens, upgrades, ReadRows(content, board ? board->maxSpawnTime : 5.0f));
+    const std::vector<UpgradeRowText> rows = ReadRows(content, board ? board->maxSpawnTime : 5.0f);
+    UpgradeScreen* upgradeScreen = BuildUpgradeScreen(scene, screens, upgrades, rows);
+    auto* goal = upgradesNode->AddComponent<UpgradeGoal>();
+    goal->upgrades = upgrades;
+    for (size_t i = 0; i < rows.size() && i < goal->titles.size(); ++i)
+        goal->titles[i] = rows[i].title;
     ShopsScreen* shopsScreen = BuildShopsScreen(scene, screens, board);
     if (HudBar* hud = context.Find<HudBar>()) {
         hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen);

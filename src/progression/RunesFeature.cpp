@@ -11,6 +11,7 @@
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/SlotMenu.h"
+#include "progression/TreatGoal.h"
 #include "progression/TreatScreens.h"
 #include "rewards/ColourHelper.h"
 #include "shell/HudBar.h"
@@ -80,6 +81,9 @@ void RunesFeature::Build(BuildContext& context) {
     treats->slotMenu = menu;
     if (HudBar* hud = context.Find<HudBar>())
         hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats);
+    auto* goal = node->AddComponent<TreatGoal>();
+    goal->runes = runes;
+    goal->board = context.Find<MergeManager>();
     if (MergeManager* board = context.Find<MergeManager>()) {
         board->slotMenu = menu;
         if (board->deleteScreen) {

@@ -5,6 +5,7 @@
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "progression/HeartsGoal.h"
 #include "progression/SoulGemMenu.h"
 #include "progression/SoulGemMenuScreen.h"
 #include "progression/UpgradeController.h"
@@ -27,6 +28,7 @@ void SoulGemMenuFeature::Build(BuildContext& context) {
     if (board) menu->upgradeController = board->upgradeController;
     HudBar* hud = context.Find<HudBar>();
     if (hud && board) board->resetButton = BuildPrestigeButton(scene, hud->TopBar(), menu);
+    scene.CreateNode("HeartsGoal")->AddComponent<HeartsGoal>()->menu = menu;
 }
 
 void SoulGemMenuFeature::RegisterActions(ActionRegistry& registry) {

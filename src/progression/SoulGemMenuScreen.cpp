@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/ParticleEmitter.h"
+#include "progression/HeartProgress.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/Layout.h"
 #include "shell/WidgetFactory.h"
@@ -101,12 +102,21 @@ SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement) {
 }
 
 Node* BuildPrestigeButton(Scene& scene, Node* topBar, SoulGemMenu* menu) {
-    // Left of the income label, beside the vault's button.
+    // Between the vault and the income label: a grey heart that fills with red as the run
+    // earns hearts, lit once a reset is allowed.
     Button* button = MakeButton(
-        scene, "PrestigeButton", topBar, {140.0f - layout::kCanvasWidth / 2, 17.0f}, {52.0f, 52.0f},
+        scene, "PrestigeButton", topBar, layout::kHeartButton - topBar->position, {52.0f, 52.0f},
         "", [menu] { menu->Open(); }, kFont);
-    MakePicture(scene, "PrestigeButtonIcon", button->GetNode(), {0.0f, 0.0f}, {40.0f, 40.0f},
-                "icon_heart");
+    auto* progress = button->GetNode()->AddComponent<HeartProgress>();
+    progress->menu = menu;
+    progress->back = button->GetNode()->GetComponent<Image>();
+    progress->empty = MakePicture(scene, "PrestigeButtonIcon", button->GetNode(), {0.0f, 0.0f},
+                                  {40.0f, 40.0f}, "icon_heart");
+    progress->empty->greyed = true;
+    progress->fill = MakePicture(scene, "PrestigeButtonFill", progress->empty->GetNode(),
+                                 {0.0f, 0.0f}, {40.0f, 40.0f}, "icon_heart");
+    progress->fill->fill = FillMethod::Vertical;
+    progress->fill->fillAmount = 0.0f;
     button->GetNode()->SetActive(false);
     return button->GetNode();
 }

@@ -5,6 +5,7 @@
 #include "platform/Outline.h"
 #include "platform/ParticleEmitter.h"
 #include "rewards/BonusManager.h"
+#include "shell/HudBar.h"
 #include "shell/Layout.h"
 #include "shell/WidgetFactory.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr float kFont = 22.0f;
 constexpr Vec2 kRowSize{440.0f, 130.0f};
-constexpr Vec2 kBadgeSize{96.0f, 36.0f};
+constexpr Vec2 kBadgeSize{112.0f, 36.0f};
 const Color kBadgeColour = Color::FromHex(0x2A1C14, 0.85f);
 
 struct Offer {
@@ -49,8 +50,8 @@ Node* MakeBadge(Scene& scene, Node* parent, const std::string& name, Vec2 at,
     auto* outline = badge->AddComponent<Outline>();
     outline->visible = true;
     outline->width = 2.0f;
-    MakePicture(scene, name + "Icon", badge, {-30.0f, 0.0f}, {28.0f, 28.0f}, icon);
-    time = MakeText(scene, name + "Text", badge, {14.0f, 0.0f}, {64.0f, 30.0f}, "", 18.0f);
+    MakePicture(scene, name + "Icon", badge, {-38.0f, 0.0f}, {26.0f, 26.0f}, icon);
+    time = MakeText(scene, name + "Text", badge, {14.0f, 0.0f}, {80.0f, 30.0f}, "", 16.0f);
     time->bold = true;
     badge->SetActive(false);
     return badge;
@@ -63,7 +64,7 @@ void BonusScreen::Open() {
     if (bonuses) bonuses->RefreshOffers();
 }
 
-BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, Node* badges, BonusManager* bonuses) {
+BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, HudBar* hud, BonusManager* bonuses) {
     Node* panel = nullptr;
     auto* screen =
         MakeScreen<BonusScreen>(scene, screens, "BonusScreen", layout::kPanelSize, panel);
@@ -91,11 +92,17 @@ BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, Node* badges, BonusMa
         scene, "BonusCloseButton", panel, {0.0f, 310.0f}, {190.0f, 56.0f}, "Close",
         [screen] { screen->Close(); }, kFont);
 
-    if (badges) {
-        bonuses->doubleNotification = MakeBadge(scene, badges, "DoubleBadge", {-210.0f, 103.0f},
-                                                "icon_gold", bonuses->doubleNotText);
-        bonuses->mergeNotification = MakeBadge(scene, badges, "AutoMergeBadge", {-105.0f, 103.0f},
-                                               "icon_star", bonuses->mergeNotText);
+    if (hud) {
+        // In the status row, after the notices: what runs and for how long.
+        Node* row = hud->StatusRowNode();
+        bonuses->doubleNotification =
+            MakeBadge(scene, row, "DoubleBadge", {}, "icon_gold", bonuses->doubleNotText);
+        bonuses->mergeNotification =
+            MakeBadge(scene, row, "AutoMergeBadge", {}, "icon_star", bonuses->mergeNotText);
+        hud->AddToStatusRow(StatusRow::kBonuses, bonuses->doubleNotification,
+                            StatusRow::Place::Left);
+        hud->AddToStatusRow(StatusRow::kBonuses + 1, bonuses->mergeNotification,
+                            StatusRow::Place::Left);
         auto* particles = bonuses->doubleNotification->AddComponent<ParticleEmitter>();
         particles->color = Color::FromHex(0xFFD46A);
         particles->defaultBurst = 12;

@@ -9,6 +9,7 @@
 #include "rewards/BoostController.h"
 #include "rewards/BoostKeys.h"
 #include "rewards/BoostScreens.h"
+#include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
 
 namespace yr {
@@ -69,7 +70,7 @@ void BoostFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     auto* boosts = scene.CreateNode("BoostController")->AddComponent<BoostController>();
     boosts->boostTemplates = templates_;
-    BuildBoostButton(scene, boosts);
+    if (HudBar* hud = context.Find<HudBar>()) BuildBoostButton(scene, *hud, boosts);
     BuildBoostScreens(scene, context.Get<ScreenStack>().Root(), boosts);
 }
 

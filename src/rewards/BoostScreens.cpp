@@ -3,6 +3,7 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/ProgressBar.h"
 #include "rewards/BoostController.h"
+#include "shell/HudBar.h"
 #include "shell/Layout.h"
 #include "shell/UIScreen.h"
 #include "shell/WidgetFactory.h"
@@ -12,18 +13,16 @@ namespace yr {
 namespace {
 
 using namespace widgets;
-constexpr float kBoostButtonZ = 8.0f;  // over the board, under screens
-constexpr Vec2 kButtonSize{76.0f, 76.0f};
+constexpr Vec2 kButtonSize{44.0f, 44.0f};
 constexpr Vec2 kBoostPanel{440.0f, 420.0f};
 constexpr Vec2 kWideButton{300.0f, 70.0f};
 
 }  // namespace
 
-void BuildBoostButton(Scene& scene, BoostController* boosts) {
-    Node* node = scene.CreateNode("BoostButton");
-    node->position = layout::kBoostButton;
+void BuildBoostButton(Scene& scene, HudBar& hud, BoostController* boosts) {
+    // At the right end of the status row, the running boost's bar beside it.
+    Node* node = scene.CreateNode("BoostButton", hud.StatusRowNode());
     node->size = kButtonSize;
-    node->z = kBoostButtonZ;
     node->raycastTarget = true;
     node->AddComponent<Image>()->sprite = "icon/boost";
     node->AddComponent<Button>()->AddListener([boosts] { boosts->OpenBoostScreen(); });
@@ -33,16 +32,16 @@ void BuildBoostButton(Scene& scene, BoostController* boosts) {
     particles->color = Color::FromHex(0xFFE07A);
     particles->defaultBurst = 14;
     boosts->boostReadyParticles = particles;
+    hud.AddToStatusRow(StatusRow::kBoostButton, node, StatusRow::Place::Right);
 
-    Node* bar = scene.CreateNode("BoostTimer");
-    bar->position = {layout::kCanvasWidth / 2, layout::kBoostButton.y};
-    bar->size = {300.0f, 16.0f};
-    bar->z = kBoostButtonZ;
+    Node* bar = scene.CreateNode("BoostTimer", hud.StatusRowNode());
+    bar->size = {0.0f, 16.0f};
     auto* progress = bar->AddComponent<ProgressBar>();
     progress->fillColor = Color::FromHex(0xF2B13A);
     progress->value = 1.0f;
     boosts->boostTimer = progress;
     bar->SetActive(false);
+    hud.AddToStatusRow(StatusRow::kBoostBar, bar, StatusRow::Place::Stretch);
 }
 
 void BuildBoostScreens(Scene& scene, Node* screens, BoostController* boosts) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/StatusRow.h"
+
 namespace yr {
 
 class Button;
@@ -15,8 +17,7 @@ class UIScreen;
 // once every feature has built.
 class HudBar {
   public:
-    HudBar(Scene& scene, Node* topBar, Node* bottomBar)
-        : scene_(scene), topBar_(topBar), bottomBar_(bottomBar) {}
+    HudBar(Scene& scene, Node* topBar, Node* bottomBar, Node* statusRow);
 
     // A button that opens the screen; `name` names its node for scripts ("UpgradesButton").
     Button* AddBottomButton(int order, const std::string& name, const std::string& icon,
@@ -26,6 +27,10 @@ class HudBar {
     Node* AddBadge(int order, const std::string& name);
     Node* TopBar() const { return topBar_; }
     Node* BottomBar() const { return bottomBar_; }
+    // The row under the goal line (see StatusRow): a node made under StatusRowNode() keeps
+    // its height and is placed there.
+    void AddToStatusRow(int order, Node* node, StatusRow::Place place);
+    Node* StatusRowNode() const { return statusNode_; }
 
     // Places the buttons left to right by order. When there are more than places, the last
     // place becomes "More", which opens a drawer above the bar with the rest.
@@ -41,6 +46,8 @@ class HudBar {
     Scene& scene_;
     Node* topBar_;
     Node* bottomBar_;
+    Node* statusNode_;
+    StatusRow* status_ = nullptr;
     Node* MakeButtonNode(const std::string& name, const std::string& icon,
                          const std::string& caption, std::function<void()> onClick);
     void MakeDrawer(const std::vector<Node*>& overflow);

@@ -61,6 +61,7 @@ void ReadNotices(const Content& content, InGameNotifications* notices) {
             OneTimeNotification notice;
             notice.id = r.Text("id");
             notice.title = r.Text("title", "");
+            notice.barText = r.Text("barText", notice.title);
             notice.bodyText = r.Text("body", "");
             notice.sprite = r.Text("sprite", "");
             notice.showSprite = !notice.sprite.empty();
@@ -111,7 +112,10 @@ void TelemetryFeature::Build(BuildContext& context) {
 
     auto* notices = scene.CreateNode("InGameNotifications")->AddComponent<InGameNotifications>();
     ReadNotices(content, notices);
-    telemetry_screens::BuildNoticeBar(scene, notices);
+    if (HudBar* hud = context.Find<HudBar>())
+        hud->AddToStatusRow(StatusRow::kNotices,
+                            telemetry_screens::BuildNoticeBar(scene, hud->StatusRowNode(), notices),
+                            StatusRow::Place::Left);
     telemetry_screens::BuildNoticePopup(scene, screens, notices);
 
     auto* feedback = scene.CreateNode("FeedbackMenu")->AddComponent<FeedbackMenu>();

@@ -14,9 +14,9 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kHalf{190.0f, 70.0f};
-constexpr Vec2 kNoticeIcon{56.0f, 44.0f};
-constexpr float kNoticeBarLeft = 40.0f;
-constexpr float kNoticeBarZ = 7.0f;
+constexpr Vec2 kNoticeIcon{156.0f, 40.0f};
+constexpr float kNoticeGap = 8.0f;
+constexpr float kNoticeFontSize = 14.0f;
 
 // A small pop-up with a message and one button.
 UIScreen* MessagePopup(Scene& scene, Node* screens, const std::string& name,
@@ -52,15 +52,24 @@ void BuildNoticePopup(Scene& scene, Node* screens, InGameNotifications* notices)
     notices->button2Text = notices->button2->GetNode()->GetComponent<Label>();
 }
 
-void BuildNoticeBar(Scene& scene, InGameNotifications* notices) {
-    Node* bar = MakeNode(scene, "NotificationBar", nullptr, layout::kNoticeBar, {0.0f, 0.0f});
-    bar->z = kNoticeBarZ;
+Node* BuildNoticeBar(Scene& scene, Node* row, InGameNotifications* notices) {
+    Node* bar = MakeNode(scene, "NotificationBar", row, {0.0f, 0.0f}, {0.0f, kNoticeIcon.y});
     for (OneTimeNotification& notice : notices->oneTimeNotifications) {
         if (notice.icon) continue;  // an id configured twice keeps its first icon
         const std::string id = notice.id;
-        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "!", [id] {
+        // The notice says what it is about, after the mark of a notice.
+        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "", [id] {
             if (auto* n = InGameNotifications::Instance()) n->DisplayNotification(id);
         });
+        Node* mark = MakeNode(scene, "Notice_" + id + "Mark", icon->GetNode(),
+                              {-kNoticeIcon.x / 2 + 17.0f, 0.0f}, {22.0f, 22.0f});
+        mark->AddComponent<Image>()->sprite = "badge";
+        Label* bang = mark->AddComponent<Label>();
+        bang->text = "!";
+        bang->fontSize = 14.0f;
+        bang->bold = true;
+        MakeText(scene, "Notice_" + id + "Text", icon->GetNode(), {16.0f, 0.0f},
+                 {kNoticeIcon.x - 38.0f, 30.0f}, notice.barText, kNoticeFontSize);
         notice.icon = icon->GetNode();
         notice.icon->SetActive(false);
     }
@@ -70,12 +79,16 @@ void BuildNoticeBar(Scene& scene, InGameNotifications* notices) {
         for (const std::string& id : notices->barIDs) {
             auto it = notices->notificationDictionary.find(id);
             if (it == notices->notificationDictionary.end() || !it->second->icon) continue;
-            it->second->icon->position = {
-                kNoticeBarLeft - layout::kNoticeBar.x + place * (kNoticeIcon.x + 8.0f), 0.0f};
+            it->second->icon->position = {kNoticeIcon.x / 2 + place * (kNoticeIcon.x + kNoticeGap),
+                                          0.0f};
             ++place;
         }
-        (void)bar;
+        bar->size.x = place > 0 ? place * (kNoticeIcon.x + kNoticeGap) - kNoticeGap : 0.0f;
+        for (auto& child : bar->Children()) child->position.x -= bar->size.x / 2;
+        bar->SetActive(place > 0);
     };
+    bar->SetActive(false);
+    return bar;
 }
 
 void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {

@@ -21,8 +21,8 @@ TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) 
     game.Advance(0.6);
     game.Click("GameSettingsButton");
     game.Advance(0.6);
-    const char* switches[] = {"ScientificToggle", "PopoffToggle",   "BackgroundToggle",
-                              "RuneToggle",       "SyncToggle",     "PowerSaverToggle"};
+    const char* switches[] = {"ScientificToggle", "PopoffToggle", "BackgroundToggle", "RuneToggle",
+                              "PowerSaverToggle"};
     for (const char* name : switches) ASSERT_NE(SwitchNamed(game, name), nullptr) << name;
     EXPECT_FALSE(SwitchNamed(game, "ScientificToggle")->IsOn());
     game.Click("ScientificToggle");
@@ -34,6 +34,28 @@ TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) 
     EXPECT_TRUE(SwitchNamed(game, "ScientificToggle")->IsOn());
     EXPECT_TRUE(SwitchNamed(game, "PowerSaverToggle")->IsOn());
     EXPECT_EQ(Time::TargetFrameRate(), 30);
+}
+
+// The pop-off style has one control, which says what each style does and is what the game
+// uses at once and after a restart.
+TEST(GameSettingsTest, ThePopoffStyleIsOneExplainedControl) {
+    GameHarness game;
+    game.Step(2);
+    game.Click("OptionsButton");
+    game.Advance(0.6);
+    game.Click("GameSettingsButton");
+    game.Advance(0.6);
+    EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Individual");
+    EXPECT_EQ(game.LabelText("IncomeStyleMeaning"), "Each item shows its gold as it pays");
+    game.Click("IncomeStyleButton");
+    EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Synced");
+    EXPECT_EQ(game.LabelText("IncomeStyleMeaning"), "All items show their gold at once");
+    EXPECT_EQ(game.Find<MergeManager>()->popoffStyle, PopoffStyle::Synced);
+    game.Restart();
+    game.Step(1);
+    EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Synced");
+    EXPECT_EQ(game.Find<MergeManager>()->popoffStyle, PopoffStyle::Synced);
+    EXPECT_EQ(game.GetScene().FindNode("SyncToggle"), nullptr);  // no second switch to disagree
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
 
 void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {
     const float base = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
-    float size = base * Label::textScale;
+    float size = base * std::min(Label::textScale, label.maxScale);
     // Whether a text wraps is the box's choice at 100 %, so larger text never changes it.
     bool wrap =
         box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > base * 1.9f);
