@@ -61,14 +61,14 @@ std::string NextGoalLine::TextFor(double gold) {
         return currencies ? currencies->FormatToString(v) : CurrencyController::CurrencyToString(v);
     };
     if (goal.ItemDone() && goal.GoldDone()) return Format(kSmithyReady, goal.smithyName);
-    // Two short lines: the smithy, then the item and the gold, each with how far it has come.
+    // Two short lines: the smithy with its gold, then the item, each with how far it has come.
     const std::string item =
         goal.ItemDone() ? Format(kItemForged, goal.itemName, goal.itemLevel)
                         : Format(kForgeItem, goal.itemName, goal.itemLevel, goal.bestLevel);
     const std::string money = goal.GoldDone()
                                   ? Format(kGoldThere, format(goal.cost))
                                   : Format(kGoldToGo, format(goal.gold), format(goal.cost));
-    return Format(kNextSmithy, goal.smithyName) + "\n" + item + ", " + money;
+    return Format(kNextSmithy, goal.smithyName) + ", " + money + "\n" + item;
 }
 
 // Once every smithy is open: the nearest of what the rest of the game offers (a reset for

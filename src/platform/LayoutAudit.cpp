@@ -76,7 +76,7 @@ bool LayoutAudit::Clash(const LayoutItem& a, const LayoutItem& b) const {
 
 void LayoutAudit::TextFaults(const LayoutItem& t, const LayoutRect& screen,
                              std::vector<std::string>& out) const {
-    if (t.fit < minFit)
+    if (t.fit < std::min(minFit, t.roundedFit))
         out.push_back(Named(t) + " does not fit its box: squeezed to " +
                       std::to_string(Round(t.fit * 100)) + " % of its size");
     if (t.spills) out.push_back(Named(t) + " runs out of its box");

@@ -40,6 +40,7 @@ struct LayoutItem {
     std::string text;
     LayoutRect box;       // the label's own box
     float fit = 1.0f;     // the size drawn over the size the player asked for
+    float roundedFit = 1.0f;  // the least fit one output pixel of rounding explains
     bool spills = false;  // wrapped lines that need more height than the box has
     // The scroll view's window the text shows through, if any.
     bool hasViewport = false;

@@ -14,7 +14,7 @@ inline constexpr Vec2 kGoldCounter{150.0f, 40.0f};
 inline constexpr Vec2 kGemCounter{400.0f, 40.0f};
 inline constexpr float kSecondRowY = 92.0f;
 inline constexpr Vec2 kVaultButton{40.0f, kSecondRowY};
-inline constexpr Vec2 kHeartButton{128.0f, kSecondRowY};
+inline constexpr Vec2 kHeartButton{138.0f, kSecondRowY};
 inline constexpr Vec2 kIncomeLabel{350.0f, kSecondRowY};
 inline constexpr Vec2 kIncomeLabelSize{340.0f, 40.0f};
 inline constexpr Vec2 kSpawnBar{270.0f, 132.0f};
@@ -22,9 +22,9 @@ inline constexpr Vec2 kSpawnBarSize{420.0f, 18.0f};
 
 // Under the top bar, each in a row of its own: the next goal, then the status row (the
 // notices, the running bonuses, the boost's bar and its button, left to right).
-inline constexpr Vec2 kGoalRow{270.0f, 177.0f};
-inline constexpr Vec2 kGoalRowSize{516.0f, 52.0f};
-inline constexpr Vec2 kStatusRow{270.0f, 226.0f};
+inline constexpr Vec2 kGoalRow{270.0f, 178.0f};
+inline constexpr Vec2 kGoalRowSize{516.0f, 56.0f};
+inline constexpr Vec2 kStatusRow{270.0f, 227.0f};
 inline constexpr Vec2 kStatusRowSize{520.0f, 40.0f};
 
 // Board: 4 columns by 5 rows of slots between the status row and the bottom bar.
@@ -33,8 +33,11 @@ inline constexpr float kSlotPitch = 110.0f;  // canvas pixels between slot centr
 inline constexpr float kSlotSize = 100.0f;
 
 // Bottom bar: one button per screen, left to right; room is kept for later buttons.
-inline constexpr float kBottomBarTop = 840.0f;
-inline constexpr float kBottomBarHeight = 120.0f;
+inline constexpr float kBottomBarTop = 846.0f;
+inline constexpr float kBottomBarHeight = 114.0f;
+// The first lesson's hint, between the board and the bottom bar.
+inline constexpr Vec2 kHintPanel{270.0f, 817.0f};
+inline constexpr Vec2 kHintPanelSize{500.0f, 56.0f};
 inline constexpr Vec2 kBottomButtonSize{84.0f, 84.0f};
 inline constexpr int kBottomBarSlots = 6;
 inline Vec2 BottomButton(int index) {

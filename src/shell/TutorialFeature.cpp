@@ -25,9 +25,11 @@ void BuildHand(Scene& scene) {
     Node* root = MakeNode(scene, "TutorialHand", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f});
     root->z = kHandZ;
     auto* hand = root->AddComponent<TutorialHand>();
-    Node* backing = MakeNode(scene, "TutorialTextPanel", root, {270.0f, 812.0f}, {480.0f, 46.0f});
+    Node* backing =
+        MakeNode(scene, "TutorialTextPanel", root, layout::kHintPanel, layout::kHintPanelSize);
     backing->AddComponent<Image>()->sprite = "panel";
-    hand->text = MakeText(scene, "TutorialText", backing, {0.0f, 0.0f}, {460.0f, 40.0f}, "", 19.0f);
+    hand->text = MakeText(scene, "TutorialText", backing, {0.0f, 0.0f},
+                          layout::kHintPanelSize - Vec2{16.0f, 2.0f}, "", 15.0f);
     hand->hand = MakePicture(scene, "TutorialHandImage", root, {270.0f, 500.0f}, {72.0f, 72.0f},
                              "reward/hand")
                      ->GetNode();

@@ -23,9 +23,9 @@ class NextGoalLineTest : public BoardTest {
 };
 
 TEST_F(NextGoalLineTest, NamesTheNextSmithyWithItsItemAndGoldAsGold) {
-    EXPECT_EQ(Line(), "Next: Armour Smith\nforge Test Hammer 5 (level 6) 1/6, 50/1k gold");
+    EXPECT_EQ(Line(), "Next: Armour Smith, 50/1k gold\nforge Test Hammer 5 (level 6) 1/6");
     Currency().AddCurrency(Currency::Gold, 2000);
-    EXPECT_EQ(Line(), "Next: Armour Smith\nforge Test Hammer 5 (level 6) 1/6, 1k gold ✓");
+    EXPECT_EQ(Line(), "Next: Armour Smith, 1k gold ✓\nforge Test Hammer 5 (level 6) 1/6");
 }
 
 // Once every smithy is open the line names the nearest goal the game offers; it never empties.

@@ -87,6 +87,10 @@ LayoutProbe::~LayoutProbe() {
     window_.reset();
 }
 
+float LayoutProbe::CanvasPixelsPerOutputPixel() const {
+    return window_ ? 1.0f / window_->View().scale : 1.0f;
+}
+
 LayoutRect LayoutProbe::Screen() {
     return {0.0f, 0.0f, ViewTransform::kCanvasWidth, ViewTransform::kCanvasHeight};
 }
@@ -229,6 +233,9 @@ void LayoutProbe::AddText(const WidgetPainter::DrawnText& t, std::vector<LayoutI
     item.fit = t.sizeShare;
     if (!t.wrap) item.fit *= std::min(kx, ky);
     if (t.wrap) item.spills = t.naturalHeight > t.area.h + 1.0f;
+    // In a small window a text is a few output pixels high: one of them is rounding.
+    const float asked = t.pixelSize / std::max(0.01f, t.sizeShare);
+    item.roundedFit = asked > 1.0f ? (asked - 1.0f) / asked : 0.0f;
     FindContainer(*t.node, item);
     SDL_Rect clip;
     if (renderer_->LastClip(t.node, clip)) {

@@ -34,6 +34,8 @@ class LayoutProbe {
 
     // Draws the scene as it stands and returns what is on its top layer, in canvas pixels.
     std::vector<LayoutItem> Survey(const Scene& scene);
+    // How many canvas pixels one pixel of this window is (3 in the smallest window).
+    float CanvasPixelsPerOutputPixel() const;
     // The canvas in canvas pixels: what lies outside it is off screen.
     static LayoutRect Screen();
     bool SavePng(const std::string& path, std::string& error) const;

@@ -125,6 +125,8 @@ TEST_P(LayoutCheckTest, ScreensReadCleanly) {
                 const std::string where = std::to_string(percent) + " % " +
                                           std::to_string(probe->Width()) + "x" +
                                           std::to_string(probe->Height());
+                // Edges within a pixel of this window are rounding.
+                audit.slack = std::max(1.5f, probe->CanvasPixelsPerOutputPixel());
                 auto items = probe->Survey(game.Session().GetScene());
                 if (std::getenv("YARROWEN_LAYOUT_DUMP"))
                     for (auto& it : items)
