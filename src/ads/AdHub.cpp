@@ -1,11 +1,14 @@
 #include "ads/AdHub.h"
 
+#include "shell/Toast.h"
+
 #include <memory>
 
 #include "board/MergeManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AudioManager.h"
+#include "shell/Toast.h"
 
 namespace yr {
 
@@ -92,6 +95,7 @@ void AdHub::ShowAd(AdResultCallback callback) {
             pending_ = false;
             if (auto* audio = AudioManager::Instance()) audio->TempMute(false);
         }
+        if (!alive.expired() && result == AdResult::Skip && noRewardNotice) noRewardNotice->Show();
         if (callback) callback(result);
     });
 }

@@ -8,6 +8,8 @@
 
 namespace yr {
 
+class Toast;
+
 // The single entry point for rewarded adverts: callers ask whether one is ready and hand a
 // callback to ShowAd; the hub picks a network by the configured weights and passes the
 // request on. One advert at a time: while one is on its way, the hub reports none ready and
@@ -37,6 +39,8 @@ class AdHub : public Component, public SceneInstance<AdHub> {
     AdAdapter* tovoAd = nullptr;
     AdAdapter* facebookAd = nullptr;
     AdAdapter* adMob = nullptr;
+    // Shown when an advert is closed before its end, so that nothing is lost silently.
+    Toast* noRewardNotice = nullptr;
 
   private:
     AdAdapter* AdapterOf(AdType type) const;

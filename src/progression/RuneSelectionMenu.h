@@ -36,7 +36,9 @@ class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMen
     void ClosePopup();
     void AddRune(RuneEffect effect, Tier tier);
     // The more button: where treats come from.
+    // How to get more treats: the information pop-up of that name.
     void ShowMore();
+    static constexpr const char* kGetMoreStage = "getTreats";
 
     RuneManager* runeManager = nullptr;
     std::vector<RuneSlot*> runeSlots;
@@ -52,7 +54,6 @@ class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMen
     Button* popupAssignButton = nullptr;
     Button* noneButton = nullptr;
     Button* moreButton = nullptr;
-    Node* moreText = nullptr;  // the hint the more button shows
     SlotMenu* slotMenu = nullptr;
     CenterToObject* currentSelection = nullptr;
     int currentSlot = 0;
@@ -66,6 +67,7 @@ class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMen
     void RefreshPopup();
     void AfterSlotChange();
     static void Show(Button* button, bool shown);
+    void ShowAssign(bool shown);
 };
 
 }  // namespace yr

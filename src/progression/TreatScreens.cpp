@@ -21,7 +21,7 @@ constexpr Color kNotice{1.0f, 0.7f, 0.35f, 1.0f};
 const char* const kEffectNames[] = {"Earnings", "Haste", "Fortune"};
 
 // A tile: a frame that takes the tap, the tinted symbol inside a holder that an empty tile
-// hides, and the count in the corner.
+// hides, and the count under the symbol.
 RuneSlot* MakeRuneTile(Scene& scene, const std::string& name, Node* parent, Vec2 at, float side,
                        std::function<void()> onTap, bool withCount) {
     Button* button = MakeButton(scene, name, parent, at, {side, side}, "", std::move(onTap));
@@ -30,13 +30,15 @@ RuneSlot* MakeRuneTile(Scene& scene, const std::string& name, Node* parent, Vec2
     auto* tile = node->AddComponent<RuneSlot>();
     tile->outline = node->AddComponent<Outline>();
     tile->background = MakeNode(scene, name + "Back", node, {0.0f, 0.0f}, {side, side});
-    Image* symbol = MakePicture(scene, name + "Symbol", tile->background, {0.0f, -3.0f},
-                                {side * 0.78f, side * 0.78f}, "");
+    const float symbolSide = withCount ? side * 0.62f : side * 0.78f;
+    Image* symbol =
+        MakePicture(scene, name + "Symbol", tile->background,
+                    {0.0f, withCount ? -side * 0.13f : -3.0f}, {symbolSide, symbolSide}, "");
     tile->foreground = symbol;
     tile->wrapper = symbol->GetNode()->AddComponent<TreatWrapper>();
     if (withCount) {
-        tile->countText = MakeText(scene, name + "Count", node, {side * 0.28f, side * 0.34f},
-                                   {side * 0.5f, 22.0f}, "0", 17.0f);
+        tile->countText = MakeText(scene, name + "Count", node, {0.0f, side * 0.33f},
+                                   {side - 12.0f, side * 0.28f}, "0", 15.0f);
         tile->countText->bold = true;
     }
     return tile;
@@ -48,35 +50,36 @@ void BuildTreatPopup(Scene& scene, Node* screen, RuneSelectionMenu* menu) {
     Node* shade = MakeNode(scene, "TreatPopupBackdrop", popup, {0.0f, 0.0f}, kCanvas);
     shade->raycastTarget = true;
     shade->AddComponent<Image>()->color = kBackdrop;
-    Node* panel = MakeNode(scene, "TreatPopupPanel", popup, {0.0f, 0.0f}, {420.0f, 480.0f});
+    Node* panel = MakeNode(scene, "TreatPopupPanel", popup, {0.0f, 0.0f}, {420.0f, 540.0f});
     panel->raycastTarget = true;
     panel->AddComponent<Image>()->sprite = "panel";
     menu->popupObject = popup;
     menu->popupDisplay = MakeRuneTile(
-        scene, "TreatPopupRune", panel, {0.0f, -150.0f}, 120.0f, [] {}, false);
+        scene, "TreatPopupRune", panel, {0.0f, -190.0f}, 110.0f, [] {}, false);
+    // The name may take two lines, well inside the panel's rim.
     menu->popupNameText =
-        MakeText(scene, "TreatPopupName", panel, {0.0f, -65.0f}, {400.0f, 36.0f}, "", 26.0f);
+        MakeText(scene, "TreatPopupName", panel, {0.0f, -90.0f}, {390.0f, 84.0f}, "", 19.0f);
     menu->popupNameText->bold = true;
     menu->popupDescText =
-        MakeText(scene, "TreatPopupDescription", panel, {0.0f, -25.0f}, {400.0f, 30.0f}, "", 22.0f);
-    MakeText(scene, "TreatPopupHeldCaption", panel, {-60.0f, 20.0f}, {120.0f, 30.0f}, "HELD",
+        MakeText(scene, "TreatPopupDescription", panel, {0.0f, -25.0f}, {370.0f, 36.0f}, "", 22.0f);
+    MakeText(scene, "TreatPopupHeldCaption", panel, {-70.0f, 20.0f}, {130.0f, 36.0f}, "HELD",
              18.0f);
     menu->popupCountText =
-        MakeText(scene, "TreatPopupCount", panel, {60.0f, 20.0f}, {120.0f, 30.0f}, "0", 24.0f);
-    MakeText(scene, "TreatPopupCostCaption", panel, {-110.0f, 70.0f}, {120.0f, 30.0f}, "CRAFT",
+        MakeText(scene, "TreatPopupCount", panel, {60.0f, 20.0f}, {120.0f, 40.0f}, "0", 24.0f);
+    MakeText(scene, "TreatPopupCostCaption", panel, {-120.0f, 72.0f}, {130.0f, 36.0f}, "CRAFT",
              18.0f);
     menu->costDisplay = MakeRuneTile(
-        scene, "TreatPopupCostRune", panel, {-20.0f, 70.0f}, 50.0f, [] {}, false);
+        scene, "TreatPopupCostRune", panel, {-20.0f, 72.0f}, 50.0f, [] {}, false);
     menu->gemIcon =
-        MakePicture(scene, "TreatPopupGem", panel, {-20.0f, 70.0f}, {40.0f, 40.0f}, "icon_gem")
+        MakePicture(scene, "TreatPopupGem", panel, {-20.0f, 72.0f}, {40.0f, 40.0f}, "icon_gem")
             ->GetNode();
     menu->popupCostText =
-        MakeText(scene, "TreatPopupCost", panel, {40.0f, 70.0f}, {80.0f, 30.0f}, "25", 24.0f);
-    menu->popupCraftButton = MakeButton(scene, "TreatCraftButton", panel, {-100.0f, 140.0f},
+        MakeText(scene, "TreatPopupCost", panel, {50.0f, 72.0f}, {80.0f, 40.0f}, "25", 24.0f);
+    menu->popupCraftButton = MakeButton(scene, "TreatCraftButton", panel, {-100.0f, 145.0f},
                                         {170.0f, 60.0f}, "Craft", [menu] { menu->Craft(); });
-    menu->popupAssignButton = MakeButton(scene, "TreatAssignButton", panel, {100.0f, 140.0f},
+    menu->popupAssignButton = MakeButton(scene, "TreatAssignButton", panel, {100.0f, 145.0f},
                                          {170.0f, 60.0f}, "Assign", [menu] { menu->Assign(); });
-    MakeButton(scene, "TreatPopupCloseButton", panel, {0.0f, 205.0f}, {170.0f, 56.0f}, "Close",
+    MakeButton(scene, "TreatPopupCloseButton", panel, {0.0f, 218.0f}, {170.0f, 56.0f}, "Close",
                [menu] { menu->ClosePopup(); });
     popup->SetActive(false);
 }
@@ -91,12 +94,12 @@ RuneSelectionMenu* BuildTreatScreen(Scene& scene, Node* screens) {
     for (int e = 0; e < kRuneEffectCount; ++e) {
         const float y = -245.0f + e * 150.0f;
         MakeText(scene, std::string("TreatRowTitle") + std::to_string(e), panel, {0.0f, y},
-                 {420.0f, 30.0f}, kEffectNames[e], 22.0f);
+                 {420.0f, 36.0f}, kEffectNames[e], 22.0f);
         for (int t = 0; t < kTierCount; ++t) {
             const std::string name = "TreatTile" + std::to_string(e) + std::to_string(t);
             RuneSlot* tile = nullptr;
             tile = MakeRuneTile(
-                scene, name, panel, {(t - 2) * kTilePitch, y + 58.0f}, kTile,
+                scene, name, panel, {(t - 2) * kTilePitch, y + 62.0f}, kTile,
                 [menu, e, t] {
                     menu->SelectRune(static_cast<RuneEffect>(e), static_cast<Tier>(t));
                 },
@@ -106,16 +109,11 @@ RuneSelectionMenu* BuildTreatScreen(Scene& scene, Node* screens) {
             menu->runeSlots.push_back(tile);
         }
     }
-    Label* more = MakeText(scene, "TreatMoreText", panel, {0.0f, 195.0f}, {440.0f, 60.0f},
-                           "Craft a Common treat for 25 gems, or four of a kind into the next. "
-                           "Lucky boxes from rewards hold more.",
-                           17.0f);
-    more->GetNode()->SetActive(false);
-    menu->moreText = more->GetNode();
     menu->noneButton = MakeButton(scene, "TreatNoneButton", panel, {-110.0f, 270.0f}, kHalfButton,
                                   "Take off", [menu] { menu->EquipNone(); });
+    // How to get more treats, told in a pop-up of its own.
     menu->moreButton = MakeButton(scene, "TreatMoreButton", panel, {-110.0f, 270.0f}, kHalfButton,
-                                  "More", [menu] { menu->ShowMore(); });
+                                  "Get more", [menu] { menu->ShowMore(); });
     MakeButton(scene, "TreatCloseButton", panel, {110.0f, 270.0f}, kHalfButton, "Close",
                [menu] { menu->Close(); });
     BuildTreatPopup(scene, menu->GetNode(), menu);

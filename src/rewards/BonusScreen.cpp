@@ -25,21 +25,23 @@ struct Offer {
     Button* button = nullptr;
 };
 
+// A row: the bonus's picture with its time left under it, its name and what it does, and the
+// advert's button.
 Offer MakeOffer(Scene& scene, Node* panel, const std::string& name, float y,
                 const std::string& icon, const std::string& title, const std::string& text,
                 std::function<void()> onClick) {
     Node* row = MakeNode(scene, "Bonus" + name + "Row", panel, {0.0f, y}, kRowSize);
     row->AddComponent<Image>()->sprite = "row";
-    MakePicture(scene, "Bonus" + name + "Icon", row, {-175.0f, -10.0f}, {64.0f, 64.0f}, icon);
-    MakeText(scene, "Bonus" + name + "Title", row, {-20.0f, -38.0f}, {250.0f, 30.0f}, title, 24.0f,
+    MakePicture(scene, "Bonus" + name + "Icon", row, {-176.0f, -22.0f}, {56.0f, 56.0f}, icon);
+    MakeText(scene, "Bonus" + name + "Title", row, {34.0f, -40.0f}, {340.0f, 34.0f}, title, 22.0f,
              TextAlign::Left);
-    MakeText(scene, "Bonus" + name + "Text", row, {-20.0f, -6.0f}, {250.0f, 26.0f}, text, 17.0f,
+    MakeText(scene, "Bonus" + name + "Text", row, {34.0f, -8.0f}, {340.0f, 28.0f}, text, 16.0f,
              TextAlign::Left);
     Offer offer;
     offer.time =
-        MakeText(scene, "Bonus" + name + "Time", row, {-175.0f, 42.0f}, {90.0f, 26.0f}, "", 20.0f);
-    offer.button = MakeButton(scene, "Bonus" + name + "Button", row, {95.0f, 38.0f},
-                              {210.0f, 44.0f}, "Watch an ad", std::move(onClick), kFont);
+        MakeText(scene, "Bonus" + name + "Time", row, {-176.0f, 36.0f}, {78.0f, 30.0f}, "", 18.0f);
+    offer.button = MakeButton(scene, "Bonus" + name + "Button", row, {88.0f, 34.0f},
+                              {236.0f, 48.0f}, "Watch an ad", std::move(onClick), kFont);
     return offer;
 }
 
@@ -71,16 +73,16 @@ BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, HudBar* hud, BonusMan
     screen->bonuses = bonuses;
     bonuses->bonusScreen = screen;
     MakeText(scene, "BonusTitle", panel, {0.0f, -310.0f}, {400.0f, 50.0f}, "Bonuses", 36.0f);
-    MakeText(scene, "BonusCaption", panel, {0.0f, -262.0f}, {420.0f, 28.0f},
-             "Watch a video for a bonus on this board", 18.0f);
+    MakeText(scene, "BonusCaption", panel, {0.0f, -254.0f}, {420.0f, 58.0f},
+             "Watch a video for a bonus on this board", 16.0f);
 
-    Offer fill = MakeOffer(scene, panel, "Fill", -170.0f, "icon_box", "Fill the board",
+    Offer fill = MakeOffer(scene, panel, "Fill", -148.0f, "icon_box", "Fill the board",
                            fmt::format("Up to {} new items", bonuses->fillCount),
                            [bonuses] { bonuses->Fill(); });
-    Offer twice = MakeOffer(scene, panel, "Double", -25.0f, "icon_gold", "Double income",
-                            fmt::format("All income x2 for {} minutes", bonuses->doubleMinutes),
+    Offer twice = MakeOffer(scene, panel, "Double", -4.0f, "icon_gold", "Double income",
+                            fmt::format("Income x2 for {} minutes", bonuses->doubleMinutes),
                             [bonuses] { bonuses->Double(); });
-    Offer merge = MakeOffer(scene, panel, "AutoMerge", 120.0f, "icon_star", "Auto-merge",
+    Offer merge = MakeOffer(scene, panel, "AutoMerge", 140.0f, "icon_star", "Auto-merge",
                             "The board merges by itself", [bonuses] { bonuses->AutoMerge(); });
     bonuses->fillCooldown = fill.time;
     bonuses->fillButton = fill.button;
