@@ -1,5 +1,7 @@
 #include "board/ItemLibrary.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -62,7 +64,7 @@ void ItemLibrary::SelectIndex(int index) {
     if (display) display->SetupAtIndex(index, false);
     if (animalDisplay) animalDisplay->sprite = board->GetTextureAt(index);
     if (indexText)
-        indexText->SetText(std::to_string(index + 1) + "/" + std::to_string(maxIndex + 1));
+        indexText->SetText(fmt::format(fmt::runtime(kIndexFormat), index + 1, maxIndex + 1));
     ResetRotation();
     bool locked = index > board->highestReached;
     Show(lockedIcon, locked);

@@ -99,7 +99,7 @@ ItemLibrary* BuildItemLibrary(Scene& scene, Node* screens) {
         MakeScreen<ItemLibrary>(scene, screens, "ItemLibraryScreen", layout::kPanelSize, panel);
     MakeText(scene, "LibraryTitle", panel, {0.0f, -310.0f}, {400.0f, 56.0f}, "Item Library", 36.0f);
     library->indexText =
-        MakeText(scene, "LibraryIndexLabel", panel, {0.0f, -255.0f}, {200.0f, 40.0f}, "", 26.0f);
+        MakeText(scene, "LibraryIndexLabel", panel, {0.0f, -255.0f}, {400.0f, 40.0f}, "", 24.0f);
     BuildLibraryItem(scene, panel, library);
     library->nameText =
         MakeText(scene, "LibraryNameLabel", panel, {0.0f, 160.0f}, {420.0f, 50.0f}, "", 32.0f);

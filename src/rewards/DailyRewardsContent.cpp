@@ -66,6 +66,7 @@ void ReadAchievements(const nlohmann::json& doc, DailyRewardsContent& out) {
         a.id = r.Text("id");
         if (!ids.insert(a.id).second) r.Fail("the id \"" + a.id + "\" is used twice");
         a.format = r.Text("format");
+        a.formatOne = r.Text("formatOne", "");
         a.statID = r.Text("statID");
         for (const auto& v : r.Array("tierRequirements")) {
             if (!v.is_number()) r.Fail("\"tierRequirements\" must be numbers");

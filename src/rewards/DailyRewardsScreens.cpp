@@ -24,6 +24,7 @@ constexpr float kCloseY = 310.0f;
 constexpr float kFont = 24.0f;
 constexpr Color kGreyShade{0.0f, 0.0f, 0.0f, 0.5f};
 const Color kGold = Color::FromHex(0xFFD46A);
+constexpr Vec2 kDayTile{105.0f, 132.0f};
 
 Node* BuildInputBlock(Scene& scene, Node* screen) {
     Node* block = MakeNode(scene, "SpinInputBlock", screen, {0.0f, 0.0f}, kCanvas);
@@ -99,27 +100,27 @@ UIScreen* BuildWheelScreen(Scene& scene, Node* screens, SpinWheel* wheel) {
 
 namespace {
 
+// A day: its number, the reward's picture (ticked once claimed) and what it is.
 DailyRewardTile* MakeDayTile(Scene& scene, Node* grid, int day, DailyReward* daily) {
     const std::string n = std::to_string(day);
-    constexpr Vec2 kTile{100.0f, 124.0f};
-    Node* node = MakeNode(scene, "DailyTile" + n, grid, {}, kTile);
+    Node* node = MakeNode(scene, "DailyTile" + n, grid, {}, kDayTile);
     node->raycastTarget = true;
     node->AddComponent<Image>()->sprite = "row";
     auto* tile = node->AddComponent<DailyRewardTile>();
     node->AddComponent<Button>()->AddListener([tile] { tile->Select(); });
     tile->outline = node->AddComponent<Outline>();
     tile->glow =
-        MakeMarker(scene, "DailyTileGlow" + n, node, {0.0f, -8.0f}, {90.0f, 90.0f}, "ui/glow");
-    MakeText(scene, "DailyTileDay" + n, node, {0.0f, -48.0f}, {96.0f, 22.0f},
-             "Day " + std::to_string(day + 1), 16.0f)
+        MakeMarker(scene, "DailyTileGlow" + n, node, {0.0f, -12.0f}, {84.0f, 84.0f}, "ui/glow");
+    MakeText(scene, "DailyTileDay" + n, node, {0.0f, -49.0f}, {92.0f, 26.0f},
+             "Day " + std::to_string(day + 1), 15.0f)
         ->bold = true;
-    tile->icon = MakePicture(scene, "DailyTileIcon" + n, node, {0.0f, -8.0f}, {56.0f, 56.0f}, "");
+    tile->icon = MakePicture(scene, "DailyTileIcon" + n, node, {0.0f, -12.0f}, {46.0f, 46.0f}, "");
     tile->titleText =
-        MakeText(scene, "DailyTileTitle" + n, node, {0.0f, 40.0f}, {96.0f, 36.0f}, "", 14.0f);
-    Node* grey = MakeNode(scene, "DailyTileGrey" + n, node, {}, kTile);
+        MakeText(scene, "DailyTileTitle" + n, node, {0.0f, 39.0f}, {99.0f, 44.0f}, "", 12.0f);
+    Node* grey = MakeNode(scene, "DailyTileGrey" + n, node, {}, kDayTile);
     grey->AddComponent<Image>()->color = kGreyShade;
     tile->grey = grey;
-    tile->checkmark = MakeMarker(scene, "DailyTileCheck" + n, node, {28.0f, -30.0f}, {40.0f, 40.0f},
+    tile->checkmark = MakeMarker(scene, "DailyTileCheck" + n, node, {0.0f, -12.0f}, {40.0f, 40.0f},
                                  "reward/check");
     tile->controllerRef = daily;
     tile->index = day;
@@ -142,7 +143,7 @@ void BuildDayPopup(Scene& scene, Node* screen, DailyReward* daily) {
     daily->popupImage =
         MakePicture(scene, "DailyPopupImage", panel, {0.0f, -35.0f}, {110.0f, 110.0f}, "");
     daily->popupDesc =
-        MakeText(scene, "DailyPopupDescription", panel, {0.0f, 60.0f}, {360.0f, 60.0f}, "", 20.0f);
+        MakeText(scene, "DailyPopupDescription", panel, {0.0f, 62.0f}, {360.0f, 76.0f}, "", 20.0f);
     daily->popupClaim = MakeButton(scene, "DailyPopupClaim", panel, {-95.0f, 160.0f},
                                    {170.0f, 60.0f}, "Claim", [daily] { daily->ClaimSelected(); })
                             ->GetNode();
@@ -162,12 +163,13 @@ UIScreen* BuildDailyRewardScreen(Scene& scene, Node* screens, DailyReward* daily
     MakeText(scene, "DailyRewardTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Daily reward",
              36.0f);
     daily->dayText =
-        MakeText(scene, "DailyDayText", panel, {0.0f, -255.0f}, {400.0f, 36.0f}, "Day 1", 26.0f);
-    Node* grid = MakeNode(scene, "DailyGrid", panel, {0.0f, 30.0f}, {440.0f, 300.0f});
+        MakeText(scene, "DailyDayText", panel, {0.0f, -250.0f}, {400.0f, 44.0f}, "Day 1", 26.0f);
+    Node* grid = MakeNode(scene, "DailyGrid", panel, {0.0f, -10.0f}, {440.0f, 276.0f});
     auto* layoutGroup = grid->AddComponent<LayoutGroup>();
     layoutGroup->direction = LayoutGroup::Direction::Grid;
     layoutGroup->columns = 4;
-    layoutGroup->cellSize = {100.0f, 124.0f};
+    layoutGroup->cellSize = kDayTile;
+    layoutGroup->spacing = 6.0f;
     for (size_t i = 0; i < daily->allRewards.size(); ++i)
         daily->allTiles.push_back(MakeDayTile(scene, grid, static_cast<int>(i), daily));
     layoutGroup->Rebuild();
@@ -199,13 +201,13 @@ AchievementSlot* MakeAchievementRow(Scene& scene, Node* parent, const Achievemen
         slot->stars.push_back(MakeMarker(scene, "AchievementStar_" + id + std::to_string(i), row,
                                          {20.0f + i * 24.0f, 14.0f}, {22.0f, 22.0f}, "icon/star"));
     slot->claimButton = MakeButton(
-        scene, "AchievementClaim_" + id, row, {175.0f, 0.0f}, {96.0f, 50.0f}, "",
+        scene, "AchievementClaim_" + id, row, {167.0f, 0.0f}, {112.0f, 50.0f}, "",
         [slot] { slot->Claim(); }, 20.0f);
     slot->claimButton->GetNode()->GetComponent<Label>()->text = "";
     slot->reward = MakeText(scene, "AchievementReward_" + id, slot->claimButton->GetNode(),
-                            {-10.0f, 0.0f}, {60.0f, 40.0f}, "", 20.0f);
+                            {-14.0f, 0.0f}, {62.0f, 40.0f}, "", 18.0f);
     slot->reward->bold = true;
-    MakePicture(scene, "AchievementGem_" + id, slot->claimButton->GetNode(), {30.0f, 0.0f},
+    MakePicture(scene, "AchievementGem_" + id, slot->claimButton->GetNode(), {34.0f, 0.0f},
                 {24.0f, 24.0f}, "icon/gem");
     slot->activeColor = kGold;
     return slot;

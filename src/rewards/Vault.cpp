@@ -60,9 +60,6 @@ void Vault::Start() {
     tenGemClaimTimer = MergeManager::GetDateTime(SaveManager::GetString(keys::kTenClaimTime, ""),
                                                  now.AddSeconds(-3600));
     resettingTenTimer = tenGemClaimTimer > now;
-    if (claimTenCount)
-        claimTenCount->text =
-            resettingTenTimer ? FormatMMSS(tenGemClaimTimer.SecondsSince(now)) : "";
     SetupButtons();
     StartRoutine(EverySecond());
 }
@@ -127,7 +124,6 @@ void Vault::HandleAdResult(AdResult result) {
     if (CurrencyController* currency = CurrencyController::Instance())
         currency->AddGemsWithEffect(claimTenGems);
     tenGemClaimTimer = TrustedNow().AddSeconds(static_cast<std::int64_t>(claimTenMinutes) * 60);
-    if (claimTenCount) claimTenCount->text = FormatMMSS(claimTenMinutes * 60);
     resettingTenTimer = true;
     SaveManager::SetString(keys::kTenClaimTime, MergeManager::SaveDateTime(tenGemClaimTimer));
     SaveManager::SetInt(keys::kGemsInVault, gemsInVault);
@@ -148,11 +144,24 @@ void Vault::OpenScreen() {
 
 void Vault::SetupButtons() {
     CheckTime();
-    if (claimTen)
-        claimTen->interactable =
-            gemsInVault >= claimTenGems && !resettingTenTimer && AdHub::Ready();
+    RefreshClaimTen();
     if (claimAll) claimAll->interactable = gemsInVault >= claimAllMin;
     if (needsFifty) needsFifty->SetActive(gemsInVault < claimAllMin);
+}
+
+// Claim ten is greyed with the reason under it: the cooldown, the gems it needs, or no video.
+void Vault::RefreshClaimTen() {
+    const DateTime now = TrustedNow();
+    if (resettingTenTimer && now >= tenGemClaimTimer) resettingTenTimer = false;
+    std::string why;
+    if (resettingTenTimer)
+        why = fmt::format(fmt::runtime(kAgainIn), FormatMMSS(tenGemClaimTimer.SecondsSince(now)));
+    else if (gemsInVault < claimTenGems)
+        why = fmt::format(fmt::runtime(kNeedsGems), claimTenGems);
+    else if (!AdHub::Ready())
+        why = kNoVideo;
+    if (claimTen) claimTen->interactable = why.empty();
+    if (claimTenCount) claimTenCount->text = why;
 }
 
 void Vault::CheckTime() {
@@ -167,16 +176,7 @@ void Vault::CheckTime() {
 
 Routine Vault::EverySecond() {
     for (;;) {
-        if (resettingTenTimer) {
-            const DateTime now = TrustedNow();
-            if (now >= tenGemClaimTimer) {
-                if (claimTen)
-                    claimTen->interactable = gemsInVault >= claimTenGems && AdHub::Ready();
-                if (claimTenCount) claimTenCount->text.clear();
-            } else if (claimTenCount) {
-                claimTenCount->text = FormatMMSS(tenGemClaimTimer.SecondsSince(now));
-            }
-        }
+        RefreshClaimTen();
         co_await WaitSeconds(1.0);
     }
 }

@@ -83,7 +83,7 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
     library->Open();
     game.Step(1);
     EXPECT_TRUE(library->IsOpen());
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "5/40");
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "Level 5 of 40");
     EXPECT_EQ(game.LabelText("LibraryNameLabel"), "ITEM 4");
     EXPECT_EQ(library->animalDisplay->sprite, "tex_4");
     EXPECT_EQ(library->display->ItemIndex(), 4);
@@ -91,7 +91,7 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
     EXPECT_TRUE(Shown("LibraryItemSpin"));
 
     game.Click("LibraryNextButton");
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "6/40");
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "Level 6 of 40");
     EXPECT_EQ(game.LabelText("LibraryNameLabel"), "LOCKED");
     EXPECT_TRUE(Shown("LibraryLockedIcon"));
     EXPECT_FALSE(Shown("LibraryItemSpin"));
@@ -111,7 +111,8 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
         FreshSounds();
         (library->*e.page)();
         EXPECT_EQ(library->currentIndex, e.index);
-        EXPECT_EQ(game.LabelText("LibraryIndexLabel"), std::to_string(e.index + 1) + "/40");
+        EXPECT_EQ(game.LabelText("LibraryIndexLabel"),
+                  "Level " + std::to_string(e.index + 1) + " of 40");
         EXPECT_EQ(Plays("click", 1.0f), 1);
         EXPECT_EQ(Device().plays.size(), 1u);
     }
@@ -121,7 +122,7 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
     game.Advance(1.0);
     board->highestReached = 55;
     library->Open();
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "40/40");
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "Level 40 of 40");
     EXPECT_EQ(game.LabelText("LibraryNameLabel"), "ITEM 39");
 }
 
