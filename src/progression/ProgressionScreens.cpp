@@ -27,6 +27,7 @@ namespace {
 
 using namespace widgets;
 constexpr float kProgressionButtonFont = 24.0f;
+constexpr float kPriceFont = 22.0f;
 
 constexpr Color kLockedShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec2 kHalfButton{190.0f, 64.0f};
@@ -35,24 +36,25 @@ constexpr float kCloseY = 310.0f;
 
 // ---- Upgrade screen ----
 
+// A row: the upgrade's name and what the next level does, its level, and its price to buy.
 UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
                            const UpgradeRowText& text, UpgradeController* upgrades) {
     const std::string n = std::to_string(number);
     Node* row = MakeNode(scene, "UpgradeRow" + n, parent, {0.0f, y}, {440.0f, 76.0f});
     row->AddComponent<Image>()->sprite = "row";
-    MakeText(scene, "UpgradeName" + n, row, {-95.0f, -17.0f}, {230.0f, 28.0f}, text.title, 22.0f,
+    MakeText(scene, "UpgradeName" + n, row, {-87.0f, -16.0f}, {250.0f, 38.0f}, text.title, 21.0f,
              TextAlign::Left);
     UpgradeSlot slot;
-    slot.descriptionText = MakeText(scene, "UpgradeDescription" + n, row, {-95.0f, 15.0f},
-                                    {230.0f, 26.0f}, "", 17.0f, TextAlign::Left);
+    slot.descriptionText = MakeText(scene, "UpgradeDescription" + n, row, {-87.0f, 17.0f},
+                                    {250.0f, 28.0f}, "", 15.0f, TextAlign::Left);
     slot.currentLevelText =
-        MakeText(scene, "UpgradeLevel" + n, row, {45.0f, 6.0f}, {50.0f, 36.0f}, "1", 24.0f);
-    MakeText(scene, "UpgradeLevelCaption" + n, row, {45.0f, -22.0f}, {60.0f, 20.0f}, "LEVEL",
-             13.0f);
+        MakeText(scene, "UpgradeLevel" + n, row, {72.0f, 9.0f}, {60.0f, 38.0f}, "1", 22.0f);
+    MakeText(scene, "UpgradeLevelCaption" + n, row, {72.0f, -20.0f}, {60.0f, 24.0f}, "LEVEL",
+             12.0f);
     slot.button = MakeButton(
-        scene, "UpgradeBuyButton" + n, row, {145.0f, 0.0f}, {140.0f, 60.0f}, "",
+        scene, "UpgradeBuyButton" + n, row, {160.0f, 0.0f}, {112.0f, 60.0f}, "",
         [upgrades, number] { upgrades->Buy(static_cast<UpgradeController::Kind>(number)); },
-        kProgressionButtonFont);
+        kPriceFont);
     slot.costText = slot.button->GetNode()->GetComponent<Label>();
     slot.descriptionFormat = text.descriptionFormat;
     slot.baseValue = text.baseValue;
@@ -68,12 +70,13 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     auto* screen =
         MakeScreen<UpgradeScreen>(scene, screens, "UpgradeScreen", layout::kPanelSize, panel);
     upgrades->upgradeScreen = screen;
-    MakeText(scene, "UpgradeTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Upgrades", 36.0f);
+    // The title between the "?" and the gems the epic tab shows.
+    MakeText(scene, "UpgradeTitle", panel, {0.0f, kTitleY}, {300.0f, 50.0f}, "Upgrades", 36.0f);
     upgrades->standardButton = MakeButton(
-        scene, "UpgradeStandardTab", panel, {-105.0f, -250.0f}, kHalfButton, "Gold",
+        scene, "UpgradeStandardTab", panel, {-105.0f, -244.0f}, kHalfButton, "Gold",
         [upgrades] { upgrades->SelectStandard(); }, kProgressionButtonFont);
     upgrades->epicButton = MakeButton(
-        scene, "UpgradeEpicTab", panel, {105.0f, -250.0f}, kHalfButton, "Epic",
+        scene, "UpgradeEpicTab", panel, {105.0f, -244.0f}, kHalfButton, "Epic",
         [upgrades] { upgrades->SelectEpic(); }, kProgressionButtonFont);
     upgrades->standardButton->interactable = false;
     upgrades->standardButton->selected = true;
@@ -86,7 +89,7 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     Node* standard = MakeNode(scene, "UpgradeStandardPanel", panel, {0.0f, 0.0f}, {460.0f, 480.0f});
     upgrades->standardPanel = standard;
     Node* forgeItem =
-        MakeNode(scene, "UpgradeForgeItem", standard, {0.0f, -182.0f}, {64.0f, 64.0f});
+        MakeNode(scene, "UpgradeForgeItem", standard, {0.0f, -177.0f}, {62.0f, 62.0f});
     upgrades->spawnLevelDisp = forgeItem->AddComponent<Image>();
     UpgradeSlot* slots[] = {&upgrades->forgeUpgradeSlot, &upgrades->speedUpgradeSlot,
                             &upgrades->gemUpgradeSlot, &upgrades->doubleUpgradeSlot,
@@ -97,8 +100,8 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     }
 
     Node* epic = MakeNode(scene, "UpgradeEpicPanel", panel, {0.0f, 0.0f}, {460.0f, 480.0f});
-    MakeText(scene, "UpgradeEpicText", epic, {0.0f, -200.0f}, {420.0f, 40.0f},
-             "Gems buy upgrades and instant gold.", 20.0f);
+    MakeText(scene, "UpgradeEpicText", epic, {0.0f, -188.0f}, {420.0f, 28.0f},
+             "Gems buy upgrades and instant gold.", 15.0f);
     epic->SetActive(false);
     upgrades->epicPanel = epic;
     // The information button explains the tab that is showing.

@@ -39,13 +39,13 @@ void BuildHand(Scene& scene) {
 void BuildInfo(Scene& scene, Node* screens, TutorialInfo* info) {
     Node* panel = nullptr;
     info->popup =
-        MakeScreen<UIScreen>(scene, screens, "TutorialInfoPopup", {420.0f, 400.0f}, panel);
+        MakeScreen<UIScreen>(scene, screens, "TutorialInfoPopup", {440.0f, 520.0f}, panel);
     info->iconImage =
-        MakePicture(scene, "TutorialInfoIcon", panel, {0.0f, -120.0f}, {84.0f, 84.0f}, "");
+        MakePicture(scene, "TutorialInfoIcon", panel, {0.0f, -190.0f}, {84.0f, 84.0f}, "");
     info->bodyText =
-        MakeText(scene, "TutorialInfoText", panel, {0.0f, 10.0f}, {380.0f, 160.0f}, "", 21.0f);
+        MakeText(scene, "TutorialInfoText", panel, {0.0f, 5.0f}, {400.0f, 280.0f}, "", 21.0f);
     UIScreen* popup = info->popup;
-    MakeButton(scene, "TutorialInfoClose", panel, {0.0f, 145.0f}, {190.0f, 60.0f}, "Got it",
+    MakeButton(scene, "TutorialInfoClose", panel, {0.0f, 205.0f}, {190.0f, 60.0f}, "Got it",
                [popup] { popup->Close(); });
 }
 
