@@ -24,11 +24,11 @@ using namespace widgets;
 constexpr Vec2 kPanel{480.0f, 700.0f};
 constexpr float kRowLeft = -228.0f;
 constexpr float kRowRight = 206.0f;
-constexpr Vec2 kSwitch{96.0f, 44.0f};
-constexpr Vec2 kStyleButton{160.0f, 44.0f};
+constexpr Vec2 kSwitch{96.0f, 40.0f};
+constexpr Vec2 kStyleButton{160.0f, 40.0f};
 constexpr float kFirstRowY = -200.0f;
 constexpr float kRowPitch = 78.0f;
-constexpr float kControlY = -12.0f;  // from the row's middle
+constexpr float kControlY = -14.0f;  // from the row's middle
 constexpr float kMeaningFont = 14.0f;
 const Color kMeaningColour = Color::FromHex(0xE6D3B8);
 
@@ -38,7 +38,7 @@ Label* MakeRowTexts(Scene& scene, Node* panel, int row, const std::string& name,
     const float y = kFirstRowY + row * kRowPitch;
     const float labelRight = kRowRight - controlWidth - 12.0f;
     MakeText(scene, name + "Label", panel, {(kRowLeft + labelRight) / 2, y - 14.0f},
-             {labelRight - kRowLeft, 32.0f}, text, 22.0f, TextAlign::Left);
+             {labelRight - kRowLeft, 32.0f}, text, 20.0f, TextAlign::Left);
     Label* said = MakeText(scene, name + "Meaning", panel, {(kRowLeft + kRowRight) / 2, y + 18.0f},
                            {kRowRight - kRowLeft, 26.0f}, meaning, kMeaningFont, TextAlign::Left);
     said->color = kMeaningColour;

@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/Toggle.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -15,6 +16,10 @@ namespace {
 
 void Show(Node* marker, bool shown) {
     if (marker) marker->SetActive(shown);
+}
+
+void SetOn(Toggle* toggle, bool on) {
+    if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
 
 bool MusicMuted() {
@@ -31,9 +36,9 @@ bool SfxMuted() {
 
 void OptionsMenu::Open() {
     PreferenceStore& prefs = Services::Prefs();
-    Show(musicDisable, MusicMuted());
-    Show(sfxDisable, SfxMuted());
-    Show(notificationsDisable, prefs.GetInt(kNotificationsKey, 2) <= 0);
+    SetOn(musicSwitch, !MusicMuted());
+    SetOn(sfxSwitch, !SfxMuted());
+    SetOn(notificationsSwitch, prefs.GetInt(kNotificationsKey, 2) > 0);
     Show(discordReward, prefs.GetInt(kDiscordRewardKey, 0) <= 0);
     UIScreen::Open();
 }
@@ -43,7 +48,7 @@ void OptionsMenu::ToggleMusic() {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) return;
     audio->SetMusicMuted(!audio->MusicMuted());
-    Show(musicDisable, audio->MusicMuted());
+    SetOn(musicSwitch, !audio->MusicMuted());
 }
 
 void OptionsMenu::ToggleSFX() {
@@ -51,7 +56,7 @@ void OptionsMenu::ToggleSFX() {
     AudioManager* audio = AudioManager::Instance();
     if (!audio) return;
     audio->SetMuted(!audio->Muted());
-    Show(sfxDisable, audio->Muted());
+    SetOn(sfxSwitch, !audio->Muted());
 }
 
 void OptionsMenu::ToggleNotifications() {
@@ -60,7 +65,7 @@ void OptionsMenu::ToggleNotifications() {
     prefs.SetInt(kNotificationsKey, value);
     Log::Info(value != 0 ? "True" : "False");
     prefs.Save();
-    Show(notificationsDisable, value == 0);
+    SetOn(notificationsSwitch, value != 0);
 }
 
 void OptionsMenu::OpenDiscord() {

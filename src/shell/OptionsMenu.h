@@ -8,6 +8,7 @@
 namespace yr {
 
 class Node;
+class Toggle;
 
 // The options screen: music, sound and reminder switches, the one-time Discord reward of
 // 5 gems, the credits, and erasing all progress behind a confirmation.
@@ -35,12 +36,12 @@ class OptionsMenu : public UIScreen {
     void ConfirmEraseProgress();
     void CancelEraseProgress();
 
-    // Markers shown while music, sound or reminders are off, and while the Discord reward is
-    // unclaimed; any may be absent.
-    Node* musicDisable = nullptr;
-    Node* sfxDisable = nullptr;
+    // The switches of music, sound and reminders, and the marker shown while the community's
+    // reward is unclaimed; any may be absent.
+    Toggle* musicSwitch = nullptr;
+    Toggle* sfxSwitch = nullptr;
     Node* discordReward = nullptr;
-    Node* notificationsDisable = nullptr;
+    Toggle* notificationsSwitch = nullptr;
     bool hasClaimedReward = false;
     UIScreen* creditsPopup = nullptr;
     UIScreen* eraseConfirmPopup = nullptr;

@@ -2,13 +2,13 @@
 #include <functional>
 #include <string>
 
-#include "shell/Layout.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "shell/Layout.h"
 
 // Small makers for the widgets the screen builders put together.
 namespace yr::widgets {

@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "platform/Toggle.h"
 #include "shell/HudBar.h"
 #include "shell/OptionsEntries.h"
 #include "shell/ScreenStack.h"
@@ -130,22 +131,22 @@ void TelemetryFeature::Build(BuildContext& context) {
     UIScreen* shared = telemetry_screens::BuildSharedPopup(scene, screens);
 
     if (OptionsEntries* options = context.Find<OptionsEntries>()) {
-        Node* shareCross =
+        Toggle* shareSwitch =
             options->AddToggle(22, "ShareStatsToggle", "Share play statistics", [] {});
-        shareCross->SetActive(!AnalyticsManager::SharingEnabled());
-        Button* share = shareCross->Parent()->GetComponent<Button>();
+        shareSwitch->SetIsOnWithoutNotify(AnalyticsManager::SharingEnabled());
+        Button* share = shareSwitch->GetNode()->Parent()->GetComponent<Button>();
         share->RemoveAllListeners();
-        share->AddListener([shareCross] {
+        share->AddListener([shareSwitch] {
             const bool on = !AnalyticsManager::SharingEnabled();
             AnalyticsManager::SetSharingEnabled(on);
             if (!on)
                 if (auto* t = AnalyticsTracker::Instance()) t->ClearQueue();
-            shareCross->SetActive(!on);
+            shareSwitch->SetIsOnWithoutNotify(on);
         });
-        options->AddButton(
-            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); }, true);
-        options->AddButton(
-            24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
+        options->AddButton(23, "WhatIsSharedButton", "What is shared",
+                           [shared] { shared->Open(); });
+        options->AddButton(24, "FeedbackButton", "Feedback",
+                           [feedback] { feedback->OpenMainForm(); });
         options->AddButton(
             45, "PromoCodeButton", "Promo code", [codes] { codes->OpenCheatMenu(); }, true);
     }

@@ -7,6 +7,7 @@
 #include "telemetry/FeedbackMenu.h"
 #include "telemetry/InGameNotifications.h"
 #include "telemetry/SharedDataPopup.h"
+#include "telemetry/StarRating.h"
 
 namespace yr::telemetry_screens {
 namespace {
@@ -97,16 +98,21 @@ void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {
     menu->feedbackScreen = form;
     MakeText(scene, "FeedbackTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "Feedback", 36.0f);
     MakeText(scene, "FeedbackAsk", panel, {0.0f, -240.0f}, {420.0f, 40.0f},
-             "How do you like Yarrowen?", 24.0f);
+             "How do you like Yarrowen?", 20.0f);
+    // Five stars to tap, lit up to the one chosen, each with its number under it.
+    auto* rating = panel->AddComponent<StarRating>();
     for (int i = 0; i < 5; ++i) {
         const float x = -160.0f + i * 80.0f;
-        Node* star =
-            MakeNode(scene, "Star" + std::to_string(i + 1), panel, {x, -150.0f}, {70.0f, 44.0f});
+        const std::string n = std::to_string(i + 1);
+        Node* star = MakeNode(scene, "Star" + n, panel, {x, -170.0f}, {64.0f, 64.0f});
         star->raycastTarget = true;
         auto* toggle = star->AddComponent<Toggle>();
+        toggle->drawnAsSwitch = false;
+        rating->stars[static_cast<size_t>(i)] = star->AddComponent<Image>();
+        rating->stars[static_cast<size_t>(i)]->sprite = "icon/star";
+        rating->toggles[static_cast<size_t>(i)] = toggle;
         menu->allToggles[static_cast<size_t>(i)] = toggle;
-        MakeText(scene, "Star" + std::to_string(i + 1) + "Text", panel, {x, -195.0f},
-                 {70.0f, 30.0f}, std::to_string(i + 1) + "\u2605", 22.0f);
+        MakeText(scene, "Star" + n + "Text", panel, {x, -122.0f}, {70.0f, 30.0f}, n, 18.0f);
         // One rating at a time: choosing a star switches the others off.
         toggle->onValueChanged.push_back([menu, i](bool on) {
             if (!on) return;
@@ -155,9 +161,9 @@ void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {
                                      kHalf, "Rate us", [menu] { menu->OpenStorePage(); })
                               ->GetNode();
     menu->appleIcon = MakeButton(scene, "HighPraiseAppleButton", praisePanel, {-105.0f, 40.0f},
-                                 kHalf, "App Store", [menu] { menu->OpenStorePage(); })
+                                 kHalf, "Rate us", [menu] { menu->OpenStorePage(); })
                           ->GetNode();
-    MakeButton(scene, "HighPraiseDiscordButton", praisePanel, {105.0f, 40.0f}, kHalf, "Discord",
+    MakeButton(scene, "HighPraiseDiscordButton", praisePanel, {105.0f, 40.0f}, kHalf, "Community",
                [menu] { menu->OpenDiscord(); });
     MakeButton(scene, "HighPraiseCloseButton", praisePanel, {0.0f, 140.0f}, kHalf, "Close",
                [praise] { praise->Close(); });

@@ -309,6 +309,7 @@ float WidgetPainter::WrappedSizeThatFits(const Label& label, const SDL_FRect& ar
 }
 
 void WidgetPainter::DrawToggle(const Toggle& toggle, const DrawBox& box) {
+    if (!toggle.drawnAsSwitch) return;
     const SDL_FRect& r = box.rect;
     float h = std::min(r.h, r.w / 1.8f) * 0.8f, w = h * 1.8f;
     SDL_FRect track{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
@@ -376,10 +377,19 @@ void WidgetPainter::DrawTextInput(const TextInput& input, const DrawBox& box) {
     SDL_FRect area{r.x + pad, r.y, r.w - 2 * pad, r.h};
     float px = std::min(22.0f * box.pxScale, r.h * 0.55f);
     bool empty = input.text.empty();
-    std::string shown = empty ? input.placeholder : input.text;
-    if (input.focused && std::fmod(box.time, 1.0) < 0.5) shown += "|";
-    DrawText(shown, area, px, false, TextAlign::Left,
-             empty ? Color::FromHex(0x8A7A62) : Color::FromHex(0x2A1D17), box.alpha, false);
+    const bool caret = input.focused && std::fmod(box.time, 1.0) < 0.5;
+    if (empty) {
+        // The caret stands where the typing will start, before the hint, which keeps its place.
+        DrawText(input.placeholder, area, px, false, TextAlign::Left, Color::FromHex(0x8A7A62),
+                 box.alpha, false);
+        SDL_FRect start{area.x - px * 0.35f, area.y, px, area.h};
+        if (caret)
+            DrawText("|", start, px, false, TextAlign::Left, Color::FromHex(0x2A1D17), box.alpha,
+                     false);
+        return;
+    }
+    DrawText(caret ? input.text + "|" : input.text, area, px, false, TextAlign::Left,
+             Color::FromHex(0x2A1D17), box.alpha, false);
 }
 
 }  // namespace yr
