@@ -82,7 +82,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(earnings));
     if (perSecond) perSecond->SetText(kPerSecond);
     if (earningCostTransform) earningCostTransform->Rebuild();
-    if (unlock) unlock->GetNode()->SetActive(false);
+    ShowUnlockButton(false);
     if (enterShop) enterShop->interactable = !isCurrent;
     if (goalBlock) goalBlock->SetActive(false);
     if (message) message->SetText(isCurrent ? "You are here" : "");
@@ -96,11 +96,16 @@ void ShopsScreen::ShowLocked(bool unlockable) {
     if (perSecond) perSecond->SetText(kToUnlock);
     if (earningCostTransform) earningCostTransform->Rebuild();
     if (enterShop) enterShop->interactable = false;
-    if (unlock) {
-        unlock->GetNode()->SetActive(unlockable);
-        unlock->interactable = CurrentGold() >= cost;
-    }
+    ShowUnlockButton(unlockable);
+    if (unlock) unlock->interactable = CurrentGold() >= cost;
     ShowGoal(unlockable);
+}
+
+// Enter stands in the middle alone, or beside Unlock.
+void ShopsScreen::ShowUnlockButton(bool shown) {
+    if (!unlock) return;
+    unlock->GetNode()->SetActive(shown);
+    if (enterShop) enterShop->GetNode()->position.x = shown ? -unlock->GetNode()->position.x : 0.0f;
 }
 
 void ShopsScreen::ShowGoal(bool unlockable) {
@@ -122,8 +127,7 @@ void ShopsScreen::ShowGoal(bool unlockable) {
             goal.cost > 0 ? static_cast<float>(std::min(1.0, goal.gold / goal.cost)) : 1.0f;
     if (!message) return;
     if (!unlockable)
-        message->SetText("Locked: forge " + goal.itemName + " (level " +
-                         std::to_string(goal.itemLevel) + ") in " + goal.gateName + " first");
+        message->SetText(kLockedMessage);
     else if (!goal.GoldDone())
         message->SetText("Needs " + format(goal.cost - goal.gold) + " more gold");
     else

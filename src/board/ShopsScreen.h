@@ -19,6 +19,8 @@ class ProgressBar;
 class ShopsScreen : public UIScreen {
   public:
     static constexpr const char* kPerSecond = "PER SECOND";
+    // The goal above says which item; the message says it comes first.
+    static constexpr const char* kLockedMessage = "Locked: forge that item first";
     static constexpr const char* kToUnlock = "TO UNLOCK";
 
     void Update() override;
@@ -53,6 +55,7 @@ class ShopsScreen : public UIScreen {
     void SetHighlight(std::int32_t index, bool on);
     void ShowUnlocked(bool isCurrent);
     void ShowLocked(bool unlockable);
+    void ShowUnlockButton(bool shown);
     void ShowGoal(bool unlockable);
 };
 

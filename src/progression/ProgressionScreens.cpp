@@ -133,9 +133,12 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
         const Vec2 at{i % 2 == 0 ? -110.0f : 110.0f, -235.0f + static_cast<float>(i / 2) * 92.0f};
         const int index = static_cast<int>(i);
         ShopSelection entry;
+        // The name beside the padlock of a closed smithy, on two lines when the text is large.
         entry.selection = MakeButton(
-            scene, "ShopButton" + n, panel, at, kShopButton, smithies[i].displayName,
+            scene, "ShopButton" + n, panel, at, kShopButton, "",
             [shops, index] { shops->Setup(index); }, kProgressionButtonFont);
+        MakeText(scene, "ShopButtonName" + n, entry.selection->GetNode(), {-15.0f, 0.0f},
+                 {166.0f, 74.0f}, smithies[i].displayName, 20.0f);
         entry.highlight = entry.selection->GetNode()->AddComponent<Outline>();
         entry.highlight->visible = i == 0;
         Node* locked = MakeNode(scene, "ShopLocked" + n, entry.selection->GetNode(), {0.0f, 0.0f},
@@ -144,8 +147,8 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
         shade->color = kLockedShade;
         shade->cornerRadius = 14.0f;
         // The padlock keeps its own proportions rather than stretching over the button.
-        MakeNode(scene, "ShopPadlock" + n, locked,
-                 {kShopButton.x / 2 - 26.0f, -kShopButton.y / 2 + 22.0f}, {34.0f, 34.0f})
+        MakeNode(scene, "ShopPadlock" + n, locked, {kShopButton.x / 2 - 24.0f, 0.0f},
+                 {28.0f, 28.0f})
             ->AddComponent<Image>()
             ->sprite = "lock";
         entry.lockedOverlay = locked;
@@ -156,12 +159,12 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
     Node* goal = MakeNode(scene, "ShopGoal", panel, {0.0f, 10.0f}, {440.0f, 130.0f});
     shops->goalBlock = goal;
     shops->goalItem =
-        MakeText(scene, "ShopGoalItem", goal, {0.0f, -48.0f}, {430.0f, 26.0f}, "", 17.0f);
-    auto* itemBar = MakeNode(scene, "ShopGoalItemBar", goal, {0.0f, -22.0f}, {380.0f, 14.0f});
+        MakeText(scene, "ShopGoalItem", goal, {0.0f, -56.0f}, {430.0f, 62.0f}, "", 17.0f);
+    auto* itemBar = MakeNode(scene, "ShopGoalItemBar", goal, {0.0f, -16.0f}, {380.0f, 14.0f});
     shops->itemProgress = itemBar->AddComponent<ProgressBar>();
     shops->goalGold =
-        MakeText(scene, "ShopGoalGold", goal, {0.0f, 10.0f}, {430.0f, 26.0f}, "", 17.0f);
-    auto* goldBar = MakeNode(scene, "ShopGoalGoldBar", goal, {0.0f, 36.0f}, {380.0f, 14.0f});
+        MakeText(scene, "ShopGoalGold", goal, {0.0f, 12.0f}, {430.0f, 32.0f}, "", 17.0f);
+    auto* goldBar = MakeNode(scene, "ShopGoalGoldBar", goal, {0.0f, 40.0f}, {380.0f, 14.0f});
     shops->goldProgress = goldBar->AddComponent<ProgressBar>();
     shops->goldProgress->fillColor = Color::FromHex(0xF2C230);
     goal->SetActive(false);
@@ -169,27 +172,29 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
         MakeText(scene, "ShopMessage", panel, {0.0f, 95.0f}, {440.0f, 30.0f}, "", 18.0f);
     shops->message->color = Color::FromHex(0xFFE27A);
 
-    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 150.0f}, {450.0f, 50.0f});
+    // What the smithy earns, one line under another: "EARNING", the gold, "PER SECOND".
+    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 160.0f}, {300.0f, 102.0f});
     auto* layoutGroup = info->AddComponent<LayoutGroup>();
-    layoutGroup->direction = LayoutGroup::Direction::Horizontal;
-    layoutGroup->cellSize = {150.0f, 50.0f};
+    layoutGroup->direction = LayoutGroup::Direction::Vertical;
+    layoutGroup->cellSize = {300.0f, 34.0f};
+    layoutGroup->spacing = 0.0f;
     shops->earningCostTransform = layoutGroup;
     shops->earningText =
-        MakeText(scene, "ShopEarningText", info, {}, {150.0f, 50.0f}, "EARNING", 22.0f)->GetNode();
+        MakeText(scene, "ShopEarningText", info, {}, {300.0f, 30.0f}, "EARNING", 17.0f)->GetNode();
     // The amount keeps its letters style; the coin says it is gold, not a time.
-    Node* amount = MakeNode(scene, "ShopCostEarnings", info, {}, {150.0f, 50.0f});
-    MakeNode(scene, "ShopCostGoldIcon", amount, {-58.0f, 0.0f}, {30.0f, 30.0f})
+    Node* amount = MakeNode(scene, "ShopCostEarnings", info, {}, {300.0f, 34.0f});
+    MakeNode(scene, "ShopCostGoldIcon", amount, {-62.0f, 0.0f}, {28.0f, 28.0f})
         ->AddComponent<Image>()
         ->sprite = "icon_gold";
-    shops->costEarnings = MakeText(scene, "ShopCostEarningsText", amount, {18.0f, 0.0f},
-                                   {110.0f, 50.0f}, "", 30.0f, TextAlign::Left);
+    shops->costEarnings = MakeText(scene, "ShopCostEarningsText", amount, {42.0f, 0.0f},
+                                   {176.0f, 34.0f}, "", 24.0f, TextAlign::Left);
     shops->costEarnings->bold = true;
-    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {150.0f, 50.0f}, "", 22.0f);
+    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {300.0f, 30.0f}, "", 17.0f);
     shops->enterShop = MakeButton(
-        scene, "ShopEnterButton", panel, {-105.0f, 235.0f}, kHalfButton, "Enter",
+        scene, "ShopEnterButton", panel, {-105.0f, 244.0f}, kHalfButton, "Enter",
         [shops] { shops->EnterShop(); }, kProgressionButtonFont);
     shops->unlock = MakeButton(
-        scene, "ShopUnlockButton", panel, {105.0f, 235.0f}, kHalfButton, "Unlock",
+        scene, "ShopUnlockButton", panel, {105.0f, 244.0f}, kHalfButton, "Unlock",
         [shops] { shops->Unlock(); }, kProgressionButtonFont);
     MakeButton(
         scene, "ShopsCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
@@ -201,30 +206,31 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
 
 UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away) {
     Node* panel = nullptr;
-    auto* screen = MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 440.0f}, panel);
+    auto* screen = MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 510.0f}, panel);
     away->screen = screen;
-    MakeText(scene, "AwayTitle", panel, {0.0f, -180.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
+    MakeText(scene, "AwayTitle", panel, {0.0f, -215.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
     // How long, at what rate and up to what cap: what the amount below is made of.
     panel->AddComponent<AwaySummary>()->text =
-        MakeText(scene, "AwaySummary", panel, {0.0f, -128.0f}, {410.0f, 48.0f}, "", 16.0f);
+        MakeText(scene, "AwaySummary", panel, {0.0f, -140.0f}, {400.0f, 90.0f}, "", 16.0f);
     away->displayText =
-        MakeText(scene, "AwayDisplayText", panel, {0.0f, -80.0f}, {400.0f, 60.0f}, "", 21.0f);
-    Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, -10.0f}, {400.0f, 64.0f});
+        MakeText(scene, "AwayDisplayText", panel, {0.0f, -55.0f}, {400.0f, 76.0f}, "", 21.0f);
+    Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, 22.0f}, {400.0f, 64.0f});
     auto* amountLayout = amount->AddComponent<LayoutGroup>();
     amountLayout->direction = LayoutGroup::Direction::Horizontal;
-    amountLayout->cellSize = {110.0f, 60.0f};
+    amountLayout->cellSize = {150.0f, 60.0f};
     amountLayout->spacing = 0.0f;
     away->currencyDisp = amountLayout;
     MakeNode(scene, "AwayGoldIcon", amount, {}, {56.0f, 56.0f})->AddComponent<Image>()->sprite =
         "icon_gold";
-    away->earnedText = MakeText(scene, "AwayAmountLabel", amount, {}, {150.0f, 60.0f}, "", 38.0f);
+    away->earnedText =
+        MakeText(scene, "AwayAmountLabel", amount, {}, {220.0f, 60.0f}, "", 34.0f, TextAlign::Left);
     away->earnedText->bold = true;
     away->doubleButton = MakeButton(
-        scene, "AwayDoubleButton", panel, {0.0f, 70.0f}, {300.0f, 64.0f}, "Watch a video: x2",
-        [away] { away->DoubleUp(); }, kProgressionButtonFont);
+        scene, "AwayDoubleButton", panel, {0.0f, 100.0f}, {340.0f, 64.0f}, "Watch a video: x2",
+        [away] { away->DoubleUp(); }, 22.0f);
     away->doubleButton->GetNode()->SetActive(false);
     MakeButton(
-        scene, "AwayCollectButton", panel, {0.0f, 140.0f}, kHalfButton, "Collect",
+        scene, "AwayCollectButton", panel, {0.0f, 180.0f}, kHalfButton, "Collect",
         [away] { away->Collect(); }, kProgressionButtonFont);
     return screen;
 }
