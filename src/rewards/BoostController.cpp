@@ -145,6 +145,14 @@ void BoostController::SetupSuperScreen() {
     if (superText)
         superText->SetText(
             FormatBoostText(super.boostType, super.boostData.magnitude, super.boostData.time));
+    if (superWarning) superWarning->SetActive(WastedOnAFullBoard(super.boostType));
+}
+
+// A boost of new items gives nothing while no slot is free for one.
+bool BoostController::WastedOnAFullBoard(BoostType kind) {
+    MergeManager* board = MergeManager::Instance();
+    const bool spawns = kind == BoostType::Level || kind == BoostType::Speed;
+    return spawns && board && board->GetEmptySlots() == 0;
 }
 
 void BoostController::RunSuperBoost() {
