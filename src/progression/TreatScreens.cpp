@@ -15,6 +15,7 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kHalfButton{190.0f, 64.0f};
+constexpr Vec2 kSlotButton{204.0f, 64.0f};
 constexpr float kTile = 80.0f;
 constexpr float kTilePitch = 88.0f;
 constexpr Color kNotice{1.0f, 0.7f, 0.35f, 1.0f};
@@ -125,16 +126,16 @@ namespace {
 UIScreen* BuildUpgradeConfirmation(Scene& scene, Node* screens, SlotMenu* menu) {
     Node* panel = nullptr;
     auto* screen =
-        MakeScreen<UIScreen>(scene, screens, "SlotUpgradeScreen", {420.0f, 300.0f}, panel);
-    MakeText(scene, "SlotUpgradeText", panel, {0.0f, -80.0f}, {380.0f, 70.0f},
-             "Upgrade this slot to open another treat position?", 22.0f);
-    MakePicture(scene, "SlotUpgradeGem", panel, {-45.0f, -5.0f}, {44.0f, 44.0f}, "icon_gem");
-    menu->upgradeCostText =
-        MakeText(scene, "SlotUpgradeCost", panel, {25.0f, -5.0f}, {120.0f, 44.0f}, "", 30.0f);
+        MakeScreen<UIScreen>(scene, screens, "SlotUpgradeScreen", {420.0f, 360.0f}, panel);
+    MakeText(scene, "SlotUpgradeText", panel, {0.0f, -95.0f}, {380.0f, 110.0f},
+             "Upgrade this slot to open another treat position?", 20.0f);
+    MakePicture(scene, "SlotUpgradeGem", panel, {-45.0f, 20.0f}, {44.0f, 44.0f}, "icon_gem");
+    menu->upgradeCostText = MakeText(scene, "SlotUpgradeCost", panel, {45.0f, 20.0f},
+                                     {120.0f, 50.0f}, "", 30.0f, TextAlign::Left);
     menu->upgradeCostText->bold = true;
-    menu->upgradeButton = MakeButton(scene, "SlotUpgradeConfirmButton", panel, {-95.0f, 85.0f},
+    menu->upgradeButton = MakeButton(scene, "SlotUpgradeConfirmButton", panel, {-95.0f, 110.0f},
                                      {170.0f, 60.0f}, "Upgrade", [menu] { menu->UpgradeSlot(); });
-    MakeButton(scene, "SlotUpgradeCancelButton", panel, {95.0f, 85.0f}, {170.0f, 60.0f}, "Cancel",
+    MakeButton(scene, "SlotUpgradeCancelButton", panel, {95.0f, 110.0f}, {170.0f, 60.0f}, "Cancel",
                [screen] { screen->Close(); });
     return screen;
 }
@@ -166,21 +167,22 @@ SlotMenu* BuildSlotMenu(Scene& scene, Node* screens, RuneSelectionMenu* treats) 
              20.0f);
     for (int i = 0; i < CenterToObject::kRunePositions; ++i)
         menu->runeSlots[i] = MakeRuneTile(
-            scene, "SlotMenuRune" + std::to_string(i), panel, {(i - 1) * 95.0f, 5.0f}, kTile,
-            [menu, i] { menu->SelectRune(i); }, false);
-    menu->runeText = MakeText(scene, "SlotMenuTreatText", panel, {0.0f, 90.0f}, {400.0f, 80.0f},
-                              "NO TREATS", 21.0f);
+            scene, "SlotMenuRune" + std::to_string(i), panel,
+            {(i - 1) * SlotMenu::kRunePitch, 5.0f}, kTile, [menu, i] { menu->SelectRune(i); },
+            false);
+    menu->runeText = MakeText(scene, "SlotMenuTreatText", panel, {0.0f, 92.0f}, {400.0f, 80.0f},
+                              SlotMenu::kNoneHeld, 18.0f);
     menu->upgradeOpen = MakeButton(
-        scene, "SlotMenuUpgradeButton", panel, {-105.0f, 175.0f}, kHalfButton, "Upgrade slot",
-        [menu] { menu->OpenUpgradeMenu(); }, 22.0f);
-    Label* max = MakeText(scene, "SlotMenuUpgradeMax", panel, {-105.0f, 175.0f}, kHalfButton,
-                          "MAX LEVEL", 22.0f);
+        scene, "SlotMenuUpgradeButton", panel, {-108.0f, 175.0f}, kSlotButton, "Upgrade slot",
+        [menu] { menu->OpenUpgradeMenu(); }, 19.0f);
+    Label* max = MakeText(scene, "SlotMenuUpgradeMax", panel, {-108.0f, 175.0f}, kSlotButton,
+                          "MAX LEVEL", 20.0f);
     max->bold = true;
     max->GetNode()->SetActive(false);
     menu->upgradeMax = max->GetNode();
     menu->deleteButton = MakeButton(
-        scene, "SlotMenuDeleteButton", panel, {105.0f, 175.0f}, kHalfButton, "Delete item",
-        [menu] { menu->DeleteItem(); }, 22.0f);
+        scene, "SlotMenuDeleteButton", panel, {108.0f, 175.0f}, kSlotButton, "Delete item",
+        [menu] { menu->DeleteItem(); }, 19.0f);
     MakeButton(scene, "SlotMenuCloseButton", panel, {0.0f, 270.0f}, kHalfButton, "Close",
                [menu] { menu->Close(); });
     menu->upgradeScreen = BuildUpgradeConfirmation(scene, screens, menu);

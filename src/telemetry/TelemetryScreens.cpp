@@ -38,18 +38,18 @@ UIScreen* MessagePopup(Scene& scene, Node* screens, const std::string& name,
 
 void BuildNoticePopup(Scene& scene, Node* screens, InGameNotifications* notices) {
     Node* panel = nullptr;
-    auto* popup = MakeScreen<UIScreen>(scene, screens, "NoticePopup", {440.0f, 460.0f}, panel);
+    auto* popup = MakeScreen<UIScreen>(scene, screens, "NoticePopup", {440.0f, 540.0f}, panel);
     notices->screen = popup;
     notices->titleText =
-        MakeText(scene, "NoticeTitle", panel, {0.0f, -190.0f}, {400.0f, 50.0f}, "", 30.0f);
-    notices->image = MakePicture(scene, "NoticeImage", panel, {0.0f, -110.0f}, {90.0f, 90.0f}, "");
+        MakeText(scene, "NoticeTitle", panel, {0.0f, -212.0f}, {400.0f, 96.0f}, "", 26.0f);
+    notices->image = MakePicture(scene, "NoticeImage", panel, {0.0f, -120.0f}, {72.0f, 72.0f}, "");
     notices->bodyText =
-        MakeText(scene, "NoticeBody", panel, {0.0f, 10.0f}, {400.0f, 130.0f}, "", 22.0f);
-    notices->button1 =
-        MakeButton(scene, "NoticeButton1", panel, {-105.0f, 170.0f}, kHalf, "", [] {});
+        MakeText(scene, "NoticeBody", panel, {0.0f, 20.0f}, {400.0f, 200.0f}, "", 21.0f);
+    notices->button1 = MakeButton(
+        scene, "NoticeButton1", panel, {-105.0f, 205.0f}, kHalf, "", [] {}, 22.0f);
     notices->button1Text = notices->button1->GetNode()->GetComponent<Label>();
-    notices->button2 =
-        MakeButton(scene, "NoticeButton2", panel, {105.0f, 170.0f}, kHalf, "", [] {});
+    notices->button2 = MakeButton(
+        scene, "NoticeButton2", panel, {105.0f, 205.0f}, kHalf, "", [] {}, 22.0f);
     notices->button2Text = notices->button2->GetNode()->GetComponent<Label>();
 }
 
