@@ -203,6 +203,7 @@ void LayoutProbe::FindContainer(const Node& node, LayoutItem& item, bool panelOn
         const Image* image = Enabled<Image>(*n);
         const bool button = Enabled<Button>(*n) != nullptr;
         if (!image && !button) continue;
+        if (image && image->color.a < 0.1f) continue;  // a touch area drawn as nothing
         std::string look = image ? ImageLookRegistry::Global().LookOf(*image).sprite : "";
         if (look.empty() && button) look = "button";
         float rim = RimOf(look);
