@@ -43,12 +43,12 @@ void BuildRewardPopup(Scene& scene, Node* screens, SpinWheel* wheel) {
     MakeText(scene, "WheelRewardHeading", panel, {0.0f, -180.0f}, {380.0f, 40.0f}, "You won",
              26.0f);
     wheel->titleText =
-        MakeText(scene, "WheelRewardTitle", panel, {0.0f, -135.0f}, {380.0f, 44.0f}, "", 32.0f);
+        MakeText(scene, "WheelRewardTitle", panel, {0.0f, -132.0f}, {380.0f, 50.0f}, "", 30.0f);
     wheel->titleText->bold = true;
     wheel->displayImage =
         MakePicture(scene, "WheelRewardImage", panel, {0.0f, -35.0f}, {120.0f, 120.0f}, "");
     wheel->descriptionText =
-        MakeText(scene, "WheelRewardDescription", panel, {0.0f, 70.0f}, {380.0f, 70.0f}, "", 21.0f);
+        MakeText(scene, "WheelRewardDescription", panel, {0.0f, 72.0f}, {380.0f, 84.0f}, "", 21.0f);
     MakeButton(scene, "WheelClaimButton", panel, {0.0f, 160.0f}, kHalfButton, "Claim",
                [wheel] { wheel->Claim(); });
 }
@@ -67,26 +67,33 @@ UIScreen* BuildWheelScreen(Scene& scene, Node* screens, SpinWheel* wheel) {
     wheel->wheel = MakePicture(scene, "Wheel", panel, {0.0f, kWheelY}, {kWheelSize, kWheelSize},
                                "reward/wheel")
                        ->GetNode();
-    wheel->iconRadius = kWheelSize * 0.34f;
-    for (size_t i = 0; i < wheel->rewards.size(); ++i)
-        wheel->sectorIcons.push_back(MakePicture(scene, "WheelSector" + std::to_string(i),
-                                                 wheel->wheel, {}, {54.0f, 54.0f},
-                                                 wheel->rewards[i].image)
-                                         ->GetNode());
+    wheel->iconRadius = kWheelSize * 0.29f;
+    // Each sector's picture with how much it gives under it.
+    for (size_t i = 0; i < wheel->rewards.size(); ++i) {
+        Image* icon = MakePicture(scene, "WheelSector" + std::to_string(i), wheel->wheel, {},
+                                  {44.0f, 44.0f}, wheel->rewards[i].image);
+        Label* amount = MakeText(scene, "WheelSectorAmount" + std::to_string(i), icon->GetNode(),
+                                 {0.0f, 30.0f}, {56.0f, 24.0f}, wheel->rewards[i].amount, 15.0f);
+        amount->bold = true;
+        wheel->sectorIcons.push_back(icon->GetNode());
+    }
     wheel->pointer =
-        MakePicture(scene, "WheelPointer", panel, {0.0f, kWheelY - kWheelSize / 2 - 6.0f},
+        MakePicture(scene, "WheelPointer", panel, {0.0f, kWheelY - kWheelSize / 2 + 2.0f},
                     {44.0f, 60.0f}, "reward/pointer")
             ->GetNode();
     wheel->freeSpin = MakeButton(
-        scene, "FreeSpinButton", panel, {-105.0f, 215.0f}, kHalfButton, "Free spin",
-        [wheel] { wheel->FreeSpin(); }, kFont);
-    wheel->freeSpins = MakeText(scene, "FreeSpinCount", wheel->freeSpin->GetNode(), {70.0f, -22.0f},
-                                {44.0f, 24.0f}, "", 18.0f);
+        scene, "FreeSpinButton", panel, {-105.0f, 205.0f}, kHalfButton, "Free spin",
+        [wheel] { wheel->FreeSpin(); }, 22.0f);
+    wheel->freeSpins =
+        MakeText(scene, "FreeSpinCount", panel, {0.0f, 254.0f}, {420.0f, 30.0f}, "", 17.0f);
     wheel->freeSpins->color = kGold;
+    // The price beside its gem, clear of each other.
     wheel->spinButton = MakeButton(
-        scene, "BuySpinButton", panel, {105.0f, 215.0f}, kHalfButton, "Spin  20",
-        [wheel] { wheel->BuySpin(); }, kFont);
-    MakePicture(scene, "BuySpinGem", wheel->spinButton->GetNode(), {62.0f, 0.0f}, {30.0f, 30.0f},
+        scene, "BuySpinButton", panel, {105.0f, 205.0f}, kHalfButton, "",
+        [wheel] { wheel->BuySpin(); }, 22.0f);
+    MakeText(scene, "BuySpinText", wheel->spinButton->GetNode(), {-18.0f, 0.0f}, {130.0f, 44.0f},
+             "Spin 20", 22.0f);
+    MakePicture(scene, "BuySpinGem", wheel->spinButton->GetNode(), {66.0f, 0.0f}, {28.0f, 28.0f},
                 "icon/gem");
     MakeButton(
         scene, "SpinWheelCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",

@@ -87,7 +87,7 @@ void BuildLuckyBoxScreen(Scene& scene, Node* screens, LuckyBoxManager* manager, 
     screen->manager = manager;
     manager->menuObject = screen;
     manager->titleText =
-        MakeText(scene, "LuckyBoxTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "", 30.0f);
+        MakeText(scene, "LuckyBoxTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "", 28.0f);
     manager->titleText->bold = true;
     Node* box = MakeNode(scene, "LuckyBoxPicture", panel, {0.0f, -40.0f}, {240.0f, 240.0f});
     manager->boxImage = box->AddComponent<Image>();
