@@ -1,30 +1,50 @@
 #include "telemetry/SharedDataPopup.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Label.h"
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 
 namespace yr {
+namespace {
+
+// An event as it went out, "Reset {"SoulGems":3}", in words: "Reset: SoulGems 3".
+std::string Readable(const std::string& event) {
+    const size_t space = event.find(' ');
+    if (space == std::string::npos) return event;
+    const nlohmann::json fields = nlohmann::json::parse(event.substr(space + 1), nullptr, false);
+    if (!fields.is_object()) return event;
+    std::string out = event.substr(0, space) + ":";
+    bool first = true;
+    for (const auto& [key, value] : fields.items()) {
+        out += (first ? " " : ", ") + key + " " +
+               (value.is_string() ? value.get<std::string>() : value.dump());
+        first = false;
+    }
+    return out;
+}
+
+}  // namespace
 
 std::string SharedDataPopup::Describe() {
     std::string out;
-    if (!AnalyticsManager::SharingEnabled())
-        out += "Sharing is off: nothing leaves this device.\n\n";
-    out += "Last daily packet:\n";
+    if (!AnalyticsManager::SharingEnabled()) out += std::string(kSharingOff) + "\n\n";
+    out += std::string(kLastReport) + "\n";
     AnalyticsTracker* tracker = AnalyticsTracker::Instance();
     const DataPacket* packet = tracker ? tracker->LastPacket() : nullptr;
     if (!packet) {
-        out += "  none yet\n";
+        out += std::string(kNoneYet) + "\n";
     } else {
         for (const auto& [key, value] : tracker->BuildForm(*packet))
-            out += "  " + key + " = " + value + "\n";
-        if (tracker->formIDs.empty()) out += "  " + packet->ToText() + "\n";
+            out += key + ": " + value + "\n";
+        if (tracker->formIDs.empty()) out += packet->ToText() + "\n";
     }
-    out += "\nLast events:\n";
+    out += "\n" + std::string(kLastEvents) + "\n";
     AnalyticsManager* manager = AnalyticsManager::Instance();
-    if (!manager || manager->RecentEvents().empty()) out += "  none yet\n";
+    if (!manager || manager->RecentEvents().empty()) out += std::string(kNoneYet) + "\n";
     if (manager)
-        for (const std::string& event : manager->RecentEvents()) out += "  " + event + "\n";
+        for (const std::string& event : manager->RecentEvents()) out += Readable(event) + "\n";
     return out;
 }
 

@@ -194,8 +194,8 @@ UIScreen* BuildSharedPopup(Scene& scene, Node* screens) {
         MakeScreen<SharedDataPopup>(scene, screens, "SharedDataPopup", layout::kPanelSize, panel);
     MakeText(scene, "SharedDataTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "What is shared",
              32.0f);
-    popup->text = MakeText(scene, "SharedDataText", panel, {0.0f, -10.0f}, {440.0f, 500.0f}, "",
-                           15.0f, TextAlign::Left);
+    popup->text = MakeText(scene, "SharedDataText", panel, {0.0f, -10.0f}, {430.0f, 500.0f}, "",
+                           17.0f, TextAlign::Left);
     MakeButton(scene, "SharedDataCloseButton", panel, {0.0f, 290.0f}, kHalf, "Close",
                [popup] { popup->Close(); });
     return popup;
