@@ -29,7 +29,8 @@ cat > "$work/inner.sh" << 'INNER'
 set -euo pipefail
 work=$1 game=$2 seconds=$3
 export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
-gameargs() { echo "$game --data-dir $work/$1 --config-dir $work/$1-config"; }  # no spaces in paths
+# One cache for both saves, as one player's machine has. No spaces in the paths.
+gameargs() { echo "$game --data-dir $work/$1 --config-dir $work/$1-config --cache-dir $work/cache"; }
 
 first_frame() {  # median of 5 starts, in milliseconds
   local runs=()
@@ -58,9 +59,8 @@ measure() {  # CPU seconds per wall second and peak memory in MB
 }
 
 # The player has started the game before: what it keeps between starts (the music loop and
-# the painted pictures) is there, in both folders.
+# the painted pictures) is in the cache.
 timeout -s TERM 3 $(gameargs full) > /dev/null 2>&1 || true
-cp -r "$work"/full/music-*.pcm "$work"/full/pictures-* "$work/saver/" 2> /dev/null || true
 bf=$(first_frame "$work/baseline")
 gf=$(first_frame $(gameargs full))
 read -r b60 bmem <<< "$(measure "$work/baseline" 60)"

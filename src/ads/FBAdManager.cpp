@@ -16,22 +16,22 @@ void FBAdManager::LoadFBAd() {
 }
 
 void FBAdManager::LoadRewardedVideo() {
-    Log::Info("Loading rewardedVideo ad...");
+    Log::Debug("Loading rewardedVideo ad...");
     if (!rewardedVideoAd) return;
     if (!initialised_) {
         initialised_ = true;
         RewardedVideoEvents events;
         events.loaded = [this] {
-            Log::Info("RewardedVideo ad loaded.");
+            Log::Debug("RewardedVideo ad loaded.");
             isFBAdLoaded = true;
-            Log::Info("Ad loaded. Click show to present!");
+            Log::Debug("Ad loaded. Click show to present!");
         };
         events.failedToLoad = [this](int code) {
             Log::Info("RewardedVideo ad failed to load with error: error " + std::to_string(code));
             HandleShowResult(AdResult::Fail);
         };
         events.opened = [this] {
-            Log::Info("RewardedVideo ad logged impression.");
+            Log::Debug("RewardedVideo ad logged impression.");
             watched_ = false;
             LoadFBAd();
         };
@@ -42,7 +42,7 @@ void FBAdManager::LoadRewardedVideo() {
                 if (auto* stats = StatTracker::Instance()) stats->IncrementStat("adsWatched", 1);
             HandleShowResult(watched_ ? AdResult::Success : AdResult::Skip);
         };
-        events.leftApplication = [] { Log::Info("RewardedVideo ad clicked."); };
+        events.leftApplication = [] { Log::Debug("RewardedVideo ad clicked."); };
         events.failedToShow = [this] { HandleShowResult(AdResult::Fail); };
         rewardedVideoAd->Initialise(placementId, std::move(events));
     }

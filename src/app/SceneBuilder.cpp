@@ -1,9 +1,11 @@
 #include "app/SceneBuilder.h"
 
+#include "ads/AdsFeature.h"
 #include "art/ArtFeature.h"
 #include "board/BoardFeature.h"
 #include "board/GameSettingsFeature.h"
 #include "board/ItemScreensFeature.h"
+#include "board/SaveTextFeature.h"
 #include "foundation/FoundationFeature.h"
 #include "foundation/StoreFeature.h"
 #include "platform/BuildContext.h"
@@ -16,14 +18,15 @@
 #include "progression/RunesFeature.h"
 #include "progression/SoulGemMenuFeature.h"
 #include "rewards/BonusManagerFeature.h"
+#include "rewards/BoostFeature.h"
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
-#include "ads/AdsFeature.h"
-#include "rewards/BoostFeature.h"
 #include "shell/HudFeature.h"
+#include "shell/KeysFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
+#include "telemetry/StatisticsFeature.h"
 #include "telemetry/TelemetryFeature.h"
 
 namespace yr {
@@ -47,9 +50,12 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<AdsFeature>());
     features.push_back(std::make_unique<BoostFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
+    features.push_back(std::make_unique<SaveTextFeature>());
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());
     features.push_back(std::make_unique<TelemetryFeature>());
+    features.push_back(std::make_unique<StatisticsFeature>());
+    features.push_back(std::make_unique<KeysFeature>());
     return features;
 }
 

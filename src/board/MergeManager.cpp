@@ -52,6 +52,7 @@ void MergeManager::ResetClassOptions() {
 
 void MergeManager::Awake() {
     RegisterInstance(this);
+    SaveManager::JoinHandOver(this, StoreHandOver::Turn::Next);
     ResetClassOptions();
     CurrencyController::scientificOption = [] { return MergeManager::useScientific; };
     BuildColourDictionaries();
@@ -83,6 +84,10 @@ void MergeManager::Start() {
     if (!spawnPaused) StartRoutine(ReturnToGame());
     StartRoutine(UpdateEverySecond());
     gameStarted = true;
+}
+
+void MergeManager::OnDestroy() {
+    SaveManager::LeaveHandOver(this);
 }
 
 void MergeManager::StartAppEvents() {

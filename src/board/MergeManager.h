@@ -12,6 +12,8 @@
 #include "board/Smithy.h"
 #include "board/SteadyRate.h"
 #include "board/TileState.h"
+#include "foundation/HandedOverValues.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
@@ -50,12 +52,16 @@ class MergeManager : public Component,
                      public SceneInstance<MergeManager>,
                      public ITracked,
                      public INotify,
-                     public SlotLocator {
+                     public SlotLocator,
+                     public StoreHandOver {
   public:
     // ---- Lifecycle ----
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    // The board and its records as they stand, before every write of the store.
+    void HandOverToStore() override;
 
     // ---- Catalogue (current smithy's item line) ----
     const std::vector<ItemData>& allItems() const;
@@ -118,6 +124,7 @@ class MergeManager : public Component,
     void PlayMergeEffect(Vec2 position);
     void SetMergeBoost(int boost) { mergeBoost = boost; }
     std::int32_t HighestReached() const { return highestReached; }
+    std::int32_t HighestThisRound() const { return highestThisRound; }
 
     // ---- Income ----
     double GetMoneyEarnedAtLevel(int level) const;
@@ -166,6 +173,7 @@ class MergeManager : public Component,
     double GetCostToUnlock(int index) const;
     void UnlockShop(int index);
     void ResetShop();
+    // Hands over the board and its records and writes the store.
     void SaveLevel();
     bool LoadLevel();
     // The board string: "-1" or the item index per slot, joined by "#".
@@ -186,6 +194,9 @@ class MergeManager : public Component,
 
     // ---- Going to the background and back (MergeManagerAway.cpp) ----
     void OnApplicationPause(bool paused) override;
+    // What a pause stores: the board and the moments the game and the smithy were left,
+    // written at once. An exported save is such a moment too.
+    void SaveMoment();
     // One frame after start or a return: offers the gold earned while away.
     Routine ReturnToGame();
     static constexpr const char* kTimeLeftKey = "timeLeft";
@@ -301,6 +312,12 @@ class MergeManager : public Component,
     void FinishMoveOrSwap();
     UpgradeController* Upgrades();
     static void ResetClassOptions();
+    // Notes the board and records the current smithy runs on as those the store holds.
+    void NoteBoard();
+
+    // The board and records last handed over: an unchanged board is not written again, so a
+    // stored board of the wrong kind stays as stored while the board runs empty.
+    HandedOverValues boardHandedOver_;
 };
 
 }  // namespace yr

@@ -42,7 +42,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     paidEverywhere.Reset();
     SaveManager::SetInt(board_keys::kLastShop, index);
     if (backgroundImage) backgroundImage->sprite = smithy.backgroundImage;
-    Log::Info(selectedShop);
+    Log::Debug(selectedShop);
     incomeStart = smithy.incomeStartIndex;
     mergeCancelled = true;
     if (UpgradeController* upgrades = Upgrades())
@@ -77,6 +77,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     }
     CheckForAppendix();
     spawnRate = GetNextSpawnRate();
+    NoteBoard();
 }
 
 void MergeManager::Transition(int to) {

@@ -24,7 +24,17 @@ void SetStat(const char* id, double to) {
 
 void CurrencyController::Awake() {
     RegisterInstance(this);
+    SaveManager::JoinHandOver(this, StoreHandOver::Turn::First);
     LoadCurrentCurrency();
+}
+
+void CurrencyController::OnDestroy() {
+    SaveManager::LeaveHandOver(this);
+}
+
+void CurrencyController::HandOverToStore() {
+    CatchUp();
+    HandOverRecord();
 }
 
 void CurrencyController::Update() {
@@ -109,10 +119,8 @@ void CurrencyController::ResetCurrency() {
 }
 
 void CurrencyController::SaveCurrentCurrency() {
-    CatchUp();
-    changedSinceHandOver_ = false;
-    handedOver_ = GetSaveData();
-    SaveManager::SetString(kRecordKey, handedOver_);
+    // An unchanged record is not written again: one of the wrong kind stays as stored.
+    HandOverToStore();
     SaveManager::Save();
 }
 

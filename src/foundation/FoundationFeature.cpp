@@ -2,9 +2,10 @@
 
 #include "foundation/FoundationFeature.h"
 
-#include "foundation/FoundationKeys.h"
 #include "foundation/CurrencyController.h"
+#include "foundation/FoundationKeys.h"
 #include "foundation/StatTracker.h"
+#include "foundation/TrustedTimeMark.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -61,6 +62,8 @@ Label* MakeCounter(Scene& scene, const std::string& name, Vec2 at, const std::st
 void FoundationFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    // First: the trusted clock takes the save's mark before anything reads it.
+    scene.CreateNode("TrustedTimeMark")->AddComponent<TrustedTimeMark>();
     Node* statsNode = scene.CreateNode("StatTracker");
     statsNode->AddComponent<StatTracker>(StatIds(content));
 
@@ -77,7 +80,8 @@ void FoundationFeature::Build(BuildContext& context) {
 }
 
 std::vector<std::string> FoundationFeature::StoreKeys() const {
-    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics};
+    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics,
+            foundation_keys::kTrustedMark};
 }
 
 void FoundationFeature::RegisterActions(ActionRegistry& registry) {

@@ -1,5 +1,7 @@
 #include "foundation/SaveManager.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -109,8 +111,29 @@ bool SaveManager::EraseAndRestart() {
     return true;
 }
 
+std::optional<Bytes> SaveManager::CurrentFileBytes() {
+    SaveManager* store = Instance();
+    if (!store || store->erased_ || !store->TrySave("export")) return std::nullopt;
+    try {
+        store->FinishWrites();
+        if (!store->Files().Exists(store->SavePath())) return std::nullopt;
+        return store->Files().ReadFile(store->SavePath());
+    } catch (const std::exception& error) {
+        Log::Error(
+            fmt::format("Could not read {} to export it: {}", store->filename, error.what()));
+        return std::nullopt;
+    }
+}
+
+bool SaveManager::ReplaceAndRestart(const Bytes& bytes, std::string& kept) {
+    SaveManager* store = Instance();
+    if (!store || !store->Replace(bytes, kept)) return false;
+    if (onErased) onErased();
+    return true;
+}
+
 SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string* alias) {
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     if (const TaggedValue* value = data.Find(key)) return {value, &key};
     if (alias) {
         if (const TaggedValue* value = data.Find(*alias)) return {value, alias};
@@ -120,7 +143,7 @@ SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string
 
 bool SaveManager::KeyExists(const std::string& key) {
     if (Services::Prefs().HasKey(key)) return true;
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     return data.Contains(key);
 }
 
@@ -171,7 +194,8 @@ std::optional<std::string> SaveManager::DescribeValue(const std::string& key) {
 
 void SaveManager::ReportWrongKind(const SaveManagerCastError& error) {
     if (!wrongKindsReported_.insert(error.what()).second) return;
-    Log::Error(std::string(error.what()) + "; the default is used and the stored value is kept");
+    Log::Error(std::string(error.what()) +
+               "; the default is used, and the stored value is kept until this value changes");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

@@ -3,14 +3,45 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/SaveManager.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
+
+#include <algorithm>
 
 namespace yr {
 
 const std::vector<std::string>& StatTracker::DefaultIds() {
     static const std::vector<std::string> ids = {
-        "gold",   "goldSpent",   "gemsEarned", "gemsSpent",  "merges",  "upgrades",
-        "boosts", "superBoosts", "luckyBox",   "adsWatched", "prestige"};
+        "gold",   "goldSpent",   "gemsEarned", "gemsSpent",  "merges",   "upgrades",
+        "boosts", "superBoosts", "luckyBox",   "adsWatched", "prestige", kTimePlayed};
     return ids;
+}
+
+void StatTracker::Start() {
+    playCountedUpTo_ = Time::GameTime();
+    if (IsKept(kTimePlayed)) StartRoutine(CountTimePlayed());
+}
+
+Routine StatTracker::CountTimePlayed() {
+    for (;;) {
+        co_await WaitSeconds(kTimePlayedFlushSeconds);
+        FlushTimePlayed();
+    }
+}
+
+void StatTracker::OnApplicationPause(bool paused) {
+    if (paused) FlushTimePlayed();
+}
+
+void StatTracker::FlushTimePlayed() {
+    const double now = Time::GameTime();
+    if (!IsKept(kTimePlayed) || now <= playCountedUpTo_) return;
+    IncrementStat(kTimePlayed, now - playCountedUpTo_);
+    playCountedUpTo_ = now;
+}
+
+double StatTracker::TimePlayed() const {
+    return GetStat(kTimePlayed) +
+           (IsKept(kTimePlayed) ? std::max(0.0, Time::GameTime() - playCountedUpTo_) : 0.0);
 }
 
 void StatTracker::Awake() {

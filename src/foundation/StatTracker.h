@@ -18,12 +18,18 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
   public:
     // The ids the game's own code changes; used when the content lists none.
     static const std::vector<std::string>& DefaultIds();
-    static constexpr std::string_view kKeyPrefix = "stat";  // claimed as foundation_keys::kStatistics
+    static constexpr std::string_view kKeyPrefix =
+        "stat";  // claimed as foundation_keys::kStatistics
+    // Seconds of game time played, handed to the store every minute and at a pause.
+    static constexpr const char* kTimePlayed = "timePlayed";
+    static constexpr double kTimePlayedFlushSeconds = 60.0;
 
     StatTracker() = default;
     explicit StatTracker(std::vector<std::string> ids) : allIDs(std::move(ids)) {}
 
     void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
 
     // Adds `by` to a kept statistic and stores it; nothing for an unknown id.
     void IncrementStat(const std::string& id, double by);
@@ -32,6 +38,8 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
     // The value, or 0 for an id that is not kept.
     double GetStat(const std::string& id) const;
     bool IsKept(const std::string& id) const { return stats.count(id) > 0; }
+    // The time played up to this frame, with the seconds not yet handed to the store.
+    double TimePlayed() const;
 
     // The number in a text, or 0 when it does not parse.
     static double ParseDouble(const std::string& text);
@@ -44,8 +52,12 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
     std::map<std::string, double> stats;
 
   private:
+    Routine CountTimePlayed();
+    void FlushTimePlayed();
     static double LoadValue(const std::string& id);
     void Store(const std::string& id, double value);
+
+    double playCountedUpTo_ = 0.0;  // the game time already in "timePlayed"
 };
 
 }  // namespace yr

@@ -84,8 +84,9 @@ void ProgressionFeature::Build(BuildContext& context) {
         goal->titles[i] = rows[i].title;
     ShopsScreen* shopsScreen = BuildShopsScreen(scene, screens, board);
     if (HudBar* hud = context.Find<HudBar>()) {
-        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen);
-        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen);
+        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen,
+                             Key::U);
+        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen, Key::S);
     }
 
     auto* away = scene.CreateNode("TimeSinceAwayHandler")->AddComponent<TimeSinceAwayHandler>();
@@ -110,6 +111,8 @@ void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&U::BuyGemChance>("UpgradeController.BuyGemChance");
     registry.Bind<&U::BuyDouble>("UpgradeController.BuyDouble");
     registry.Bind<&U::BuyLevelBoost>("UpgradeController.BuyLevelBoost");
+    registry.Bind<&U::BuyBatchOf>("UpgradeController.BuyBatch");
+    registry.Bind<&U::SelectBatch>("UpgradeController.SelectBatch");
     registry.Bind<&U::SetupScreen>("UpgradeController.SetupScreen");
     registry.Bind<&U::SelectStandard>("UpgradeController.SelectStandard");
     registry.Bind<&U::SelectEpic>("UpgradeController.SelectEpic");

@@ -182,6 +182,11 @@ std::string RuneManager::GetSymbol(RuneEffect effect) const {
     return t ? t->sprite : std::string();
 }
 
+std::string RuneManager::GetTierSymbol(RuneEffect effect, Tier tier) const {
+    const std::string symbol = GetSymbol(effect);
+    return symbol.empty() ? symbol : symbol + "/" + std::to_string(static_cast<int>(tier));
+}
+
 std::string RuneManager::SaveText() const {
     std::vector<std::string> pieces;
     for (const auto& [effect, tiers] : inventoryMatrix)

@@ -80,7 +80,7 @@ void RunesFeature::Build(BuildContext& context) {
     SlotMenu* menu = BuildSlotMenu(scene, screens, treats);
     treats->slotMenu = menu;
     if (HudBar* hud = context.Find<HudBar>())
-        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats);
+        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats, Key::T);
     auto* goal = node->AddComponent<TreatGoal>();
     goal->runes = runes;
     goal->board = context.Find<MergeManager>();

@@ -6,7 +6,6 @@
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
-#include "foundation/StatTracker.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -46,6 +45,7 @@ void UpgradeController::Awake() {
 }
 
 void UpgradeController::Start() {
+    MarkBatchButtons();
     StartRoutine(RefreshScreen());
 }
 
@@ -179,33 +179,8 @@ void UpgradeController::Buy(Kind kind) {
     auto* currencies = CurrencyController::Instance();
     if (currencies && currencies->currentGold >= price) {
         AudioManager::Play("Click", 1.0f);
-        switch (kind) {
-            case Kind::Forge: {
-                // At the top forge level nothing is raised, so nothing is paid.
-                auto* board = MergeManager::Instance();
-                if (!board || !board->IncreaseForgeLevel()) {
-                    SetupScreen();
-                    return;
-                }
-                break;
-            }
-            case Kind::Speed:
-                ++currentSpeedLevel;
-                break;
-            case Kind::Gem:
-                ++currentGemLevel;
-                break;
-            case Kind::Double:
-                ++currentDoubleLevel;
-                break;
-            case Kind::LevelBoost:
-                ++currentLevelBoost;
-                break;
-        }
-        ApplyLevel(kind);
-        currencies->AddCurrency(Currency::Gold, -price);
-        SaveUpgrades();
-        if (auto* stats = StatTracker::Instance()) stats->IncrementStat("upgrades", 1);
+        // At the top forge level nothing is raised, so nothing is paid.
+        if (RaiseOneLevel(kind)) SaveUpgrades();
     }
     SetupScreen();
 }
@@ -288,20 +263,24 @@ void UpgradeController::SetupScreen() {
     }
     for (Kind kind : {Kind::Forge, Kind::Speed, Kind::Gem, Kind::Double, Kind::LevelBoost}) {
         const int level = CurrentLevel(kind);
-        SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind));
+        if (batchSize_ == 1)
+            SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind));
+        else
+            SlotOf(kind).SetupBatch(level, PlanBatch(kind, batchSize_, gold), MaxLevel(kind));
     }
+}
+
+void UpgradeController::MarkChoice(Button* button, bool chosen) {
+    if (!button) return;
+    button->selected = chosen;
+    if (auto* look = button->GetComponent<Image>())
+        look->color = chosen ? Color::White() : Color::FromHex(0x8E6238);
 }
 
 // The tab showing is the lit one; the other stays a plain button to press.
 void UpgradeController::MarkTab(bool standard) {
-    auto mark = [](Button* tab, bool on) {
-        if (!tab) return;
-        tab->selected = on;
-        if (auto* look = tab->GetComponent<Image>())
-            look->color = on ? Color::White() : Color::FromHex(0x8E6238);
-    };
-    mark(standardButton, standard);
-    mark(epicButton, !standard);
+    MarkChoice(standardButton, standard);
+    MarkChoice(epicButton, !standard);
 }
 
 void UpgradeController::SelectStandard() {

@@ -4,8 +4,10 @@
 
 #include "foundation/CurrencyController.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/TextTemplate.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Outline.h"
 
 namespace yr {
 
@@ -70,16 +72,33 @@ std::string UpgradeSlot::NowAndNext(const std::string& format, double now, doubl
 
 void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel) {
     const bool belowMax = currentLevel < maxLevel;
-    const bool affordable = currentMoney >= cost && belowMax;
+    Draw(currentLevel, belowMax ? FormatAmount(cost) : "MAX", currentMoney >= cost && belowMax,
+         belowMax ? 1 : 0, maxLevel);
+}
+
+void UpgradeSlot::SetupBatch(int currentLevel, const UpgradeBatch& batch, int maxLevel) {
+    const bool belowMax = currentLevel < maxLevel && batch.levels > 0;
+    const std::string price =
+        belowMax ? TextTemplate::Fill(batchFormat,
+                                      {std::to_string(batch.levels), FormatAmount(batch.price)})
+                 : "MAX";
+    Draw(currentLevel, price, batch.affordable && belowMax, batch.levels, maxLevel);
+}
+
+void UpgradeSlot::Draw(int currentLevel, const std::string& price, bool affordable, int levels,
+                       int maxLevel) {
     if (costText) {
-        costText->SetText(belowMax ? FormatAmount(cost) : "MAX");
+        costText->SetText(price);
         costText->color = affordable ? kAffordable : kUnaffordable;
     }
     if (button) button->interactable = affordable;
+    // Not the colour alone: a ring says the press will buy.
+    if (affordableMark) affordableMark->visible = affordable;
     if (descriptionText) {
         const double now = baseValue + currentLevel * multiplier;
-        descriptionText->SetText(belowMax ? NowAndNext(descriptionFormat, now, now + multiplier)
-                                          : FillFormat(descriptionFormat, now));
+        descriptionText->SetText(currentLevel < maxLevel
+                                     ? NowAndNext(descriptionFormat, now, now + levels * multiplier)
+                                     : FillFormat(descriptionFormat, now));
     }
     if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel + 1));
 }

@@ -134,7 +134,7 @@ void BoostController::PressActivate() {
     ActivateBoost(currentBoost.boostType, currentBoost.boostData.magnitude,
                   currentBoost.boostData.time);
     SetSuperCountdown(SuperCountdown() - 1);
-    Log::Info("Super countdown: " + std::to_string(SuperCountdown()));
+    Log::Debug("Super countdown: " + std::to_string(SuperCountdown()));
 }
 
 void BoostController::SetupSuperScreen() {

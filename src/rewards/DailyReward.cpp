@@ -91,7 +91,7 @@ void DailyReward::LoadRewardData() {
     const DateTime today = LocalDateToday();
     lastClaimed = MergeManager::GetDateTime(SaveManager::GetString(kClaimTimeKey, ""), today);
     const int days = DaysPassed(lastClaimed);
-    Log::Info(std::to_string(days));
+    Log::Debug("Daily reward: " + std::to_string(days) + " days since the last claim");
     const int count = static_cast<int>(allRewards.size());
     if (days <= 0) {
         currentDay = lastClaimedDay < 0 ? 0 : lastClaimedDay;

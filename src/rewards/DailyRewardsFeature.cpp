@@ -56,7 +56,7 @@ void DailyRewardsFeature::Build(BuildContext& context) {
     // The buttons open the screens through their managers, which bring them up to date.
     if (!wheel->rewards.empty()) {
         Button* b = hud->AddBottomButton(kWheelOrder, "SpinWheelButton", "icon/wheel", "Wheel",
-                                         wheelScreen);
+                                         wheelScreen, Key::W);
         b->RemoveAllListeners();
         b->AddListener([wheel] { wheel->OpenMenu(); });
     }

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "shell/DrawerBadge.h"
+#include "shell/Hotkeys.h"
 #include "shell/Layout.h"
 #include "shell/UIScreen.h"
 
@@ -19,11 +20,16 @@ constexpr float kCaptionFontSize = 13.0f;
 constexpr float kDrawerRowPitch = 100.0f;
 const Color kDrawerColour = Color::FromHex(0x1E1410, 0.97f);
 constexpr float kOpenDrawerZ = 95.0f;  // the screens start at 100
+constexpr int kHotkeyOrder = 100;      // the bar's keys are listed first, in the bar's order
 
 }  // namespace
 
-HudBar::HudBar(Scene& scene, Node* topBar, Node* bottomBar, Node* statusRow)
-    : scene_(scene), topBar_(topBar), bottomBar_(bottomBar), statusNode_(statusRow) {
+HudBar::HudBar(Scene& scene, Node* topBar, Node* bottomBar, Node* statusRow, Hotkeys* hotkeys)
+    : scene_(scene),
+      topBar_(topBar),
+      bottomBar_(bottomBar),
+      statusNode_(statusRow),
+      hotkeys_(hotkeys) {
     if (statusNode_) status_ = statusNode_->AddComponent<StatusRow>();
 }
 
@@ -57,10 +63,13 @@ Node* HudBar::MakeButtonNode(const std::string& name, const std::string& icon,
 }
 
 Button* HudBar::AddBottomButton(int order, const std::string& name, const std::string& icon,
-                                const std::string& caption, UIScreen* screen) {
+                                const std::string& caption, UIScreen* screen, Key hotkey) {
     Node* node = MakeButtonNode(name, icon, caption, [screen] { screen->Open(); });
     buttons_.push_back({order, node});
-    return node->GetComponent<Button>();
+    auto* button = node->GetComponent<Button>();
+    if (hotkeys_ && hotkey != Key::None)
+        hotkeys_->AddScreen(kHotkeyOrder + order, hotkey, KeyCap(hotkey), caption, screen, button);
+    return button;
 }
 
 Node* HudBar::AddBadge(int order, const std::string& name) {
@@ -104,6 +113,10 @@ void HudBar::Layout() {
     waiting->buttons = overflow;
     waiting->badge = MakeBadgeNode(more, "MoreBadge");
     MakeDrawer(overflow);
+    if (hotkeys_)
+        hotkeys_->AddAction(
+            kHotkeyOrder + 100, Key::D, KeyCap(Key::D), "More (the drawer)",
+            [this] { SetDrawerOpen(!DrawerOpen()); }, Hotkeys::Reach::MainScreen);
 }
 
 void HudBar::MakeDrawer(const std::vector<Node*>& overflow) {

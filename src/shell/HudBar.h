@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Key.h"
 #include "shell/StatusRow.h"
 
 namespace yr {
 
 class Button;
+class Hotkeys;
 class Node;
 class Scene;
 class UIScreen;
@@ -17,11 +19,13 @@ class UIScreen;
 // once every feature has built.
 class HudBar {
   public:
-    HudBar(Scene& scene, Node* topBar, Node* bottomBar, Node* statusRow);
+    HudBar(Scene& scene, Node* topBar, Node* bottomBar, Node* statusRow,
+           Hotkeys* hotkeys = nullptr);
 
     // A button that opens the screen; `name` names its node for scripts ("UpgradesButton").
+    // `hotkey` opens it from the keyboard too.
     Button* AddBottomButton(int order, const std::string& name, const std::string& icon,
-                            const std::string& caption, UIScreen* screen);
+                            const std::string& caption, UIScreen* screen, Key hotkey = Key::None);
     // A badge in the top right corner of the bottom button of that order, hidden at first;
     // nullptr when no button has the order.
     Node* AddBadge(int order, const std::string& name);
@@ -48,6 +52,7 @@ class HudBar {
     Node* bottomBar_;
     Node* statusNode_;
     StatusRow* status_ = nullptr;
+    Hotkeys* hotkeys_;
     Node* MakeButtonNode(const std::string& name, const std::string& icon,
                          const std::string& caption, std::function<void()> onClick);
     void MakeDrawer(const std::vector<Node*>& overflow);

@@ -5,6 +5,7 @@
 #include "platform/BuildContext.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "shell/Hotkeys.h"
 #include "shell/HudBar.h"
 #include "shell/Layout.h"
 
@@ -42,7 +43,7 @@ void HudFeature::Build(BuildContext& context) {
     status->position = layout::kStatusRow;
     status->size = layout::kStatusRowSize;
     status->z = kStatusRowZ;
-    bar_ = std::make_unique<HudBar>(scene, top, bottom, status);
+    bar_ = std::make_unique<HudBar>(scene, top, bottom, status, context.Find<Hotkeys>());
     context.Provide(bar_.get());
 }
 

@@ -13,6 +13,7 @@
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 #include "telemetry/CheatCodes.h"
+#include "telemetry/ConsentQuestion.h"
 #include "telemetry/FeedbackMenu.h"
 #include "telemetry/InGameNotifications.h"
 #include "telemetry/NotificationController.h"
@@ -129,20 +130,14 @@ void TelemetryFeature::Build(BuildContext& context) {
     ReadCodes(content, codes);
     telemetry_screens::BuildCheatPopup(scene, screens, codes);
     UIScreen* shared = telemetry_screens::BuildSharedPopup(scene, screens);
+    auto* question = node->AddComponent<ConsentQuestion>();
+    telemetry_screens::BuildConsentCard(scene, question, shared);
 
     if (OptionsEntries* options = context.Find<OptionsEntries>()) {
-        Toggle* shareSwitch =
-            options->AddToggle(22, "ShareStatsToggle", "Share play statistics", [] {});
-        shareSwitch->SetIsOnWithoutNotify(AnalyticsManager::SharingEnabled());
-        Button* share = shareSwitch->GetNode()->Parent()->GetComponent<Button>();
-        share->RemoveAllListeners();
-        share->AddListener([shareSwitch] {
-            const bool on = !AnalyticsManager::SharingEnabled();
-            AnalyticsManager::SetSharingEnabled(on);
-            if (!on)
-                if (auto* t = AnalyticsTracker::Instance()) t->ClearQueue();
-            shareSwitch->SetIsOnWithoutNotify(on);
-        });
+        // The switch answers the first start's question as well as changing the answer.
+        question->optionsSwitch = options->AddToggle(
+            22, "ShareStatsToggle", "Share play statistics",
+            [question] { question->Answer(!AnalyticsManager::SharingEnabled()); });
         options->AddButton(23, "WhatIsSharedButton", "What is shared",
                            [shared] { shared->Open(); });
         options->AddButton(24, "FeedbackButton", "Feedback",
@@ -163,6 +158,8 @@ void TelemetryFeature::Finish(BuildContext& context) {
 
 void TelemetryFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&AnalyticsTracker::ForceSend>("AnalyticsTracker.ForceSend");
+    registry.Bind<&ConsentQuestion::Share>("ConsentQuestion.Share");
+    registry.Bind<&ConsentQuestion::DoNotShare>("ConsentQuestion.DoNotShare");
     registry.Bind<&InGameNotifications::AddNotificationToBar>(
         "InGameNotifications.AddNotificationToBar");
     registry.Bind<&InGameNotifications::ClearNotification>("InGameNotifications.ClearNotification");

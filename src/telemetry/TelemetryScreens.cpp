@@ -4,6 +4,7 @@
 #include "platform/Toggle.h"
 #include "shell/WidgetFactory.h"
 #include "telemetry/CheatCodes.h"
+#include "telemetry/ConsentQuestion.h"
 #include "telemetry/FeedbackMenu.h"
 #include "telemetry/InGameNotifications.h"
 #include "telemetry/SharedDataPopup.h"
@@ -18,6 +19,9 @@ constexpr Vec2 kHalf{190.0f, 70.0f};
 constexpr Vec2 kNoticeIcon{156.0f, 40.0f};
 constexpr float kNoticeGap = 8.0f;
 constexpr float kNoticeFontSize = 14.0f;
+constexpr float kConsentZ = 13.0f;  // over the goal line and the status row, under the screens
+constexpr Vec2 kConsentCard{528.0f, 98.0f};
+constexpr Vec2 kAnswer{164.0f, 34.0f};
 
 // A small pop-up with a message and one button.
 UIScreen* MessagePopup(Scene& scene, Node* screens, const std::string& name,
@@ -199,6 +203,34 @@ UIScreen* BuildSharedPopup(Scene& scene, Node* screens) {
     MakeButton(scene, "SharedDataCloseButton", panel, {0.0f, 290.0f}, kHalf, "Close",
                [popup] { popup->Close(); });
     return popup;
+}
+
+void BuildConsentCard(Scene& scene, ConsentQuestion* question, UIScreen* shared) {
+    // Over the goal line and the status row until answered: the question, what it means, and
+    // the two answers in a row of their own.
+    Node* card = MakeNode(scene, "ShareStatsQuestion", nullptr, {270.0f, 199.0f}, kConsentCard);
+    card->z = kConsentZ;
+    card->raycastTarget = true;  // a tap beside the answers reaches nothing under the card
+    auto* back = card->AddComponent<Image>();
+    back->color = Color::FromHex(0x1E1410);
+    back->cornerRadius = 12.0f;
+    MakeText(scene, "ShareStatsQuestionTitle", card, {0.0f, -31.0f}, {500.0f, 30.0f},
+             "Share play statistics?", 16.0f)
+        ->bold = true;
+    MakeText(scene, "ShareStatsQuestionText", card, {0.0f, -6.0f}, {500.0f, 22.0f},
+             "Nothing is sent until you answer.", 12.0f);
+    MakeButton(
+        scene, "ShareStatsWhatButton", card, {-170.0f, 26.0f}, {34.0f, 34.0f}, "?",
+        [shared] { shared->Open(); }, 20.0f);
+    // Both answers alike: the same size, the same look, side by side.
+    MakeButton(
+        scene, "ShareStatsYesButton", card, {-10.0f, 26.0f}, kAnswer, "Share",
+        [question] { question->Share(); }, 16.0f);
+    MakeButton(
+        scene, "ShareStatsNoButton", card, {166.0f, 26.0f}, kAnswer, "Don't share",
+        [question] { question->DoNotShare(); }, 16.0f);
+    question->card = card;
+    card->SetActive(false);
 }
 
 }  // namespace yr::telemetry_screens

@@ -12,6 +12,7 @@ namespace {
 TEST(SharedDataPopupTest, EventsReadAsWordsNotAsCode) {
     GameHarness game;
     game.Step(2);
+    AnalyticsManager::SetSharingEnabled(true);  // answered: events go out
     EXPECT_NE(SharedDataPopup::Describe().find("The last events:\nnone yet"), std::string::npos);
     AnalyticsManager::Instance()->TriggerEvent(AnalyticsEvent::OpenVault, {{"GemsClaimed", 30}});
     const std::string shown = SharedDataPopup::Describe();

@@ -15,10 +15,14 @@
 #include "helpers/LocalServer.h"
 #include "platform/Content.h"
 #include "platform/ContentError.h"
+#include "platform/Image.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Node.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
+#include "platform/Toggle.h"
 #include "shell/UIScreen.h"
+#include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 #include "telemetry/TelemetryKeys.h"
 
@@ -113,6 +117,11 @@ class TelemetryTest : public ::testing::Test {
     FormServer server;
     std::string content = ContentWith(server.Url());
     void TearDown() override { std::filesystem::remove_all(content); }
+    // These players answered the first start's question with "Share".
+    void Share(test::GameHarness& game) {
+        game.Step(1);
+        ASSERT_EQ(game.Run("click ShareStatsYesButton"), "");
+    }
 
     // Stores a day start of yesterday and starts the game again on it.
     void StartOnTheNextDay(test::GameHarness& game) {
@@ -127,6 +136,7 @@ class TelemetryTest : public ::testing::Test {
 
 TEST_F(TelemetryTest, ANewDayPostsItsPacketInFormOrderAndRetriesAfterAnError) {
     test::GameHarness game(content);
+    Share(game);
     server.status = 500;
     StartOnTheNextDay(game);
     ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 1; }));
@@ -151,6 +161,7 @@ TEST_F(TelemetryTest, ANewDayPostsItsPacketInFormOrderAndRetriesAfterAnError) {
 
 TEST_F(TelemetryTest, APacketNotPostedBeforeClosingIsPostedAtTheNextStart) {
     test::GameHarness game(content);
+    Share(game);
     server.status = 500;
     game.Step(1);
     EXPECT_TRUE(SaveManager::HasKey(kDayStartKey));  // a first start opens its day too
@@ -165,6 +176,7 @@ TEST_F(TelemetryTest, APacketNotPostedBeforeClosingIsPostedAtTheNextStart) {
 
 TEST_F(TelemetryTest, ASlowServerHoldsUpNoFrame) {
     test::GameHarness game(content);
+    Share(game);
     server.delaySeconds = 10;
     game.Step(1);
     ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
@@ -176,6 +188,7 @@ TEST_F(TelemetryTest, ASlowServerHoldsUpNoFrame) {
 
 TEST_F(TelemetryTest, WithSharingOffNothingLeaves) {
     test::GameHarness game(content);
+    Share(game);
     game.Step(1);
     ASSERT_EQ(game.Run("call OptionsMenu.Open"), "");
     ASSERT_EQ(game.Run("click ShareStatsToggle"), "");
@@ -186,6 +199,75 @@ TEST_F(TelemetryTest, WithSharingOffNothingLeaves) {
     EXPECT_EQ(server.Count(), 0u);
     EXPECT_EQ(SaveManager::GetString(kStagedAnalyticsKey, ""), "");
     EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 1), 0);
+}
+
+bool Shown(test::GameHarness& game, const std::string& name) {
+    Node* node = game.GetScene().FindNode(name);
+    return node && node->ActiveInHierarchy();
+}
+
+TEST_F(TelemetryTest, TheFirstStartAsksAndNothingLeavesBeforeTheAnswer) {
+    test::GameHarness game(content);
+    game.Step(1);
+    EXPECT_TRUE(Shown(game, "ShareStatsQuestion"));
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), AnalyticsManager::kUnanswered);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    game.Step(100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    game.Step(10);
+    EXPECT_EQ(server.Count(), 0u);
+    EXPECT_EQ(SaveManager::GetString(kStagedAnalyticsKey, ""), "");
+    EXPECT_TRUE(game.Find<AnalyticsManager>()->RecentEvents().empty());
+    game.Restart();
+    game.Step(1);
+    EXPECT_TRUE(Shown(game, "ShareStatsQuestion")) << "asked again until answered";
+
+    ASSERT_EQ(game.Run("click ShareStatsYesButton"), "");
+    EXPECT_FALSE(Shown(game, "ShareStatsQuestion"));
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 1);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 1; }));
+    game.Restart();
+    game.Step(1);
+    EXPECT_FALSE(Shown(game, "ShareStatsQuestion")) << "asked once";
+}
+
+TEST_F(TelemetryTest, BothAnswersAreAsEasyAndTheSwitchChangesTheAnswerLater) {
+    test::GameHarness game(content);
+    game.Step(1);
+    Node* yes = game.GetScene().FindNode("ShareStatsYesButton");
+    Node* no = game.GetScene().FindNode("ShareStatsNoButton");
+    EXPECT_EQ(yes->size, no->size);
+    EXPECT_EQ(yes->GetComponent<Image>()->color, no->GetComponent<Image>()->color);
+    ASSERT_EQ(game.Run("click ShareStatsNoButton"), "");
+    EXPECT_FALSE(Shown(game, "ShareStatsQuestion"));
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 0);
+    ASSERT_EQ(game.Run("call OptionsMenu.Open"), "");
+    auto* shareSwitch = game.GetScene().FindNode("ShareStatsSwitch")->GetComponent<Toggle>();
+    EXPECT_FALSE(shareSwitch->IsOn());
+    ASSERT_EQ(game.Run("click ShareStatsToggle"), "");
+    EXPECT_TRUE(shareSwitch->IsOn());
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 1);
+}
+
+TEST_F(TelemetryTest, ASaveFromBeforeTheQuestionKeepsItsSetting) {
+    const struct {
+        int storedChoice;  // -2: none stored, as before the question
+        int expected;
+    } cases[] = {{-2, 1}, {0, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        test::GameHarness game(content);
+        game.Step(1);
+        SaveManager::SetString("CurrencyData", "500;10;500;500;0;0");
+        SaveManager::Save();
+        game.Prefs().DeleteKey(kShareStatisticsPref);
+        if (c.storedChoice >= 0) game.Prefs().SetInt(kShareStatisticsPref, c.storedChoice);
+        game.Prefs().Save();
+        game.Restart();
+        game.Step(1);
+        EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), c.expected) << c.storedChoice;
+        EXPECT_FALSE(Shown(game, "ShareStatsQuestion")) << c.storedChoice;
+    }
 }
 
 void FillFeedback(test::GameHarness& game) {
@@ -301,6 +383,7 @@ TEST_F(TelemetryTest, ANoticeReachesTheBarOnceInTheLifeOfTheSave) {
     std::ofstream(content + "/notices.json")
         << R"({"notices": [{"id": "vault", "title": "T", "body": "B", "button1": {"text": "Go"}}]})";
     test::GameHarness game(content);
+    Share(game);
     game.Step(1);
     ASSERT_EQ(game.Run("call InGameNotifications.AddNotificationToBar vault"), "");
     EXPECT_EQ(SaveManager::GetString(kNotificationBarKey, ""), "vault");

@@ -5,11 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/art/SpriteFactory.h"
+#include "platform/sdl/CatchUpBar.h"
+#include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/SdlAudioBackend.h"
 
 namespace yr {
@@ -84,17 +87,32 @@ void GameLoop::StepAndDraw(int frames) {
     Draw();
 }
 
-void GameLoop::SetPaused(bool paused) {
+void GameLoop::SetPaused(bool paused, bool minimised) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
+        minimised_ = minimised;
         game_.GetScene().Pointer().Cancel();
-        game_.Pause();
+        minimised ? game_.Minimise() : game_.Pause();
     } else {
-        game_.Resume();
+        minimised_ ? game_.Unminimise() : game_.Resume();
+        if (minimised_) PlayMissed();
         redrawAll_ = true;
         lastTick_ = FramePacer::Clock::now();
         pacer_.Reset();
+    }
+}
+
+// A few game seconds at a time at headless speed, the bar shown once it takes a while; a
+// request to quit stops it, and the rest counts as time away.
+void GameLoop::PlayMissed() {
+    constexpr int kFramesAtOnce = 600;
+    constexpr auto kBarAfter = std::chrono::milliseconds(200);
+    const auto start = FramePacer::Clock::now();
+    for (double done = 0.0; (done = game_.PlayMissed(kFramesAtOnce)) < 1.0;) {
+        if (FramePacer::Clock::now() - start > kBarAfter) CatchUpBar::Draw(window_, texts_, done);
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) break;
     }
 }
 
@@ -113,7 +131,11 @@ bool GameLoop::PumpEvents() {
                 SetPaused(true);
                 break;
             case InputRouter::Action::Resume:
+            case InputRouter::Action::Unminimise:
                 SetPaused(false);
+                break;
+            case InputRouter::Action::Minimise:
+                SetPaused(true, true);
                 break;
             case InputRouter::Action::None:
                 break;
@@ -129,6 +151,7 @@ int GameLoop::Run() {
     redrawAll_ = true;
     bool first = true;
     while (PumpEvents()) {
+        WarnIfNotSaving();
         if (paused_) continue;
         auto now = FramePacer::Clock::now();
         auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
@@ -146,7 +169,20 @@ int GameLoop::Run() {
         pacer_.Wait(Time::TargetFrameRate());
     }
     game_.Quit();
-    return 0;
+    WarnIfNotSaving();
+    return game_.SaveProblem().empty() ? 0 : kNotSaved;
+}
+
+void GameLoop::WarnIfNotSaving() {
+    if (warnedNotSaving_) return;
+    const std::string problem = game_.SaveProblem();
+    if (problem.empty()) return;
+    warnedNotSaving_ = true;
+    std::cerr << "yarrowen: " << problem << '\n';
+    ErrorBox::Show("Progress cannot be saved",
+                   "Yarrowen cannot save your progress.\n\n" + problem +
+                       "\n\nWhat you play now will be lost when the game ends. Make room on "
+                       "the disk or make the folder writable: the game keeps trying.");
 }
 
 }  // namespace yr

@@ -15,14 +15,17 @@ class GameHost;
 class SdlAudioBackend;
 
 // Runs a started game in a window: events to input, real time to ticks, one drawn
-// frame per tick paced to the target frame rate. Minimising pauses the game (nothing is
-// updated or drawn until it is restored); closing the window pauses and quits.
+// frame per tick paced to the target frame rate. Minimised, nothing is updated or drawn
+// until the window is restored; then the game plays the time it missed through at once
+// (unless it counts minimised as away). Closing the window pauses and quits.
 class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
 
-    // Until the window closes or the game quits; returns the exit code.
+    // Until the window closes or the game quits; returns the exit code, 4 when the game's
+    // last save failed.
     int Run();
+    static constexpr int kNotSaved = 4;
     // One frame of drawing from the scene as it is.
     void Draw();
     // Fixed steps, then one drawn frame: what a screenshot shows.
@@ -44,7 +47,10 @@ class GameLoop {
     void AfterFirstFrame();
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
-    void SetPaused(bool paused);
+    void SetPaused(bool paused, bool minimised = false);
+    void PlayMissed();
+    // Tells the player once, in a message box, that progress cannot be saved and where.
+    void WarnIfNotSaving();
 
     GameHost& game_;
     GameWindow& window_;
@@ -56,10 +62,12 @@ class GameLoop {
     FramePacer pacer_;
     SdlAudioBackend* audio_ = nullptr;
     bool paused_ = false;
+    bool minimised_ = false;  // paused by minimising, not by the app going to the background
     bool redrawAll_ = true;
     bool prepainted_ = false;
     bool reportFirstFrame_ = false;
     bool iconPending_ = false;
+    bool warnedNotSaving_ = false;
     FramePacer::Clock::time_point lastTick_;
 };
 

@@ -264,7 +264,38 @@ std::vector<LayoutItem> LayoutProbe::Survey(const Scene& scene) {
     for (const Node* node : layer) AddWidgets(*node, items);
     for (const WidgetPainter::DrawnText& t : drawnTexts_)
         if (std::find(layer.begin(), layer.end(), t.node) != layer.end()) AddText(t, items);
+    DropHidden(layer, items);
     return items;
+}
+
+// What a card drawn later covers whole is not seen: an opaque panel over the goal line hides it.
+void LayoutProbe::DropHidden(const std::vector<const Node*>& layer,
+                             std::vector<LayoutItem>& items) const {
+    struct Cover {
+        size_t drawn;
+        const Node* node;
+        LayoutRect rect;
+    };
+    std::vector<Cover> covers;
+    for (size_t i = 0; i < layer.size(); ++i) {
+        const Image* image = Enabled<Image>(*layer[i]);
+        LayoutRect r;
+        if (!image || !Drawn(*layer[i], r)) continue;
+        const std::string look = ImageLookRegistry::Global().LookOf(*image).sprite;
+        if (!look.empty() && RimOf(look) < 0.0f) continue;  // a picture may let things through
+        if (image->color.a * renderer_->LastAlpha(layer[i]) < 0.95f) continue;
+        covers.push_back({i, layer[i], r});
+    }
+    auto drawnAt = [&layer](const void* node) {
+        return static_cast<size_t>(std::find(layer.begin(), layer.end(), node) - layer.begin());
+    };
+    std::erase_if(items, [&](const LayoutItem& item) {
+        const size_t at = drawnAt(item.node);
+        for (const Cover& c : covers)
+            if (c.drawn > at && !item.DescendsFrom(c.node) && c.rect.Holds(item.rect, 0.0f, 0.5f))
+                return true;
+        return false;
+    });
 }
 
 }  // namespace yr

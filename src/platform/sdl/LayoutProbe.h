@@ -43,6 +43,7 @@ class LayoutProbe {
   private:
     size_t LayerStart(const std::vector<Node*>& order) const;
     void AddWidgets(const Node& node, std::vector<LayoutItem>& out) const;
+    void DropHidden(const std::vector<const Node*>& layer, std::vector<LayoutItem>& items) const;
     void AddText(const WidgetPainter::DrawnText& text, std::vector<LayoutItem>& out);
     LayoutRect InkOf(const WidgetPainter::DrawnText& text);
     void FindContainer(const Node& node, LayoutItem& item, bool panelOnly = false) const;

@@ -12,11 +12,13 @@
 
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/sdl/CacheFolder.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipDecoder.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlDeviceInfo.h"
 #include "platform/sdl/SdlRuntime.h"
 
@@ -70,7 +72,8 @@ int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
     std::unique_ptr<GameHost> game = makeGame(nullptr, &device);  // a screenshot makes no sound
     game->Start();
     GameLoop loop(*game, *window);
-    loop.KeepPicturesIn(PictureCache(options.dataDir, PictureVersion(options.contentDir)));
+    loop.KeepPicturesIn(PictureCache(CacheFolder::Prepare(options.cacheDir, options.dataDir),
+                                     PictureVersion(options.contentDir)));
     loop.StepAndDraw(options.screenshotFrames);
     bool ok = window->SavePng(options.screenshotPath, error);
     game->Quit();
@@ -93,12 +96,15 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     }
     // The game is built while SDL starts and the window opens: until the first frame they
     // share only the log, and the sound device opens after it.
-    SdlAudioBackend audio(options.dataDir);
+    const std::string cacheDir = CacheFolder::Prepare(options.cacheDir, options.dataDir);
+    SdlAudioBackend audio(cacheDir);
     SdlDeviceInfo device(options.dataDir);
+    SdlClipboard clipboard;
+    Services::SetClipboard(&clipboard);
     auto building = std::async(std::launch::async, [&] {
         StartedGame started{makeGame(&audio, &device), {}, {}};
         started.game->Start();
-        started.pictures = PictureCache(options.dataDir, PictureVersion(options.contentDir));
+        started.pictures = PictureCache(cacheDir, PictureVersion(options.contentDir));
         started.firstFrame = TextureCache::LoadFirstFrame(started.pictures);
         return started;
     });
