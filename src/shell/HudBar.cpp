@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "shell/DrawerBadge.h"
+#include "shell/DrawerKeys.h"
 #include "shell/Hotkeys.h"
 #include "shell/Layout.h"
 #include "shell/UIScreen.h"
@@ -143,6 +144,7 @@ void HudBar::MakeDrawer(const std::vector<Node*>& overflow) {
         overflow[i]->GetComponent<Button>()->AddListener([this] { SetDrawerOpen(false); });
     }
     overflow_ = overflow;
+    bottomBar_->AddComponent<DrawerKeys>()->hud = this;
     SetDrawerOpen(false);
 }
 

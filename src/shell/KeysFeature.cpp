@@ -29,7 +29,6 @@ struct Listed {
 constexpr Listed kListed[] = {
     {320, "F11 or Alt+Enter", "Full screen on or off"},
     {330, "Ctrl+Q", "Quit"},
-    {400, "Esc", "Close the screen on top"},
     {410, "Tab, Space, Enter", "Choose and press a button"},
     {420, "\u2190 \u2191 \u2192 \u2193, Space", "Board: move, pick up, drop"},
 };

@@ -30,6 +30,7 @@ using namespace widgets;
 
 constexpr float kDebugTextZ = 200.0f;
 constexpr Vec2 kOptionsButton{510.0f, 40.0f};
+constexpr int kEscapeKeyOrder = 400;
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 const char* const kDefaultDiscordUrl = "https://discord.gg/yarrowen";
@@ -248,6 +249,11 @@ void ShellFeature::Build(BuildContext& context) {
     hotkeys->AddAction(kMuteKeyOrder, Key::M, KeyCap(Key::M), "Sound and music on or off", [] {
         if (auto* audio = AudioManager::Instance()) audio->ToggleMuteAll();
     });
+    // Escape closes the screen on top; on the main screen, with nothing to put back, it opens
+    // the options, as a game's menu key does.
+    hotkeys->AddAction(
+        kEscapeKeyOrder, Key::Escape, "Esc", "Close the screen on top, or open the options",
+        [options] { options->Open(); }, Hotkeys::Reach::MainScreen);
 }
 
 ShellFeature::~ShellFeature() = default;
