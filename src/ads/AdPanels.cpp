@@ -2,6 +2,7 @@
 
 #include "ads/TestAd.h"
 #include "platform/DesktopRewardedVideo.h"
+#include "platform/Random.h"
 #include "shell/Toast.h"
 #include "shell/WidgetFactory.h"
 
@@ -34,6 +35,8 @@ DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::s
     auto* service =
         scene.CreateNode(network + "RewardedVideo")->AddComponent<DesktopRewardedVideo>();
     service->panel = panel;
+    // Each run's seed gives its own failures; the draws still leave the game's chances alone.
+    service->SeedFailures(Random::StreamSeed(network + " failures"));
     MakeText(scene, network + "AdvertTitle", panel, {0.0f, -330.0f}, {480.0f, 60.0f}, title, 30.0f);
     MakePicture(scene, network + "AdvertPicture", panel, {0.0f, -40.0f}, {360.0f, 360.0f},
                 "icon/ad");

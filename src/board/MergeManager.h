@@ -170,6 +170,9 @@ class MergeManager : public Component,
     int LastShop() const;
     void RecordPaidUnlock(int index);
     bool GetShopUnlockable(int index) const;
+    // A smithy's stored best item ("Max", "HighestThisRound"): an item index.
+    static std::int32_t StoredBest(const Smithy& smithy, const std::string& suffix,
+                                   std::int32_t defaultValue);
     double GetCostToUnlock(int index) const;
     void UnlockShop(int index);
     void ResetShop();
@@ -200,6 +203,12 @@ class MergeManager : public Component,
     // One frame after start or a return: offers the gold earned while away.
     Routine ReturnToGame();
     static constexpr const char* kTimeLeftKey = "timeLeft";
+    // What the bought permanent upgrades may reach: far beyond any play, and small enough that
+    // income and the cap in seconds (hours × 3600) stay exact.
+    static constexpr std::int32_t kMinGlobalMult = 1;
+    static constexpr std::int32_t kMaxGlobalMult = 1'000'000;
+    static constexpr std::int32_t kMinOfflineHours = 4;
+    static constexpr std::int32_t kMaxOfflineHours = 100'000;
     static constexpr double kMinSecondsAway = 120.0;
 
     // ---- Seams to other subsystems ----

@@ -60,7 +60,8 @@ void CurrencyController::OnApplicationPause(bool paused) {
 void CurrencyController::AddCurrency(Currency currency, double amount) {
     switch (currency) {
         case Currency::Gems:
-            currentGems += amount;
+            // Gold and gems never go below 0: a spend beyond the balance takes what is there.
+            amount = CurrencyMath::ApplyChange(currentGems, amount);
             if (amount > 0)
                 IncrementStat("gemsEarned", amount);
             else
@@ -68,10 +69,10 @@ void CurrencyController::AddCurrency(Currency currency, double amount) {
             ShowGems();
             break;
         case Currency::Gold:
-            currentGold += amount;
+            amount = CurrencyMath::ApplyChange(currentGold, amount);
             if (amount > 0) {
-                totalGold += amount;
-                totalGoldEver += amount;
+                CurrencyMath::ApplyChange(totalGold, amount);
+                CurrencyMath::ApplyChange(totalGoldEver, amount);
                 if (unwatched) {
                     goldBehind_ = true;
                     break;

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "foundation/NumberFormat.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RealFileSystem.h"
@@ -19,7 +21,7 @@ namespace {
 
 std::string FloatText(float value) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 
@@ -88,6 +90,29 @@ double SaveManager::GetAmount(const std::string& key) {
     Log::Error("Store key \"" + key + "\" holds " + NumberFormat::RoundTrip(value) +
                ", not an amount; 0 is used");
     return 0.0;
+}
+
+namespace {
+
+std::int32_t KeptWithin(const std::string& key, std::int32_t value, SaveManager::IntRange range) {
+    const std::int32_t kept = std::clamp(value, range.min, range.max);
+    if (kept != value)
+        Log::Error("Store key \"" + key + "\" holds " + std::to_string(value) + ", outside " +
+                   std::to_string(range.min) + " to " + std::to_string(range.max) + "; " +
+                   std::to_string(kept) + " is used");
+    return kept;
+}
+
+}  // namespace
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, std::int32_t defaultValue,
+                                       IntRange range) {
+    return KeptWithin(key, GetInt(key, defaultValue), range);
+}
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, const std::string& alias,
+                                       std::int32_t defaultValue, IntRange range) {
+    return KeptWithin(key, GetInt(key, alias, defaultValue), range);
 }
 
 bool SaveManager::HasKey(const std::string& key) {

@@ -52,6 +52,17 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // A stored rate or amount: a double that is finite and not negative, else 0 with an error
     // line naming the key (a tampered rate of -1000 made gold go negative).
     static double GetAmount(const std::string& key);
+    // A stored whole number kept within the range it makes sense in (a level, a count, a
+    // multiplier), both ends included: a value beyond it gives the nearer end, with an error
+    // line naming the key, so that no sum on a value a save can hold overflows.
+    struct IntRange {
+        std::int32_t min = 0;
+        std::int32_t max = 0;
+    };
+    static std::int32_t GetIntWithin(const std::string& key, std::int32_t defaultValue,
+                                     IntRange range);
+    static std::int32_t GetIntWithin(const std::string& key, const std::string& alias,
+                                     std::int32_t defaultValue, IntRange range);
 
     // In the platform preference store, or in the store (after an attempt to load).
     static bool HasKey(const std::string& key);

@@ -1,5 +1,9 @@
 #include "foundation/StatTracker.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "foundation/NumberFormat.h"
 #include "foundation/SaveManager.h"
 #include "platform/Log.h"
@@ -56,7 +60,11 @@ void StatTracker::Awake() {
 double StatTracker::LoadValue(const std::string& id) {
     const std::string key = std::string(kKeyPrefix) + id;
     try {
-        return ParseDouble(SaveManager::GetString(key, "0"));
+        const double stored = ParseDouble(SaveManager::GetString(key, "0"));
+        if (Sound(stored) != stored)
+            Log::Error("Store key \"" + key + "\" holds " + DoubleToString(stored) +
+                       ", not a total; " + DoubleToString(Sound(stored)) + " is used");
+        return Sound(stored);
     } catch (const SaveManagerCastError& e) {
         // A value of another kind under the key (an edited save): the statistic starts again.
         Log::Error(std::string("StatTracker: ") + e.what() + "; starting it at 0");
@@ -67,15 +75,20 @@ double StatTracker::LoadValue(const std::string& id) {
 void StatTracker::IncrementStat(const std::string& id, double by) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
-    it->second += by;
+    it->second = Sound(it->second + by);
     Store(id, it->second);
 }
 
 void StatTracker::SetStat(const std::string& id, double to) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
-    it->second = to;
-    Store(id, to);
+    it->second = Sound(to);
+    Store(id, it->second);
+}
+
+double StatTracker::Sound(double value) {
+    if (std::isnan(value)) return 0.0;
+    return std::clamp(value, 0.0, std::numeric_limits<double>::max());
 }
 
 double StatTracker::GetStat(const std::string& id) const {

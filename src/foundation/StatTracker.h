@@ -13,7 +13,8 @@ namespace yr {
 
 // Named running totals of what the player has done ("merges", "gemsSpent", ...), kept as
 // doubles, each handed to the save store under "stat" + id as soon as it changes. Only the ids
-// listed in allIDs exist; the others read 0 and ignore changes.
+// listed in allIDs exist; the others read 0 and ignore changes. A total is never negative,
+// NaN or infinite: whatever would make it so (a stored text, a sum) stops at 0 or the top.
 class StatTracker : public Component, public SceneInstance<StatTracker>, public ITracked {
   public:
     // The ids the game's own code changes; used when the content lists none.
@@ -55,6 +56,7 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
     Routine CountTimePlayed();
     void FlushTimePlayed();
     static double LoadValue(const std::string& id);
+    static double Sound(double value);
     void Store(const std::string& id, double value);
 
     double playCountedUpTo_ = 0.0;  // the game time already in "timePlayed"

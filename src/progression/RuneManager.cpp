@@ -9,6 +9,7 @@
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
+#include "platform/Saturating.h"
 #include "progression/RuneKeys.h"
 #include "progression/SlotMenu.h"
 
@@ -79,7 +80,7 @@ int RuneManager::GetCount(RuneEffect effect, Tier tier) const {
 }
 
 void RuneManager::AddRune(RuneEffect effect, Tier tier) {
-    if (int* count = Count(effect, tier)) ++*count;
+    if (int* count = Count(effect, tier)) *count = saturating::Add(*count, 1);
 }
 
 bool RuneManager::GetCanCraft(RuneEffect effect, Tier tier) const {
@@ -98,7 +99,8 @@ bool RuneManager::CraftRune(RuneEffect effect, Tier tier) {
     } else {
         *Count(effect, static_cast<Tier>(static_cast<int>(tier) - 1)) -= kCraftCount;
     }
-    ++*Count(effect, tier);
+    int* made = Count(effect, tier);
+    *made = saturating::Add(*made, 1);
     Save();
     return true;
 }

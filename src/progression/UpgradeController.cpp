@@ -202,24 +202,26 @@ void UpgradeController::LoadUpgrades() {
     auto* board = MergeManager::Instance();
     if (!board) return;
     const std::string id = board->SelectedShop();
-    if (id == kWeaponSmith) {
-        // The first smithy's levels may still sit under the keys of an older version.
-        const int forge = SaveManager::GetInt(UpgradeKey(id, 0), "upgrade0", 0);
-        // A stored 0 leaves a fresh board as it is, but never keeps the forge level of the
-        // smithy just left: that would be a free forge upgrade here.
-        if (forge > 0 || board->CurrentStartIndex() != 0) board->LoadForgeLevel(forge);
-        currentSpeedLevel = SaveManager::GetInt(UpgradeKey(id, 1), "upgrade1", 0);
-        currentGemLevel = SaveManager::GetInt(UpgradeKey(id, 2), "upgrade2", 0);
-    } else {
-        board->LoadForgeLevel(SaveManager::GetInt(UpgradeKey(id, 0), 0));
-        currentSpeedLevel = SaveManager::GetInt(UpgradeKey(id, 1), 0);
-        currentGemLevel = SaveManager::GetInt(UpgradeKey(id, 2), 0);
-    }
+    const SaveManager::IntRange forgeLevels{0, std::max(0, board->GetMaxIndex())};
+    // The first smithy's levels may still sit under the keys of an older version.
+    const bool first = id == kWeaponSmith;
+    auto level = [&](int number, SaveManager::IntRange range) {
+        const std::string key = UpgradeKey(id, number);
+        return first && number < 3
+                   ? SaveManager::GetIntWithin(key, "upgrade" + std::to_string(number), 0, range)
+                   : SaveManager::GetIntWithin(key, 0, range);
+    };
+    const int forge = level(0, forgeLevels);
+    // A stored 0 leaves a fresh first board as it is, but never keeps the forge level of the
+    // smithy just left: that would be a free forge upgrade here.
+    if (!first || forge > 0 || board->CurrentStartIndex() != 0) board->LoadForgeLevel(forge);
+    currentSpeedLevel = level(1, {0, kSpeedMaxLevel});
     ApplyLevel(Kind::Speed);
+    currentGemLevel = level(2, {0, kChanceMaxLevel});
     ApplyLevel(Kind::Gem);
-    currentDoubleLevel = SaveManager::GetInt(UpgradeKey(id, 3), 0);
+    currentDoubleLevel = level(3, {0, kChanceMaxLevel});
     ApplyLevel(Kind::Double);
-    currentLevelBoost = SaveManager::GetInt(UpgradeKey(id, 4), 0);
+    currentLevelBoost = level(4, {0, kChanceMaxLevel});
     ApplyLevel(Kind::LevelBoost);
 }
 

@@ -87,7 +87,7 @@ void DailyRewardsFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&DailyReward::OpenMenu>("DailyReward.OpenMenu");
     registry.Bind<&DailyReward::Close>("DailyReward.Close");
     registry.Bind<&DailyReward::ClaimToday>("DailyReward.ClaimToday");
-    registry.Bind<&DailyReward::OpenPopup>("DailyReward.OpenPopup");
+    registry.Bind<&DailyReward::OpenPopup>("DailyReward.OpenPopup", {{0, 999}});
     registry.Bind<&DailyReward::ClosePopup>("DailyReward.ClosePopup");
     registry.Bind<&DailyReward::ClaimSelected>("DailyReward.ClaimSelected");
 

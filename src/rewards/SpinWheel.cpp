@@ -124,7 +124,7 @@ bool SpinWheel::NewDay() const {
 }
 
 void SpinWheel::Setup() {
-    dailySpins = SaveManager::GetInt(kDailySpinsKey, 1);
+    dailySpins = SaveManager::GetIntWithin(kDailySpinsKey, 1, {0, 1});
     const DateTime yesterday = LocalDateToday().AddSeconds(-86400);
     lastSpin = MergeManager::GetDateTime(
         SaveManager::GetString(kLastSpinKey, MergeManager::SaveDateTime(yesterday)), yesterday);

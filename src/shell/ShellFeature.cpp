@@ -265,10 +265,10 @@ void ShellFeature::Finish(BuildContext& context) {
 
 void ShellFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
-    registry.Bind<&AudioManager::Play>("AudioManager.Play");
+    registry.Bind<&AudioManager::Play>("AudioManager.Play", {{0, 1}});
     registry.Register("AudioManager.PlayClipSimple", {ArgKind::Text},
                       [](Args a) { AudioManager::Play(std::get<std::string>(a[0]), 1.0f); });
-    registry.Bind<&AudioManager::Fade>("AudioManager.Fade");
+    registry.Bind<&AudioManager::Fade>("AudioManager.Fade", {{0, 3600}});
     registry.Bind<&AudioManager::FadeMusic>("AudioManager.FadeMusic");
     registry.Bind<&AudioManager::TempMute>("AudioManager.TempMute");
     registry.Bind<&AudioManager::IsolateSFX>("AudioManager.IsolateSFX");

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "board/MergeManager.h"
+#include "platform/FloatChars.h"
+#include "platform/Saturating.h"
 
 namespace yr {
 namespace {
@@ -28,13 +30,13 @@ double ToDouble(const std::vector<std::string>& parts, size_t i) {
 }
 
 std::int32_t ToInt(const std::vector<std::string>& parts, size_t i) {
-    return static_cast<std::int32_t>(ToDouble(parts, i));
+    return saturating::ToInt32(ToDouble(parts, i));
 }
 
 // The shortest text that reads back as the same double.
 std::string DoubleText(double value) {
     char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    auto end = ToChars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
 }
 

@@ -1,5 +1,8 @@
 #include "telemetry/TelemetryFeature.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
@@ -75,6 +78,12 @@ void ReadNotices(const Content& content, InGameNotifications* notices) {
     notices->addAtStart = Texts(root, "addAtStart");
 }
 
+void WithoutNotice(InGameNotifications* notices, const std::string& id) {
+    std::erase_if(notices->oneTimeNotifications,
+                  [&](const OneTimeNotification& notice) { return notice.id == id; });
+    std::erase(notices->addAtStart, id);
+}
+
 void ReadCodes(const Content& content, CheatCodes* codes) {
     ContentReader root(FileOrEmpty(content, "promocodes"), "promocodes.json", "codes");
     if (!root.Has("codes")) return;
@@ -112,8 +121,11 @@ void TelemetryFeature::Build(BuildContext& context) {
     node->AddComponent<NotificationController>();
     node->AddComponent<UpgradeBadge>();
 
+    const std::string feedbackAddress = settings.Text("feedbackFormAddress", "");
     auto* notices = scene.CreateNode("InGameNotifications")->AddComponent<InGameNotifications>();
     ReadNotices(content, notices);
+    // A build with nowhere to send feedback does not ask for it.
+    if (feedbackAddress.empty()) WithoutNotice(notices, FeedbackMenu::kNotice);
     if (HudBar* hud = context.Find<HudBar>())
         hud->AddToStatusRow(StatusRow::kNotices,
                             telemetry_screens::BuildNoticeBar(scene, hud->StatusRowNode(), notices),
@@ -121,7 +133,7 @@ void TelemetryFeature::Build(BuildContext& context) {
     telemetry_screens::BuildNoticePopup(scene, screens, notices);
 
     auto* feedback = scene.CreateNode("FeedbackMenu")->AddComponent<FeedbackMenu>();
-    feedback->formAddress = settings.Text("feedbackFormAddress", "");
+    feedback->formAddress = feedbackAddress;
     feedback->storePageURL = settings.Text("storePageURL", "");
     feedback->inviteURL = settings.Text("inviteURL", "");
     telemetry_screens::BuildFeedback(scene, screens, feedback);
@@ -140,8 +152,9 @@ void TelemetryFeature::Build(BuildContext& context) {
             [question] { question->Answer(!AnalyticsManager::SharingEnabled()); });
         options->AddButton(23, "WhatIsSharedButton", "What is shared",
                            [shared] { shared->Open(); });
-        options->AddButton(24, "FeedbackButton", "Feedback",
-                           [feedback] { feedback->OpenMainForm(); });
+        if (feedback->Collected())
+            options->AddButton(24, "FeedbackButton", "Feedback",
+                               [feedback] { feedback->OpenMainForm(); });
         options->AddButton(
             45, "PromoCodeButton", "Promo code", [codes] { codes->OpenCheatMenu(); }, true);
     }

@@ -145,9 +145,9 @@ TEST_F(UpgradeBatchTest, ScriptsBuyAndChooseBatchesByNumber) {
     EXPECT_EQ(upgrades->currentLevelBoost, 3);
     EXPECT_EQ(game.Run("call UpgradeController.BuyForge"), "") << "still one level";
     EXPECT_EQ(board->CurrentStartIndex(), 1);
-    game.ExpectErrorLine("UpgradeController.BuyBatch: the upgrade is 0 to 4");
     game.ExpectErrorLine("UpgradeController.SelectBatch: the choices are");
-    EXPECT_EQ(game.Run("call UpgradeController.BuyBatch 7 1"), "");
+    EXPECT_EQ(game.Run("call UpgradeController.BuyBatch 7 1"),
+              "UpgradeController.BuyBatch argument 1 must be from 0 to 4, not 7");
     EXPECT_EQ(game.Run("call UpgradeController.SelectBatch 5"), "");
     EXPECT_EQ(upgrades->BatchSize(), 10);
 }

@@ -20,6 +20,7 @@
 #include "platform/Node.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
+#include "platform/TextInput.h"
 #include "platform/Toggle.h"
 #include "shell/UIScreen.h"
 #include "telemetry/AnalyticsManager.h"
@@ -34,6 +35,7 @@ class FormServer {
   public:
     std::atomic<int> status{200};
     std::atomic<int> delaySeconds{0};
+    std::atomic<int> arrived{0};  // posts received, counted before the delay
 
     std::string Url() const { return server_.Url("/form"); }
     size_t Count() {
@@ -47,6 +49,7 @@ class FormServer {
 
   private:
     void Take(const httplib::Request& request, httplib::Response& response) {
+        ++arrived;
         if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::seconds(delaySeconds));
         std::vector<std::pair<std::string, std::string>> fields;
         const std::string& body = request.body;
@@ -172,6 +175,33 @@ TEST_F(TelemetryTest, APacketNotPostedBeforeClosingIsPostedAtTheNextStart) {
     game.Restart();
     ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 2; }));
     EXPECT_EQ(server.Post(1), server.Post(0));
+}
+
+TEST_F(TelemetryTest, APacketPostedWhileTheGameQuitsIsNotPostedAgainAtTheNextStart) {
+    test::GameHarness game(content);
+    server.delaySeconds = 1;  // the answer comes while the game is quitting
+    Share(game);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.arrived == 1; }));
+    game.Quit();
+    game.Restart();
+    EXPECT_EQ(SaveManager::GetString(kStagedAnalyticsKey, "x"), "") << "the answer was waited for";
+    game.Step(120);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    game.Step(10);
+    EXPECT_EQ(server.Count(), 1u);
+}
+
+TEST_F(TelemetryTest, AQuitWaitsOnlyABoundedTimeAndKeepsAPacketWithoutAnAnswer) {
+    test::GameHarness game(content);
+    server.delaySeconds = 4;  // longer than the quit waits
+    Share(game);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.arrived == 1; }));
+    game.Quit();
+    game.Restart();
+    EXPECT_NE(SaveManager::GetString(kStagedAnalyticsKey, ""), "")
+        << "posted again later: the server may see it twice, it never loses it";
 }
 
 TEST_F(TelemetryTest, ASlowServerHoldsUpNoFrame) {
@@ -311,6 +341,52 @@ TEST(FeedbackOfflineTest, AServerThatIsDownPaysNothingAndKeepsTheForm) {
         EXPECT_FALSE(IsOpen(game, "FeedbackHighPraise"));
     }
     std::filesystem::remove_all(content);
+}
+
+// The shipped content with the telemetry settings given.
+std::string ShippedContentWith(const std::string& telemetry) {
+    std::string dir = test::MakeTempDir("shipped-content");
+    std::filesystem::copy(YARROWEN_SOURCE_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    std::ofstream(dir + "/telemetry.json") << telemetry;
+    return dir;
+}
+
+TEST(FeedbackOfferTest, WithoutAFormAddressNeitherTheFormNorItsNoticeIsOffered) {
+    struct Case {
+        const char* telemetry;
+        bool offered;
+    } cases[] = {{"{}", false}, {R"({"feedbackFormAddress": "http://127.0.0.1:9/form"})", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.telemetry);
+        const std::string content = ShippedContentWith(c.telemetry);
+        {
+            test::GameHarness game(content);
+            game.Step(2);
+            Node* notice = game.GetScene().FindNode("Notice_feedback");
+            EXPECT_EQ(notice && notice->ActiveSelf(), c.offered) << "the first start's notice";
+            EXPECT_EQ(game.GetScene().FindNode("FeedbackButton") != nullptr, c.offered);
+            ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+            EXPECT_EQ(IsOpen(game, "FeedbackForm"), c.offered);
+        }
+        std::filesystem::remove_all(content);
+    }
+}
+
+TEST_F(TelemetryTest, TheGemsOnOfferCountTheCommentsCharactersNotItsBytes) {
+    test::GameHarness game(content);
+    game.Step(1);
+    ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+    ASSERT_EQ(game.Run("click Star3"), "");
+    const struct {
+        const char* comment;
+        const char* gems;
+    } cases[] = {{"üüü", "5"}, {"ü€𝄞ab", "5"}, {"üüüüüü", "20"}, {"abcdef", "20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        game.GetScene().FindNode("FeedbackComment")->GetComponent<TextInput>()->text = c.comment;
+        game.Step(1);
+        EXPECT_EQ(game.LabelText("FeedbackGems"), c.gems);
+    }
 }
 
 TEST_F(TelemetryTest, APromoCodeRunsOnceAlsoAfterARestart) {

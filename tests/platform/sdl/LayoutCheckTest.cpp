@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -40,6 +41,20 @@ std::vector<std::string> Scripts() {
     return names;
 }
 
+// The game's content with a feedback form to send to, so that the feedback notice and form
+// are there to be looked at. Nothing is ever sent.
+std::string WithFeedbackForm(const fs::path& folder) {
+    fs::copy(YARROWEN_SOURCE_CONTENT_DIR, folder, fs::copy_options::recursive);
+    const fs::path file = folder / "telemetry.json";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string empty = R"("feedbackFormAddress": "")";
+    if (const auto at = text.find(empty); at != std::string::npos)
+        text.replace(at, empty.size(), R"("feedbackFormAddress": "http://127.0.0.1:9/form")");
+    std::ofstream(file) << text;
+    return folder.string();
+}
+
 // A new game in folders of its own, gone with it.
 class LayoutGame {
   public:
@@ -49,7 +64,7 @@ class LayoutGame {
                 ("yarrowen-layout-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::create_directories(root_);
         SessionConfig config;
-        config.contentDir = YARROWEN_SOURCE_CONTENT_DIR;
+        config.contentDir = WithFeedbackForm(root_ / "content");
         config.dataDir = (root_ / "data").string();
         config.configDir = (root_ / "config").string();
         config.memoryPrefs = true;
