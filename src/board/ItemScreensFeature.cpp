@@ -22,6 +22,7 @@
 #include "shell/AudioManager.h"
 #include "shell/HudBar.h"
 #include "shell/Layout.h"
+#include "shell/PopupQueue.h"
 #include "shell/ScreenStack.h"
 #include "shell/WidgetFactory.h"
 
@@ -152,6 +153,7 @@ void ItemScreensFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     Node* screens = context.Get<ScreenStack>().Root();
     NewItemDisplay* newItem = BuildNewItemScreen(scene, screens);
+    newItem->queue = context.Find<PopupQueue>();
     DeleteItemScreen* deleteScreen = BuildDeleteScreen(scene, screens);
     ItemLibrary* library = BuildItemLibrary(scene, screens);
     if (HudBar* hud = context.Find<HudBar>())

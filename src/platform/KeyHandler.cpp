@@ -16,17 +16,6 @@
 namespace yr {
 namespace {
 
-// The node of the open screen drawn last, or null when no screen is open.
-Node* TopmostScreen(Scene& scene) {
-    auto order = scene.DrawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        for (auto& c : (*it)->Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<BackHandler*>(c.get()); h && h->IsOpenForBack()) return *it;
-        }
-    return nullptr;
-}
-
 // A button a player can see and press: none faded out by its animation (the boost button out
 // of sight) or on a screen that is closing.
 bool Pressable(const Node* node, const Button* b, bool seen = true) {
@@ -111,7 +100,8 @@ bool Handlers(Scene& scene, Key key) {
 
 bool KeyHandler::Dispatch(Scene& scene, Key key) {
     if (key == Key::None) return false;
-    Node* screen = TopmostScreen(scene);
+    scene.NoteInput();
+    Node* screen = BackHandler::TopmostOpen(scene);
     if (key == Key::Escape) {
         // The screen on top closes; on the main screen a marked button lets go of its mark,
         // then the board of an item picked up, and only then the hotkeys hear it (the options).

@@ -44,6 +44,7 @@ class TimeSinceAwayHandler : public Component, public SceneInstance<TimeSinceAwa
 
   private:
     Routine OpenAfterDelay();
+    void OpenNow();
     void ShowAmount();
     void ShowDoubleButton(bool shown);
 

@@ -16,6 +16,7 @@
 #include "shell/Layout.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
+#include "shell/PopupQueue.h"
 #include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/SoundPlayer.h"
@@ -29,6 +30,7 @@ namespace {
 using namespace widgets;
 
 constexpr float kDebugTextZ = 200.0f;
+constexpr float kPopupGuardZ = 400.0f;  // over every screen, under an advert
 constexpr Vec2 kOptionsButton{510.0f, 40.0f};
 constexpr int kEscapeKeyOrder = 400;
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
@@ -219,6 +221,15 @@ void BuildOptionsButton(Scene& scene, OptionsMenu* options) {
     openButton->GetComponent<Image>()->sprite = "icon_options";
 }
 
+PopupQueue* BuildPopupQueue(Scene& scene) {
+    auto* queue = scene.CreateNode("PopupQueue")->AddComponent<PopupQueue>();
+    queue->guard = MakeNode(scene, "PopupGuard", nullptr, layout::kScreenCenter, kCanvas);
+    queue->guard->z = kPopupGuardZ;
+    queue->guard->raycastTarget = true;
+    queue->guard->SetActive(false);
+    return queue;
+}
+
 // ---- Actions ----
 
 UIScreen* ScreenNamed(const std::string& name) {
@@ -240,6 +251,7 @@ void ShellFeature::Build(BuildContext& context) {
     screens->z = kScreensZ;
     screens_ = std::make_unique<ScreenStack>(screens);
     context.Provide(screens_.get());
+    context.Provide(BuildPopupQueue(scene));
     OptionsMenu* options = BuildOptions(scene, screens, content, entries_);
     context.Provide(entries_.get());
     BuildOptionsButton(scene, options);

@@ -19,6 +19,7 @@
 #include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
 #include "shell/Layout.h"
+#include "shell/PopupQueue.h"
 
 namespace yr::test {
 namespace {
@@ -248,6 +249,7 @@ TEST_F(ItemScreensTest, ANewHighestItemOpensTheScreenWithItsSoundAnimationsAndMu
     ASSERT_GT(music, 0.0f);
     game.Drag(0, 1);
     auto* screen = game.Find<NewItemDisplay>();
+    game.Advance(PopupQueue::kQuietSeconds + 0.1);  // it waits for a quiet moment
     EXPECT_TRUE(screen->IsOpen());
     EXPECT_TRUE(Shown("NewItemObject"));
     EXPECT_EQ(game.LabelText("NewItemName"), board->GetName(made));
@@ -270,6 +272,7 @@ TEST_F(ItemScreensTest, ANewHighestItemOpensTheScreenWithItsSoundAnimationsAndMu
     SlotWith(3, made);
     game.Step(2);
     game.Drag(2, 3);
+    game.Advance(PopupQueue::kQuietSeconds + 0.1);
     EXPECT_TRUE(screen->IsOpen());
     game.Advance(0.5);
     EXPECT_FLOAT_EQ(Device().musicVolume, music);
