@@ -264,7 +264,7 @@ void ShellFeature::Build(BuildContext& context) {
     // Escape closes the screen on top; on the main screen, with nothing to put back, it opens
     // the options, as a game's menu key does.
     hotkeys->AddAction(
-        kEscapeKeyOrder, Key::Escape, "Esc", "Close the screen on top, or open the options",
+        kEscapeKeyOrder, Key::Escape, "Esc", "Close, or open the options",
         [options] { options->Open(); }, Hotkeys::Reach::MainScreen);
 }
 

@@ -16,6 +16,7 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kHalf{190.0f, 70.0f};
+constexpr float kPraiseFont = 20.0f;  // "Community" on a half button at 150 %
 constexpr Vec2 kNoticeIcon{156.0f, 40.0f};
 constexpr float kNoticeGap = 8.0f;
 constexpr float kNoticeFontSize = 14.0f;
@@ -155,20 +156,23 @@ void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {
                                       "Your feedback could not be sent. Please try again later.");
     Node* praisePanel = nullptr;
     auto* praise =
-        MakeScreen<UIScreen>(scene, screens, "FeedbackHighPraise", {440.0f, 380.0f}, praisePanel);
+        MakeScreen<UIScreen>(scene, screens, "FeedbackHighPraise", {460.0f, 390.0f}, praisePanel);
     menu->highPraise = praise;
-    MakeText(scene, "HighPraiseTitle", praisePanel, {0.0f, -140.0f}, {400.0f, 50.0f}, "Thank you!",
+    MakeText(scene, "HighPraiseTitle", praisePanel, {0.0f, -145.0f}, {400.0f, 50.0f}, "Thank you!",
              32.0f);
-    MakeText(scene, "HighPraiseText", praisePanel, {0.0f, -60.0f}, {400.0f, 90.0f},
-             "Glad you like it! Would you rate Yarrowen on the store?", 22.0f);
-    menu->playStoreIcon = MakeButton(scene, "HighPraiseStoreButton", praisePanel, {-105.0f, 40.0f},
-                                     kHalf, "Rate us", [menu] { menu->OpenStorePage(); })
+    MakeText(scene, "HighPraiseText", praisePanel, {0.0f, -60.0f}, {420.0f, 104.0f},
+             "Glad you like it! Would you rate Yarrowen on the store?", 19.0f);
+    menu->playStoreIcon = MakeButton(
+                              scene, "HighPraiseStoreButton", praisePanel, {-105.0f, 40.0f}, kHalf,
+                              "Rate us", [menu] { menu->OpenStorePage(); }, kPraiseFont)
                               ->GetNode();
-    menu->appleIcon = MakeButton(scene, "HighPraiseAppleButton", praisePanel, {-105.0f, 40.0f},
-                                 kHalf, "Rate us", [menu] { menu->OpenStorePage(); })
+    menu->appleIcon = MakeButton(
+                          scene, "HighPraiseAppleButton", praisePanel, {-105.0f, 40.0f}, kHalf,
+                          "Rate us", [menu] { menu->OpenStorePage(); }, kPraiseFont)
                           ->GetNode();
-    MakeButton(scene, "HighPraiseDiscordButton", praisePanel, {105.0f, 40.0f}, kHalf, "Community",
-               [menu] { menu->OpenDiscord(); });
+    MakeButton(
+        scene, "HighPraiseDiscordButton", praisePanel, {105.0f, 40.0f}, kHalf, "Community",
+        [menu] { menu->OpenDiscord(); }, kPraiseFont);
     MakeButton(scene, "HighPraiseCloseButton", praisePanel, {0.0f, 140.0f}, kHalf, "Close",
                [praise] { praise->Close(); });
 }

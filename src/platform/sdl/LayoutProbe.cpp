@@ -139,7 +139,7 @@ void LayoutProbe::AddWidgets(const Node& node, std::vector<LayoutItem>& out) con
         item.lineage = LineageOf(&node);
         item.rect = rect;
         if (node.Parent()) FindContainer(*node.Parent(), item, true);
-        out.push_back(std::move(item));
+        if (InItsList(node, item)) out.push_back(std::move(item));
     };
     if (Enabled<Button>(node)) {
         add(LayoutItem::Kind::Button);
@@ -238,13 +238,27 @@ void LayoutProbe::AddText(const WidgetPainter::DrawnText& t, std::vector<LayoutI
     const float asked = t.pixelSize / std::max(0.01f, t.sizeShare);
     item.roundedFit = asked > 1.0f ? (asked - 1.0f) / asked : 0.0f;
     FindContainer(*t.node, item);
+    if (InItsList(*t.node, item)) out.push_back(std::move(item));
+}
+
+// In a scrolling list only the part between its top and bottom is seen, and what is scrolled
+// out of it not at all (false). Its sides are kept, to tell what they cut.
+bool LayoutProbe::InItsList(const Node& node, LayoutItem& item) const {
     SDL_Rect clip;
-    if (renderer_->LastClip(t.node, clip)) {
-        item.hasViewport = true;
-        item.viewport = ToCanvas({static_cast<float>(clip.x), static_cast<float>(clip.y),
-                                  static_cast<float>(clip.w), static_cast<float>(clip.h)});
-    }
-    out.push_back(std::move(item));
+    if (!renderer_->LastClip(&node, clip)) return true;
+    item.hasViewport = true;
+    item.viewport = ToCanvas({static_cast<float>(clip.x), static_cast<float>(clip.y),
+                              static_cast<float>(clip.w), static_cast<float>(clip.h)});
+    auto within = [&item](LayoutRect& r) {
+        const float top = std::max(r.y, item.viewport.y);
+        const float bottom = std::min(r.y + r.h, item.viewport.y + item.viewport.h);
+        r.y = top;
+        r.h = std::max(0.0f, bottom - top);
+        return r.h >= 1.0f;
+    };
+    if (!within(item.rect)) return false;
+    if (item.kind == LayoutItem::Kind::Text) within(item.box);
+    return true;
 }
 
 std::vector<LayoutItem> LayoutProbe::Survey(const Scene& scene) {

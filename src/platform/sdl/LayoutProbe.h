@@ -49,6 +49,7 @@ class LayoutProbe {
     void FindContainer(const Node& node, LayoutItem& item, bool panelOnly = false) const;
     LayoutRect ToCanvas(const SDL_FRect& output) const;
     bool Drawn(const Node& node, LayoutRect& rect) const;
+    bool InItsList(const Node& node, LayoutItem& item) const;
 
     int width_, height_;
     std::string error_;
