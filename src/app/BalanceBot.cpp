@@ -8,6 +8,8 @@
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 
@@ -104,6 +106,8 @@ BalanceBot::Sample BalanceBot::Measure(MergeManager& board, double seconds) cons
         sample.hearts = Currencies()->soulGems;
         sample.heartsToAdd = Currencies()->GetSoulGemsToAdd();
     }
+    if (const Node* line = session_.GetScene().FindNode("NextGoalLabel"))
+        if (const auto* label = line->GetComponent<Label>()) sample.goal = label->text;
     return sample;
 }
 
