@@ -3,9 +3,11 @@
 
 namespace yr {
 
+class AudioManager;
 class DesktopRewardedVideo;
 class Node;
 class Scene;
+class StatTracker;
 class TestAd;
 class Toast;
 
@@ -14,7 +16,7 @@ class Toast;
 // Each returns the component that owns its panel.
 DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::string& network,
                                         const std::string& title);
-TestAd* BuildHouseAdvert(Scene& scene, Node* parent);
+TestAd* BuildHouseAdvert(Scene& scene, Node* parent, AudioManager& audio, StatTracker& stats);
 // What an advert closed before its end says: that it gave nothing.
 Toast* BuildNoRewardNotice(Scene& scene, Node* parent);
 

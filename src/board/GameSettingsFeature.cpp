@@ -6,6 +6,7 @@
 #include "board/MinimisedSetting.h"
 #include "board/PopoffStyle.h"
 #include "board/TextSize.h"
+#include "foundation/Store.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -89,41 +90,41 @@ void GameSettingsFeature::Build(BuildContext& context) {
     auto call = [board](void (MergeManager::*set)(bool)) {
         return [board, set](bool on) { (board->*set)(on); };
     };
+    BoardView& view = board->View();
     float top = kFirstRowTop;
-    board->scientificToggle = SwitchRow(scene, panel, top, "ScientificToggle", "Scientific numbers",
-                                        "", call(&MergeManager::SetUseScientific));
-    board->popoffToggle =
+    view.scientificToggle = SwitchRow(scene, panel, top, "ScientificToggle", "Scientific numbers",
+                                      "", call(&MergeManager::SetUseScientific));
+    view.popoffToggle =
         SwitchRow(scene, panel, top, "PopoffToggle", "Boosted pop-offs",
                   "Pop-offs count boosts and treats", call(&MergeManager::SetShowModifiedPopoff));
-    board->backgroundToggle = SwitchRow(scene, panel, top, "BackgroundToggle", "Hide background",
-                                        "", call(&MergeManager::SetShowBackground));
-    board->runeToggle = SwitchRow(scene, panel, top, "RuneToggle", "Show treats", "",
-                                  call(&MergeManager::SetShowRunes));
+    view.backgroundToggle = SwitchRow(scene, panel, top, "BackgroundToggle", "Hide background", "",
+                                      call(&MergeManager::SetShowBackground));
+    view.runeToggle = SwitchRow(scene, panel, top, "RuneToggle", "Show treats", "",
+                                call(&MergeManager::SetShowRunes));
     // How the gold an item pays shows over it: the three styles in turn, each explained.
     Vec2 styleAt;
-    board->incomeStyleMeaning =
+    view.incomeStyleMeaning =
         RowTexts(scene, panel, top, "IncomeStyle", "Pop-offs",
-                 PopoffStyleMeaning(board->popoffStyle), kStyleButton.x, styleAt);
+                 PopoffStyleMeaning(board->GetIncomeStyle()), kStyleButton.x, styleAt);
     Button* style = MakeButton(
         scene, "IncomeStyleButton", panel, styleAt, kStyleButton,
-        PopoffStyleName(board->popoffStyle), [board] { board->CycleIncomeStyle(); }, 20.0f);
-    board->incomeStyleText = style->GetNode()->GetComponent<Label>();
-    board->powerSaverToggle =
-        SwitchRow(scene, panel, top, "PowerSaverToggle", "Power saver (30 fps)", "",
-                  call(&MergeManager::SetPowerSaver));
-    auto* minimised = panel->AddComponent<MinimisedSetting>();
+        PopoffStyleName(board->GetIncomeStyle()), [board] { board->CycleIncomeStyle(); }, 20.0f);
+    view.incomeStyleText = style->GetNode()->GetComponent<Label>();
+    view.powerSaverToggle = SwitchRow(scene, panel, top, "PowerSaverToggle", "Power saver (30 fps)",
+                                      "", call(&MergeManager::SetPowerSaver));
+    auto* minimised = panel->AddComponent<MinimisedSetting>(context.Get<Store>());
     minimised->toggle = SwitchRow(scene, panel, top, "PauseMinimisedToggle", "Pause when minimised",
                                   "", [minimised](bool on) { minimised->Set(on); });
     Toggle* motion = SwitchRow(scene, panel, top, "ReduceMotionToggle", "Reduce motion", "",
                                [](bool on) { ReduceMotionSetting::Set(on); });
     motion->SetIsOnWithoutNotify(ReduceMotionSetting::On());
     if (auto* hotkeys = context.Find<Hotkeys>())
-        hotkeys->AddAction(
-            kPowerSaverKeyOrder, Key::P, KeyCap(Key::P), "Power saver on or off", [board] {
-                board->SetPowerSaver(!MergeManager::powerSaver);
-                if (board->powerSaverToggle)
-                    board->powerSaverToggle->SetIsOnWithoutNotify(MergeManager::powerSaver);
-            });
+        hotkeys->AddAction(kPowerSaverKeyOrder, Key::P, KeyCap(Key::P), "Power saver on or off",
+                           [board] {
+                               board->SetPowerSaver(!board->Options().powerSaver);
+                               if (Toggle* toggle = board->View().powerSaverToggle)
+                                   toggle->SetIsOnWithoutNotify(board->Options().powerSaver);
+                           });
     MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(
@@ -131,7 +132,7 @@ void GameSettingsFeature::Build(BuildContext& context) {
     // Larger text for those who need it; labels shrink back where their box is too small.
     Button* textButton = options->AddButton(
         45, "TextSizeButton", "Text 100%", [] {}, true);
-    auto* textSize = textButton->GetNode()->AddComponent<TextSize>();
+    auto* textSize = textButton->GetNode()->AddComponent<TextSize>(context.Get<Store>());
     textSize->caption = textButton->GetNode()->GetComponent<Label>();
     textButton->AddListener([textSize] { textSize->Cycle(); });
 }

@@ -4,11 +4,8 @@
 #include "board/Pulsar.h"
 #include "board/SmithyGoal.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/NumberFormat.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/ProgressBar.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"
 
@@ -16,62 +13,49 @@ namespace yr {
 
 void MergeManager::Update() {
     float dt = Time::DeltaTime();
-    StepSpawnCountdown(dt);
+    spawner_.Step(dt, view_.countdownSlider);
     StepGemPicture(dt);
 }
 
-void MergeManager::StepSpawnCountdown(float deltaTime) {
-    if (currentTime >= spawnTime) {
-        // A full board keeps the spawn due: it lands on the first frame a slot is free.
-        if (TryAddItem()) {
-            if (Random::Value() < doubleSpawnChance) TryAddItem();
-            spawnRate = GetNextSpawnRate();
-            currentTime -= spawnTime;
-        }
-    } else if (!spawnPaused) {
-        currentTime += deltaTime * speedMult * spawnRate;
+void MergeManager::StepGemPicture(float deltaTime) {
+    if (gemTimer_ > 0.0f) {
+        gemTimer_ -= deltaTime;
+    } else if (view_.gemSprite && view_.gemSprite->color.a > 0.0f) {
+        view_.gemSprite->color.a -= 3.0f * deltaTime;
     }
-    if (countdownSlider) countdownSlider->value = currentTime / spawnTime;
 }
 
-void MergeManager::StepGemPicture(float deltaTime) {
-    if (gemTimer > 0.0f) {
-        gemTimer -= deltaTime;
-    } else if (gemSprite && gemSprite->color.a > 0.0f) {
-        gemSprite->color.a -= 3.0f * deltaTime;
-    }
+// What the gold counter gains: this smithy and the others, with this one's share.
+// What the gold counter gains, this smithy and the others, as a mean of the last seconds.
+void MergeManager::ShowIncomeOfTheSecond() {
+    const double here = income_.Consolidated();
+    paidHere_.Add(here);
+    paidEverywhere_.Add(here + income_.OtherShopsPerSecond());
+    Pulsar* display = view_.incomeDisplay;
+    if (paidEverywhere_.Rate() <= 0.0 || !display) return;
+    display->Display(services_.currency.FormatToString(paidEverywhere_.Rate()));
 }
 
 Routine MergeManager::UpdateEverySecond() {
     for (;;) {
-        if (popoffStyle == PopoffStyle::Synced) {
-            auto due = std::move(popoffs);
-            popoffs.clear();
+        if (popoffStyle_ == PopoffStyle::Synced) {
+            auto due = std::move(popoffs_);
+            popoffs_.clear();
             for (const PopoffData& p : due) {
                 // An item merged or swapped since it paid would show a value not its own.
                 if (p.slot && (p.item < 0 || p.slot->ItemIndex() == p.item))
                     p.slot->DisplayPopoff(p.amount);
             }
-        } else if (popoffStyle == PopoffStyle::Off) {
+        } else if (popoffStyle_ == PopoffStyle::Off) {
             AudioManager::Play("coin", 0.25f);
         }
-        CurrencyController* currency = CurrencyController::Instance();
-        // What the gold counter gains, this smithy and the others, as a mean of the last seconds.
-        const double others = goldFromOtherShops * GlobalIncomeMultiplier();
-        paidHere.Add(consolidatedIncome);
-        paidEverywhere.Add(consolidatedIncome + others);
-        if (paidEverywhere.Rate() > 0.0 && incomeDisplay)
-            incomeDisplay->Display(
-                currency ? currency->FormatToString(paidEverywhere.Rate())
-                         : NumberFormat::Display(paidEverywhere.Rate(), useScientific));
+        ShowIncomeOfTheSecond();
         // The heart shows its progress from the moment the long game starts: once every
         // smithy is open, or once a run earns enough for a reset, or after the first one.
-        SetShowResetButton(currency &&
-                           (currency->ShowResetButton() || !SmithyGoal::Of(*this, 0.0).Any()));
-        lastConsolidatedIncome = consolidatedIncome;
-        consolidatedIncome = 0.0;
-        if (currency)
-            currency->AddCurrency(Currency::Gold, goldFromOtherShops * GlobalIncomeMultiplier());
+        SetShowResetButton(services_.currency.ShowResetButton() ||
+                           !SmithyGoal::Of(*this, 0.0).Any());
+        income_.EndSecond();
+        services_.currency.AddCurrency(Currency::Gold, income_.OtherShopsPerSecond());
         co_await WaitSeconds(1.0);
     }
 }

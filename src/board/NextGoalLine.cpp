@@ -51,15 +51,11 @@ void NextGoalLine::RefreshLater() {
     SleepUntil(refreshAt_);
 }
 
-std::string NextGoalLine::TextFor(double gold) {
-    auto* board = MergeManager::Instance();
-    if (!board) return "";
-    SmithyGoal goal = SmithyGoal::Of(*board, gold);
-    if (!goal.Any()) return LongGameText(*board);
-    auto* currencies = CurrencyController::Instance();
-    auto format = [currencies](double v) {
-        return currencies ? currencies->FormatToString(v) : CurrencyController::CurrencyToString(v);
-    };
+std::string NextGoalLine::TextFor(double gold) const {
+    SmithyGoal goal = SmithyGoal::Of(board_, gold);
+    if (!goal.Any()) return LongGameText();
+    const CurrencyController& currencies = board_.Currency();
+    auto format = [&currencies](double v) { return currencies.FormatToString(v); };
     if (goal.ItemDone() && goal.GoldDone()) return Format(kSmithyReady, goal.smithyName);
     // Two short lines: the smithy with its gold, then the item, each with how far it has come.
     const std::string item =
@@ -73,25 +69,23 @@ std::string NextGoalLine::TextFor(double gold) {
 
 // Once every smithy is open: the nearest of what the rest of the game offers (a reset for
 // hearts, the next upgrade, a treat), never nothing.
-std::string NextGoalLine::LongGameText(const MergeManager& board) {
-    const double rate = board.SteadyIncome();
+std::string NextGoalLine::LongGameText() const {
+    const double rate = board_.SteadyIncome();
     std::optional<GoalSource::Offer> best;
-    if (Scene* scene = board.GetScene())
-        for (const GoalSource* source : scene->FindAllObjectsOfType<GoalSource>()) {
-            const auto* component = dynamic_cast<const Component*>(source);
-            if (component && !component->IsActiveAndEnabled()) continue;
-            std::optional<GoalSource::Offer> offer = source->NextGoal(rate);
-            if (!offer) continue;
-            if (!best || offer->seconds < best->seconds ||
-                (offer->seconds == best->seconds && offer->rank < best->rank))
-                best = std::move(offer);
-        }
+    for (const GoalSource* source : sources_) {
+        const auto* component = dynamic_cast<const Component*>(source);
+        if (component && !component->IsActiveAndEnabled()) continue;
+        std::optional<GoalSource::Offer> offer = source->NextGoal(rate);
+        if (!offer) continue;
+        if (!best || offer->seconds < best->seconds ||
+            (offer->seconds == best->seconds && offer->rank < best->rank))
+            best = std::move(offer);
+    }
     return best ? best->text : kEveryGoalMet;
 }
 
 void NextGoalLine::Refresh() {
-    auto* currencies = CurrencyController::Instance();
-    std::string line = TextFor(currencies ? currencies->currentGold : 0.0);
+    std::string line = TextFor(board_.Currency().currentGold);
     if (shown) shown->SetActive(!line.empty());
     if (text && text->text != line) text->SetText(line);
 }

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "board/GoalSource.h"
 
 #include "platform/Component.h"
 
 namespace yr {
 
+class CurrencyController;
 class Label;
 class MergeManager;
 class Node;
@@ -16,17 +20,24 @@ class Node;
 // for hearts, the next upgrade, a treat. It is never empty.
 class NextGoalLine : public Component {
   public:
+    explicit NextGoalLine(MergeManager& board) : board_(board) {}
+
     Label* text = nullptr;
     Node* shown = nullptr;  // the line's backing, hidden with it
 
     void Start() override;
     void Update() override;
     void Refresh();
-    static std::string TextFor(double gold);
+    // The line for the player's gold now.
+    std::string TextFor(double gold) const;
+    // A part of the game that offers goals once every smithy is open (it outlives the line).
+    void AddSource(const GoalSource* source) { sources_.push_back(source); }
 
   private:
-    static std::string LongGameText(const MergeManager& board);
+    std::string LongGameText() const;
     void RefreshLater();
+    MergeManager& board_;
+    std::vector<const GoalSource*> sources_;
     std::int64_t refreshAt_ = 0;  // game ticks
 };
 

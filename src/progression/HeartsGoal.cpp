@@ -11,8 +11,7 @@
 namespace yr {
 
 std::optional<GoalSource::Offer> HeartsGoal::NextGoal(double goldPerSecond) const {
-    const CurrencyController* currency = CurrencyController::Instance();
-    if (!currency) return std::nullopt;
+    const CurrencyController* currency = &currency_;
     const double requirement = menu ? menu->requirement : SoulGemMenu::kRequirement;
     const double hearts = currency->GetSoulGemsToAdd();
     const std::string amount = currency->FormatToString(hearts);

@@ -7,15 +7,10 @@
 #include "progression/RuneManager.h"
 #include "progression/RuneSlot.h"
 #include "progression/SlotMenu.h"
-#include "rewards/ColourHelper.h"
 #include "shell/AudioManager.h"
 #include "shell/TutorialInfo.h"
 
 namespace yr {
-
-RuneManager* RuneSelectionMenu::Runes() const {
-    return runeManager ? runeManager : RuneManager::Instance();
-}
 
 void RuneSelectionMenu::Show(Button* button, bool shown) {
     if (button) button->GetNode()->SetActive(shown);
@@ -82,8 +77,7 @@ void RuneSelectionMenu::SelectRune(RuneEffect effect, Tier tier) {
     if (popupDescText) popupDescText->SetText(runes->GetDescription(effect, tier));
     if (popupNameText) {
         popupNameText->SetText(runes->GetFormattedName(effect, tier));
-        if (ColourHelper* colours = ColourHelper::Instance())
-            popupNameText->color = colours->GetTierColour(tier);
+        popupNameText->color = runes->GetTierColour(tier);
     }
     RefreshPopup();
 }
@@ -125,8 +119,8 @@ void RuneSelectionMenu::EquipNone() {
 }
 
 void RuneSelectionMenu::AfterSlotChange() {
-    if (SlotMenu* menu = slotMenu ? slotMenu : SlotMenu::Instance()) menu->Refresh();
-    if (MergeManager* board = MergeManager::Instance()) board->SaveRunes();
+    if (slotMenu) slotMenu->Refresh();
+    board_.SaveRunes();
 }
 
 void RuneSelectionMenu::ClosePopup() {

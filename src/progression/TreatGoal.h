@@ -4,6 +4,7 @@
 
 namespace yr {
 
+class CurrencyController;
 class MergeManager;
 class RuneManager;
 
@@ -11,13 +12,19 @@ class RuneManager;
 // or one the gems held can craft. Offered only when it can be had now.
 class TreatGoal : public Component, public GoalSource {
   public:
-    RuneManager* runes = nullptr;
-    MergeManager* board = nullptr;
+    TreatGoal(const RuneManager& runes, const MergeManager& board,
+              const CurrencyController& currency)
+        : runes_(runes), board_(board), currency_(currency) {}
 
     static constexpr const char* kPlace = "Place a treat: tap a slot, then its treat place";
     static constexpr const char* kCraft = "Craft a treat in Treats: {0} gems";
 
     std::optional<Offer> NextGoal(double goldPerSecond) const override;
+
+  private:
+    const RuneManager& runes_;
+    const MergeManager& board_;
+    const CurrencyController& currency_;
 };
 
 }  // namespace yr

@@ -11,8 +11,8 @@
 namespace yr {
 
 std::optional<GoalSource::Offer> UpgradeGoal::NextGoal(double goldPerSecond) const {
-    const CurrencyController* currency = CurrencyController::Instance();
-    if (!upgrades || !currency) return std::nullopt;
+    const UpgradeController* upgrades = &upgrades_;
+    const CurrencyController* currency = &currency_;
     using Kind = UpgradeController::Kind;
     int cheapest = -1;
     double cost = 0.0;

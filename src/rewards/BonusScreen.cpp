@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "foundation/Layout.h"
 #include "platform/Outline.h"
 #include "platform/ParticleEmitter.h"
 #include "rewards/BonusManager.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {

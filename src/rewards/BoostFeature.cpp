@@ -2,6 +2,11 @@
 
 #include <set>
 
+#include "board/MergeManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -9,6 +14,7 @@
 #include "rewards/BoostController.h"
 #include "rewards/BoostKeys.h"
 #include "rewards/BoostScreens.h"
+#include "shell/DebugManager.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
 
@@ -68,7 +74,11 @@ void BoostFeature::ReadContent(const Content& content) {
 void BoostFeature::Build(BuildContext& context) {
     if (templates_.empty()) return;  // a test scene without boosts
     Scene& scene = context.GetScene();
-    auto* boosts = scene.CreateNode("BoostController")->AddComponent<BoostController>();
+    const BoostParts parts{context.Get<MergeManager>(), context.Get<Store>(),
+                           context.Get<Adverts>(),      context.Get<Analytics>(),
+                           context.Get<StatTracker>(),  context.Get<DebugManager>()};
+    auto* boosts = scene.CreateNode("BoostController")->AddComponent<BoostController>(parts);
+    context.Provide(boosts);
     boosts->boostTemplates = templates_;
     if (HudBar* hud = context.Find<HudBar>()) BuildBoostButton(scene, *hud, boosts);
     BuildBoostScreens(scene, context.Get<ScreenStack>().Root(), boosts);

@@ -1,10 +1,10 @@
 #include "rewards/BoostScreens.h"
 
+#include "foundation/Layout.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/ProgressBar.h"
 #include "rewards/BoostController.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
 #include "shell/UIScreen.h"
 #include "shell/WidgetFactory.h"
 
@@ -64,8 +64,7 @@ void BuildBoostScreens(Scene& scene, Node* screens, BoostController* boosts) {
     boosts->superText =
         MakeText(scene, "SuperText", panel, {0.0f, -42.0f}, {380.0f, 108.0f}, "", 19.0f);
     Label* warning = MakeText(scene, "SuperWarning", panel, {0.0f, 40.0f}, {390.0f, 54.0f},
-                              "Your board is full: merge first, or new items have no room",
-                              15.0f);
+                              "Your board is full: merge first, or new items have no room", 15.0f);
     warning->color = Color::FromHex(0xFFB14A);
     warning->GetNode()->SetActive(false);
     boosts->superWarning = warning->GetNode();

@@ -1,7 +1,7 @@
 #include "shell/OptionsMenu.h"
 
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/Toggle.h"
 #include "shell/AudioManager.h"
+#include "shell/ShellKeys.h"
 
 namespace yr {
 
@@ -22,47 +23,33 @@ void SetOn(Toggle* toggle, bool on) {
     if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
 
-bool MusicMuted() {
-    AudioManager* audio = AudioManager::Instance();
-    return audio && audio->MusicMuted();
-}
-
-bool SfxMuted() {
-    AudioManager* audio = AudioManager::Instance();
-    return audio && audio->Muted();
-}
-
 }  // namespace
 
 void OptionsMenu::Open() {
     PreferenceStore& prefs = Services::Prefs();
-    SetOn(musicSwitch, !MusicMuted());
-    SetOn(sfxSwitch, !SfxMuted());
-    SetOn(notificationsSwitch, prefs.GetInt(kNotificationsKey, 2) > 0);
-    Show(discordReward, prefs.GetInt(kDiscordRewardKey, 0) <= 0);
+    SetOn(musicSwitch, !audio_.MusicMuted());
+    SetOn(sfxSwitch, !audio_.Muted());
+    SetOn(notificationsSwitch, prefs.GetInt(kNotificationsEnabledPref, 2) > 0);
+    Show(discordReward, prefs.GetInt(kDiscordRewardPref, 0) <= 0);
     UIScreen::Open();
 }
 
 void OptionsMenu::ToggleMusic() {
     AudioManager::Play("Click", 1.0f);
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->SetMusicMuted(!audio->MusicMuted());
-    SetOn(musicSwitch, !audio->MusicMuted());
+    audio_.SetMusicMuted(!audio_.MusicMuted());
+    SetOn(musicSwitch, !audio_.MusicMuted());
 }
 
 void OptionsMenu::ToggleSFX() {
     AudioManager::Play("Click", 1.0f);
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->SetMuted(!audio->Muted());
-    SetOn(sfxSwitch, !audio->Muted());
+    audio_.SetMuted(!audio_.Muted());
+    SetOn(sfxSwitch, !audio_.Muted());
 }
 
 void OptionsMenu::ToggleNotifications() {
     PreferenceStore& prefs = Services::Prefs();
-    int value = prefs.GetInt(kNotificationsKey, 2) <= 0 ? 1 : 0;
-    prefs.SetInt(kNotificationsKey, value);
+    int value = prefs.GetInt(kNotificationsEnabledPref, 2) <= 0 ? 1 : 0;
+    prefs.SetInt(kNotificationsEnabledPref, value);
     Log::Debug(value != 0 ? "True" : "False");
     prefs.Save();
     SetOn(notificationsSwitch, value != 0);
@@ -70,14 +57,12 @@ void OptionsMenu::ToggleNotifications() {
 
 void OptionsMenu::OpenDiscord() {
     PreferenceStore& prefs = Services::Prefs();
-    if (prefs.GetInt(kDiscordRewardKey, 0) <= 0) {
+    if (prefs.GetInt(kDiscordRewardPref, 0) <= 0) {
         // Marked as paid before paying, and kept at once, so that no restart pays it twice.
-        prefs.SetInt(kDiscordRewardKey, 1);
+        prefs.SetInt(kDiscordRewardPref, 1);
         prefs.Save();
-        if (auto* currency = CurrencyController::Instance()) {
-            currency->AddGemsWithEffect(kDiscordGems);
-            currency->SaveCurrentCurrency();
-        }
+        currency_.AddGemsWithEffect(kDiscordGems);
+        currency_.SaveCurrentCurrency();
         StartRoutine(HideDiscordRewardAfter(kDiscordMarkerSeconds));
     }
     AudioManager::Play("Click", 1.0f);
@@ -100,7 +85,7 @@ void OptionsMenu::AskEraseProgress() {
 
 void OptionsMenu::ConfirmEraseProgress() {
     AudioManager::Play("Click", 1.0f);
-    if (!SaveManager::EraseAndRestart()) {
+    if (!store_.EraseAndRestart()) {
         Log::Error("Erasing the progress failed; the save is left as it was");
         return;
     }

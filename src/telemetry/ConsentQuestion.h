@@ -4,6 +4,7 @@
 
 namespace yr {
 
+class AnalyticsTracker;
 class Node;
 class Toggle;
 
@@ -13,6 +14,8 @@ class Toggle;
 // answers it too and changes the answer later.
 class ConsentQuestion : public Component, public SceneInstance<ConsentQuestion> {
   public:
+    explicit ConsentQuestion(AnalyticsTracker& tracker) : tracker_(tracker) {}
+
     void Awake() override;
     void Start() override;
 
@@ -24,6 +27,9 @@ class ConsentQuestion : public Component, public SceneInstance<ConsentQuestion> 
 
     Node* card = nullptr;
     Toggle* optionsSwitch = nullptr;  // the options' switch, on while sharing is on
+
+  private:
+    AnalyticsTracker& tracker_;
 };
 
 }  // namespace yr

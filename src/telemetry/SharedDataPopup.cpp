@@ -27,24 +27,21 @@ std::string Readable(const std::string& event) {
 
 }  // namespace
 
-std::string SharedDataPopup::Describe() {
+std::string SharedDataPopup::Describe() const {
     std::string out;
     if (!AnalyticsManager::SharingEnabled()) out += std::string(kSharingOff) + "\n\n";
     out += std::string(kLastReport) + "\n";
-    AnalyticsTracker* tracker = AnalyticsTracker::Instance();
-    const DataPacket* packet = tracker ? tracker->LastPacket() : nullptr;
+    const DataPacket* packet = tracker_.LastPacket();
     if (!packet) {
         out += std::string(kNoneYet) + "\n";
     } else {
-        for (const auto& [key, value] : tracker->BuildForm(*packet))
+        for (const auto& [key, value] : tracker_.BuildForm(*packet))
             out += key + ": " + value + "\n";
-        if (tracker->formIDs.empty()) out += packet->ToText() + "\n";
+        if (tracker_.formIDs.empty()) out += packet->ToText() + "\n";
     }
     out += "\n" + std::string(kLastEvents) + "\n";
-    AnalyticsManager* manager = AnalyticsManager::Instance();
-    if (!manager || manager->RecentEvents().empty()) out += std::string(kNoneYet) + "\n";
-    if (manager)
-        for (const std::string& event : manager->RecentEvents()) out += Readable(event) + "\n";
+    if (analytics_.RecentEvents().empty()) out += std::string(kNoneYet) + "\n";
+    for (const std::string& event : analytics_.RecentEvents()) out += Readable(event) + "\n";
     return out;
 }
 

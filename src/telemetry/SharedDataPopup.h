@@ -5,6 +5,8 @@
 
 namespace yr {
 
+class AnalyticsManager;
+class AnalyticsTracker;
 class Label;
 
 // "What is shared": shows the last daily packet as the form would carry it and the last
@@ -12,8 +14,11 @@ class Label;
 // leaves the machine.
 class SharedDataPopup : public UIScreen {
   public:
+    SharedDataPopup(const AnalyticsTracker& tracker, const AnalyticsManager& analytics)
+        : tracker_(tracker), analytics_(analytics) {}
+
     void Open() override;
-    static std::string Describe();
+    std::string Describe() const;
 
     static constexpr const char* kSharingOff = "Sharing is off: nothing leaves this device.";
     static constexpr const char* kLastReport = "The last daily report:";
@@ -21,6 +26,10 @@ class SharedDataPopup : public UIScreen {
     static constexpr const char* kNoneYet = "none yet";
 
     Label* text = nullptr;
+
+  private:
+    const AnalyticsTracker& tracker_;
+    const AnalyticsManager& analytics_;
 };
 
 }  // namespace yr

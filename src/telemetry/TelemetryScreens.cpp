@@ -64,9 +64,8 @@ Node* BuildNoticeBar(Scene& scene, Node* row, InGameNotifications* notices) {
         if (notice.icon) continue;  // an id configured twice keeps its first icon
         const std::string id = notice.id;
         // The notice says what it is about, after the mark of a notice.
-        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "", [id] {
-            if (auto* n = InGameNotifications::Instance()) n->DisplayNotification(id);
-        });
+        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "",
+                                  [notices, id] { notices->DisplayNotification(id); });
         Node* mark = MakeNode(scene, "Notice_" + id + "Mark", icon->GetNode(),
                               {-kNoticeIcon.x / 2 + 17.0f, 0.0f}, {22.0f, 22.0f});
         mark->AddComponent<Image>()->sprite = "badge";
@@ -196,10 +195,11 @@ void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes) {
     codes->errorText = error;
 }
 
-UIScreen* BuildSharedPopup(Scene& scene, Node* screens) {
+UIScreen* BuildSharedPopup(Scene& scene, Node* screens, const AnalyticsTracker& tracker,
+                           const AnalyticsManager& analytics) {
     Node* panel = nullptr;
-    auto* popup =
-        MakeScreen<SharedDataPopup>(scene, screens, "SharedDataPopup", layout::kPanelSize, panel);
+    auto* popup = MakeScreen<SharedDataPopup>(scene, screens, "SharedDataPopup", layout::kPanelSize,
+                                              panel, tracker, analytics);
     MakeText(scene, "SharedDataTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "What is shared",
              32.0f);
     popup->text = MakeText(scene, "SharedDataText", panel, {0.0f, -10.0f}, {430.0f, 500.0f}, "",

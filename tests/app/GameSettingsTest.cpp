@@ -36,7 +36,7 @@ TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) 
     EXPECT_FALSE(SwitchNamed(game, "ScientificToggle")->IsOn());
     game.Click("ScientificToggle");
     game.Click("PowerSaverToggle");
-    EXPECT_TRUE(MergeManager::useScientific);
+    EXPECT_TRUE(game.Find<MergeManager>()->Options().useScientific);
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     game.Restart();
     game.Step(1);
@@ -55,11 +55,11 @@ TEST(GameSettingsTest, ThePopoffStyleIsOneExplainedControl) {
     game.Click("IncomeStyleButton");
     EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Synced");
     EXPECT_EQ(game.LabelText("IncomeStyleMeaning"), "All items show their gold at once");
-    EXPECT_EQ(game.Find<MergeManager>()->popoffStyle, PopoffStyle::Synced);
+    EXPECT_EQ(game.Find<MergeManager>()->GetIncomeStyle(), PopoffStyle::Synced);
     game.Restart();
     game.Step(1);
     EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Synced");
-    EXPECT_EQ(game.Find<MergeManager>()->popoffStyle, PopoffStyle::Synced);
+    EXPECT_EQ(game.Find<MergeManager>()->GetIncomeStyle(), PopoffStyle::Synced);
     EXPECT_EQ(game.GetScene().FindNode("SyncToggle"), nullptr);  // no second switch to disagree
 }
 
@@ -81,11 +81,11 @@ TEST(GameSettingsTest, ReduceMotionIsTheDevicesChoiceAndStillsTheBoard) {
     ASSERT_TRUE(Motion::Reduced()) << "kept in the preferences";
 
     auto* board = game.Find<MergeManager>();
-    board->allSlots[0]->SetupAtIndex(2, false);
-    board->allSlots[1]->SetupAtIndex(2, false);
+    board->GetSlot(0)->SetupAtIndex(2, false);
+    board->GetSlot(1)->SetupAtIndex(2, false);
     game.Drag(0, 1);
     ASSERT_EQ(game.Find<StatTracker>()->GetStat("merges"), 1.0);
-    EXPECT_EQ(board->mergeEffect->TotalBursts(), 0) << "no sparks";
+    EXPECT_EQ(board->View().mergeEffect->TotalBursts(), 0) << "no sparks";
     Node* income = game.GetScene().FindNode("IncomeLabel");
     income->SetActive(true);
     game.Advance(0.5);

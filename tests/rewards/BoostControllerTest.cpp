@@ -118,7 +118,7 @@ TEST_F(BoostTest, ABoostRunsOnPlayedTimeOrTheTrustedClockAndEndsNeutral) {
     Offer();
     boosts->PressActivate();
     EXPECT_EQ(boosts->boostState, BoostState::Active);
-    EXPECT_EQ(board->artificialIncrease, 2) << "2.7 levels act as 2";
+    EXPECT_EQ(board->EmptyForgeIndex(), 2) << "2.7 levels act as 2";
     EXPECT_EQ(Stat("boosts"), 1);
     game.DeviceClock().Advance(10000);  // the device clock does not shorten it
     game.Advance(10);
@@ -126,7 +126,7 @@ TEST_F(BoostTest, ABoostRunsOnPlayedTimeOrTheTrustedClockAndEndsNeutral) {
     game.TrustedClock().Advance(30);
     game.Step(1);
     EXPECT_EQ(boosts->boostState, BoostState::Waiting);
-    EXPECT_EQ(board->artificialIncrease, 0);
+    EXPECT_EQ(board->EmptyForgeIndex(), 0);
 }
 
 TEST_F(BoostTest, TheThirdPressWithAnAdvertReadyOffersTheSuperchargeAndAnAdvertRunsIt) {
@@ -161,13 +161,13 @@ TEST_F(BoostTest, TheThirdPressWithAnAdvertReadyOffersTheSuperchargeAndAnAdvertR
 // A supercharge of new items on a board with no free slot would be wasted: the offer says so.
 TEST_F(BoostTest, TheSuperchargeOfNewItemsWarnsOfAFullBoard) {
     SaveManager::SetInt("superCooldown", 0);
-    for (CenterToObject* slot : board->allSlots) slot->SetupAtIndex(0, false);
+    for (CenterToObject* slot : board->View().slots) slot->SetupAtIndex(0, false);
     Random::QueueValues({0.3f, 0.1f});  // Speed
     Offer();
     boosts->PressActivate();
     ASSERT_TRUE(boosts->superScreen->IsOpen());
     EXPECT_TRUE(game.GetScene().FindNode("SuperWarning")->ActiveInHierarchy());
-    board->allSlots[0]->SetupEmpty();
+    board->View().slots[0]->SetupEmpty();
     boosts->OpenBoostScreen();  // the offer shown again, with room now
     EXPECT_FALSE(game.GetScene().FindNode("SuperWarning")->ActiveInHierarchy());
 }

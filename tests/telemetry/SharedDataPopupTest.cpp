@@ -13,9 +13,11 @@ TEST(SharedDataPopupTest, EventsReadAsWordsNotAsCode) {
     GameHarness game;
     game.Step(2);
     AnalyticsManager::SetSharingEnabled(true);  // answered: events go out
-    EXPECT_NE(SharedDataPopup::Describe().find("The last events:\nnone yet"), std::string::npos);
-    AnalyticsManager::Instance()->TriggerEvent(AnalyticsEvent::OpenVault, {{"GemsClaimed", 30}});
-    const std::string shown = SharedDataPopup::Describe();
+    const SharedDataPopup* popup = game.Find<SharedDataPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->Describe().find("The last events:\nnone yet"), std::string::npos);
+    game.Find<AnalyticsManager>()->TriggerEvent(AnalyticsEvent::OpenVault, {{"GemsClaimed", 30}});
+    const std::string shown = popup->Describe();
     EXPECT_NE(shown.find("OpenVault: CurGems 10.0, CurGold 50.0, GemsClaimed 30"),
               std::string::npos)
         << shown;

@@ -1,4 +1,4 @@
-#include "board/ShopsScreen.h"
+#include "progression/ShopsScreen.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include "board/SmithyGoal.h"
 #include "board/UnlockCelebration.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
@@ -16,15 +15,6 @@
 #include "platform/Time.h"
 
 namespace yr {
-
-namespace {
-
-double CurrentGold() {
-    auto* currencies = CurrencyController::Instance();
-    return currencies ? currencies->currentGold : 0.0;
-}
-
-}  // namespace
 
 void ShopsScreen::Update() {
     if (!IsOpen()) return;
@@ -37,7 +27,7 @@ void ShopsScreen::Update() {
 
 void ShopsScreen::Open() {
     UIScreen::Open();
-    if (auto* board = MergeManager::Instance()) Setup(board->CurrentShop());
+    Setup(board_.CurrentShop());
 }
 
 void ShopsScreen::SetHighlight(std::int32_t index, bool on) {
@@ -46,8 +36,7 @@ void ShopsScreen::SetHighlight(std::int32_t index, bool on) {
 }
 
 void ShopsScreen::Setup(std::int32_t newSelection) {
-    auto* board = MergeManager::Instance();
-    if (!board) return;
+    MergeManager* board = &board_;
     const auto shopCount = static_cast<std::int32_t>(board->GetSmithies().size());
     if (newSelection < 0 || newSelection >= shopCount) return;
     if (newSelection != selectedShop) {
@@ -70,14 +59,14 @@ void ShopsScreen::Setup(std::int32_t newSelection) {
 }
 
 void ShopsScreen::ShowUnlocked(bool isCurrent) {
-    auto* board = MergeManager::Instance();
+    MergeManager* board = &board_;
     if (earningText) earningText->SetActive(true);
     double earnings = 0.0;
     if (isCurrent) {
         earnings = board->SteadyIncomeHere();
     } else {
         const std::string& id = board->GetSmithies()[selectedShop].id;
-        earnings = SaveManager::GetAmount(id + "GPS") * board->GlobalIncomeMultiplier();
+        earnings = board->Records().GoldPerSecond(id) * board->GlobalIncomeMultiplier();
     }
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(earnings));
     if (perSecond) perSecond->SetText(kPerSecond);
@@ -89,7 +78,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
 }
 
 void ShopsScreen::ShowLocked(bool unlockable) {
-    auto* board = MergeManager::Instance();
+    MergeManager* board = &board_;
     if (earningText) earningText->SetActive(false);
     const double cost = board->GetCostToUnlock(selectedShop);
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(cost));
@@ -97,7 +86,7 @@ void ShopsScreen::ShowLocked(bool unlockable) {
     if (earningCostTransform) earningCostTransform->Rebuild();
     if (enterShop) enterShop->interactable = false;
     ShowUnlockButton(unlockable);
-    if (unlock) unlock->interactable = CurrentGold() >= cost;
+    if (unlock) unlock->interactable = currency_.currentGold >= cost;
     ShowGoal(unlockable);
 }
 
@@ -109,14 +98,10 @@ void ShopsScreen::ShowUnlockButton(bool shown) {
 }
 
 void ShopsScreen::ShowGoal(bool unlockable) {
-    auto* board = MergeManager::Instance();
-    auto* currencies = CurrencyController::Instance();
-    const SmithyGoal goal = SmithyGoal::Of(*board, CurrentGold(), selectedShop);
+    const SmithyGoal goal = SmithyGoal::Of(board_, currency_.currentGold, selectedShop);
     if (goalBlock) goalBlock->SetActive(goal.Any());
     if (!goal.Any()) return;
-    auto format = [currencies](double v) {
-        return currencies ? currencies->FormatToString(v) : CurrencyController::CurrencyToString(v);
-    };
+    auto format = [this](double v) { return currency_.FormatToString(v); };
     if (goalItem) goalItem->SetText(goal.ItemLine());
     if (itemProgress)
         itemProgress->value = static_cast<float>(std::min(goal.bestLevel, goal.itemLevel)) /
@@ -135,11 +120,11 @@ void ShopsScreen::ShowGoal(bool unlockable) {
 }
 
 void ShopsScreen::Unlock() {
-    auto* board = MergeManager::Instance();
-    auto* currencies = CurrencyController::Instance();
+    MergeManager* board = &board_;
+    CurrencyController* currencies = &currency_;
     // A closing screen still shows its buttons for half a second; a second press there
     // must not pay again for a smithy that is not entered yet.
-    if (!board || !currencies || !IsOpen()) return;
+    if (!IsOpen()) return;
     if (!board->GetShopUnlockable(selectedShop) || board->GetShopEnterable(selectedShop)) return;
     const double cost = board->GetCostToUnlock(selectedShop);
     if (cost > currencies->currentGold) return;
@@ -149,8 +134,8 @@ void ShopsScreen::Unlock() {
     board->RecordPaidUnlock(selectedShop);
     currencies->SaveCurrentCurrency();
     // The purchase is celebrated on the main screen before the fade into the new smithy.
-    if (UnlockCelebration* party = UnlockCelebration::Instance())
-        party->Play(selectedShop);
+    if (celebration_)
+        celebration_->Play(selectedShop);
     else
         board->Transition(selectedShop);
     Close();
@@ -158,7 +143,7 @@ void ShopsScreen::Unlock() {
 
 void ShopsScreen::EnterShop() {
     if (!IsOpen()) return;
-    if (auto* board = MergeManager::Instance()) board->Transition(selectedShop);
+    board_.Transition(selectedShop);
     Close();
 }
 

@@ -2,16 +2,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/ShopSelection.h"
+#include "progression/ShopSelection.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
 
 class Button;
+class CurrencyController;
 class Label;
 class LayoutGroup;
+class MergeManager;
 class Node;
 class ProgressBar;
+class UnlockCelebration;
 
 // The shops screen: one button per smithy, and for the smithy picked there its earnings per
 // second (when unlocked) or its unlock price, with the buttons to enter or unlock it.
@@ -22,6 +25,10 @@ class ShopsScreen : public UIScreen {
     // The goal above says which item; the message says it comes first.
     static constexpr const char* kLockedMessage = "Locked: forge that item first";
     static constexpr const char* kToUnlock = "TO UNLOCK";
+
+    // Without a celebration a purchase goes straight into the fade.
+    ShopsScreen(MergeManager& board, CurrencyController& currency, UnlockCelebration* celebration)
+        : board_(board), currency_(currency), celebration_(celebration) {}
 
     void Update() override;
     // Every opening shows the smithy being played.
@@ -52,6 +59,9 @@ class ShopsScreen : public UIScreen {
     float nextRefreshCountdown = 1.0f;
 
   private:
+    MergeManager& board_;
+    CurrencyController& currency_;
+    UnlockCelebration* celebration_;
     void SetHighlight(std::int32_t index, bool on);
     void ShowUnlocked(bool isCurrent);
     void ShowLocked(bool unlockable);
