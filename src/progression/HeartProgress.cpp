@@ -25,9 +25,8 @@ void HeartProgress::Update() {
 
 void HeartProgress::Refresh() {
     refreshAt_ = Time::GameTicks() + Time::SecondsToTicks(0.5);
-    const CurrencyController* currency = CurrencyController::Instance();
     const double requirement = menu ? menu->requirement : SoulGemMenu::kRequirement;
-    const float share = Share(currency ? currency->GetSoulGemsToAdd() : 0.0, requirement);
+    const float share = Share(currency_.GetSoulGemsToAdd(), requirement);
     const bool allowed = share >= 1.0f;
     if (fill) fill->fillAmount = share;
     if (empty) empty->greyed = !allowed;

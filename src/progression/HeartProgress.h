@@ -5,6 +5,7 @@
 
 namespace yr {
 
+class CurrencyController;
 class Image;
 class SoulGemMenu;
 
@@ -13,6 +14,8 @@ class SoulGemMenu;
 // button are grey until a reset is allowed. Refreshed twice a second.
 class HeartProgress : public Component {
   public:
+    explicit HeartProgress(const CurrencyController& currency) : currency_(currency) {}
+
     SoulGemMenu* menu = nullptr;
     Image* back = nullptr;   // the button
     Image* empty = nullptr;  // the grey heart
@@ -25,6 +28,7 @@ class HeartProgress : public Component {
     static float Share(double heartsToAdd, double requirement);
 
   private:
+    const CurrencyController& currency_;
     std::int64_t refreshAt_ = 0;  // game ticks
 };
 

@@ -134,7 +134,7 @@ void RuneSelectionMenu::AddRune(RuneEffect effect, Tier tier) {
 }
 
 void RuneSelectionMenu::ShowMore() {
-    if (TutorialInfo* info = TutorialInfo::Instance()) info->OpenPopup(kGetMoreStage);
+    if (info) info->OpenPopup(kGetMoreStage);
 }
 
 }  // namespace yr

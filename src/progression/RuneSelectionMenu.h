@@ -16,6 +16,7 @@ class Node;
 class RuneManager;
 class RuneSlot;
 class SlotMenu;
+class TutorialInfo;
 
 // The treat screen: one tile per effect and tier with the count held, and a pop-up per rune
 // to read it, craft one, or (opened from a slot) put it on the slot. Opened from the bottom
@@ -45,6 +46,7 @@ class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMen
     static constexpr const char* kGetMoreStage = "getTreats";
 
     RuneManager* runeManager = nullptr;
+    TutorialInfo* info = nullptr;  // the tutorial's pop-ups, built after the treats
     std::vector<RuneSlot*> runeSlots;
     Node* popupObject = nullptr;
     RuneSlot* popupDisplay = nullptr;

@@ -21,6 +21,7 @@
 #include "progression/TreatScreens.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
+#include "shell/TutorialInfo.h"
 
 namespace yr {
 namespace {
@@ -85,6 +86,7 @@ void RunesFeature::Build(BuildContext& context) {
     Node* screens = context.Get<ScreenStack>().Root();
     RuneSelectionMenu* treats = BuildTreatScreen(scene, screens, *runes, board);
     context.Provide(treats);
+    treats_ = treats;
     SlotMenu* menu = BuildSlotMenu(scene, screens, treats, board, currency, *runes);
     context.Provide(menu);
     treats->slotMenu = menu;
@@ -99,6 +101,11 @@ void RunesFeature::Build(BuildContext& context) {
         menu->deleteItemScreen = deleteScreen;
         deleteScreen->slotMenu = menu;
     }
+}
+
+// "Get more" opens the tutorial's pop-up on treats, built after the treats.
+void RunesFeature::Finish(BuildContext& context) {
+    if (treats_) treats_->info = context.Find<TutorialInfo>();
 }
 
 namespace {

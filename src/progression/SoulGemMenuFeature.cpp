@@ -41,7 +41,8 @@ void SoulGemMenuFeature::Build(BuildContext& context) {
         BuildSoulGemMenu(scene, context.Get<ScreenStack>().Root(), requirement_, parts);
     context.Provide(menu);
     if (HudBar* hud = context.Find<HudBar>())
-        board.View().resetButton = BuildPrestigeButton(scene, hud->TopBar(), menu);
+        board.View().resetButton =
+            BuildPrestigeButton(scene, hud->TopBar(), menu, context.Get<CurrencyController>());
     auto* goal =
         scene.CreateNode("HeartsGoal")->AddComponent<HeartsGoal>(context.Get<CurrencyController>());
     goal->menu = menu;

@@ -106,13 +106,14 @@ SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement,
     return menu;
 }
 
-Node* BuildPrestigeButton(Scene& scene, Node* topBar, SoulGemMenu* menu) {
+Node* BuildPrestigeButton(Scene& scene, Node* topBar, SoulGemMenu* menu,
+                          const CurrencyController& currency) {
     // Between the vault and the income label: a grey heart that fills with red as the run
     // earns hearts, lit once a reset is allowed.
     Button* button = MakeButton(
         scene, "PrestigeButton", topBar, layout::kHeartButton - topBar->position, {52.0f, 52.0f},
         "", [menu] { menu->Open(); }, kFont);
-    auto* progress = button->GetNode()->AddComponent<HeartProgress>();
+    auto* progress = button->GetNode()->AddComponent<HeartProgress>(currency);
     progress->menu = menu;
     progress->back = button->GetNode()->GetComponent<Image>();
     progress->empty = MakePicture(scene, "PrestigeButtonIcon", button->GetNode(), {0.0f, 0.0f},

@@ -152,10 +152,9 @@ void BoostController::SetupSuperScreen() {
 }
 
 // A boost of new items gives nothing while no slot is free for one.
-bool BoostController::WastedOnAFullBoard(BoostType kind) {
-    MergeManager* board = MergeManager::Instance();
+bool BoostController::WastedOnAFullBoard(BoostType kind) const {
     const bool spawns = kind == BoostType::Level || kind == BoostType::Speed;
-    return spawns && board && board->GetEmptySlots() == 0;
+    return spawns && parts_.board.GetEmptySlots() == 0;
 }
 
 void BoostController::RunSuperBoost() {

@@ -67,7 +67,7 @@ class BoostController : public Component,
     void ActivateBoost(BoostType kind, float magnitude, float duration);
     void EndBoost(BoostType kind);
     void SetupSuperScreen();
-    static bool WastedOnAFullBoard(BoostType kind);
+    bool WastedOnAFullBoard(BoostType kind) const;
     void ActivateSuperBoost();
 
     int SuperCountdown() const;
