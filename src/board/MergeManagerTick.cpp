@@ -6,6 +6,7 @@
 #include "foundation/CurrencyController.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"
 
@@ -25,14 +26,14 @@ void MergeManager::StepGemPicture(float deltaTime) {
     }
 }
 
-// What the gold counter gains: this smithy and the others, with this one's share.
 // What the gold counter gains, this smithy and the others, as a mean of the last seconds.
 void MergeManager::ShowIncomeOfTheSecond() {
     const double here = income_.Consolidated();
     paidHere_.Add(here);
     paidEverywhere_.Add(here + income_.OtherShopsPerSecond());
     Pulsar* display = view_.incomeDisplay;
-    if (paidEverywhere_.Rate() <= 0.0 || !display) return;
+    // Only someone watching reads it: it is not formatted for no one.
+    if (paidEverywhere_.Rate() <= 0.0 || !display || !Scene::Watched()) return;
     display->Display(services_.currency.FormatToString(paidEverywhere_.Rate()));
 }
 

@@ -27,6 +27,7 @@ class NextGoalLine : public Component {
 
     void Start() override;
     void Update() override;
+    bool ShowsOnly() const override { return true; }
     void Refresh();
     // The line for the player's gold now.
     std::string TextFor(double gold) const;

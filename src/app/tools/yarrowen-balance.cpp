@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
                    "Mixed play: active minutes a session");
     bool goals = false;
     app.add_flag("--goal-line", goals, "Prints what the goal line says at each sample");
+    std::string keep;
+    app.add_option("--data-dir", keep,
+                   "Play in this folder and keep its save (default: a scratch folder, removed)");
     std::string plot;
     app.add_option("--plot", plot, "Writes gold, gold per second, best item and hearts (SVG)");
     if (auto code = yr::CommandLine::Parse(app, argc, argv)) return *code;
@@ -81,8 +84,9 @@ int main(int argc, char** argv) {
         };
     }
 
-    const auto root =
-        std::filesystem::temp_directory_path() / ("yarrowen-balance-" + std::to_string(::getpid()));
+    const auto root = keep.empty() ? std::filesystem::temp_directory_path() /
+                                         ("yarrowen-balance-" + std::to_string(::getpid()))
+                                   : std::filesystem::path(keep);
     yr::SessionConfig config;
     config.contentDir = content;
     config.dataDir = (root / "data").string();
@@ -136,6 +140,6 @@ int main(int argc, char** argv) {
         }
     }
     std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    if (keep.empty()) std::filesystem::remove_all(root, ec);
     return status;
 }
