@@ -71,8 +71,8 @@ TEST(NumberFormatTest, LettersStyle) {
                {1304, "1.3k"},
                {10040, "10k"},
                {1239.5, "1.24k"},
-               // Whole amounts, as most gold is, round and cut the same way.
-               {1001, "1.00k"},
+               // Whole amounts, as most gold is, round and cut the same way, zeros dropped.
+               {1001, "1k"},
                {1050, "1.05k"},
                {5550000, "5.55m"},
                {9999995, "10m"},
