@@ -5,9 +5,8 @@
 #include "app/GameSession.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "board/NextGoalLine.h"
 #include "foundation/CurrencyController.h"
-#include "platform/Label.h"
-#include "platform/Node.h"
 #include "progression/SoulGemMenu.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
@@ -109,8 +108,9 @@ BalanceBot::Sample BalanceBot::Measure(MergeManager& board, double seconds) cons
         sample.hearts = currencies->soulGems;
         sample.heartsToAdd = currencies->GetSoulGemsToAdd();
     }
-    if (const Node* line = session_.GetScene().FindNode("NextGoalLabel"))
-        if (const auto* label = line->GetComponent<Label>()) sample.goal = label->text;
+    // Nobody watches the bot's run, so the line is not redrawn: it is asked what it would say.
+    if (const auto* line = session_.GetScene().FindObjectOfType<NextGoalLine>())
+        sample.goal = line->TextFor(sample.gold);
     return sample;
 }
 
