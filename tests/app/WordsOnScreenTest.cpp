@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "rewards/DailyReward.h"
+#include "telemetry/InGameNotifications.h"
 
 namespace yr {
 namespace {
@@ -47,6 +48,19 @@ TEST(WordsOnScreenTest, NoScreenSaysWhatAPlayerShouldNotRead) {
     // The first day of a new game is no return.
     ASSERT_FALSE(daily->allRewards.empty());
     EXPECT_EQ(daily->allRewards[0].description.find("Welcome back"), std::string::npos);
+}
+
+// A notice's button on the main screen says what the notice is about, not only "!".
+TEST(WordsOnScreenTest, EachNoticeOnTheBarSaysWhatItIsAbout) {
+    test::GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
+    game.Step(2);
+    const auto* notices = game.Find<InGameNotifications>();
+    ASSERT_NE(notices, nullptr);
+    ASSERT_FALSE(notices->oneTimeNotifications.empty());
+    for (const OneTimeNotification& notice : notices->oneTimeNotifications) {
+        const std::string said = game.LabelText("Notice_" + notice.id + "Text");
+        EXPECT_GE(said.size(), 4u) << notice.id << ": \"" << said << "\"";
+    }
 }
 
 }  // namespace
