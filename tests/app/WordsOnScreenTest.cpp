@@ -63,5 +63,20 @@ TEST(WordsOnScreenTest, EachNoticeOnTheBarSaysWhatItIsAbout) {
     }
 }
 
+// The treats screen's Get more tells how treats are had: crafted for gems, or won.
+TEST(WordsOnScreenTest, TheTreatsGetMoreSaysHowToGetThem) {
+    test::GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
+    game.Step(2);
+    ASSERT_EQ(game.Run("call RuneSelectionMenu.Open"), "");
+    game.Step(30);
+    EXPECT_EQ(game.LabelText("TreatMoreButton"), "Get more");
+    ASSERT_EQ(game.Run("click TreatMoreButton"), "");
+    game.Step(30);
+    const std::string told = game.LabelText("TutorialInfoText");
+    EXPECT_NE(told.find("Craft"), std::string::npos) << told;
+    EXPECT_NE(told.find("gems"), std::string::npos) << told;
+    EXPECT_NE(told.find("Lucky boxes"), std::string::npos) << told;
+}
+
 }  // namespace
 }  // namespace yr
