@@ -1,5 +1,6 @@
 #include "app/SceneBuilder.h"
 
+#include "ads/AdsFeature.h"
 #include "art/ArtFeature.h"
 #include "board/BoardFeature.h"
 #include "board/GameSettingsFeature.h"
@@ -11,16 +12,16 @@
 #include "platform/Content.h"
 #include "platform/ContentUsage.h"
 #include "platform/Scene.h"
+#include "platform/lang/LanguageChoice.h"
 #include "progression/EpicUpgradeFeature.h"
 #include "progression/ProgressionFeature.h"
 #include "progression/RunesFeature.h"
 #include "progression/SoulGemMenuFeature.h"
 #include "rewards/BonusManagerFeature.h"
+#include "rewards/BoostFeature.h"
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
-#include "ads/AdsFeature.h"
-#include "rewards/BoostFeature.h"
 #include "shell/HudFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
@@ -57,7 +58,8 @@ void RegisterAllActions(const FeatureList& features, ActionRegistry& registry) {
     for (const auto& feature : features) feature->RegisterActions(registry);
 }
 
-void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features) {
+void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features,
+                    LanguageChoice* languages) {
     std::vector<ContentFile> files;
     for (const auto& feature : features)
         for (ContentFile file : feature->ContentFiles()) files.push_back(std::move(file));
@@ -66,6 +68,7 @@ void BuildGameScene(Scene& scene, const Content& content, const FeatureList& fea
     ContentUsage usage;
     for (const auto& feature : features) feature->ReadContent(content);
     BuildContext context(scene, content);
+    if (languages) context.Provide(languages);
     Node* cameraNode = scene.CreateNode("Main Camera");
     cameraNode->AddComponent<Camera>();
     for (const auto& feature : features) feature->Build(context);

@@ -9,6 +9,7 @@ namespace yr {
 class ActionRegistry;
 class Content;
 class Scene;
+struct LanguageChoice;
 
 using FeatureList = std::vector<std::unique_ptr<Feature>>;
 
@@ -19,7 +20,9 @@ FeatureList GameFeatures();
 void RegisterAllActions(const FeatureList& features, ActionRegistry& registry);
 
 // Builds the whole game scene: checks the content files against the features, lets each
-// feature read its content and build, then finish, and fails on content nothing read.
-void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features);
+// feature read its content and build, then finish, and fails on content nothing read. The
+// options offer the languages when a choice is given.
+void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features,
+                    LanguageChoice* languages = nullptr);
 
 }  // namespace yr

@@ -13,6 +13,9 @@ struct SessionConfig {
     bool fakeClocks = true;    // headless runs, scripts and tests drive the clocks by hand
     bool memoryPrefs = false;  // preferences not written to disk
     bool fastForward = false;  // runs faster than real time: autosaves paced by real seconds
+    // The language for this run ("de"); empty: the player's choice in the options, else the
+    // desktop's.
+    std::string language;
 };
 
 }  // namespace yr

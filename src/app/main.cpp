@@ -16,6 +16,7 @@
 #include "platform/DataDirLock.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
+#include "platform/lang/ShippedLanguages.h"
 #ifdef YARROWEN_HAS_WINDOW
 #include "art/GameLook.h"
 #include "board/SmithyCatalogue.h"
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
     app.add_option("--cache-dir", o.cacheDir, "Folder of what the window keeps between starts");
     app.add_option("--content", o.contentDir, "Folder of the game content");
     app.add_flag("--check-content", o.checkContent, "Check the content and exit (0 when valid)");
+    app.add_option("--language", o.language,
+                   "Play this run in a language (en, de); otherwise the one chosen in the "
+                   "options, else the desktop's");
     app.add_flag("--verbose", o.verbose, "Print every log line, not only warnings and errors");
     // A build step: the desktop icons painted by the game's own painter.
     std::string iconFolder;
@@ -109,6 +113,15 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (!o.language.empty()) {
+            const auto shipped = yr::ShippedLanguages::Load(config.contentDir);
+            config.language = shipped.Match(o.language);
+            if (config.language.empty()) {
+                std::cerr << "yarrowen: --language " << o.language << ": the game has "
+                          << yr::LanguageCodes(shipped) << '\n';
+                return yr::CommandLine::kUsageError;
+            }
+        }
         if (o.checkContent) {
             return yr::CheckContent(config);
         }

@@ -6,15 +6,14 @@
 #include "board/MergeManager.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "platform/lang/Translator.h"
 #include "progression/SlotMenu.h"
 
 namespace yr {
 namespace {
 
 std::string Question(const std::string& itemName) {
-    std::string text = DeleteItemScreen::kQuestion;
-    text.replace(text.find("{0}"), 3, itemName);
-    return text;
+    return Tr(DeleteItemScreen::kQuestion, Tr(itemName));
 }
 
 // Calls the menu's Refresh once it has one; until then there is nothing on it to redraw.
@@ -32,7 +31,8 @@ void DeleteItemScreen::Open(CenterToObject* targetRef, bool fromMenu) {
     namedItem_ = targetRef ? targetRef->ItemIndex() : -1;
     MergeManager* board = MergeManager::Instance();
     bool known = board && board->IsItemIndex(namedItem_);
-    if (displayText) displayText->SetText(Question(known ? board->GetName(namedItem_) : "item"));
+    if (displayText)
+        displayText->SetText(Question(known ? board->GetName(namedItem_) : TrMark("item")));
 }
 
 void DeleteItemScreen::Delete() {

@@ -10,18 +10,12 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
+#include "platform/lang/UpperCase.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
 namespace {
-
-// Item names are plain text; bytes of other scripts pass unchanged.
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 void Show(Node* node, bool shown) {
     if (node) node->SetActive(shown);
@@ -67,7 +61,8 @@ void ItemLibrary::SelectIndex(int index) {
     bool locked = index > board->highestReached;
     Show(lockedIcon, locked);
     if (dragRotate) Show(dragRotate->GetNode(), !locked);
-    if (nameText) nameText->SetText(locked ? kLockedText : UpperCase(board->GetName(index)));
+    if (nameText)
+        nameText->SetText(locked ? Tr(kLockedText) : UpperCase(Tr(board->GetName(index))));
     if (prevButton) prevButton->interactable = index > 0;
     if (nextButton) nextButton->interactable = index < maxIndex;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -18,7 +19,7 @@ class Node;
 // The shown item can be spun by dragging (`DragRotate`).
 class ItemLibrary : public UIScreen, public SceneInstance<ItemLibrary> {
   public:
-    static constexpr const char* kLockedText = "LOCKED";
+    static constexpr const char* kLockedText = TrMark("LOCKED");
 
     CenterToObject* display = nullptr;  // a display tile holding the shown index
     Node* lockedIcon = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Toggle.h"
+#include "platform/lang/Translator.h"
 #include "progression/UpgradeController.h"
 #include "shell/AudioManager.h"
 
@@ -108,13 +109,12 @@ void MergeManager::SetupSlots() {
 
 void MergeManager::ShowGlobalMultiplier(const std::string& separator) {
     if (globalMod)
-        globalMod->SetText("Current Income Multiplier:" + separator + "x" +
-                           std::to_string(globalIncomeMultiplier));
+        globalMod->SetText(Tr("Current Income Multiplier:{0}x{1}", separator,
+                              std::to_string(globalIncomeMultiplier)));
 }
 
 void MergeManager::ShowOfflineTime() {
-    if (offlineTime)
-        offlineTime->SetText("Max Offline Earnings:  " + std::to_string(offlineMaxTime) + " hours");
+    if (offlineTime) offlineTime->SetText(Tr("Max Offline Earnings:  {0} hours", offlineMaxTime));
 }
 
 void MergeManager::LoadMods() {
@@ -203,11 +203,11 @@ Node* MergeManager::SlotNode(int index) const {
 void MergeManager::CompileNotifications(std::vector<Notification>& list) {
     int empty = GetEmptySlots();
     if (empty > 0)
-        list.emplace_back("Shop full!",
-                          "Your smithy is full of items, merge them to make room for more!",
+        list.emplace_back(Tr("Shop full!"),
+                          Tr("Your smithy is full of items, merge them to make room for more!"),
                           std::max(300, GetSecondsToFull(empty)));
-    list.emplace_back("Income Stopped!",
-                      "Your income has stopped for now! Return to get earning again.",
+    list.emplace_back(Tr("Income Stopped!"),
+                      Tr("Your income has stopped for now! Return to get earning again."),
                       offlineMaxTime * 3600);
 }
 

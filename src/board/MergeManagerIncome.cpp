@@ -10,6 +10,7 @@
 #include "foundation/SaveManager.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -86,7 +87,7 @@ void MergeManager::SetIncomeStyle(PopoffStyle style) {
     popoffStyle = style;
     // The tick shows the label again as soon as a second has brought income.
     if (style != PopoffStyle::Off && incomeDisplay) incomeDisplay->GetNode()->SetActive(false);
-    if (incomeStyleText) incomeStyleText->SetText(PopoffStyleName(style));
+    if (incomeStyleText) incomeStyleText->SetText(Tr(PopoffStyleName(style)));
 }
 
 void MergeManager::CycleIncomeStyle() {

@@ -9,6 +9,7 @@
 #include "platform/ProgressBar.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -64,8 +65,9 @@ Routine MergeManager::UpdateEverySecond() {
             };
             incomeDisplay->Display(format(consolidatedIncome + others));
             if (others > 0.0 && incomeDisplay->displayText)
-                incomeDisplay->displayText->SetText(incomeDisplay->displayText->text + " (" +
-                                                    format(consolidatedIncome) + " here)");
+                incomeDisplay->displayText->SetText(Tr("{0} ({1} here)",
+                                                       incomeDisplay->displayText->text,
+                                                       format(consolidatedIncome)));
         }
         SetShowResetButton(currency && currency->ShowResetButton());
         lastConsolidatedIncome = consolidatedIncome;

@@ -4,12 +4,13 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
 
 void NewItemDisplay::ShowNewItem(const std::string& texture, const std::string& itemName) {
-    if (itemNameText) itemNameText->SetText(itemName);
+    if (itemNameText) itemNameText->SetText(Tr(itemName));
     if (objDisplay) objDisplay->sprite = texture;
     Open();
 }

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -39,14 +40,11 @@ std::string NextGoalLine::TextFor(double gold) {
         return currencies ? currencies->FormatToString(v) : CurrencyController::CurrencyToString(v);
     };
     if (goal.ItemDone() && goal.GoldDone())
-        return goal.smithyName + " is ready: unlock it in Smithies";
+        return Tr("{0} is ready: unlock it in Smithies", goal.smithyName);
     // Two short lines fit between the notices on the left and the boost on the right.
-    std::string line = "Next: " + goal.smithyName + "\nforge " + goal.itemName + " (level " +
-                       std::to_string(goal.itemLevel) + ") " +
-                       std::to_string(std::min(goal.bestLevel, goal.itemLevel)) + "/" +
-                       std::to_string(goal.itemLevel) + ", gold " +
-                       format(std::min(goal.gold, goal.cost)) + "/" + format(goal.cost);
-    return line;
+    return Tr("Next: {0}\nforge {1} (level {2}) {3}/{4}, gold {5}/{6}", goal.smithyName,
+              goal.itemName, goal.itemLevel, std::min(goal.bestLevel, goal.itemLevel),
+              goal.itemLevel, format(std::min(goal.gold, goal.cost)), format(goal.cost));
 }
 
 void NextGoalLine::Refresh() {

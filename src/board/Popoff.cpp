@@ -8,6 +8,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -16,7 +17,7 @@ namespace {
 std::string FormatAmount(double amount) {
     if (CurrencyController* c = CurrencyController::Instance()) return c->FormatToString(amount);
     auto& scientific = CurrencyController::scientificOption;
-    return NumberFormat::Display(amount, scientific && scientific());
+    return Translator::Numeral(NumberFormat::Display(amount, scientific && scientific()));
 }
 
 // Where a child must sit so that its parent puts it at `at`.

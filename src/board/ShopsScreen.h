@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/ShopSelection.h"
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -18,8 +19,8 @@ class ProgressBar;
 // Refreshes itself once a second while open.
 class ShopsScreen : public UIScreen {
   public:
-    static constexpr const char* kPerSecond = "PER SECOND";
-    static constexpr const char* kToUnlock = "TO UNLOCK";
+    static constexpr const char* kPerSecond = TrMark("PER SECOND");
+    static constexpr const char* kToUnlock = TrMark("TO UNLOCK");
 
     void Update() override;
     // Every opening shows the smithy being played.

@@ -5,6 +5,7 @@
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -24,7 +25,7 @@ Routine UnlockCelebration::Run(int smithy) {
     auto* board = MergeManager::Instance();
     if (bannerText && board && smithy >= 0 &&
         smithy < static_cast<int>(board->GetSmithies().size()))
-        bannerText->SetText(board->GetSmithies()[smithy].displayName + " unlocked!");
+        bannerText->SetText(Tr("{0} unlocked!", Tr(board->GetSmithies()[smithy].displayName)));
     if (banner) banner->SetActive(true);
     if (sparks) sparks->Emit(40);
     AudioManager::Play("newItem", 1.0f);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/lang/Translator.h"
 #include "progression/UpgradeSlot.h"
 
 namespace yr {
@@ -22,7 +23,8 @@ std::string RuneTemplate::GetCustomDescription(float magnitude) const {
     char digits[32];
     auto end = std::to_chars(digits, digits + sizeof digits - 1, magnitude).ptr;
     *end = '\0';
-    return UpgradeSlot::FillFormat(descriptionFormat, std::strtod(digits, nullptr));
+    return Translator::Shown(
+        UpgradeSlot::FillFormat(Tr(descriptionFormat), std::strtod(digits, nullptr)));
 }
 
 }  // namespace yr

@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/RuneSlot.h"
@@ -70,7 +71,7 @@ void SlotMenu::Draw(bool opening) {
     if (slot.State() == TileState::Empty) {
         shouldRefresh = true;
         SetActive(displayImage, false);
-        if (nameText) nameText->SetText("EMPTY");
+        if (nameText) nameText->SetText(Tr("EMPTY"));
         if (deleteButton) deleteButton->interactable = false;
     } else {
         shouldRefresh = false;
@@ -82,7 +83,7 @@ void SlotMenu::ShowItem(bool opening) {
     MergeManager* board = MergeManager::Instance();
     const int item = selectedSlot->ItemIndex();
     SetActive(displayImage, true);
-    if (nameText) nameText->SetText(board ? board->GetName(item) : std::string());
+    if (nameText) nameText->SetText(board ? Tr(board->GetName(item)) : std::string());
     if (deleteButton) deleteButton->interactable = true;
     if (!board) return;
     if (!opening) board->SetDisplayIndex(item);
@@ -104,7 +105,7 @@ void SlotMenu::Update() {
 
 std::string SlotMenu::CombinedDescription(const CenterToObject& slot) {
     RuneManager* runes = RuneManager::Instance();
-    if (!slot.GetHasRune() || !runes) return "NO TREATS";
+    if (!slot.GetHasRune() || !runes) return Tr("NO TREATS");
     std::map<RuneEffect, float> sums;
     for (const auto& rune : slot.GetRunes())
         if (rune) sums[rune->runeEffect] += runes->GetMagnitude(rune->runeEffect, rune->runeTier);
@@ -114,7 +115,7 @@ std::string SlotMenu::CombinedDescription(const CenterToObject& slot) {
         if (!text.empty()) text += "\n";
         text += runes->GetDescription(effect, sums[effect]);
     }
-    return text;
+    return Translator::Shown(text);
 }
 
 float SlotMenu::UpgradePrice() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -18,7 +19,7 @@ class UpgradeController;
 class SoulGemMenu : public UIScreen {
   public:
     static constexpr double kRequirement = 25.0;
-    static constexpr const char* kQuestion = "Do you want to reset now for {0} hearts?";
+    static constexpr const char* kQuestion = TrMark("Do you want to reset now for {0} hearts?");
 
     // True while a reset runs: the board's return routine and the away screen hold back.
     static inline bool resetting = false;

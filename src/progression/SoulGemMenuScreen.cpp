@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/ParticleEmitter.h"
+#include "platform/lang/Translator.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/Layout.h"
 #include "shell/WidgetFactory.h"
@@ -82,13 +83,11 @@ SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement) {
         MakeText(scene, "SoulGemReward", panel, {0.0f, 0.0f}, {300.0f, 64.0f}, "+0", 52.0f);
     menu->resetSoulGems->bold = true;
     menu->resetSoulGems->color = kHeart;
-    menu->meetRequirement =
-        MakeText(scene, "SoulGemRequirement", panel, {0.0f, 70.0f}, {420.0f, 56.0f},
-                 fmt::format("Earn more gold this run:\na reset needs at "
-                             "least {} hearts.",
-                             requirement),
-                 19.0f)
-            ->GetNode();
+    auto* requirementText =
+        MakeText(scene, "SoulGemRequirement", panel, {0.0f, 70.0f}, {420.0f, 56.0f}, "", 19.0f);
+    requirementText->text = Tr("Earn more gold this run:\na reset needs at least {0} hearts.",
+                               fmt::format("{}", requirement));
+    menu->meetRequirement = requirementText->GetNode();
     menu->resetButton = MakeButton(
         scene, "SoulGemResetButton", panel, {0.0f, 160.0f}, {300.0f, 64.0f}, "Reset",
         [menu] { menu->OpenPopup(); }, kFont);

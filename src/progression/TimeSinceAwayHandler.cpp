@@ -2,11 +2,11 @@
 
 #include "ads/AdHub.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/NumberFormat.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/UIScreen.h"
 #include "telemetry/AnalyticsManager.h"
@@ -37,7 +37,7 @@ Routine TimeSinceAwayHandler::OpenAfterDelay() {
     }
     if (screen) screen->Open();
     const bool ready = AdHub::Ready();
-    if (displayText) displayText->SetText(ready ? adReadyText : adUnavailableText);
+    if (displayText) displayText->SetText(Tr(ready ? adReadyText : adUnavailableText));
     ShowAmount();
     ShowDoubleButton(ready);
 }
@@ -61,7 +61,7 @@ void TimeSinceAwayHandler::DoubleEarnings(AdResult result) {
     }
     amount *= 2;
     adWatched = true;
-    if (displayText) displayText->SetText(adWatchedText);
+    if (displayText) displayText->SetText(Tr(adWatchedText));
     if (auto* analytics = AnalyticsManager::Instance())
         analytics->TriggerEvent(AnalyticsEvent::WatchAd,
                                 {{"AdType", std::string("doubleOffline")}});
@@ -86,7 +86,7 @@ void TimeSinceAwayHandler::ShowAmount() {
     if (earnedText) {
         auto* currencies = CurrencyController::Instance();
         earnedText->SetText(currencies ? currencies->FormatToString(amount)
-                                       : NumberFormat::Letters(amount));
+                                       : CurrencyController::CurrencyToString(amount));
     }
     if (currencyDisp) currencyDisp->Rebuild();
 }

@@ -6,6 +6,7 @@
 #include "foundation/NumberFormat.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -13,7 +14,7 @@ namespace {
 
 std::string FormatAmount(double value) {
     if (auto* currencies = CurrencyController::Instance()) return currencies->FormatToString(value);
-    return NumberFormat::Letters(value);
+    return CurrencyController::CurrencyToString(value);
 }
 
 // A custom numeric pattern of the form "0", "0.0", "0.##": '0' digits always shown, '#' digits
@@ -47,8 +48,9 @@ std::string UpgradeSlot::FillFormat(const std::string& format, double value) {
             size_t close = format.find('}', i);
             if (close != std::string::npos) {
                 std::string spec = format.substr(i + 2, close - i - 2);
-                out += spec.empty() ? NumberFormat::General(value)
-                                    : ApplyPattern(spec.substr(spec[0] == ':' ? 1 : 0), value);
+                out += Translator::Numeral(
+                    spec.empty() ? NumberFormat::General(value)
+                                 : ApplyPattern(spec.substr(spec[0] == ':' ? 1 : 0), value));
                 i = close;
                 continue;
             }
@@ -72,14 +74,15 @@ void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int 
     const bool belowMax = currentLevel < maxLevel;
     const bool affordable = currentMoney >= cost && belowMax;
     if (costText) {
-        costText->SetText(belowMax ? FormatAmount(cost) : "MAX");
+        costText->SetText(belowMax ? FormatAmount(cost) : Tr("MAX"));
         costText->color = affordable ? kAffordable : kUnaffordable;
     }
     if (button) button->interactable = affordable;
     if (descriptionText) {
         const double now = baseValue + currentLevel * multiplier;
-        descriptionText->SetText(belowMax ? NowAndNext(descriptionFormat, now, now + multiplier)
-                                          : FillFormat(descriptionFormat, now));
+        const std::string format = Tr(descriptionFormat);
+        descriptionText->SetText(Translator::Shown(
+            belowMax ? NowAndNext(format, now, now + multiplier) : FillFormat(format, now)));
     }
     if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel + 1));
 }

@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "rewards/AchievementController.h"
 
 namespace yr {
@@ -27,7 +28,7 @@ void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel
     if (isMax) {
         if (current) current->SetText(Format(currentValue));
         if (reward) {
-            reward->SetText("MAX");
+            reward->SetText(Tr("MAX"));
             reward->color = activeColor;
         }
         if (claimButton) claimButton->interactable = false;

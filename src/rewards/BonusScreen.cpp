@@ -1,9 +1,8 @@
 #include "rewards/BonusScreen.h"
 
-#include <fmt/format.h>
-
 #include "platform/Outline.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/lang/Translator.h"
 #include "rewards/BonusManager.h"
 #include "shell/Layout.h"
 #include "shell/WidgetFactory.h"
@@ -24,6 +23,7 @@ struct Offer {
     Button* button = nullptr;
 };
 
+// `text` comes as the player reads it, with its numbers in.
 Offer MakeOffer(Scene& scene, Node* panel, const std::string& name, float y,
                 const std::string& icon, const std::string& title, const std::string& text,
                 std::function<void()> onClick) {
@@ -32,8 +32,9 @@ Offer MakeOffer(Scene& scene, Node* panel, const std::string& name, float y,
     MakePicture(scene, "Bonus" + name + "Icon", row, {-175.0f, -10.0f}, {64.0f, 64.0f}, icon);
     MakeText(scene, "Bonus" + name + "Title", row, {-20.0f, -38.0f}, {250.0f, 30.0f}, title, 24.0f,
              TextAlign::Left);
-    MakeText(scene, "Bonus" + name + "Text", row, {-20.0f, -6.0f}, {250.0f, 26.0f}, text, 17.0f,
-             TextAlign::Left);
+    MakeText(scene, "Bonus" + name + "Text", row, {-20.0f, -6.0f}, {250.0f, 26.0f}, "", 17.0f,
+             TextAlign::Left)
+        ->text = text;
     Offer offer;
     offer.time =
         MakeText(scene, "Bonus" + name + "Time", row, {-175.0f, 42.0f}, {90.0f, 26.0f}, "", 20.0f);
@@ -73,14 +74,16 @@ BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, Node* badges, BonusMa
     MakeText(scene, "BonusCaption", panel, {0.0f, -262.0f}, {420.0f, 28.0f},
              "Watch a video for a bonus on this board", 18.0f);
 
-    Offer fill = MakeOffer(scene, panel, "Fill", -170.0f, "icon_box", "Fill the board",
-                           fmt::format("Up to {} new items", bonuses->fillCount),
-                           [bonuses] { bonuses->Fill(); });
+    Offer fill = MakeOffer(
+        scene, panel, "Fill", -170.0f, "icon_box", "Fill the board",
+        TrN("Up to {0} new item", "Up to {0} new items", bonuses->fillCount, bonuses->fillCount),
+        [bonuses] { bonuses->Fill(); });
     Offer twice = MakeOffer(scene, panel, "Double", -25.0f, "icon_gold", "Double income",
-                            fmt::format("All income x2 for {} minutes", bonuses->doubleMinutes),
+                            TrN("All income x2 for {0} minute", "All income x2 for {0} minutes",
+                                bonuses->doubleMinutes, bonuses->doubleMinutes),
                             [bonuses] { bonuses->Double(); });
     Offer merge = MakeOffer(scene, panel, "AutoMerge", 120.0f, "icon_star", "Auto-merge",
-                            "The board merges by itself", [bonuses] { bonuses->AutoMerge(); });
+                            Tr("The board merges by itself"), [bonuses] { bonuses->AutoMerge(); });
     bonuses->fillCooldown = fill.time;
     bonuses->fillButton = fill.button;
     bonuses->doubleTime = twice.time;

@@ -4,6 +4,7 @@
 
 #include "platform/LayoutGroup.h"
 #include "platform/Outline.h"
+#include "platform/lang/Translator.h"
 #include "rewards/AchievementController.h"
 #include "rewards/AchievementSlot.h"
 #include "rewards/DailyReward.h"
@@ -110,9 +111,10 @@ DailyRewardTile* MakeDayTile(Scene& scene, Node* grid, int day, DailyReward* dai
     tile->outline = node->AddComponent<Outline>();
     tile->glow =
         MakeMarker(scene, "DailyTileGlow" + n, node, {0.0f, -8.0f}, {90.0f, 90.0f}, "ui/glow");
-    MakeText(scene, "DailyTileDay" + n, node, {0.0f, -48.0f}, {96.0f, 22.0f},
-             "Day " + std::to_string(day + 1), 16.0f)
-        ->bold = true;
+    auto* dayLabel =
+        MakeText(scene, "DailyTileDay" + n, node, {0.0f, -48.0f}, {96.0f, 22.0f}, "", 16.0f);
+    dayLabel->text = Tr("Day {0}", day + 1);
+    dayLabel->bold = true;
     tile->icon = MakePicture(scene, "DailyTileIcon" + n, node, {0.0f, -8.0f}, {56.0f, 56.0f}, "");
     tile->titleText =
         MakeText(scene, "DailyTileTitle" + n, node, {0.0f, 40.0f}, {96.0f, 36.0f}, "", 14.0f);
@@ -162,7 +164,8 @@ UIScreen* BuildDailyRewardScreen(Scene& scene, Node* screens, DailyReward* daily
     MakeText(scene, "DailyRewardTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Daily reward",
              36.0f);
     daily->dayText =
-        MakeText(scene, "DailyDayText", panel, {0.0f, -255.0f}, {400.0f, 36.0f}, "Day 1", 26.0f);
+        MakeText(scene, "DailyDayText", panel, {0.0f, -255.0f}, {400.0f, 36.0f}, "", 26.0f);
+    daily->dayText->text = Tr("Day {0}", 1);
     Node* grid = MakeNode(scene, "DailyGrid", panel, {0.0f, 30.0f}, {440.0f, 300.0f});
     auto* layoutGroup = grid->AddComponent<LayoutGroup>();
     layoutGroup->direction = LayoutGroup::Direction::Grid;

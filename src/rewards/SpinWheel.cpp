@@ -14,6 +14,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/DailyRewardsKeys.h"
 #include "rewards/LocalDate.h"
@@ -218,8 +219,8 @@ void SpinWheel::ShowPrize() {
     if (inputBlock) inputBlock->SetActive(false);
     const WheelReward& reward = rewards[static_cast<size_t>(selection)];
     if (displayImage) displayImage->sprite = reward.image;
-    if (descriptionText) descriptionText->SetText(reward.description);
-    if (titleText) titleText->SetText(reward.name);
+    if (descriptionText) descriptionText->SetText(Tr(reward.description));
+    if (titleText) titleText->SetText(Tr(reward.name));
     prizeWaiting_ = true;
     if (rewardScreen) rewardScreen->Open();
 }

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "platform/lang/Translator.h"
 #include "shell/DrawerBadge.h"
 #include "shell/Layout.h"
 #include "shell/UIScreen.h"
@@ -38,7 +39,7 @@ Node* HudBar::MakeButtonNode(const std::string& name, const std::string& icon,
     captionNode->position = {0.0f, 28.0f};
     captionNode->size = {layout::kBottomButtonSize.x, 22.0f};
     auto* label = captionNode->AddComponent<Label>();
-    label->text = caption;
+    label->text = Tr(caption);
     label->fontSize = 15.0f;
     label->bold = true;
     return node;

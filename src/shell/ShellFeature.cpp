@@ -10,8 +10,12 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "platform/lang/LanguageChoice.h"
+#include "platform/lang/ShippedLanguages.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 #include "shell/DebugManager.h"
+#include "shell/LanguageMenu.h"
 #include "shell/Layout.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
@@ -197,6 +201,28 @@ OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
     return options;
 }
 
+// Opened from the options, over their panel: the languages under their own names.
+void BuildLanguageMenu(Scene& scene, Node* screens, OptionsEntries& entries,
+                       const LanguageChoice& choice) {
+    Node* panel = nullptr;
+    auto* menu =
+        MakeScreen<LanguageMenu>(scene, screens, "LanguageMenu", layout::kPanelSize, panel);
+    MakeText(scene, "LanguageTitle", panel, {0.0f, -270.0f}, {400.0f, 60.0f}, "Language", 34.0f);
+    const auto& all = choice.shipped->All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const std::string code = all[i].Code();
+        Button* button = MakeButton(scene, "Language_" + code, panel, {0.0f, -170.0f + 90.0f * i},
+                                    {300.0f, 70.0f}, "", [menu, code] { menu->Choose(code); });
+        button->GetNode()->GetComponent<Label>()->text = Translator::Shown(all[i].Name());
+        menu->entries.push_back({code, button->GetNode()->GetComponent<Image>()});
+    }
+    menu->onChosen = choice.choose;
+    MakeButton(scene, "LanguageCloseButton", panel, {0.0f, 290.0f}, kHalfButton, "Close",
+               [menu] { menu->Close(); });
+    entries.AddButton(
+        46, "LanguageButton", "Language", [menu] { menu->Open(); }, true);
+}
+
 void BuildOptionsButton(Scene& scene, OptionsMenu* options) {
     Node* openButton = MakeButton(scene, "OptionsButton", nullptr, kOptionsButton,
                                   kOptionsButtonSize, "", [options] { options->Open(); })
@@ -229,6 +255,8 @@ void ShellFeature::Build(BuildContext& context) {
     OptionsMenu* options = BuildOptions(scene, screens, content, entries);
     entries_.reset(entries);
     context.Provide(entries_.get());
+    if (const auto* choice = context.Find<LanguageChoice>(); choice && choice->shipped)
+        BuildLanguageMenu(scene, screens, *entries, *choice);
     BuildOptionsButton(scene, options);
 }
 

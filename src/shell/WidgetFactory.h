@@ -2,15 +2,16 @@
 #include <functional>
 #include <string>
 
-#include "shell/Layout.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "shell/Layout.h"
 
-// Small makers for the widgets the screen builders put together.
+// Small makers for the widgets the screen builders put together. A text handed to a maker is
+// the English text: the label shows it in the player's language.
 namespace yr::widgets {
 
 inline constexpr Vec2 kCanvas{layout::kCanvasWidth, layout::kCanvasHeight};

@@ -1,6 +1,7 @@
 #include "telemetry/SharedDataPopup.h"
 
 #include "platform/Label.h"
+#include "platform/lang/Translator.h"
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 
@@ -9,23 +10,24 @@ namespace yr {
 std::string SharedDataPopup::Describe() {
     std::string out;
     if (!AnalyticsManager::SharingEnabled())
-        out += "Sharing is off: nothing leaves this device.\n\n";
-    out += "Last daily packet:\n";
+        out += Tr("Sharing is off: nothing leaves this device.") + "\n\n";
+    out += Tr("Last daily packet:") + "\n";
     AnalyticsTracker* tracker = AnalyticsTracker::Instance();
     const DataPacket* packet = tracker ? tracker->LastPacket() : nullptr;
     if (!packet) {
-        out += "  none yet\n";
+        out += "  " + Tr("none yet") + "\n";
     } else {
         for (const auto& [key, value] : tracker->BuildForm(*packet))
             out += "  " + key + " = " + value + "\n";
         if (tracker->formIDs.empty()) out += "  " + packet->ToText() + "\n";
     }
-    out += "\nLast events:\n";
+    out += "\n" + Tr("Last events:") + "\n";
     AnalyticsManager* manager = AnalyticsManager::Instance();
-    if (!manager || manager->RecentEvents().empty()) out += "  none yet\n";
+    if (!manager || manager->RecentEvents().empty()) out += "  " + Tr("none yet") + "\n";
     if (manager)
         for (const std::string& event : manager->RecentEvents()) out += "  " + event + "\n";
-    return out;
+    // The packet and the events read exactly as they are sent, in every language.
+    return Translator::Shown(out);
 }
 
 void SharedDataPopup::Open() {
