@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -16,7 +17,10 @@
 #include "platform/DataDirLock.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/lang/LanguageChoice.h"
 #include "platform/lang/ShippedLanguages.h"
+#include "platform/lang/Translator.h"
 #ifdef YARROWEN_HAS_WINDOW
 #include "art/GameLook.h"
 #include "board/SmithyCatalogue.h"
@@ -113,8 +117,8 @@ int main(int argc, char** argv) {
     }
 
     try {
+        const auto shipped = yr::ShippedLanguages::Load(config.contentDir);
         if (!o.language.empty()) {
-            const auto shipped = yr::ShippedLanguages::Load(config.contentDir);
             config.language = shipped.Match(o.language);
             if (config.language.empty()) {
                 std::cerr << "yarrowen: --language " << o.language << ": the game has "
@@ -122,6 +126,12 @@ int main(int argc, char** argv) {
                 return yr::CommandLine::kUsageError;
             }
         }
+        // The messages before the game is built speak the player's language too.
+        yr::Translator::Use(*shipped.Find(
+            shipped.Choose(config.language,
+                           yr::FilePreferenceStore::PeekText(paths.PreferencesFile(),
+                                                             yr::LanguageChoice::kPreferenceKey),
+                           [](const char* name) { return std::getenv(name); })));
         if (o.checkContent) {
             return yr::CheckContent(config);
         }
@@ -132,8 +142,9 @@ int main(int argc, char** argv) {
             std::cerr << "yarrowen: not started: " << why << '\n';
 #ifdef YARROWEN_HAS_WINDOW
             if (!o.headless && o.script.empty())
-                yr::ErrorBox::Show("Yarrowen is already running",
-                                   "Yarrowen is already running on this save.\n\n" + why);
+                yr::ErrorBox::Show(
+                    yr::Tr("Yarrowen is already running"),
+                    yr::Tr("Yarrowen is already running on this save.") + "\n\n" + why);
 #endif
             return kFolderInUse;
         }
@@ -143,7 +154,7 @@ int main(int argc, char** argv) {
         }
 #ifdef YARROWEN_HAS_WINDOW
         if (!earlierCrash.empty() && o.screenshot.empty())
-            yr::ErrorBox::Show("Yarrowen stopped with a crash", earlierCrash + ".");
+            yr::ErrorBox::Show(yr::Tr("Yarrowen stopped with a crash"), earlierCrash + ".");
         config.fakeClocks = false;
         yr::WindowOptions window;
         window.dataDir = config.dataDir;

@@ -62,7 +62,8 @@ void ItemLibrary::SelectIndex(int index) {
     Show(lockedIcon, locked);
     if (dragRotate) Show(dragRotate->GetNode(), !locked);
     if (nameText)
-        nameText->SetText(locked ? Tr(kLockedText) : UpperCase(Tr(board->GetName(index))));
+        nameText->SetText(locked ? Tr(kLockedText)
+                                 : Translator::Shown(UpperCase(Tr(board->GetName(index)))));
     if (prevButton) prevButton->interactable = index > 0;
     if (nextButton) nextButton->interactable = index < maxIndex;
 }

@@ -196,7 +196,7 @@ OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
                        [options] { options->AskEraseProgress(); });
     MakeButton(scene, "OptionsCloseButton", panel, {0.0f, 290.0f}, kHalfButton, "Close",
                [options] { options->Close(); });
-    options->creditsPopup = BuildCredits(scene, screens, r.Text("credits", "Yarrowen"));
+    options->creditsPopup = BuildCredits(scene, screens, r.PlayerText("credits", "Yarrowen"));
     options->eraseConfirmPopup = BuildEraseConfirm(scene, screens, options);
     return options;
 }
@@ -219,8 +219,8 @@ void BuildLanguageMenu(Scene& scene, Node* screens, OptionsEntries& entries,
     menu->onChosen = choice.choose;
     MakeButton(scene, "LanguageCloseButton", panel, {0.0f, 290.0f}, kHalfButton, "Close",
                [menu] { menu->Close(); });
-    entries.AddButton(
-        46, "LanguageButton", "Language", [menu] { menu->Open(); }, true);
+    // Near the top: a player who cannot read the language in use still finds it.
+    entries.AddButton(12, "LanguageButton", "Language", [menu] { menu->Open(); });
 }
 
 void BuildOptionsButton(Scene& scene, OptionsMenu* options) {

@@ -10,15 +10,14 @@
 namespace yr::test {
 
 std::string MakeTempDir(const std::string& prefix) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder");
     return buffer.data();
 }
 
-GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
+GameHarness::GameHarness(std::string contentDir, uint64_t seed, std::string language) {
     root_ = MakeTempDir("yarrowen-test");
     dataDir_ = root_ + "/data";
     configDir_ = root_ + "/config";
@@ -28,6 +27,7 @@ GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
     config.configDir = configDir_;
     config.seed = seed;
     config.fakeClocks = true;
+    config.language = std::move(language);
     Log::SetQuiet(true);
     errorSink_ = Log::AddSink([this](const Log::Line& line) {
         if (line.level == Log::Level::Error) errorLines_.push_back(line.text);
@@ -87,6 +87,8 @@ bool GameHarness::ButtonInteractable(const std::string& node) {
     return b->interactable && n->ActiveInHierarchy();
 }
 
-std::string GameHarness::Run(const std::string& line) { return commands_->Run(line); }
+std::string GameHarness::Run(const std::string& line) {
+    return commands_->Run(line);
+}
 
 }  // namespace yr::test

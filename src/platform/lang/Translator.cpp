@@ -21,17 +21,17 @@ bool IsLetter(char32_t c) {
     return c < 0x2000 || c >= 0x3000;
 }
 
-bool HasWords(std::string_view text) {
-    for (size_t i = 0; i < text.size();)
-        if (IsLetter(utf8::Next(text, i))) return true;
-    return false;
-}
-
 void RecordShown(std::string_view text) {
     if (TextRecord* record = TextRecord::Active()) record->Shown(text);
 }
 
 }  // namespace
+
+bool Translator::HasWords(std::string_view text) {
+    for (size_t i = 0; i < text.size();)
+        if (IsLetter(utf8::Next(text, i))) return true;
+    return false;
+}
 
 void Translator::Use(const Catalogue& catalogue) {
     InUse() = std::make_shared<Catalogue>(catalogue);

@@ -29,6 +29,9 @@ class Translator {
     // A text made for the player from translated parts, or one that reads the same in every
     // language (a language's own name): shown as it is.
     static std::string Shown(std::string text);
+    // Whether a text has letters, so that it needs words of a language (digits, signs,
+    // arrows and stars read the same in all).
+    static bool HasWords(std::string_view text);
 };
 
 namespace tr_detail {
