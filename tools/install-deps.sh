@@ -6,7 +6,7 @@ set -euo pipefail
 play=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libnotify-dev libdw-dev
+  nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libnotify-dev libdw-dev zlib1g-dev
 )
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcpp-httplib-dev

@@ -30,7 +30,8 @@ play() {
   hidden "'$bin/yarrowen-save' validate '$data/Yarrowen1/saveData.txt'"
   hidden "'$bin/yarrowen-save' --version" | grep -q "^yarrowen-save "
   hidden "'$bin/yarrowen-balance' --minutes 1 > /dev/null" || [ $? -eq 1 ]
-  head -1 "$data/yarrowen.log" | grep -q "^yarrowen [0-9.]* (commit "
+  # Each log line starts with its time and level.
+  head -1 "$data/yarrowen.log" | grep -q "^[0-9-]* [0-9:.]* INFO  yarrowen [0-9.]* (commit "
   if hidden "ls '$source/content'" > /dev/null 2>&1; then
     echo "the source tree was not hidden"
     exit 1

@@ -61,7 +61,7 @@ AdType AdHub::GetAdToShow() const {
         total += ConfigOf(type).probabilityWeight;
     }
     float r = Random::Range(0.0f, total);
-    Log::Info(std::to_string(r));
+    Log::Debug("Advert network draw: " + std::to_string(r));
     for (AdType type : kOrder) {
         if (!Eligible(type)) continue;
         const float weight = ConfigOf(type).probabilityWeight;

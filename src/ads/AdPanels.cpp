@@ -2,6 +2,7 @@
 
 #include "ads/TestAd.h"
 #include "platform/DesktopRewardedVideo.h"
+#include "platform/Random.h"
 #include "platform/lang/Translator.h"
 #include "shell/WidgetFactory.h"
 
@@ -30,6 +31,8 @@ DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::s
     auto* service =
         scene.CreateNode(network + "RewardedVideo")->AddComponent<DesktopRewardedVideo>();
     service->panel = panel;
+    // Each run's seed gives its own failures; the draws still leave the game's chances alone.
+    service->SeedFailures(Random::StreamSeed(network + " failures"));
     MakeText(scene, network + "AdvertTitle", panel, {0.0f, -330.0f}, {460.0f, 50.0f}, "", 34.0f)
         ->text = Tr("{0} test advert", network);
     MakePicture(scene, network + "AdvertPicture", panel, {0.0f, -40.0f}, {360.0f, 360.0f},

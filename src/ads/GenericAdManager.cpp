@@ -24,7 +24,7 @@ void GenericAdManager::Start() {
 }
 
 void GenericAdManager::LoadAd() {
-    Log::Info(rewardedUnitId);
+    Log::Debug(rewardedUnitId);
     if (sdk) sdk->Load(rewardedUnitId);
 }
 

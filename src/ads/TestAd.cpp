@@ -22,7 +22,7 @@ TestAd::~TestAd() = default;
 void TestAd::Awake() {
     Instance = this;
     if (!videoPlayer) videoPlayer = std::make_unique<VideoPlayer>(Services::Clips());
-    videoPlayer->prepared = [] { Log::Info("Ready in " + std::to_string(Time::GameTime())); };
+    videoPlayer->prepared = [] { Log::Debug("Ready in " + std::to_string(Time::GameTime())); };
     videoPlayer->failed = [](const std::string& why) {
         Log::Info("House advert clip unavailable: " + why);
     };

@@ -13,6 +13,8 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
+#include "platform/NullAudioBackend.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
@@ -35,6 +37,7 @@ GameSession::~GameSession() {
     TearDown();
     Services::Reset();
     Translator::UseEnglish();
+    Motion::SetReduced(false);
     LocalNotifications::Install(nullptr);
 }
 
@@ -50,11 +53,17 @@ void GameSession::InstallServices() {
     if (!config_.fakeClocks) {
         device_ = std::make_unique<SystemDeviceClock>();
         trusted_ = std::make_unique<SystemTrustedClock>(*prefs_);
+    } else if (config_.trustedSources) {
+        trusted_ = std::make_unique<SystemTrustedClock>(*prefs_, config_.trustedSources);
     }
     InstallClocks();
+    // Without a sound device a real run plays into nothing; tests and scripts keep a record.
     if (!audio_) {
-        recordingAudio_ = std::make_unique<RecordingAudioBackend>();
-        audio_ = recordingAudio_.get();
+        if (config_.fakeClocks)
+            standInAudio_ = std::make_unique<RecordingAudioBackend>();
+        else
+            standInAudio_ = std::make_unique<NullAudioBackend>();
+        audio_ = standInAudio_.get();
     }
     Services::SetAudio(audio_);
     if (!deviceInfo_) {
@@ -88,7 +97,7 @@ void GameSession::InstallClocks() {
     held_.reset();
     if (config_.fakeClocks) {
         Services::SetDeviceClock(fakeDevice_.get());
-        Services::SetTrustedClock(fakeTrusted_.get());
+        Services::SetTrustedClock(trusted_ ? trusted_.get() : fakeTrusted_.get());
     } else {
         Services::SetDeviceClock(device_.get());
         Services::SetTrustedClock(trusted_.get());
@@ -205,6 +214,14 @@ void GameSession::Quit() {
     scene_->Quit();
     if (trusted_) trusted_->Persist();
     prefs_->Save();
+}
+
+std::string GameSession::SaveProblem() {
+    if (!scene_ || !SaveManager::HasLiveInstance()) return {};
+    SaveManager* store = SaveManager::Instance();
+    const std::string& error = store->LastWriteError();
+    if (error.empty()) return {};
+    return "progress could not be saved to " + store->SavePath().string() + ": " + error;
 }
 
 void GameSession::TearDown() {

@@ -39,6 +39,7 @@ class GameSession : public GameHost {
     void Pause() override;
     void Resume() override;
     void Quit() override;  // pause, quit, flush preferences
+    std::string SaveProblem() override;
     // Unless the player chose to pause when minimised, the clocks are held while minimised
     // and the missed time is played through on return, as if it had been watched.
     void Minimise() override;
@@ -76,7 +77,7 @@ class GameSession : public GameHost {
     std::unique_ptr<FakeDeviceClock> fakeDevice_;
     std::unique_ptr<FakeTrustedClock> fakeTrusted_;
     std::unique_ptr<HeldClocks> held_;  // while minimised and catching up
-    std::unique_ptr<RecordingAudioBackend> recordingAudio_;
+    std::unique_ptr<AudioBackend> standInAudio_;
     std::unique_ptr<DeviceInfo> standInDevice_;
     std::unique_ptr<AppEvents> appEvents_;
     std::unique_ptr<HttpClient> http_;

@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "board/SaveSummary.h"
+#include "foundation/NumberFormat.h"
 #include "platform/DataDirLock.h"
+#include "platform/SaveText.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedFile.h"
 #include "platform/TaggedFormatError.h"
@@ -196,6 +199,84 @@ int SaveTool::Restore(const Path& dataDir, std::string_view indexText) {
         out_ << (kept.empty() ? "\n" : "; the replaced save is kept as " + kept + "\n");
         return kOk;
     });
+}
+
+int SaveTool::Export(const Path& file) {
+    return Guarded([&] {
+        if (!files_.Exists(file)) return Fail("no such file: " + file.string());
+        const Bytes bytes = files_.ReadFile(file);
+        if (const auto damage = TaggedCodec::Validate(bytes)) {
+            err_ << fmt::format("yarrowen-save: not exported: {} is {}\n", file.string(),
+                                Describe(*damage));
+            return kNo;
+        }
+        if (TaggedCodec::Decode(bytes).entries.Empty()) {
+            err_ << fmt::format("yarrowen-save: not exported: {} holds no game\n", file.string());
+            return kNo;
+        }
+        out_ << SaveText::Encode(bytes) << '\n';
+        return kOk;
+    });
+}
+
+int SaveTool::Import(const Path& dataDir, const std::string& source, std::istream& in) {
+    return Guarded([&] {
+        std::string text;
+        if (source == "-") {
+            // Read no more than a line of the largest save could take.
+            constexpr std::size_t kMaxLine = SaveText::kMaxSaveBytes * 2;
+            text.resize(kMaxLine + 1);
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        } else {
+            if (!files_.Exists(source)) return Fail("no such file: " + source);
+            const Bytes bytes = files_.ReadFile(source);
+            text.assign(bytes.begin(), bytes.end());
+        }
+        const SaveText::Decoded decoded = SaveText::Decode(text);
+        if (!decoded.Ok()) {
+            err_ << "yarrowen-save: not imported: " << Problem(decoded.problem)
+                 << "; nothing was changed\n";
+            return kNo;
+        }
+        std::unique_ptr<DataDirLock> lock;
+        if (const int code = LockFolder(dataDir, lock)) return code;
+        const Path save = dataDir / kSaveFile;
+        std::string kept;
+        if (files_.Exists(save)) {
+            TaggedFile tagged(files_);
+            kept = tagged.KeepCopy(save, "replaced", TaggedFile::DamagedStamp(clock_())).string();
+        }
+        files_.CreateDirectories(save.parent_path());
+        files_.WriteAtomically(save, decoded.bytes);
+        const SaveSummary summary =
+            SaveSummary::Of(TaggedCodec::DecodeStrict(decoded.bytes), kinds_.SmithyIds());
+        out_ << fmt::format("imported into {}: gold {}, smithies {}, hearts {}", save.string(),
+                            NumberFormat::Display(summary.gold, false), summary.smithies,
+                            NumberFormat::Display(summary.hearts, false));
+        out_ << (kept.empty() ? "\n" : "; the replaced save is kept as " + kept + "\n");
+        return kOk;
+    });
+}
+
+const char* SaveTool::Problem(SaveText::Problem problem) {
+    switch (problem) {
+        case SaveText::Problem::None:
+            return "the line is whole";
+        case SaveText::Problem::Empty:
+            return "there is no save line in it";
+        case SaveText::Problem::Foreign:
+            return "this is not a Yarrowen save line";
+        case SaveText::Problem::NewerVersion:
+            return "the line comes from a newer Yarrowen";
+        case SaveText::Problem::Damaged:
+            return "the line is damaged (cut short or changed)";
+        case SaveText::Problem::TooLarge:
+            return "the line unpacks to more than a save may hold";
+        case SaveText::Problem::NoGame:
+            return "the line holds no game";
+    }
+    return "";
 }
 
 std::optional<TaggedValue> SaveTool::ParseValue(TaggedKind kind, std::string_view text) {

@@ -166,7 +166,8 @@ std::string ScenarioCommands::Type(const std::string& nodeName, const std::strin
 std::string ScenarioCommands::SendKey(const std::string& name) {
     Key key = KeyFromName(name);
     if (key == Key::None)
-        return "unknown key '" + name + "' (left, right, up, down, space, enter, tab, escape)";
+        return "unknown key '" + name +
+               "' (left, right, up, down, space, enter, tab, escape, a to z, question, f1)";
     KeyHandler::Dispatch(session_.GetScene(), key);
     session_.Step(1);
     return "";

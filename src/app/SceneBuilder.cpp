@@ -5,6 +5,7 @@
 #include "board/BoardFeature.h"
 #include "board/GameSettingsFeature.h"
 #include "board/ItemScreensFeature.h"
+#include "board/SaveTextFeature.h"
 #include "foundation/FoundationFeature.h"
 #include "foundation/StoreFeature.h"
 #include "platform/BuildContext.h"
@@ -23,8 +24,10 @@
 #include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
 #include "shell/HudFeature.h"
+#include "shell/KeysFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
+#include "telemetry/StatisticsFeature.h"
 #include "telemetry/TelemetryFeature.h"
 
 namespace yr {
@@ -48,9 +51,12 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<AdsFeature>());
     features.push_back(std::make_unique<BoostFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
+    features.push_back(std::make_unique<SaveTextFeature>());
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());
     features.push_back(std::make_unique<TelemetryFeature>());
+    features.push_back(std::make_unique<StatisticsFeature>());
+    features.push_back(std::make_unique<KeysFeature>());
     return features;
 }
 

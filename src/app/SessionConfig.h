@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/TrustedClock.h"
+
 namespace yr {
 
 // How a game session is set up: where its files live and which clocks it runs on.
@@ -16,6 +18,8 @@ struct SessionConfig {
     // The language for this run ("de"); empty: the player's choice in the options, else the
     // desktop's.
     std::string language;
+    // When set, the trusted clock is the system's, read from these (tests of its rules).
+    SystemTrustedClock::Sources* trustedSources = nullptr;
 };
 
 }  // namespace yr

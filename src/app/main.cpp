@@ -8,6 +8,7 @@
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/LogFirstLine.h"
 #include "app/ScenarioCommands.h"
 #include "app/SessionConfig.h"
 #include "platform/BuildInfo.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr int kFailed = 1;
 // A second game on the same folder would throw away the first one's progress at its next save.
 constexpr int kFolderInUse = 3;
+// No folder to keep the progress in, as a run whose saves failed.
+constexpr int kNowhereToSave = 4;
 
 int PaintIcons(const std::string& folder, const std::vector<int>& sizes) {
 #ifdef YARROWEN_HAS_WINDOW
@@ -49,6 +52,23 @@ int PaintIcons(const std::string& folder, const std::vector<int>& sizes) {
     return kFailed;
 }
 
+// The messages before the game is built speak the player's language too. A catalogue that
+// cannot be read leaves them in English: the content check names it.
+void UseStartLanguage(const std::string& contentDir, const std::string& option,
+                      const std::string& preferencesFile) {
+    try {
+        const auto shipped = yr::ShippedLanguages::Load(contentDir);
+        const std::string choice = preferencesFile.empty()
+                                       ? std::string()
+                                       : yr::FilePreferenceStore::PeekText(
+                                             preferencesFile, yr::LanguageChoice::kPreferenceKey);
+        yr::Translator::Use(*shipped.Find(
+            shipped.Choose(option, choice, [](const char* name) { return std::getenv(name); })));
+    } catch (const yr::ContentError&) {
+        yr::Translator::UseEnglish();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,7 +77,8 @@ int main(int argc, char** argv) {
     yr::CommandLine::AddVersion(app, "yarrowen");
     app.footer(
         "Exit codes: 0 done, 1 content error or no window, 2 bad arguments or script line,\n"
-        "3 another game runs on the data folder, 128+N stopped by signal N (headless).");
+        "3 another game runs on the data folder, 4 progress could not be saved (or there is\n"
+        "no folder to save in), 128+N stopped by signal N (headless).");
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--seconds", o.seconds, "Game seconds to run headless")
         ->check(CLI::Validator(
@@ -69,9 +90,12 @@ int main(int argc, char** argv) {
                 return "";
             },
             "SECONDS"));
-    app.add_flag("--realtime", o.realtime, "Pace headless frames to the wall clock");
-    app.add_option("--script", o.script, "Play a scenario script headless")
-        ->check(CLI::ExistingFile);
+    auto* realtime =
+        app.add_flag("--realtime", o.realtime, "Pace headless frames to the wall clock");
+    // A script plays on clocks of its own, moved by its lines: there is no wall clock to pace.
+    app.add_option("--script", o.script, "Play a scenario script headless (not with --realtime)")
+        ->check(CLI::ExistingFile)
+        ->excludes(realtime);
     app.add_option("--screenshot", o.screenshot, "Render off screen and save a PNG");
     app.add_option("--frames", o.frames, "Frames before the screenshot")
         ->check(CLI::PositiveNumber);
@@ -84,7 +108,8 @@ int main(int argc, char** argv) {
     app.add_option("--language", o.language,
                    "Play this run in a language (en, de); otherwise the one chosen in the "
                    "options, else the desktop's");
-    app.add_flag("--verbose", o.verbose, "Print every log line, not only warnings and errors");
+    app.add_flag("--verbose", o.verbose,
+                 "Print every log line, not only errors, and keep debug lines in the log");
     // A build step: the desktop icons painted by the game's own painter.
     std::string iconFolder;
     std::vector<int> iconSizes;
@@ -95,15 +120,28 @@ int main(int argc, char** argv) {
     if (!iconFolder.empty()) return PaintIcons(iconFolder, iconSizes);
 
     auto paths = yr::DataPaths::Resolve(o.dataDir, o.configDir, o.cacheDir);
+    if (!paths.problem.empty()) {
+        std::cerr << "yarrowen: not started: " << paths.problem << '\n';
+#ifdef YARROWEN_HAS_WINDOW
+        if (!o.headless && o.script.empty()) {
+            UseStartLanguage(yr::ContentLocator::Find(o.contentDir), o.language, "");
+            yr::ErrorBox::Show(yr::Tr("Yarrowen cannot start"),
+                               yr::Tr("Yarrowen is not started: {0}", paths.problem));
+        }
+#endif
+        return kNowhereToSave;
+    }
     yr::SessionConfig config;
     config.dataDir = paths.dataDir;
     config.configDir = paths.configDir;
     config.contentDir = yr::ContentLocator::Find(o.contentDir);
     config.seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::random_device{}());
     yr::Log::OpenFile(paths.LogFile());
-    // The log file has every line; the terminal only what needs attention.
+    // The log file has every line but the debug ones; the terminal only what needs attention.
+    // --verbose shows and keeps everything.
     yr::Log::SetQuiet(!o.verbose);
-    yr::Log::Info(yr::BuildInfo::VersionLine("yarrowen"));
+    yr::Log::KeepDebug(o.verbose);
+    yr::Log::Info(yr::LogFirstLine(paths));
     const std::string earlierCrash = yr::CrashReport::TakeEarlier(paths.CrashNoteFile());
     if (!earlierCrash.empty()) {
         std::cerr << "yarrowen: " << earlierCrash << '\n';
@@ -126,12 +164,7 @@ int main(int argc, char** argv) {
                 return yr::CommandLine::kUsageError;
             }
         }
-        // The messages before the game is built speak the player's language too.
-        yr::Translator::Use(*shipped.Find(
-            shipped.Choose(config.language,
-                           yr::FilePreferenceStore::PeekText(paths.PreferencesFile(),
-                                                             yr::LanguageChoice::kPreferenceKey),
-                           [](const char* name) { return std::getenv(name); })));
+        UseStartLanguage(config.contentDir, config.language, paths.PreferencesFile());
         if (o.checkContent) {
             return yr::CheckContent(config);
         }

@@ -300,25 +300,40 @@ std::vector<std::string> BoardFeature::SmithyKeySuffixes() const {
     return {std::begin(board_keys::kAllSuffixes), std::end(board_keys::kAllSuffixes)};
 }
 
+namespace {
+
+// A slot of the largest board, an item of any line, a boost's strength.
+constexpr ArgRange kSlotIndex{0, BoardSettings::kMaxSlots - 1};
+constexpr ArgRange kSlotCount{0, BoardSettings::kMaxSlots};
+constexpr ArgRange kItemIndex{0, SmithyCatalogue::kMaxLineItems - 1};
+constexpr ArgRange kBoostLevels{0, 999};
+constexpr ArgRange kFactor{0, 1000};
+
+}  // namespace
+
 void BoardFeature::RegisterActions(ActionRegistry& registry) {
     using M = MergeManager;
-    registry.Bind<&M::IncreaseGlobalMult>("MergeManager.IncreaseGlobalMult");
-    registry.Bind<&M::IncreaseOfflineTime>("MergeManager.IncreaseOfflineTime");
-    registry.Bind<&M::AddHoursOfIncome>("MergeManager.AddHoursOfIncome");
-    registry.Bind<&M::FillSlots>("MergeManager.FillSlots");
-    registry.Bind<&M::FillSelectedSlots>("MergeManager.FillSelectedSlots");
+    registry.Bind<&M::IncreaseGlobalMult>("MergeManager.IncreaseGlobalMult",
+                                          {{1, M::kMaxGlobalMult}});
+    registry.Bind<&M::IncreaseOfflineTime>("MergeManager.IncreaseOfflineTime",
+                                           {{1, M::kMaxOfflineHours}});
+    registry.Bind<&M::AddHoursOfIncome>("MergeManager.AddHoursOfIncome",
+                                        {{0, M::kMaxOfflineHours}});
+    registry.Bind<&M::FillSlots>("MergeManager.FillSlots", {kSlotCount});
+    registry.Bind<&M::FillSelectedSlots>("MergeManager.FillSelectedSlots", {kSlotCount});
     registry.Bind<&M::FillShop>("MergeManager.FillShop");
     registry.Bind<&M::PauseSpawn>("MergeManager.PauseSpawn");
-    registry.Bind<&M::SetLevelBoost>("MergeManager.SetLevelBoost");
+    registry.Bind<&M::SetLevelBoost>("MergeManager.SetLevelBoost", {kBoostLevels});
     registry.Bind<&M::ResetLevelBoost>("MergeManager.ResetLevelBoost");
-    registry.Bind<&M::SetMergeBoost>("MergeManager.SetMergeBoost");
-    registry.Bind<&M::SetSpeedMultiplier>("MergeManager.SetSpeedMultiplier");
-    registry.Bind<&M::SetIncomeMultiplier>("MergeManager.SetIncomeMultiplier");
+    registry.Bind<&M::SetMergeBoost>("MergeManager.SetMergeBoost", {kBoostLevels});
+    registry.Bind<&M::SetSpeedMultiplier>("MergeManager.SetSpeedMultiplier", {kFactor});
+    registry.Bind<&M::SetIncomeMultiplier>("MergeManager.SetIncomeMultiplier", {kFactor});
     registry.Bind<&M::ActivateX2Boost>("MergeManager.ActivateX2Boost");
     registry.Bind<&M::DeactivateX2Boost>("MergeManager.DeactivateX2Boost");
     registry.Bind<&M::CycleIncomeStyle>("MergeManager.CycleIncomeStyle");
-    registry.Bind<static_cast<void (M::*)(int)>(&M::SelectSlot)>("MergeManager.SelectSlot");
-    registry.Bind<&M::SetDisplayIndex>("MergeManager.SetDisplayIndex");
+    registry.Bind<static_cast<void (M::*)(int)>(&M::SelectSlot)>("MergeManager.SelectSlot",
+                                                                 {kSlotIndex});
+    registry.Bind<&M::SetDisplayIndex>("MergeManager.SetDisplayIndex", {kItemIndex});
     registry.Bind<&M::ResetDisplayObject>("MergeManager.ResetDisplayObject");
     registry.Bind<&M::RefreshSpawnRate>("MergeManager.RefreshSpawnRate");
     registry.Bind<&M::CheckForAppendix>("MergeManager.CheckForAppendix");
@@ -336,7 +351,8 @@ void BoardFeature::RegisterActions(ActionRegistry& registry) {
                           int index = static_cast<int>(std::get<double>(a[0]));
                           if (CenterToObject* slot = m ? m->GetSlot(index) : nullptr)
                               slot->IncrementIndex();
-                      });
+                      },
+                      {kSlotIndex});
 }
 
 }  // namespace yr

@@ -10,6 +10,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -216,11 +217,13 @@ void CenterToObject::StartScaleIn() {
     scaleInFrame_ = Time::FrameCount();
     if (animator) animator->Play("ScaleIn");
     ApplyScaleIn(scaleInLerp.Evaluate(0.0f));
+    if (Motion::Reduced()) StepScaleIn();
 }
 
 // Half a second: the item grows along the curve while turning half a turn about its upright.
 void CenterToObject::StepScaleIn() {
-    scaleInT_ += 2.0f * Time::DeltaTime();
+    // With less motion the item is simply there, full size and facing the player.
+    scaleInT_ += Motion::Reduced() ? 1.0f : 2.0f * Time::DeltaTime();
     if (scaleInT_ < 1.0f) {
         ApplyScaleIn(scaleInLerp.Evaluate(scaleInT_));
         return;
@@ -243,7 +246,8 @@ void CenterToObject::PulseSpawnMarker() {
     if (!spawnMarkerImage_) spawnMarkerImage_ = highlight->GetComponent<Image>();
     if (!spawnMarkerImage_) return;
     const double phase = Time::GameTime() * 3.0;
-    spawnMarkerImage_->color.a = static_cast<float>(0.65 + 0.35 * std::sin(phase));
+    spawnMarkerImage_->color.a =
+        Motion::Reduced() ? 0.85f : static_cast<float>(0.65 + 0.35 * std::sin(phase));
 }
 
 void CenterToObject::SetAsActiveSlot(bool value) {

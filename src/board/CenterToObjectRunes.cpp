@@ -70,8 +70,9 @@ void CenterToObject::RefreshRunes() {
             // Badges are packed: the k-th rune present shows in badge k.
             if (TreatDisplay* badge = treatDisplays[shown]) {
                 badge->GetNode()->SetActive(true);
-                badge->Replace(runes ? runes->GetBackground(rune->runeEffect) : std::string(),
-                               colours ? colours->GetTierColour(rune->runeTier) : Color::White());
+                badge->Replace(
+                    runes ? runes->GetTierSymbol(rune->runeEffect, rune->runeTier) : std::string(),
+                    colours ? colours->GetTierColour(rune->runeTier) : Color::White());
             }
             ++shown;
         }

@@ -9,7 +9,9 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Toggle.h"
+#include "shell/Hotkeys.h"
 #include "shell/OptionsEntries.h"
+#include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/UIScreen.h"
 #include "shell/WidgetFactory.h"
@@ -24,8 +26,9 @@ using namespace widgets;
 constexpr Vec2 kPanel{480.0f, 700.0f};
 constexpr Vec2 kRowLabel{300.0f, 60.0f};
 constexpr Vec2 kSwitch{96.0f, 52.0f};
-constexpr float kFirstRowY = -210.0f;
-constexpr float kRowPitch = 70.0f;
+constexpr float kFirstRowY = -215.0f;
+constexpr int kPowerSaverKeyOrder = 310;
+constexpr float kRowPitch = 62.0f;
 
 // One labelled switch; the board reads and sets its state.
 Toggle* MakeSwitchRow(Scene& scene, Node* panel, int row, const std::string& name,
@@ -72,6 +75,16 @@ void GameSettingsFeature::Build(BuildContext& context) {
     minimised->toggle =
         MakeSwitchRow(scene, panel, 6, "PauseMinimisedToggle", "Pause when minimised",
                       [minimised](bool on) { minimised->Set(on); });
+    Toggle* motion = MakeSwitchRow(scene, panel, 7, "ReduceMotionToggle", "Reduce motion",
+                                   [](bool on) { ReduceMotionSetting::Set(on); });
+    motion->SetIsOnWithoutNotify(ReduceMotionSetting::On());
+    if (auto* hotkeys = context.Find<Hotkeys>())
+        hotkeys->AddAction(
+            kPowerSaverKeyOrder, Key::P, KeyCap(Key::P), "Power saver on or off", [board] {
+                board->SetPowerSaver(!MergeManager::powerSaver);
+                if (board->powerSaverToggle)
+                    board->powerSaverToggle->SetIsOnWithoutNotify(MergeManager::powerSaver);
+            });
     MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(

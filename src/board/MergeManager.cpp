@@ -14,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Saturating.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Toggle.h"
@@ -53,6 +54,7 @@ void MergeManager::ResetClassOptions() {
 
 void MergeManager::Awake() {
     RegisterInstance(this);
+    SaveManager::JoinHandOver(this, StoreHandOver::Turn::Next);
     ResetClassOptions();
     CurrencyController::scientificOption = [] { return MergeManager::useScientific; };
     BuildColourDictionaries();
@@ -84,6 +86,10 @@ void MergeManager::Start() {
     if (!spawnPaused) StartRoutine(ReturnToGame());
     StartRoutine(UpdateEverySecond());
     gameStarted = true;
+}
+
+void MergeManager::OnDestroy() {
+    SaveManager::LeaveHandOver(this);
 }
 
 void MergeManager::StartAppEvents() {
@@ -118,9 +124,14 @@ void MergeManager::ShowOfflineTime() {
 }
 
 void MergeManager::LoadMods() {
-    globalIncomeMultiplier = std::max(SaveManager::GetInt("globalMult", 1), 1);
+    // Under the floor is raised quietly, as always; over the top is a save's tampering.
+    globalIncomeMultiplier =
+        std::max(SaveManager::GetIntWithin("globalMult", 1, {saturating::kMin, kMaxGlobalMult}),
+                 kMinGlobalMult);
     ShowGlobalMultiplier("  ");
-    offlineMaxTime = std::max(SaveManager::GetInt("offlineMax", 4), 4);
+    offlineMaxTime =
+        std::max(SaveManager::GetIntWithin("offlineMax", 4, {saturating::kMin, kMaxOfflineHours}),
+                 kMinOfflineHours);
     ShowOfflineTime();
     useScientific = SaveManager::GetInt("useScientific", 0) > 0;
     ShowToggle(scientificToggle, useScientific);

@@ -11,6 +11,8 @@
 #include "board/PopoffStyle.h"
 #include "board/Smithy.h"
 #include "board/TileState.h"
+#include "foundation/HandedOverValues.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
@@ -49,12 +51,16 @@ class MergeManager : public Component,
                      public SceneInstance<MergeManager>,
                      public ITracked,
                      public INotify,
-                     public SlotLocator {
+                     public SlotLocator,
+                     public StoreHandOver {
   public:
     // ---- Lifecycle ----
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    // The board and its records as they stand, before every write of the store.
+    void HandOverToStore() override;
 
     // ---- Catalogue (current smithy's item line) ----
     const std::vector<ItemData>& allItems() const;
@@ -117,6 +123,7 @@ class MergeManager : public Component,
     void PlayMergeEffect(Vec2 position);
     void SetMergeBoost(int boost) { mergeBoost = boost; }
     std::int32_t HighestReached() const { return highestReached; }
+    std::int32_t HighestThisRound() const { return highestThisRound; }
 
     // ---- Income ----
     double GetMoneyEarnedAtLevel(int level) const;
@@ -158,9 +165,13 @@ class MergeManager : public Component,
     int LastShop() const;
     void RecordPaidUnlock(int index);
     bool GetShopUnlockable(int index) const;
+    // A smithy's stored best item ("Max", "HighestThisRound"): an item index.
+    static std::int32_t StoredBest(const Smithy& smithy, const std::string& suffix,
+                                   std::int32_t defaultValue);
     double GetCostToUnlock(int index) const;
     void UnlockShop(int index);
     void ResetShop();
+    // Hands over the board and its records and writes the store.
     void SaveLevel();
     bool LoadLevel();
     // The board string: "-1" or the item index per slot, joined by "#".
@@ -181,9 +192,18 @@ class MergeManager : public Component,
 
     // ---- Going to the background and back (MergeManagerAway.cpp) ----
     void OnApplicationPause(bool paused) override;
+    // What a pause stores: the board and the moments the game and the smithy were left,
+    // written at once. An exported save is such a moment too.
+    void SaveMoment();
     // One frame after start or a return: offers the gold earned while away.
     Routine ReturnToGame();
     static constexpr const char* kTimeLeftKey = "timeLeft";
+    // What the bought permanent upgrades may reach: far beyond any play, and small enough that
+    // income and the cap in seconds (hours × 3600) stay exact.
+    static constexpr std::int32_t kMinGlobalMult = 1;
+    static constexpr std::int32_t kMaxGlobalMult = 1'000'000;
+    static constexpr std::int32_t kMinOfflineHours = 4;
+    static constexpr std::int32_t kMaxOfflineHours = 100'000;
     static constexpr double kMinSecondsAway = 120.0;
 
     // ---- Seams to other subsystems ----
@@ -293,6 +313,12 @@ class MergeManager : public Component,
     void FinishMoveOrSwap();
     UpgradeController* Upgrades();
     static void ResetClassOptions();
+    // Notes the board and records the current smithy runs on as those the store holds.
+    void NoteBoard();
+
+    // The board and records last handed over: an unchanged board is not written again, so a
+    // stored board of the wrong kind stays as stored while the board runs empty.
+    HandedOverValues boardHandedOver_;
 };
 
 }  // namespace yr

@@ -5,6 +5,7 @@
 
 #include "board/MergeManager.h"
 #include "foundation/SaveManager.h"
+#include "foundation/TrustedTimeMark.h"
 #include "platform/DeviceClock.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
@@ -17,10 +18,12 @@ namespace yr {
 namespace {
 
 // When the game was last left by the trusted clock: the latest "Left" of any smithy, since
-// the pause stores the current one's and leaving a smithy stores its own. Nothing when no
-// smithy has one (a save from before these keys).
+// the pause stores the current one's and leaving a smithy stores its own, or the last save of
+// the game before this start, when it was killed while played. Nothing when there is neither
+// (a save from before these keys).
 std::optional<DateTime> TrustedTimeLeft(const std::vector<Smithy>& smithies) {
     std::optional<DateTime> latest;
+    if (const TrustedTimeMark* mark = TrustedTimeMark::Instance()) latest = mark->AtStart();
     const DateTime never{};
     for (const Smithy& smithy : smithies) {
         const std::string text = SaveManager::GetString(smithy.id + "Left", "");
@@ -33,14 +36,16 @@ std::optional<DateTime> TrustedTimeLeft(const std::vector<Smithy>& smithies) {
 
 }  // namespace
 
+void MergeManager::SaveMoment() {
+    SaveLevel();
+    SaveManager::SetString(kTimeLeftKey, SaveDateTime(Services::Device().Now()));
+    SaveManager::SetString(selectedShop + "Left", SaveDateTime(Services::Trusted().Now()));
+    SaveManager::Save();
+}
+
 void MergeManager::OnApplicationPause(bool paused) {
     if (paused) {
-        if (gameStarted) {
-            SaveLevel();
-            SaveManager::SetString(kTimeLeftKey, SaveDateTime(Services::Device().Now()));
-            SaveManager::SetString(selectedShop + "Left", SaveDateTime(Services::Trusted().Now()));
-            SaveManager::Save();
-        }
+        if (gameStarted) SaveMoment();
         if (!isWaitingForAd)
             if (auto* notifications = NotificationController::Instance())
                 notifications->ScheduleNotifications();

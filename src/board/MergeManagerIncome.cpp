@@ -10,6 +10,7 @@
 #include "foundation/SaveManager.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/Saturating.h"
 #include "platform/lang/Translator.h"
 
 namespace yr {
@@ -61,16 +62,16 @@ void MergeManager::AddHoursOfIncome(int hours) {
 
 void MergeManager::IncreaseGlobalMult(int by) {
     // The first purchase replaces the factor 1 rather than adding to it.
-    if (globalIncomeMultiplier == 1)
-        globalIncomeMultiplier = by;
-    else
-        globalIncomeMultiplier += by;
+    const std::int32_t raised =
+        globalIncomeMultiplier == 1 ? by : saturating::Add(globalIncomeMultiplier, by);
+    globalIncomeMultiplier = std::clamp(raised, kMinGlobalMult, kMaxGlobalMult);
     ShowGlobalMultiplier(" ");
     SaveManager::SetInt("globalMult", globalIncomeMultiplier);
 }
 
 void MergeManager::IncreaseOfflineTime(int by) {
-    offlineMaxTime += by;
+    offlineMaxTime =
+        std::clamp(saturating::Add(offlineMaxTime, by), kMinOfflineHours, kMaxOfflineHours);
     ShowOfflineTime();
     SaveManager::SetInt("offlineMax", offlineMaxTime);
 }

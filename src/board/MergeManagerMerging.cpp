@@ -83,9 +83,11 @@ void MergeManager::CountMerge() {
     StatTracker* stats = StatTracker::Instance();
     if (!stats) return;
     stats->IncrementStat("merges", 1);
-    auto merges = static_cast<long long>(stats->GetStat("merges"));
+    const double merges = stats->GetStat("merges");
     // Every fiftieth merge puts a gem in the vault (a statistic that is not kept reads 0).
-    if (merges > 0 && merges % kMergesPerVaultGem == 0) {
+    // Past 2^53 one more merge no longer changes the count, so it no longer pays either.
+    constexpr double kExactCounts = 9007199254740992.0;
+    if (merges > 0 && merges < kExactCounts && std::fmod(merges, kMergesPerVaultGem) == 0) {
         if (Vault* vault = Vault::Instance()) vault->AddGemsToVault(1);
     }
 }

@@ -1,6 +1,5 @@
 // Board manager: the saved board of each smithy, its slot levels and runes, and the
 // date-time text every stored time uses.
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "board/CenterToObject.h"
@@ -8,6 +7,7 @@
 #include "board/PackedText.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/SaveManager.h"
+#include "foundation/StoredTime.h"
 #include "platform/Log.h"
 
 namespace yr {
@@ -32,11 +32,22 @@ std::string MergeManager::GetSaveData() const {
 }
 
 void MergeManager::SaveLevel() {
-    SaveManager::SetInt(selectedShop + "Max", highestReached);
-    SaveManager::SetString(selectedShop, GetSaveData());
-    SaveManager::SetInt(selectedShop + "HighestThisRound", highestThisRound);
-    SaveManager::SetDouble(selectedShop + "GPS", GetTotalGPS());
+    HandOverToStore();
     SaveManager::Save();
+}
+
+void MergeManager::HandOverToStore() {
+    boardHandedOver_.Hand(selectedShop + "Max", highestReached);
+    boardHandedOver_.Hand(selectedShop, GetSaveData());
+    boardHandedOver_.Hand(selectedShop + "HighestThisRound", highestThisRound);
+    boardHandedOver_.Hand(selectedShop + "GPS", GetTotalGPS());
+}
+
+void MergeManager::NoteBoard() {
+    boardHandedOver_.Note(selectedShop + "Max", highestReached);
+    boardHandedOver_.Note(selectedShop, GetSaveData());
+    boardHandedOver_.Note(selectedShop + "HighestThisRound", highestThisRound);
+    boardHandedOver_.Note(selectedShop + "GPS", GetTotalGPS());
 }
 
 bool MergeManager::LoadLevel() {
@@ -141,23 +152,14 @@ std::vector<Rune> MergeManager::GetRunesFromData(const std::string& text) {
 // ---- Date-time text ----
 
 std::string MergeManager::SaveDateTime(const DateTime& dateTime) {
-    return fmt::format("{}:{}:{}:{}:{}:{}", dateTime.year, dateTime.month, dateTime.day,
-                       dateTime.hour, dateTime.minute, dateTime.second);
+    return StoredTime::Text(dateTime);
 }
 
 DateTime MergeManager::GetDateTime(const std::string& text, const DateTime& fallback) {
     if (text.empty()) return fallback;
-    const auto pieces = packed::Split(text, ':');
-    std::int32_t values[6] = {};
-    bool readable = pieces.size() == 6;
-    for (size_t i = 0; readable && i < 6; ++i) readable = ParseInt(pieces[i], values[i]);
-    const DateTime read{values[0], values[1], values[2], values[3], values[4], values[5]};
-    // An impossible date (month 13, minute 75) is as unreadable as a text of the wrong shape.
-    if (!readable || !read.IsValid()) {
-        Log::Info("Failed to load time!");
-        return fallback;
-    }
-    return read;
+    if (const std::optional<DateTime> read = StoredTime::Parse(text)) return *read;
+    Log::Info("Failed to load time!");
+    return fallback;
 }
 
 }  // namespace yr

@@ -8,6 +8,7 @@
 #include "board/MergeManager.h"
 #include "board/Pulsar.h"
 #include "board/SceneTransition.h"
+#include "board/SmithyCatalogue.h"
 #include "foundation/SaveManager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -40,12 +41,12 @@ void MergeManager::SelectShop(int index, bool resetting) {
     popoffs.clear();  // they belong to the smithy left
     SaveManager::SetInt(board_keys::kLastShop, index);
     if (backgroundImage) backgroundImage->sprite = smithy.backgroundImage;
-    Log::Info(selectedShop);
+    Log::Debug(selectedShop);
     incomeStart = smithy.incomeStartIndex;
     mergeCancelled = true;
     if (UpgradeController* upgrades = Upgrades())
         upgrades->Setup(smithy.upgradeCostStart, smithy.upgradeCostExpMult);
-    highestReached = SaveManager::GetInt(selectedShop + "Max", 0);
+    highestReached = StoredBest(smithy, "Max", 0);
     if (displayObj) {
         displayObj->SetupAtIndex(currentStartIndex, false);
         displayObj->SetAsDisplay();
@@ -64,7 +65,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
             HandleReturnToShop(GetDateTime(left, TrustedNow()));
         }
     }
-    highestThisRound = SaveManager::GetInt(selectedShop + "HighestThisRound", GetHighestExisting());
+    highestThisRound = StoredBest(smithy, "HighestThisRound", GetHighestExisting());
     goldFromOtherShops = 0.0;
     for (int i = 0; i < static_cast<int>(allSmithies.size()); ++i)
         if (i != index) goldFromOtherShops += SaveManager::GetAmount(allSmithies[i].id + "GPS");
@@ -75,6 +76,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     }
     CheckForAppendix();
     spawnRate = GetNextSpawnRate();
+    NoteBoard();
 }
 
 void MergeManager::Transition(int to) {
@@ -107,8 +109,16 @@ bool MergeManager::GetShopUnlockable(int index) const {
     if (smithy.shopReqToUnlock < 0 ||
         smithy.shopReqToUnlock >= static_cast<int>(allSmithies.size()))
         return false;
-    const std::string& gate = allSmithies[smithy.shopReqToUnlock].id;
-    return SaveManager::GetInt(gate + "HighestThisRound", 0) >= smithy.minUnlockReq;
+    const Smithy& gate = allSmithies[smithy.shopReqToUnlock];
+    return StoredBest(gate, "HighestThisRound", 0) >= smithy.minUnlockReq;
+}
+
+std::int32_t MergeManager::StoredBest(const Smithy& smithy, const std::string& suffix,
+                                      std::int32_t defaultValue) {
+    // Any item of any line: a record beyond this smithy's line (a shorter line in later
+    // content) is treated as elsewhere, where items are read.
+    return SaveManager::GetIntWithin(smithy.id + suffix, defaultValue,
+                                     {0, SmithyCatalogue::kMaxLineItems - 1});
 }
 
 double MergeManager::GetCostToUnlock(int index) const {

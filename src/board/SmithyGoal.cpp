@@ -31,7 +31,7 @@ SmithyGoal SmithyGoal::Of(const MergeManager& board, double gold, int index) {
     goal.itemLevel = target.minUnlockReq + 1;
     const int best = gate == board.CurrentShop()
                          ? board.highestThisRound
-                         : SaveManager::GetInt(gating.id + "HighestThisRound", 0);
+                         : MergeManager::StoredBest(gating, "HighestThisRound", 0);
     goal.bestLevel = best + 1;
     return goal;
 }

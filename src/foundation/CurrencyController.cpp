@@ -25,7 +25,17 @@ void SetStat(const char* id, double to) {
 
 void CurrencyController::Awake() {
     RegisterInstance(this);
+    SaveManager::JoinHandOver(this, StoreHandOver::Turn::First);
     LoadCurrentCurrency();
+}
+
+void CurrencyController::OnDestroy() {
+    SaveManager::LeaveHandOver(this);
+}
+
+void CurrencyController::HandOverToStore() {
+    CatchUp();
+    HandOverRecord();
 }
 
 void CurrencyController::Update() {
@@ -51,7 +61,8 @@ void CurrencyController::OnApplicationPause(bool paused) {
 void CurrencyController::AddCurrency(Currency currency, double amount) {
     switch (currency) {
         case Currency::Gems:
-            currentGems += amount;
+            // Gold and gems never go below 0: a spend beyond the balance takes what is there.
+            amount = CurrencyMath::ApplyChange(currentGems, amount);
             if (amount > 0)
                 IncrementStat("gemsEarned", amount);
             else
@@ -59,10 +70,10 @@ void CurrencyController::AddCurrency(Currency currency, double amount) {
             ShowGems();
             break;
         case Currency::Gold:
-            currentGold += amount;
+            amount = CurrencyMath::ApplyChange(currentGold, amount);
             if (amount > 0) {
-                totalGold += amount;
-                totalGoldEver += amount;
+                CurrencyMath::ApplyChange(totalGold, amount);
+                CurrencyMath::ApplyChange(totalGoldEver, amount);
                 if (unwatched) {
                     goldBehind_ = true;
                     break;
@@ -110,10 +121,8 @@ void CurrencyController::ResetCurrency() {
 }
 
 void CurrencyController::SaveCurrentCurrency() {
-    CatchUp();
-    changedSinceHandOver_ = false;
-    handedOver_ = GetSaveData();
-    SaveManager::SetString(kRecordKey, handedOver_);
+    // An unchanged record is not written again: one of the wrong kind stays as stored.
+    HandOverToStore();
     SaveManager::Save();
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/Currency.h"
 #include "foundation/CurrencyMath.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "platform/lang/Translator.h"
@@ -23,11 +24,12 @@ class Label;
 // on-screen counters are kept current, and every displayed amount is formatted here.
 //
 // The record "CurrencyData" is written at pause and at a prestige reset, and besides is handed
-// to the store in the first frame after any amount changed, so that the store's 5-second
-// autosave covers currencies as it covers every other key.
+// to the store in the first frame after any amount changed and before any write of the store,
+// so that every save holds the amounts of the moment it was written.
 class CurrencyController : public Component,
                            public SceneInstance<CurrencyController>,
-                           public ITracked {
+                           public ITracked,
+                           public StoreHandOver {
   public:
     // The letter suffixes of the letters style; index i stands for 1000^i.
     static constexpr const std::array<std::string_view, NumberFormat::kSuffixCount>& suffix =
@@ -45,6 +47,8 @@ class CurrencyController : public Component,
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+    void HandOverToStore() override;
 
     // Adds a signed amount; a negative amount spends. Soul gems do not change here.
     void AddCurrency(Currency currency, double amount);

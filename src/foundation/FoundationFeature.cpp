@@ -2,9 +2,10 @@
 
 #include "foundation/FoundationFeature.h"
 
-#include "foundation/FoundationKeys.h"
 #include "foundation/CurrencyController.h"
+#include "foundation/FoundationKeys.h"
 #include "foundation/StatTracker.h"
+#include "foundation/TrustedTimeMark.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -61,6 +62,8 @@ Label* MakeCounter(Scene& scene, const std::string& name, Vec2 at, const std::st
 void FoundationFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    // First: the trusted clock takes the save's mark before anything reads it.
+    scene.CreateNode("TrustedTimeMark")->AddComponent<TrustedTimeMark>();
     Node* statsNode = scene.CreateNode("StatTracker");
     statsNode->AddComponent<StatTracker>(StatIds(content));
 
@@ -77,28 +80,44 @@ void FoundationFeature::Build(BuildContext& context) {
 }
 
 std::vector<std::string> FoundationFeature::StoreKeys() const {
-    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics};
+    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics,
+            foundation_keys::kTrustedMark};
 }
+
+namespace {
+
+// Amounts and statistics of either sign up to where a sum of two stays finite.
+constexpr ArgRange kAmount{-1e300, 1e300};
+constexpr ArgRange kCurrency{0, 2};
+
+}  // namespace
 
 void FoundationFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
-    registry.Bind<&CurrencyController::AddCurrency>("CurrencyController.AddCurrency");
+    registry.Bind<&CurrencyController::AddCurrency>("CurrencyController.AddCurrency",
+                                                    {kCurrency, kAmount});
     // Bound amounts keep their fractions, unlike the whole-number AddGold of the code.
-    registry.Register("CurrencyController.AddGold", {ArgKind::Number}, [](Args a) {
-        if (auto* c = CurrencyController::Instance())
-            c->AddCurrency(Currency::Gold, std::get<double>(a[0]));
-    });
-    registry.Register("CurrencyController.AddGems", {ArgKind::Number}, [](Args a) {
-        if (auto* c = CurrencyController::Instance())
-            c->AddCurrency(Currency::Gems, std::get<double>(a[0]));
-    });
-    registry.Bind<&CurrencyController::AddGoldWithEffect>("CurrencyController.AddGoldWithEffect");
-    registry.Bind<&CurrencyController::AddGemsEffect>("CurrencyController.AddGemsWithEffect");
+    registry.Register("CurrencyController.AddGold", {ArgKind::Number},
+                      [](Args a) {
+                          if (auto* c = CurrencyController::Instance())
+                              c->AddCurrency(Currency::Gold, std::get<double>(a[0]));
+                      },
+                      {kAmount});
+    registry.Register("CurrencyController.AddGems", {ArgKind::Number},
+                      [](Args a) {
+                          if (auto* c = CurrencyController::Instance())
+                              c->AddCurrency(Currency::Gems, std::get<double>(a[0]));
+                      },
+                      {kAmount});
+    registry.Bind<&CurrencyController::AddGoldWithEffect>("CurrencyController.AddGoldWithEffect",
+                                                          {kAmount});
+    registry.Bind<&CurrencyController::AddGemsEffect>("CurrencyController.AddGemsWithEffect",
+                                                      {kAmount});
     registry.Bind<&CurrencyController::ResetCurrency>("CurrencyController.ResetCurrency");
     registry.Bind<&CurrencyController::SaveCurrentCurrency>(
         "CurrencyController.SaveCurrentCurrency");
-    registry.Bind<&StatTracker::IncrementStat>("StatTracker.IncrementStat");
-    registry.Bind<&StatTracker::SetStat>("StatTracker.SetStat");
+    registry.Bind<&StatTracker::IncrementStat>("StatTracker.IncrementStat", {kAmount});
+    registry.Bind<&StatTracker::SetStat>("StatTracker.SetStat", {kAmount});
 }
 
 }  // namespace yr

@@ -1,5 +1,8 @@
 #include "foundation/SaveManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -88,6 +91,29 @@ double SaveManager::GetAmount(const std::string& key) {
     return 0.0;
 }
 
+namespace {
+
+std::int32_t KeptWithin(const std::string& key, std::int32_t value, SaveManager::IntRange range) {
+    const std::int32_t kept = std::clamp(value, range.min, range.max);
+    if (kept != value)
+        Log::Error("Store key \"" + key + "\" holds " + std::to_string(value) + ", outside " +
+                   std::to_string(range.min) + " to " + std::to_string(range.max) + "; " +
+                   std::to_string(kept) + " is used");
+    return kept;
+}
+
+}  // namespace
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, std::int32_t defaultValue,
+                                       IntRange range) {
+    return KeptWithin(key, GetInt(key, defaultValue), range);
+}
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, const std::string& alias,
+                                       std::int32_t defaultValue, IntRange range) {
+    return KeptWithin(key, GetInt(key, alias, defaultValue), range);
+}
+
 bool SaveManager::HasKey(const std::string& key) {
     SaveManager* store = Instance();
     return store && store->KeyExists(key);
@@ -109,8 +135,29 @@ bool SaveManager::EraseAndRestart() {
     return true;
 }
 
+std::optional<Bytes> SaveManager::CurrentFileBytes() {
+    SaveManager* store = Instance();
+    if (!store || store->erased_ || !store->TrySave("export")) return std::nullopt;
+    try {
+        store->FinishWrites();
+        if (!store->Files().Exists(store->SavePath())) return std::nullopt;
+        return store->Files().ReadFile(store->SavePath());
+    } catch (const std::exception& error) {
+        Log::Error(
+            fmt::format("Could not read {} to export it: {}", store->filename, error.what()));
+        return std::nullopt;
+    }
+}
+
+bool SaveManager::ReplaceAndRestart(const Bytes& bytes, std::string& kept) {
+    SaveManager* store = Instance();
+    if (!store || !store->Replace(bytes, kept)) return false;
+    if (onErased) onErased();
+    return true;
+}
+
 SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string* alias) {
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     if (const TaggedValue* value = data.Find(key)) return {value, &key};
     if (alias) {
         if (const TaggedValue* value = data.Find(*alias)) return {value, alias};
@@ -120,7 +167,7 @@ SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string
 
 bool SaveManager::KeyExists(const std::string& key) {
     if (Services::Prefs().HasKey(key)) return true;
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     return data.Contains(key);
 }
 
@@ -171,7 +218,8 @@ std::optional<std::string> SaveManager::DescribeValue(const std::string& key) {
 
 void SaveManager::ReportWrongKind(const SaveManagerCastError& error) {
     if (!wrongKindsReported_.insert(error.what()).second) return;
-    Log::Error(std::string(error.what()) + "; the default is used and the stored value is kept");
+    Log::Error(std::string(error.what()) +
+               "; the default is used, and the stored value is kept until this value changes");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

@@ -20,7 +20,7 @@ constexpr Named kGlobalKeys[] = {
     {"showBack", TaggedKind::Int},       {"showRunes", TaggedKind::Int},
     {"powerSaver", TaggedKind::Int},     {"syncIncome", TaggedKind::Int},
     {"timeLeft", TaggedKind::Text},      {"CurrencyData", TaggedKind::Text},
-    {"pauseMinimised", TaggedKind::Int},
+    {"pauseMinimised", TaggedKind::Int}, {"trustedMark", TaggedKind::Text},
 };
 
 constexpr Named kSmithySuffixes[] = {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -13,6 +14,12 @@ namespace yr {
 
 using ActionArg = std::variant<double, bool, std::string>;
 enum class ArgKind { Number, Bool, Text };
+
+// The numbers one parameter of a bound operation accepts, both ends included.
+struct ArgRange {
+    double min = 0;
+    double max = 0;
+};
 
 // How a bound operation's parameter types map onto the argument kinds of content and scripts.
 namespace binding {
@@ -31,6 +38,18 @@ constexpr ArgKind KindOf() {
         static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>,
                       "a bound parameter must be a number, an enumeration, bool or text");
         return ArgKind::Number;
+    }
+}
+
+// What the parameter's own type can hold: a declared range must lie within it.
+template <class P>
+constexpr ArgRange TypeLimits() {
+    using T = Plain<P>;
+    if constexpr (std::is_enum_v<T>) {
+        return TypeLimits<std::underlying_type_t<T>>();
+    } else {
+        return {static_cast<double>(std::numeric_limits<T>::lowest()),
+                static_cast<double>(std::numeric_limits<T>::max())};
     }
 }
 
@@ -96,6 +115,19 @@ struct Traits<R (T::*)(P...) const> : Traits<R (T::*)(P...)> {
 template <class Tuple, size_t... I>
 std::vector<ArgKind> Kinds(std::index_sequence<I...>) {
     return {KindOf<std::tuple_element_t<I, Tuple>>()...};
+}
+
+// The type limits of the number parameters, in order.
+template <class Tuple, size_t... I>
+std::vector<ArgRange> NumberLimits(std::index_sequence<I...>) {
+    std::vector<ArgRange> limits;
+    (
+        [&] {
+            using P = std::tuple_element_t<I, Tuple>;
+            if constexpr (KindOf<P>() == ArgKind::Number) limits.push_back(TypeLimits<P>());
+        }(),
+        ...);
+    return limits;
 }
 
 }  // namespace binding

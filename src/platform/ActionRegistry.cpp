@@ -1,8 +1,11 @@
 #include "platform/ActionRegistry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/ContentError.h"
 #include "platform/Log.h"
@@ -20,6 +23,22 @@ bool Matches(const ActionArg& arg, ArgKind kind) {
             return std::holds_alternative<std::string>(arg);
     }
     return false;
+}
+
+// Whole numbers in full (2147483647), others in the general format (1e+300).
+std::string NumberText(double value) {
+    char buffer[32];
+    const bool whole = std::abs(value) < 1e15 && value == std::floor(value);
+    std::snprintf(buffer, sizeof buffer, whole ? "%.0f" : "%g", value);
+    return buffer;
+}
+
+std::string RangeText(const ArgRange& range) {
+    return "from " + NumberText(range.min) + " to " + NumberText(range.max);
+}
+
+bool Within(double value, const ArgRange& range) {
+    return value >= range.min && value <= range.max;
 }
 
 ActionArg ArgFromJson(const nlohmann::json& v, const std::string& file, const std::string& entry) {
@@ -40,16 +59,8 @@ ActionCall CallFromJson(const nlohmann::json& v, const std::string& file, const 
         if (!v["args"].is_array()) throw ContentError(file, entry, "\"args\" must be a list");
         for (auto& a : v["args"]) call.args.push_back(ArgFromJson(a, file, entry));
     }
-    if (call.args.size() != target->params.size())
-        throw ContentError(file, entry,
-                           call.name + " takes " + std::to_string(target->params.size()) +
-                               " argument(s), got " + std::to_string(call.args.size()));
-    for (size_t i = 0; i < call.args.size(); ++i) {
-        if (!Matches(call.args[i], target->params[i]))
-            throw ContentError(file, entry,
-                               call.name + " argument " + std::to_string(i + 1) + " must be " +
-                                   ActionRegistry::KindName(target->params[i]));
-    }
+    if (std::string problem = registry.CheckArgs(call.name, call.args); !problem.empty())
+        throw ContentError(file, entry, problem);
     return call;
 }
 
@@ -61,8 +72,23 @@ ActionRegistry& ActionRegistry::Global() {
 }
 
 void ActionRegistry::Register(const std::string& name, std::vector<ArgKind> params,
-                              Function function) {
-    entries_[name] = Entry{std::move(params), std::move(function)};
+                              Function function, std::vector<ArgRange> ranges,
+                              const std::vector<ArgRange>& limits) {
+    const auto numbers =
+        static_cast<size_t>(std::count(params.begin(), params.end(), ArgKind::Number));
+    if (ranges.size() != numbers)
+        throw std::logic_error(name + " has " + std::to_string(numbers) +
+                               " number argument(s) but " + std::to_string(ranges.size()) +
+                               " range(s)");
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const ArgRange& range = ranges[i];
+        const bool fits =
+            i >= limits.size() || (Within(range.min, limits[i]) && Within(range.max, limits[i]));
+        if (!(range.min <= range.max) || !fits)
+            throw std::logic_error(name + ": the range " + RangeText(range) +
+                                   " does not fit its argument");
+    }
+    entries_[name] = Entry{std::move(params), std::move(function), std::move(ranges)};
 }
 
 const ActionRegistry::Entry* ActionRegistry::Find(const std::string& name) const {
@@ -70,13 +96,33 @@ const ActionRegistry::Entry* ActionRegistry::Find(const std::string& name) const
     return it == entries_.end() ? nullptr : &it->second;
 }
 
+std::string ActionRegistry::CheckArgs(const std::string& name,
+                                      const std::vector<ActionArg>& args) const {
+    const Entry* target = Find(name);
+    if (!target) return "no bound operation named " + name;
+    if (args.size() != target->params.size())
+        return name + " takes " + std::to_string(target->params.size()) + " argument(s), got " +
+               std::to_string(args.size());
+    size_t number = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string which = name + " argument " + std::to_string(i + 1);
+        if (!Matches(args[i], target->params[i]))
+            return which + " must be " + KindName(target->params[i]);
+        if (target->params[i] != ArgKind::Number) continue;
+        const ArgRange& range = target->ranges[number++];
+        const double value = std::get<double>(args[i]);
+        if (!Within(value, range))
+            return which + " must be " + RangeText(range) + ", not " + NumberText(value);
+    }
+    return "";
+}
+
 bool ActionRegistry::Invoke(const std::string& name, const std::vector<ActionArg>& args) const {
-    const Entry* e = Find(name);
-    if (!e) {
-        Log::Error("No bound operation named " + name);
+    if (std::string problem = CheckArgs(name, args); !problem.empty()) {
+        Log::Error(Find(name) ? problem : "No bound operation named " + name);
         return false;
     }
-    e->function(args);
+    Find(name)->function(args);
     return true;
 }
 
@@ -119,7 +165,7 @@ std::string ActionRegistry::ParseArgs(const std::string& name,
                 break;
         }
     }
-    return "";
+    return CheckArgs(name, out);
 }
 
 const char* ActionRegistry::KindName(ArgKind kind) {

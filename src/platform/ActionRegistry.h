@@ -18,24 +18,37 @@ class ActionRegistry {
     struct Entry {
         std::vector<ArgKind> params;
         Function function;
+        // One per number parameter, in order: no call reaches the operation with a number
+        // outside its range, so operations never see what would overflow their sums.
+        std::vector<ArgRange> ranges;
     };
 
     static ActionRegistry& Global();
 
-    void Register(const std::string& name, std::vector<ArgKind> params, Function function);
+    // `ranges` gives every number parameter its range, in order; a number parameter without
+    // one throws std::logic_error, as does a range outside `limits` (the parameters' types).
+    void Register(const std::string& name, std::vector<ArgKind> params, Function function,
+                  std::vector<ArgRange> ranges = {}, const std::vector<ArgRange>& limits = {});
     // Binds an operation by its pointer; the argument kinds follow from its parameters.
     // A member runs on the class's single instance and does nothing when there is none.
     template <auto Operation>
-    void Bind(const std::string& name) {
+    void Bind(const std::string& name, std::vector<ArgRange> ranges = {}) {
         using Traits = binding::Traits<decltype(Operation)>;
         using Params = typename Traits::Params;
         constexpr size_t count = std::tuple_size_v<Params>;
-        Register(name, binding::Kinds<Params>(std::make_index_sequence<count>{}),
-                 [](const std::vector<ActionArg>& args) {
-                     Traits::template Call<Operation>(args, std::make_index_sequence<count>{});
-                 });
+        Register(
+            name, binding::Kinds<Params>(std::make_index_sequence<count>{}),
+            [](const std::vector<ActionArg>& args) {
+                Traits::template Call<Operation>(args, std::make_index_sequence<count>{});
+            },
+            std::move(ranges), binding::NumberLimits<Params>(std::make_index_sequence<count>{}));
     }
     const Entry* Find(const std::string& name) const;
+    // What is wrong with these arguments for the named operation (their number, kinds and
+    // ranges), or "" when it may run with them.
+    std::string CheckArgs(const std::string& name, const std::vector<ActionArg>& args) const;
+    // Runs the operation; an unknown name or arguments CheckArgs refuses log an error line
+    // and run nothing.
     bool Invoke(const std::string& name, const std::vector<ActionArg>& args) const;
     std::vector<std::string> Names() const;
     // Reads the words of a script line as the arguments of the named operation, with the

@@ -4,6 +4,7 @@
 
 #include "board/MergeManager.h"
 #include "board/ShopsScreen.h"
+#include "board/SmithyCatalogue.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -80,8 +81,9 @@ void ProgressionFeature::Build(BuildContext& context) {
         scene, screens, upgrades, ReadRows(content, board ? board->maxSpawnTime : 5.0f));
     ShopsScreen* shopsScreen = BuildShopsScreen(scene, screens, board);
     if (HudBar* hud = context.Find<HudBar>()) {
-        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen);
-        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen);
+        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen,
+                             Key::U);
+        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen, Key::S);
     }
 
     auto* away = scene.CreateNode("TimeSinceAwayHandler")->AddComponent<TimeSinceAwayHandler>();
@@ -99,6 +101,13 @@ std::vector<std::string> ProgressionFeature::SmithyKeySuffixes() const {
             std::end(progression_keys::kUpgradeSuffixes)};
 }
 
+namespace {
+
+constexpr double kMostGold = 1e300;
+constexpr ArgRange kSmithy{0, SmithyCatalogue::kMaxSmithies - 1};
+
+}  // namespace
+
 void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
     using U = UpgradeController;
     registry.Bind<&U::BuyForge>("UpgradeController.BuyForge");
@@ -106,6 +115,10 @@ void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&U::BuyGemChance>("UpgradeController.BuyGemChance");
     registry.Bind<&U::BuyDouble>("UpgradeController.BuyDouble");
     registry.Bind<&U::BuyLevelBoost>("UpgradeController.BuyLevelBoost");
+    // An upgrade 0 (forge) to 4 (level boost); a count of levels, 0 for as many as affordable.
+    registry.Bind<&U::BuyBatchOf>("UpgradeController.BuyBatch",
+                                  {{0, 4}, {0, SmithyCatalogue::kMaxLineItems}});
+    registry.Bind<&U::SelectBatch>("UpgradeController.SelectBatch", {{0, 10}});
     registry.Bind<&U::SetupScreen>("UpgradeController.SetupScreen");
     registry.Bind<&U::SelectStandard>("UpgradeController.SelectStandard");
     registry.Bind<&U::SelectEpic>("UpgradeController.SelectEpic");
@@ -113,15 +126,16 @@ void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
 
     registry.Bind<&TimeSinceAwayHandler::DoubleUp>("TimeSinceAwayHandler.DoubleUp");
     registry.Bind<&TimeSinceAwayHandler::Collect>("TimeSinceAwayHandler.Collect");
-    registry.Bind<&TimeSinceAwayHandler::OpenMenu>("TimeSinceAwayHandler.OpenMenu");
+    registry.Bind<&TimeSinceAwayHandler::OpenMenu>("TimeSinceAwayHandler.OpenMenu",
+                                                   {{0, kMostGold}});
 
     registry.Bind<&ShopsScreen::OpenOnCurrent>("ShopsScreen.OpenOnCurrent");
-    registry.Bind<&ShopsScreen::Setup>("ShopsScreen.Setup");
+    registry.Bind<&ShopsScreen::Setup>("ShopsScreen.Setup", {kSmithy});
     registry.Bind<&ShopsScreen::Unlock>("ShopsScreen.Unlock");
     registry.Bind<&ShopsScreen::EnterShop>("ShopsScreen.EnterShop");
 
-    registry.Bind<&MergeManager::UnlockShop>("MergeManager.UnlockShop");
-    registry.Bind<&MergeManager::Transition>("MergeManager.Transition");
+    registry.Bind<&MergeManager::UnlockShop>("MergeManager.UnlockShop", {kSmithy});
+    registry.Bind<&MergeManager::Transition>("MergeManager.Transition", {kSmithy});
     registry.Bind<&MergeManager::ResetShop>("MergeManager.ResetShop");
 }
 

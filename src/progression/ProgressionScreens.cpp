@@ -33,6 +33,28 @@ constexpr Vec2 kHalfButton{190.0f, 64.0f};
 constexpr float kTitleY = -310.0f;
 constexpr float kCloseY = 310.0f;
 
+// How many levels a press buys: the selector's choices and their captions.
+struct BatchChoice {
+    int count;
+    const char* name;
+    const char* caption;
+};
+constexpr BatchChoice kBatchChoices[] = {
+    {1, "UpgradeBatchX1", "\u00D71"},
+    {10, "UpgradeBatchX10", "\u00D710"},
+    {UpgradeController::kBuyMax, "UpgradeBatchMax", "Max"},
+};
+
+void MakeBatchSelector(Scene& scene, Node* parent, UpgradeController* upgrades) {
+    for (int i = 0; i < 3; ++i) {
+        const BatchChoice& choice = kBatchChoices[i];
+        const int count = choice.count;
+        upgrades->batchButtons[i] = MakeButton(
+            scene, choice.name, parent, {68.0f + i * 62.0f, -182.0f}, {56.0f, 44.0f},
+            choice.caption, [upgrades, count] { upgrades->SelectBatch(count); }, 20.0f);
+    }
+}
+
 // ---- Upgrade screen ----
 
 UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
@@ -51,9 +73,18 @@ UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
              13.0f);
     slot.button = MakeButton(
         scene, "UpgradeBuyButton" + n, row, {145.0f, 0.0f}, {140.0f, 60.0f}, "",
-        [upgrades, number] { upgrades->Buy(static_cast<UpgradeController::Kind>(number)); },
+        [upgrades, number] {
+            const auto kind = static_cast<UpgradeController::Kind>(number);
+            if (upgrades->BatchSize() == 1)
+                upgrades->Buy(kind);
+            else
+                upgrades->BuyBatch(kind, upgrades->BatchSize());
+        },
         kProgressionButtonFont);
     slot.costText = slot.button->GetNode()->GetComponent<Label>();
+    slot.affordableMark = slot.button->GetNode()->AddComponent<Outline>();
+    slot.affordableMark->color = UpgradeSlot::kAffordable;
+    slot.affordableMark->width = 3.0f;
     slot.descriptionFormat = text.descriptionFormat;
     slot.baseValue = text.baseValue;
     slot.multiplier = text.multiplier;
@@ -88,6 +119,7 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     Node* forgeItem =
         MakeNode(scene, "UpgradeForgeItem", standard, {0.0f, -182.0f}, {64.0f, 64.0f});
     upgrades->spawnLevelDisp = forgeItem->AddComponent<Image>();
+    MakeBatchSelector(scene, standard, upgrades);
     UpgradeSlot* slots[] = {&upgrades->forgeUpgradeSlot, &upgrades->speedUpgradeSlot,
                             &upgrades->gemUpgradeSlot, &upgrades->doubleUpgradeSlot,
                             &upgrades->boostUpgradeSlot};

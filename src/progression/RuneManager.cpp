@@ -9,6 +9,7 @@
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
+#include "platform/Saturating.h"
 #include "platform/lang/Translator.h"
 #include "platform/lang/UpperCase.h"
 #include "progression/RuneKeys.h"
@@ -82,7 +83,7 @@ int RuneManager::GetCount(RuneEffect effect, Tier tier) const {
 }
 
 void RuneManager::AddRune(RuneEffect effect, Tier tier) {
-    if (int* count = Count(effect, tier)) ++*count;
+    if (int* count = Count(effect, tier)) *count = saturating::Add(*count, 1);
 }
 
 bool RuneManager::GetCanCraft(RuneEffect effect, Tier tier) const {
@@ -101,7 +102,8 @@ bool RuneManager::CraftRune(RuneEffect effect, Tier tier) {
     } else {
         *Count(effect, static_cast<Tier>(static_cast<int>(tier) - 1)) -= kCraftCount;
     }
-    ++*Count(effect, tier);
+    int* made = Count(effect, tier);
+    *made = saturating::Add(*made, 1);
     Save();
     return true;
 }
@@ -180,6 +182,11 @@ std::string RuneManager::GetFormattedName(RuneEffect effect, Tier tier) const {
 std::string RuneManager::GetSymbol(RuneEffect effect) const {
     const RuneTemplate* t = TemplateOf(effect);
     return t ? t->sprite : std::string();
+}
+
+std::string RuneManager::GetTierSymbol(RuneEffect effect, Tier tier) const {
+    const std::string symbol = GetSymbol(effect);
+    return symbol.empty() ? symbol : symbol + "/" + std::to_string(static_cast<int>(tier));
 }
 
 std::string RuneManager::SaveText() const {

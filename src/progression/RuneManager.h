@@ -42,6 +42,8 @@ class RuneManager : public Component, public SceneInstance<RuneManager> {
     // "RARE HASTE TREAT".
     std::string GetFormattedName(RuneEffect effect, Tier tier) const;
     std::string GetSymbol(RuneEffect effect) const;
+    // The symbol with the tier's own shape beside its colour: "rune/haste/2".
+    std::string GetTierSymbol(RuneEffect effect, Tier tier) const;
     std::string GetBackground(RuneEffect effect) const { return GetSymbol(effect); }
 
     void Save();

@@ -1,5 +1,7 @@
 #include "progression/RunesFeature.h"
 
+#include "board/BoardSettings.h"
+#include "board/CenterToObject.h"
 #include "board/DeleteItemScreen.h"
 #include "board/MergeManager.h"
 #include "board/SmithyCatalogue.h"
@@ -79,7 +81,7 @@ void RunesFeature::Build(BuildContext& context) {
     SlotMenu* menu = BuildSlotMenu(scene, screens, treats);
     treats->slotMenu = menu;
     if (HudBar* hud = context.Find<HudBar>())
-        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats);
+        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats, Key::T);
     if (MergeManager* board = context.Find<MergeManager>()) {
         board->slotMenu = menu;
         if (board->deleteScreen) {
@@ -89,21 +91,30 @@ void RunesFeature::Build(BuildContext& context) {
     }
 }
 
+namespace {
+
+constexpr ArgRange kEffect{0, kRuneEffectCount - 1};
+constexpr ArgRange kTier{0, kTierCount - 1};
+constexpr ArgRange kSlot{0, BoardSettings::kMaxSlots - 1};
+constexpr ArgRange kPosition{0, CenterToObject::kMaxSlotLevel};
+
+}  // namespace
+
 void RunesFeature::RegisterActions(ActionRegistry& registry) {
     using R = RuneManager;
-    registry.Bind<&R::CraftRune>("RuneManager.CraftRune");
-    registry.Bind<&R::EquipRuneAt>("RuneManager.EquipRune");
-    registry.Bind<&R::RemoveRuneAt>("RuneManager.RemoveRune");
+    registry.Bind<&R::CraftRune>("RuneManager.CraftRune", {kEffect, kTier});
+    registry.Bind<&R::EquipRuneAt>("RuneManager.EquipRune", {kSlot, kEffect, kTier, kPosition});
+    registry.Bind<&R::RemoveRuneAt>("RuneManager.RemoveRune", {kSlot, kPosition});
     registry.Bind<&R::Save>("RuneManager.Save");
     using S = SlotMenu;
-    registry.Bind<static_cast<void (S::*)(int)>(&S::Open)>("SlotMenu.Open");
+    registry.Bind<static_cast<void (S::*)(int)>(&S::Open)>("SlotMenu.Open", {kSlot});
     registry.Bind<&S::OpenUpgradeMenu>("SlotMenu.OpenUpgradeMenu");
     registry.Bind<&S::UpgradeSlot>("SlotMenu.UpgradeSlot");
     registry.Bind<&S::DeleteItem>("SlotMenu.DeleteItem");
-    registry.Bind<&S::SelectRune>("SlotMenu.SelectRune");
+    registry.Bind<&S::SelectRune>("SlotMenu.SelectRune", {kPosition});
     using T = RuneSelectionMenu;
     registry.Bind<static_cast<void (T::*)()>(&T::Open)>("RuneSelectionMenu.Open");
-    registry.Bind<&T::SelectRune>("RuneSelectionMenu.SelectRune");
+    registry.Bind<&T::SelectRune>("RuneSelectionMenu.SelectRune", {kEffect, kTier});
     registry.Bind<&T::Craft>("RuneSelectionMenu.Craft");
     registry.Bind<&T::Assign>("RuneSelectionMenu.Assign");
     registry.Bind<&T::EquipNone>("RuneSelectionMenu.EquipNone");

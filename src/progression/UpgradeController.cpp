@@ -6,7 +6,6 @@
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
-#include "foundation/StatTracker.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -46,6 +45,7 @@ void UpgradeController::Awake() {
 }
 
 void UpgradeController::Start() {
+    MarkBatchButtons();
     StartRoutine(RefreshScreen());
 }
 
@@ -179,33 +179,8 @@ void UpgradeController::Buy(Kind kind) {
     auto* currencies = CurrencyController::Instance();
     if (currencies && currencies->currentGold >= price) {
         AudioManager::Play("Click", 1.0f);
-        switch (kind) {
-            case Kind::Forge: {
-                // At the top forge level nothing is raised, so nothing is paid.
-                auto* board = MergeManager::Instance();
-                if (!board || !board->IncreaseForgeLevel()) {
-                    SetupScreen();
-                    return;
-                }
-                break;
-            }
-            case Kind::Speed:
-                ++currentSpeedLevel;
-                break;
-            case Kind::Gem:
-                ++currentGemLevel;
-                break;
-            case Kind::Double:
-                ++currentDoubleLevel;
-                break;
-            case Kind::LevelBoost:
-                ++currentLevelBoost;
-                break;
-        }
-        ApplyLevel(kind);
-        currencies->AddCurrency(Currency::Gold, -price);
-        SaveUpgrades();
-        if (auto* stats = StatTracker::Instance()) stats->IncrementStat("upgrades", 1);
+        // At the top forge level nothing is raised, so nothing is paid.
+        if (RaiseOneLevel(kind)) SaveUpgrades();
     }
     SetupScreen();
 }
@@ -227,24 +202,26 @@ void UpgradeController::LoadUpgrades() {
     auto* board = MergeManager::Instance();
     if (!board) return;
     const std::string id = board->SelectedShop();
-    if (id == kWeaponSmith) {
-        // The first smithy's levels may still sit under the keys of an older version.
-        const int forge = SaveManager::GetInt(UpgradeKey(id, 0), "upgrade0", 0);
-        // A stored 0 leaves a fresh board as it is, but never keeps the forge level of the
-        // smithy just left: that would be a free forge upgrade here.
-        if (forge > 0 || board->CurrentStartIndex() != 0) board->LoadForgeLevel(forge);
-        currentSpeedLevel = SaveManager::GetInt(UpgradeKey(id, 1), "upgrade1", 0);
-        currentGemLevel = SaveManager::GetInt(UpgradeKey(id, 2), "upgrade2", 0);
-    } else {
-        board->LoadForgeLevel(SaveManager::GetInt(UpgradeKey(id, 0), 0));
-        currentSpeedLevel = SaveManager::GetInt(UpgradeKey(id, 1), 0);
-        currentGemLevel = SaveManager::GetInt(UpgradeKey(id, 2), 0);
-    }
+    const SaveManager::IntRange forgeLevels{0, std::max(0, board->GetMaxIndex())};
+    // The first smithy's levels may still sit under the keys of an older version.
+    const bool first = id == kWeaponSmith;
+    auto level = [&](int number, SaveManager::IntRange range) {
+        const std::string key = UpgradeKey(id, number);
+        return first && number < 3
+                   ? SaveManager::GetIntWithin(key, "upgrade" + std::to_string(number), 0, range)
+                   : SaveManager::GetIntWithin(key, 0, range);
+    };
+    const int forge = level(0, forgeLevels);
+    // A stored 0 leaves a fresh first board as it is, but never keeps the forge level of the
+    // smithy just left: that would be a free forge upgrade here.
+    if (!first || forge > 0 || board->CurrentStartIndex() != 0) board->LoadForgeLevel(forge);
+    currentSpeedLevel = level(1, {0, kSpeedMaxLevel});
     ApplyLevel(Kind::Speed);
+    currentGemLevel = level(2, {0, kChanceMaxLevel});
     ApplyLevel(Kind::Gem);
-    currentDoubleLevel = SaveManager::GetInt(UpgradeKey(id, 3), 0);
+    currentDoubleLevel = level(3, {0, kChanceMaxLevel});
     ApplyLevel(Kind::Double);
-    currentLevelBoost = SaveManager::GetInt(UpgradeKey(id, 4), 0);
+    currentLevelBoost = level(4, {0, kChanceMaxLevel});
     ApplyLevel(Kind::LevelBoost);
 }
 
@@ -288,20 +265,24 @@ void UpgradeController::SetupScreen() {
     }
     for (Kind kind : {Kind::Forge, Kind::Speed, Kind::Gem, Kind::Double, Kind::LevelBoost}) {
         const int level = CurrentLevel(kind);
-        SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind));
+        if (batchSize_ == 1)
+            SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind));
+        else
+            SlotOf(kind).SetupBatch(level, PlanBatch(kind, batchSize_, gold), MaxLevel(kind));
     }
+}
+
+void UpgradeController::MarkChoice(Button* button, bool chosen) {
+    if (!button) return;
+    button->selected = chosen;
+    if (auto* look = button->GetComponent<Image>())
+        look->color = chosen ? Color::White() : Color::FromHex(0x8E6238);
 }
 
 // The tab showing is the lit one; the other stays a plain button to press.
 void UpgradeController::MarkTab(bool standard) {
-    auto mark = [](Button* tab, bool on) {
-        if (!tab) return;
-        tab->selected = on;
-        if (auto* look = tab->GetComponent<Image>())
-            look->color = on ? Color::White() : Color::FromHex(0x8E6238);
-    };
-    mark(standardButton, standard);
-    mark(epicButton, !standard);
+    MarkChoice(standardButton, standard);
+    MarkChoice(epicButton, !standard);
 }
 
 void UpgradeController::SelectStandard() {

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
+#include "progression/UpgradeBatch.h"
 #include "progression/UpgradeSlot.h"
 
 namespace yr {
@@ -38,6 +39,20 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     void BuyLevelBoost() { Buy(Kind::LevelBoost); }
     void Buy(Kind kind);
 
+    // The selector's choice of how many levels a press buys: 1, 10, or kBuyMax for as many as
+    // the gold pays for.
+    static constexpr int kBuyMax = 0;
+    // `count` levels from the current one (kBuyMax: as many as `gold` pays for, or the next one
+    // when it pays for none), each at its own price, never past the highest level. Affordable
+    // when the gold pays for each level in turn, as that many single purchases would.
+    UpgradeBatch PlanBatch(Kind kind, int count, double gold) const;
+    // Buys a batch in one purchase: one sound, one save. Nothing when it is not affordable.
+    void BuyBatch(Kind kind, int count);
+    // The bound forms: an upgrade by its number (0 forge .. 4 level boost) and a count.
+    void BuyBatchOf(int kind, int count);
+    void SelectBatch(int count);
+    int BatchSize() const { return batchSize_; }
+
     // Prices at a level, for the current smithy's figures.
     double GetForgeCost(int level) const;
     double GetSpeedCost(int level) const;
@@ -71,6 +86,8 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     Button* epicButton = nullptr;
     Node* gemsDisplay = nullptr;
     UIScreen* upgradeScreen = nullptr;
+    // The selector's buttons for x1, x10 and Max; the chosen one is lit.
+    Button* batchButtons[3] = {nullptr, nullptr, nullptr};
 
     std::int32_t currentSpeedLevel = 0;
     std::int32_t currentGemLevel = 0;
@@ -87,6 +104,13 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     void ApplyLevel(Kind kind);
     UpgradeSlot& SlotOf(Kind kind);
     Routine RefreshScreen();
+    // Raises one level and pays its price, as a single purchase does; false when it cannot.
+    bool RaiseOneLevel(Kind kind);
+    void MarkBatchButtons();
+    // Lights the chosen one of a pair of tabs or of the selector's buttons.
+    static void MarkChoice(Button* button, bool chosen);
+
+    int batchSize_ = 1;
 };
 
 }  // namespace yr

@@ -6,6 +6,7 @@
 #include "foundation/NumberFormat.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Outline.h"
 #include "platform/lang/Translator.h"
 
 namespace yr {
@@ -72,17 +73,32 @@ std::string UpgradeSlot::NowAndNext(const std::string& format, double now, doubl
 
 void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel) {
     const bool belowMax = currentLevel < maxLevel;
-    const bool affordable = currentMoney >= cost && belowMax;
+    Draw(currentLevel, belowMax ? FormatAmount(cost) : Tr("MAX"), currentMoney >= cost && belowMax,
+         belowMax ? 1 : 0, maxLevel);
+}
+
+void UpgradeSlot::SetupBatch(int currentLevel, const UpgradeBatch& batch, int maxLevel) {
+    const bool belowMax = currentLevel < maxLevel && batch.levels > 0;
+    const std::string price =
+        belowMax ? Tr(batchFormat, batch.levels, FormatAmount(batch.price)) : Tr("MAX");
+    Draw(currentLevel, price, batch.affordable && belowMax, batch.levels, maxLevel);
+}
+
+void UpgradeSlot::Draw(int currentLevel, const std::string& price, bool affordable, int levels,
+                       int maxLevel) {
     if (costText) {
-        costText->SetText(belowMax ? FormatAmount(cost) : Tr("MAX"));
+        costText->SetText(price);
         costText->color = affordable ? kAffordable : kUnaffordable;
     }
     if (button) button->interactable = affordable;
+    // Not the colour alone: a ring says the press will buy.
+    if (affordableMark) affordableMark->visible = affordable;
     if (descriptionText) {
         const double now = baseValue + currentLevel * multiplier;
         const std::string format = Tr(descriptionFormat);
         descriptionText->SetText(Translator::Shown(
-            belowMax ? NowAndNext(format, now, now + multiplier) : FillFormat(format, now)));
+            currentLevel < maxLevel ? NowAndNext(format, now, now + levels * multiplier)
+                                    : FillFormat(format, now)));
     }
     if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel + 1));
 }

@@ -30,7 +30,8 @@ int AchievementController::BadgeButtonOrder() const {
 void AchievementController::Awake() {
     RegisterInstance(this);
     for (Achievement& achievement : achievements)
-        achievement.currentTier = SaveManager::GetInt(StoreKey(achievement.id), 0);
+        achievement.currentTier =
+            SaveManager::GetIntWithin(StoreKey(achievement.id), 0, {0, kTierLimit});
 }
 
 void AchievementController::BuildRows() {

@@ -47,7 +47,7 @@ void BonusManagerFeature::Build(BuildContext& context) {
     HudBar* hud = context.Find<HudBar>();
     BonusScreen* screen = BuildBonusScreen(scene, context.Get<ScreenStack>().Root(),
                                            hud ? hud->TopBar() : nullptr, bonuses);
-    if (hud) hud->AddBottomButton(20, "BonusButton", "icon/star", "Bonuses", screen);
+    if (hud) hud->AddBottomButton(20, "BonusButton", "icon/star", "Bonuses", screen, Key::B);
 }
 
 void BonusManagerFeature::RegisterActions(ActionRegistry& registry) {

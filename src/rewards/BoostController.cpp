@@ -77,6 +77,7 @@ void BoostController::OnShortcut(ShortcutKey key) {
 
 void BoostController::MakeAvailable() {
     currentBoost = GetRandomBoost();
+    offerCounted_ = false;
     boostState = BoostState::Available;
     if (buttonAnim) {
         buttonAnim->SetBool("In", true);
@@ -120,10 +121,12 @@ void BoostController::OpenBoostScreen() {
 }
 
 int BoostController::SuperCountdown() const {
-    return SaveManager::GetInt(kSuperCooldownKey, 2);
+    // A supercharge is offered every two or three activations.
+    return SaveManager::GetIntWithin(kSuperCooldownKey, 2, {0, 3});
 }
 void BoostController::SetSuperCountdown(int value) {
-    SaveManager::SetInt(kSuperCooldownKey, value);
+    // At 0 or below the offer is due alike: a count kept from going lower cannot wrap.
+    SaveManager::SetInt(kSuperCooldownKey, std::max(value, 0));
 }
 
 void BoostController::PressActivate() {
@@ -136,7 +139,7 @@ void BoostController::PressActivate() {
     ActivateBoost(currentBoost.boostType, currentBoost.boostData.magnitude,
                   currentBoost.boostData.time);
     SetSuperCountdown(SuperCountdown() - 1);
-    Log::Info("Super countdown: " + std::to_string(SuperCountdown()));
+    Log::Debug("Super countdown: " + std::to_string(SuperCountdown()));
 }
 
 void BoostController::SetupSuperScreen() {
@@ -198,7 +201,10 @@ void BoostController::ActivateSuperBoost() {
 }
 
 void BoostController::ActivateBoost(BoostType kind, float magnitude, float duration) {
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat("boosts", 1);
+    // One offer is one boost, also when its supercharge replaces the plain one taken first.
+    if (!offerCounted_)
+        if (auto* stats = StatTracker::Instance()) stats->IncrementStat("boosts", 1);
+    offerCounted_ = true;
     boostState = BoostState::Active;
     if (buttonAnim) {
         buttonAnim->SetBool("In", false);

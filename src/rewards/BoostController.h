@@ -79,6 +79,7 @@ class BoostController : public Component,
     RoutineId running_ = 0;
     bool superOffered_ = false;
     bool superPending_ = false;
+    bool offerCounted_ = false;  // the offer on the button has counted in "boosts"
     double nextSparkle_ = 0.0;
     static constexpr double kSparkleSeconds = 1.0;
     static constexpr int kSparkleBurst = 6;

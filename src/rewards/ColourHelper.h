@@ -15,10 +15,10 @@ class ColourHelper : public Component, public SceneInstance<ColourHelper> {
     Color GetTierColour(Tier tier) const;
 
     Color commonColour = Color::FromHex(0xD8D4CC);
-    Color uncommonColour = Color::FromHex(0x62D46A);
-    Color rareColour = Color::FromHex(0x4DA6FF);
-    Color epicColour = Color::FromHex(0xB767FF);
-    Color legendaryColour = Color::FromHex(0xFFA62E);
+    Color uncommonColour = Color::FromHex(0x68F67F);
+    Color rareColour = Color::FromHex(0x66B5FF);
+    Color epicColour = Color::FromHex(0x9755F6);
+    Color legendaryColour = Color::FromHex(0xEC8B00);
 };
 
 }  // namespace yr

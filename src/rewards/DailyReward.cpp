@@ -88,12 +88,13 @@ int DailyReward::DaysPassed(const DateTime& from) {
 }
 
 void DailyReward::LoadRewardData() {
-    lastClaimedDay = SaveManager::GetInt(kLastClaimKey, -1);
+    const int count = static_cast<int>(allRewards.size());
+    // -1 before the first claim, else a day of the calendar.
+    lastClaimedDay = SaveManager::GetIntWithin(kLastClaimKey, -1, {-1, std::max(count - 1, -1)});
     const DateTime today = LocalDateToday();
     lastClaimed = MergeManager::GetDateTime(SaveManager::GetString(kClaimTimeKey, ""), today);
     const int days = DaysPassed(lastClaimed);
-    Log::Info(std::to_string(days));
-    const int count = static_cast<int>(allRewards.size());
+    Log::Debug("Daily reward: " + std::to_string(days) + " days since the last claim");
     if (days <= 0) {
         currentDay = lastClaimedDay < 0 ? 0 : lastClaimedDay;
     } else if (days == 1 && lastClaimedDay < count - 1) {

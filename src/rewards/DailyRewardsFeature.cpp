@@ -56,7 +56,7 @@ void DailyRewardsFeature::Build(BuildContext& context) {
     // The buttons open the screens through their managers, which bring them up to date.
     if (!wheel->rewards.empty()) {
         Button* b = hud->AddBottomButton(kWheelOrder, "SpinWheelButton", "icon/wheel", "Wheel",
-                                         wheelScreen);
+                                         wheelScreen, Key::W);
         b->RemoveAllListeners();
         b->AddListener([wheel] { wheel->OpenMenu(); });
     }
@@ -87,7 +87,7 @@ void DailyRewardsFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&DailyReward::OpenMenu>("DailyReward.OpenMenu");
     registry.Bind<&DailyReward::Close>("DailyReward.Close");
     registry.Bind<&DailyReward::ClaimToday>("DailyReward.ClaimToday");
-    registry.Bind<&DailyReward::OpenPopup>("DailyReward.OpenPopup");
+    registry.Bind<&DailyReward::OpenPopup>("DailyReward.OpenPopup", {{0, 999}});
     registry.Bind<&DailyReward::ClosePopup>("DailyReward.ClosePopup");
     registry.Bind<&DailyReward::ClaimSelected>("DailyReward.ClaimSelected");
 

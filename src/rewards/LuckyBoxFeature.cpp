@@ -6,6 +6,7 @@
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "progression/Rune.h"
 #include "progression/RuneManager.h"
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/LuckyBoxManager.h"
@@ -70,7 +71,7 @@ void LuckyBoxFeature::Build(BuildContext& context) {
 
 void LuckyBoxFeature::RegisterActions(ActionRegistry& registry) {
     using L = LuckyBoxManager;
-    registry.Bind<&L::OpenMenuAt>("LuckyBoxManager.OpenMenu");
+    registry.Bind<&L::OpenMenuAt>("LuckyBoxManager.OpenMenu", {{0, kTierCount - 1}});
     registry.Bind<static_cast<void (L::*)(const std::string&)>(&L::Setup)>("LuckyBoxManager.Setup");
     registry.Bind<&L::TapOpen>("LuckyBoxManager.TapOpen");
     registry.Bind<&L::PressDone>("LuckyBoxManager.PressDone");

@@ -106,7 +106,7 @@ bool SpinWheel::NewDay() const {
 }
 
 void SpinWheel::Setup() {
-    dailySpins = SaveManager::GetInt(kDailySpinsKey, 1);
+    dailySpins = SaveManager::GetIntWithin(kDailySpinsKey, 1, {0, 1});
     const DateTime yesterday = LocalDateToday().AddSeconds(-86400);
     lastSpin = MergeManager::GetDateTime(
         SaveManager::GetString(kLastSpinKey, MergeManager::SaveDateTime(yesterday)), yesterday);
@@ -177,14 +177,14 @@ void SpinWheel::Claim() {
 float SpinWheel::ChooseTarget(float angle) {
     float target = TargetFor(angle, Random::Range(0.0f, 360.0f));
     float relative = Relative(target);
-    Log::Info(std::to_string(relative));
+    Log::Debug("Wheel: " + std::to_string(relative));
     int redraws = 0;
     while (relative > 0.33f && relative < 0.7f) {
         target = TargetFor(angle, Random::Range(0.0f, 360.0f));
         relative = Relative(target);
-        Log::Info("Now: " + std::to_string(relative));
+        Log::Debug("Now: " + std::to_string(relative));
         if (++redraws > kMaxRedraws) {
-            Log::Info("Too many iterations: BREAKING");
+            Log::Debug("Too many iterations: BREAKING");
             return static_cast<float>(Random::Range(0, 8)) * -45.0f - 720.0f;
         }
     }
@@ -212,7 +212,7 @@ Routine SpinWheel::SpinRoutine() {
     SaveManager::SetInt(kSpinPrizeKey, selection);
     spinning_ = false;
     ShowPrize();
-    Log::Info("Chosen: " + std::to_string(selection));
+    Log::Debug("Chosen: " + std::to_string(selection));
 }
 
 void SpinWheel::ShowPrize() {

@@ -33,7 +33,7 @@ void TreatWrapper::Replace(const std::string& texture, Color targetHue) {
 void TreatWrapper::ShowRune(RuneEffect effect, Tier tier) {
     RuneManager* runes = RuneManager::Instance();
     ColourHelper* colours = ColourHelper::Instance();
-    Replace(runes ? runes->GetSymbol(effect) : std::string(),
+    Replace(runes ? runes->GetTierSymbol(effect, tier) : std::string(),
             colours ? colours->GetTierColour(tier) : Color::White());
 }
 

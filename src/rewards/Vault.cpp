@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ProgressBar.h"
+#include "platform/Saturating.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
 #include "rewards/FormatMMSS.h"
@@ -53,7 +54,7 @@ void Vault::Start() {
     } else {
         gemsEarnedToday = std::clamp(SaveManager::GetInt(keys::kGemsToday, 0), 0, maxDailyGems);
     }
-    gemsInVault = std::max(SaveManager::GetInt(keys::kGemsInVault, 0), 0);
+    gemsInVault = SaveManager::GetIntWithin(keys::kGemsInVault, 0, {0, saturating::kMax});
     ShowDaily();
     ShowVault();
     const DateTime now = TrustedNow();
@@ -71,8 +72,9 @@ void Vault::AddGems(int count) {
     if (count <= 0) return;
     CheckTime();  // a gem made after midnight counts towards the new day
     CurrencyController* currency = CurrencyController::Instance();
-    if (gemsEarnedToday + count > maxDailyGems) {
-        gemsInVault += gemsEarnedToday + count - maxDailyGems;
+    if (std::int64_t{gemsEarnedToday} + count > maxDailyGems) {
+        gemsInVault =
+            saturating::Clamp(std::int64_t{gemsInVault} + gemsEarnedToday + count - maxDailyGems);
         const int paid = std::max(maxDailyGems - gemsEarnedToday, 0);
         if (currency && paid > 0) currency->AddCurrency(Currency::Gems, paid);
         gemsEarnedToday = maxDailyGems;
@@ -91,7 +93,7 @@ void Vault::AddGems(int count) {
 }
 
 void Vault::AddGemsToVault(int count) {
-    gemsInVault = std::max(gemsInVault + count, 0);
+    gemsInVault = std::max(saturating::Add(gemsInVault, count), 0);
     ShowVault();
     SaveManager::SetInt(keys::kGemsInVault, gemsInVault);
 }

@@ -66,8 +66,10 @@ void VaultFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&Vault::ClaimGems>("Vault.ClaimGems");
     registry.Bind<&Vault::ClaimTen>("Vault.ClaimTen");
     registry.Bind<&Vault::OpenScreen>("Vault.OpenScreen");
-    registry.Bind<&Vault::AddGems>("Vault.AddGems");
-    registry.Bind<&Vault::AddGemsToVault>("Vault.AddGemsToVault");
+    // A grant far beyond any reward; the vault's own sums stop at their top.
+    constexpr double kMostGems = 1'000'000;
+    registry.Bind<&Vault::AddGems>("Vault.AddGems", {{0, kMostGems}});
+    registry.Bind<&Vault::AddGemsToVault>("Vault.AddGemsToVault", {{-kMostGems, kMostGems}});
 }
 
 }  // namespace yr

@@ -58,7 +58,7 @@ void OptionsMenu::ToggleNotifications() {
     PreferenceStore& prefs = Services::Prefs();
     int value = prefs.GetInt(kNotificationsKey, 2) <= 0 ? 1 : 0;
     prefs.SetInt(kNotificationsKey, value);
-    Log::Info(value != 0 ? "True" : "False");
+    Log::Debug(value != 0 ? "True" : "False");
     prefs.Save();
     Show(notificationsDisable, value == 0);
 }

@@ -15,10 +15,12 @@
 #include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 #include "shell/DebugManager.h"
+#include "shell/Hotkeys.h"
 #include "shell/LanguageMenu.h"
 #include "shell/Layout.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
+#include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/SoundPlayer.h"
 #include "shell/WidgetFactory.h"
@@ -35,6 +37,8 @@ constexpr Vec2 kOptionsButton{510.0f, 40.0f};
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 const char* const kDefaultDiscordUrl = "https://discord.gg/yarrowen";
+constexpr int kOptionsKeyOrder = 210;
+constexpr int kMuteKeyOrder = 300;
 
 // ---- Content ----
 
@@ -170,14 +174,15 @@ UIScreen* BuildEraseConfirm(Scene& scene, Node* screens, OptionsMenu* options) {
 }
 
 // The options screen; its rows are entries, so that other features can add theirs.
+// The entries are owned from the start: a content error further on must not lose them.
 OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
-                          OptionsEntries*& entries) {
+                          std::unique_ptr<OptionsEntries>& entries) {
     ContentReader r(FileOrEmpty(content, "options"), "options.json", "options");
     Node* panel = nullptr;
     auto* options =
         MakeScreen<OptionsMenu>(scene, screens, "OptionsMenu", layout::kPanelSize, panel);
     options->discordUrl = r.Text("discordUrl", kDefaultDiscordUrl);
-    entries = new OptionsEntries(scene, panel);
+    entries = std::make_unique<OptionsEntries>(scene, panel);
     MakeText(scene, "OptionsTitle", panel, {0.0f, -300.0f}, {400.0f, 60.0f}, "Options", 38.0f);
     options->musicDisable = entries->AddToggle(
         10, "MusicToggle", "Music", [options] { options->ToggleMusic(); }, true);
@@ -244,6 +249,7 @@ UIScreen* ScreenNamed(const std::string& name) {
 void ShellFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    ReduceMotionSetting::Load();
     BuildAudio(scene, content);
     BuildDebug(scene, content);
     BuildResolutionHelper(scene, content);
@@ -251,13 +257,17 @@ void ShellFeature::Build(BuildContext& context) {
     screens->z = kScreensZ;
     screens_ = std::make_unique<ScreenStack>(screens);
     context.Provide(screens_.get());
-    OptionsEntries* entries = nullptr;
-    OptionsMenu* options = BuildOptions(scene, screens, content, entries);
-    entries_.reset(entries);
+    OptionsMenu* options = BuildOptions(scene, screens, content, entries_);
     context.Provide(entries_.get());
     if (const auto* choice = context.Find<LanguageChoice>(); choice && choice->shipped)
-        BuildLanguageMenu(scene, screens, *entries, *choice);
+        BuildLanguageMenu(scene, screens, *entries_, *choice);
     BuildOptionsButton(scene, options);
+    auto* hotkeys = scene.CreateNode("Hotkeys")->AddComponent<Hotkeys>();
+    context.Provide(hotkeys);
+    hotkeys->AddScreen(kOptionsKeyOrder, Key::O, KeyCap(Key::O), "Options", options);
+    hotkeys->AddAction(kMuteKeyOrder, Key::M, KeyCap(Key::M), "Sound and music on or off", [] {
+        if (auto* audio = AudioManager::Instance()) audio->ToggleMuteAll();
+    });
 }
 
 ShellFeature::~ShellFeature() = default;
@@ -269,14 +279,15 @@ void ShellFeature::Finish(BuildContext& context) {
 
 void ShellFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
-    registry.Bind<&AudioManager::Play>("AudioManager.Play");
+    registry.Bind<&AudioManager::Play>("AudioManager.Play", {{0, 1}});
     registry.Register("AudioManager.PlayClipSimple", {ArgKind::Text},
                       [](Args a) { AudioManager::Play(std::get<std::string>(a[0]), 1.0f); });
-    registry.Bind<&AudioManager::Fade>("AudioManager.Fade");
+    registry.Bind<&AudioManager::Fade>("AudioManager.Fade", {{0, 3600}});
     registry.Bind<&AudioManager::FadeMusic>("AudioManager.FadeMusic");
     registry.Bind<&AudioManager::TempMute>("AudioManager.TempMute");
     registry.Bind<&AudioManager::IsolateSFX>("AudioManager.IsolateSFX");
     registry.Bind<&AudioManager::ReEnableSFX>("AudioManager.ReEnableSFX");
+    registry.Bind<&AudioManager::ToggleMuteAll>("AudioManager.ToggleMuteAll");
 
     // Screens by the name of their node: content opens them by name.
     auto onScreen = [](void (UIScreen::*operation)()) {

@@ -7,6 +7,7 @@
 #include "board/MergeManager.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -56,7 +57,8 @@ void TutorialHand::Update() {
     // Rest on the first item, carry it across, rest on the second.
     const double phase = std::fmod(Time::GameTime(), kCycleSeconds) / kCycleSeconds;
     const float t = static_cast<float>(std::clamp((phase - 0.15) / 0.6, 0.0, 1.0));
-    const float eased = t * t * (3.0f - 2.0f * t);
+    // With less motion the hand steps from the one item to the other instead of gliding.
+    const float eased = Motion::Reduced() ? (phase < 0.5 ? 0.0f : 1.0f) : t * t * (3.0f - 2.0f * t);
     const Vec2 at = from + (to - from) * eased;
     // The hand's fingertip is at the top left of its picture; the node sits on the canvas.
     const Vec2 origin = GetNode()->WorldPosition();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/MergeManager.h"
+#include "platform/Saturating.h"
 
 namespace yr {
 namespace {
@@ -28,7 +29,7 @@ double ToDouble(const std::vector<std::string>& parts, size_t i) {
 }
 
 std::int32_t ToInt(const std::vector<std::string>& parts, size_t i) {
-    return static_cast<std::int32_t>(ToDouble(parts, i));
+    return saturating::ToInt32(ToDouble(parts, i));
 }
 
 // The shortest text that reads back as the same double.

@@ -15,15 +15,21 @@ class AnalyticsManager : public Component, public SceneInstance<AnalyticsManager
   public:
     static constexpr size_t kRecentEvents = 5;
 
-    void Awake() override { RegisterInstance(this); }
+    void Awake() override;
     void Start() override;
 
     void TriggerEvent(AnalyticsEvent event);
     void TriggerEvent(AnalyticsEvent event, AnalyticsParameters parameters);
 
-    // The player's "Share play statistics" switch (a preference, on by default).
+    // The player's "Share play statistics" answer, a preference: 1 share, 0 do not, and
+    // kUnanswered until the first start's question has an answer (nothing is shared then).
+    static constexpr int kUnanswered = -1;
     static bool SharingEnabled();
+    static bool SharingAnswered();
     static void SetSharingEnabled(bool on);
+    // At a start without an answer stored: a save from before the question keeps the setting
+    // it played with (sharing, the old default); a first start waits for the answer.
+    static void KeepOlderSettingOrAsk();
 
     static const char* EventName(AnalyticsEvent event);
     // The last events sent, as they went out ("WatchAd {"AdType":"claim10"}"), oldest first.

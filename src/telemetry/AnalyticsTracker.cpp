@@ -1,7 +1,10 @@
 #include "telemetry/AnalyticsTracker.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
@@ -10,6 +13,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/Saturating.h"
 #include "platform/Services.h"
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/TelemetryKeys.h"
@@ -47,7 +51,8 @@ void AnalyticsTracker::Start() {
         } else {
             const double days =
                 std::abs(static_cast<double>(today.SecondsSince(saved.date))) / 86400.0;
-            if (days > 0.9 && days < 1.1) consecutiveDays = saved.consecutiveDays + 1;
+            if (days > 0.9 && days < 1.1)
+                consecutiveDays = saturating::Add(std::max(saved.consecutiveDays, 0), 1);
             StagePacket(BuildPacket(saved));
             BeginNewDay();
         }
@@ -77,11 +82,11 @@ AnalyticsData AnalyticsTracker::CurrentSnapshot() const {
     data.gemsEarned = Stat("gemsEarned");
     data.goldSpent = Stat("goldSpent");
     data.gemsSpent = Stat("gemsSpent");
-    data.merges = static_cast<std::int32_t>(Stat("merges"));
-    data.boosts = static_cast<std::int32_t>(Stat("boosts"));
-    data.adsWatched = static_cast<std::int32_t>(Stat("adsWatched"));
+    data.merges = saturating::ToInt32(Stat("merges"));
+    data.boosts = saturating::ToInt32(Stat("boosts"));
+    data.adsWatched = saturating::ToInt32(Stat("adsWatched"));
     data.consecutiveDays = consecutiveDays;
-    data.upgrades = static_cast<std::int32_t>(Stat("upgrades"));
+    data.upgrades = saturating::ToInt32(Stat("upgrades"));
     return data;
 }
 
@@ -145,6 +150,26 @@ void AnalyticsTracker::LoadQueue() {
     while (stagedData.size() > kMaxStagedPackets) stagedData.pop_front();
 }
 
+void AnalyticsTracker::TakeAccepted() {
+    if (stagedData.empty()) return;
+    stagedData.pop_front();
+    SaveQueue();
+}
+
+void AnalyticsTracker::OnApplicationQuit() {
+    if (!inFlight_ || *inFlight_ != 0) return;
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kQuitWaitSeconds);
+    while (*inFlight_ == 0 && std::chrono::steady_clock::now() < until) {
+        Services::Http().Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (*inFlight_ != 1) return;  // no answer in time: the packet is posted again next start
+    *inFlight_ = 3;
+    TakeAccepted();
+    SaveManager::Save();
+}
+
 Routine AnalyticsTracker::SendRoutine() {
     readyForRelease = true;
     co_await NextFrame{};
@@ -165,13 +190,12 @@ Routine AnalyticsTracker::SendRoutine() {
                             "Analytics packet not accepted: " +
                             (result.error.empty() ? std::to_string(result.status) : result.error));
                 });
+            inFlight_ = done;
             // Checked once a frame; a plain frame wait keeps no predicate alive across the
             // suspension.
             while (*done == 0) co_await NextFrame{};
-            if (*done == 1 && !stagedData.empty()) {
-                stagedData.pop_front();
-                SaveQueue();
-            }
+            inFlight_.reset();
+            if (*done == 1) TakeAccepted();
         }
         if (stagedData.empty()) break;
         co_await WaitSeconds(kSendInterval);

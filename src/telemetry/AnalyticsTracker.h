@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,18 @@ namespace yr {
 // Closes each day of play into a packet of thirteen texts and posts the packets, oldest first,
 // to the analytics web form: one post per two minutes, a failed one retried until it lands.
 // The queue survives restarts; with no form address it is kept (bounded) and nothing is posted.
+// Quitting waits a moment for the answer to a post on its way, so that a packet the server
+// took is not posted again at the next start.
 class AnalyticsTracker : public Component, public SceneInstance<AnalyticsTracker> {
   public:
     static constexpr double kSendInterval = 120.0;
     static constexpr size_t kMaxStagedPackets = 60;
+    // Real seconds a quit waits at most for the answer to the post in flight.
+    static constexpr double kQuitWaitSeconds = 2.0;
 
     void Awake() override { RegisterInstance(this); }
     void Start() override;
+    void OnApplicationQuit() override;
 
     // Closes the tracked day now: its packet is queued and a new day begins.
     void ForceSend();
@@ -49,8 +55,13 @@ class AnalyticsTracker : public Component, public SceneInstance<AnalyticsTracker
     void BeginNewDay();
     Routine SendRoutine();
 
+    // The oldest packet was accepted: it leaves the queue, and the save, at once.
+    void TakeAccepted();
+
     DataPacket last_;
     bool hasLast_ = false;
+    // The answer of the post in flight: 0 waiting, 1 accepted, 2 failed, 3 taken by the quit.
+    std::shared_ptr<int> inFlight_;
 };
 
 }  // namespace yr

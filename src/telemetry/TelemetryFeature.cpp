@@ -1,5 +1,8 @@
 #include "telemetry/TelemetryFeature.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
@@ -13,6 +16,7 @@
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 #include "telemetry/CheatCodes.h"
+#include "telemetry/ConsentQuestion.h"
 #include "telemetry/FeedbackMenu.h"
 #include "telemetry/InGameNotifications.h"
 #include "telemetry/NotificationController.h"
@@ -73,6 +77,12 @@ void ReadNotices(const Content& content, InGameNotifications* notices) {
     notices->addAtStart = Texts(root, "addAtStart");
 }
 
+void WithoutNotice(InGameNotifications* notices, const std::string& id) {
+    std::erase_if(notices->oneTimeNotifications,
+                  [&](const OneTimeNotification& notice) { return notice.id == id; });
+    std::erase(notices->addAtStart, id);
+}
+
 void ReadCodes(const Content& content, CheatCodes* codes) {
     ContentReader root(FileOrEmpty(content, "promocodes"), "promocodes.json", "codes");
     if (!root.Has("codes")) return;
@@ -110,13 +120,16 @@ void TelemetryFeature::Build(BuildContext& context) {
     node->AddComponent<NotificationController>();
     node->AddComponent<UpgradeBadge>();
 
+    const std::string feedbackAddress = settings.Text("feedbackFormAddress", "");
     auto* notices = scene.CreateNode("InGameNotifications")->AddComponent<InGameNotifications>();
     ReadNotices(content, notices);
+    // A build with nowhere to send feedback does not ask for it.
+    if (feedbackAddress.empty()) WithoutNotice(notices, FeedbackMenu::kNotice);
     telemetry_screens::BuildNoticeBar(scene, notices);
     telemetry_screens::BuildNoticePopup(scene, screens, notices);
 
     auto* feedback = scene.CreateNode("FeedbackMenu")->AddComponent<FeedbackMenu>();
-    feedback->formAddress = settings.Text("feedbackFormAddress", "");
+    feedback->formAddress = feedbackAddress;
     feedback->storePageURL = settings.Text("storePageURL", "");
     feedback->inviteURL = settings.Text("inviteURL", "");
     telemetry_screens::BuildFeedback(scene, screens, feedback);
@@ -125,24 +138,21 @@ void TelemetryFeature::Build(BuildContext& context) {
     ReadCodes(content, codes);
     telemetry_screens::BuildCheatPopup(scene, screens, codes);
     UIScreen* shared = telemetry_screens::BuildSharedPopup(scene, screens);
+    auto* question = node->AddComponent<ConsentQuestion>();
+    telemetry_screens::BuildConsentCard(scene, question, shared);
 
     if (OptionsEntries* options = context.Find<OptionsEntries>()) {
-        Node* shareCross =
-            options->AddToggle(22, "ShareStatsToggle", "Share play statistics", [] {});
-        shareCross->SetActive(!AnalyticsManager::SharingEnabled());
-        Button* share = shareCross->Parent()->GetComponent<Button>();
-        share->RemoveAllListeners();
-        share->AddListener([shareCross] {
-            const bool on = !AnalyticsManager::SharingEnabled();
-            AnalyticsManager::SetSharingEnabled(on);
-            if (!on)
-                if (auto* t = AnalyticsTracker::Instance()) t->ClearQueue();
-            shareCross->SetActive(!on);
-        });
+        // The switch answers the first start's question as well as changing the answer.
+        question->optionsCross = options->AddToggle(
+            22, "ShareStatsToggle", "Share play statistics",
+            [question] { question->Answer(!AnalyticsManager::SharingEnabled()); });
+        // Without the feedback button beside it, "What is shared" takes the whole row.
         options->AddButton(
-            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); }, true);
-        options->AddButton(
-            24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
+            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); },
+            feedback->Collected());
+        if (feedback->Collected())
+            options->AddButton(
+                24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
         options->AddButton(
             45, "PromoCodeButton", "Promo code", [codes] { codes->OpenCheatMenu(); }, true);
     }
@@ -159,6 +169,8 @@ void TelemetryFeature::Finish(BuildContext& context) {
 
 void TelemetryFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&AnalyticsTracker::ForceSend>("AnalyticsTracker.ForceSend");
+    registry.Bind<&ConsentQuestion::Share>("ConsentQuestion.Share");
+    registry.Bind<&ConsentQuestion::DoNotShare>("ConsentQuestion.DoNotShare");
     registry.Bind<&InGameNotifications::AddNotificationToBar>(
         "InGameNotifications.AddNotificationToBar");
     registry.Bind<&InGameNotifications::ClearNotification>("InGameNotifications.ClearNotification");

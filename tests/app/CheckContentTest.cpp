@@ -42,6 +42,9 @@ TEST(CheckContentTest, StrictContentNamesTheFileAndTheKey) {
          "options.json: debug.enabeld: unknown key"},
         {"unknown file", "bonuses2.json", "{}", "bonuses2.json: (file): unknown file"},
         {"missing required file", "smithies.json", nullptr, "smithies.json: (file): missing"},
+        // A screen half built when its text is refused must not be lost (LeakSanitizer).
+        {"credits not a text", "options.json", R"({"credits": 5})",
+         "options.json: options: \"credits\" must be a text"},
     };
     for (const ContentCase& c : cases) {
         const std::string root = MakeTempDir("yarrowen-check-test");

@@ -15,6 +15,9 @@ namespace {
 // A new game on the shipped content, in German, with every screen a player reaches opened
 // once. "# check NAME" looks at the screen.
 constexpr const char* kTour = R"(frames 2
+# check the first start's question
+click ShareStatsNoButton
+frames 40
 # check main
 wait 11
 drag 0 1
@@ -53,10 +56,21 @@ frames 40
 # check what is shared
 click SharedDataCloseButton
 frames 40
-click FeedbackButton
+click KeysButton
 frames 40
-# check feedback
-click FeedbackCloseButton
+# check keys
+key escape
+frames 40
+click SaveTextButton
+frames 40
+# check save as text
+click SaveTextCopyButton
+frames 2
+# check save copied
+call SaveTextMenu.ImportText yarrowen:1:00000000:AAAA
+frames 2
+# check a line refused
+click SaveTextCloseButton
 frames 40
 click PromoCodeButton
 frames 40
@@ -184,6 +198,13 @@ frames 2
 click LibraryButton
 frames 40
 # check item library
+click LibraryCloseButton
+frames 40
+click MoreButton
+frames 2
+click StatisticsButton
+frames 40
+# check statistics
 )";
 
 TEST(LanguageTest, EveryScreenOfAGermanGameReadsInGerman) {

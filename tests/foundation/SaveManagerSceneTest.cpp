@@ -7,6 +7,7 @@
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/ActionRegistry.h"
+#include "platform/RealFileSystem.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedTestSupport.h"
 
@@ -43,6 +44,29 @@ TEST_F(StoreSceneTest, TheSceneHoldsOneStoreThatAutosavesAndAnswersPrintKey) {
     EXPECT_EQ(game.Run("print-key gems"), "");
     EXPECT_NE(game.Output().find("12\n"), std::string::npos);
     EXPECT_NE(game.Run("print-key nothingHere"), "");
+}
+
+// A fresh game that plays on before its first save (a headless day writes none for seconds of
+// real time) looked for the missing file at every lookup: 8 failed stat calls a game second.
+TEST_F(StoreSceneTest, AMissingSaveIsLookedForOnceUntilTheGameWritesOne) {
+    class CountingFiles : public RealFileSystem {
+      public:
+        bool Exists(const Path& path) const override {
+            ++looks;
+            return RealFileSystem::Exists(path);
+        }
+        mutable int looks = 0;
+    } files;
+    SaveManager::Instance()->SetFileSystem(&files);
+    game.Advance(SaveManager::kAutosaveSeconds - 1);  // the game looks things up; no save yet
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    EXPECT_EQ(files.looks, 0);
+    ASSERT_TRUE(SaveManager::Save());
+    const int afterSave = files.looks;
+    game.Advance(2);
+    EXPECT_EQ(files.looks, afterSave);
+    EXPECT_EQ(SaveManager::GetInt("fresh", 3), 3);
+    SaveManager::Instance()->SetFileSystem(nullptr);
 }
 
 TEST_F(StoreSceneTest, ASaveCutInsideAnEntryStartsTheGameAndLosesOnlyThatEntry) {

@@ -189,6 +189,13 @@ TEST_F(SlotMenuTest, TheBottomBarTreatScreenBrowsesAndCrafts) {
     };
     EXPECT_EQ(alpha("TreatTile00"), 1.0f);
     EXPECT_EQ(alpha("TreatTile01"), 0.5f);
+    // Each tier's shape beside its colour.
+    for (const char* tile : {"TreatTile01", "TreatTile24"})
+        EXPECT_EQ(game.GetScene()
+                      .FindNode(std::string(tile) + "Symbol")
+                      ->GetComponent<Image>()
+                      ->GetTexture("_Texture"),
+                  std::string(tile[9] == '0' ? "rune/earnings/" : "rune/fortune/") + tile[10]);
 
     Run("click TreatTile00");
     EXPECT_EQ(game.LabelText("TreatPopupCost"), "25");

@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Outline.h"
 #include "progression/UpgradeScreen.h"
 
 namespace yr {
@@ -98,11 +99,14 @@ TEST(UpgradeSlotTest, RowShowsPriceLevelAndWhetherItCanBeBought) {
     for (const RowCase& c : cases) {
         Label cost, level, description;
         Button button;
+        Outline ring;
         UpgradeSlot row{&cost, &level, &description, &button, "{0:0.#}s per item", 5.0, -0.1};
+        row.affordableMark = &ring;
         row.Setup(c.level, c.cost, c.money, c.maxLevel);
         SCOPED_TRACE(c.costText + " at level " + std::to_string(c.level));
         EXPECT_EQ(cost.text, c.costText);
         EXPECT_EQ(button.interactable, c.affordable);
+        EXPECT_EQ(ring.visible, c.affordable) << "a ring as well as the colour";
         EXPECT_EQ(cost.color, c.affordable ? UpgradeSlot::kAffordable : UpgradeSlot::kUnaffordable);
         EXPECT_EQ(level.text, c.levelText);
     }

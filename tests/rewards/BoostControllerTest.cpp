@@ -179,6 +179,7 @@ TEST_F(BoostTest, ALateAdvertAnswerAfterTakingThePlainBoostPaysTheSuperchargeOnc
     EXPECT_EQ(Stat("boosts"), 1);
     EXPECT_EQ(game.Run("advert finish"), "");
     EXPECT_EQ(Stat("superBoosts"), 1);
+    EXPECT_EQ(Stat("boosts"), 1) << "the supercharge takes the plain boost's place: one boost";
     EXPECT_EQ(boosts->currentBoost.superCharged, true);
     boosts->HandleAdResult(AdResult::Success);
     EXPECT_EQ(Stat("superBoosts"), 1);

@@ -1,4 +1,4 @@
-// yarrowen-save: inspect, edit, check and restore the game's save files.
+// yarrowen-save: inspect, edit, check, restore, export and import the game's save files.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
@@ -33,9 +33,9 @@ std::vector<std::string> SmithyIds() {
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "Reads, edits, checks and restores Yarrowen save files.\n"
-        "Exit codes: 0 done, 1 damaged file or no such key, 2 bad input or I/O error,\n"
-        "3 a game is running on the data folder (set, restore)."};
+        "Reads, edits, checks, restores, exports and imports Yarrowen save files.\n"
+        "Exit codes: 0 done, 1 damaged file or save line, or no such key, 2 bad input or\n"
+        "I/O error, 3 a game is running on the data folder (set, restore, import)."};
     yr::CommandLine::AddVersion(app, "yarrowen-save");
     app.require_subcommand(1);
     std::string file, key, value, dataDir, index;
@@ -69,6 +69,17 @@ int main(int argc, char** argv) {
     restore->add_option("DATA_DIR", dataDir, "The game's data folder")->required();
     restore->add_option("N", index, "Backup number, 0 to 3")->required();
 
+    CLI::App* exportSave =
+        app.add_subcommand("export", "Print the save as one line of text, to import elsewhere");
+    exportSave->add_option("SAVE", file, "Save file")->required();
+
+    std::string source;
+    CLI::App* importSave = app.add_subcommand(
+        "import", "Make a line from export the save of a data folder, keeping the old one");
+    importSave->add_option("DATA_DIR", dataDir, "The game's data folder")->required();
+    importSave->add_option("FILE", source, "File holding the line, or - for standard input")
+        ->required();
+
     if (auto code = yr::CommandLine::Parse(app, argc, argv)) return *code;
 
     yr::RealFileSystem files;
@@ -78,6 +89,8 @@ int main(int argc, char** argv) {
     if (*get) return tool.Get(file, key);
     if (*validate) return tool.Validate(file);
     if (*restore) return tool.Restore(dataDir, index);
+    if (*exportSave) return tool.Export(file);
+    if (*importSave) return tool.Import(dataDir, source, std::cin);
     if (kind->get_option("--int")->count())
         return tool.Set(file, key, yr::TaggedKind::Int, asInt, force);
     if (kind->get_option("--float")->count())

@@ -5,12 +5,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/art/SpriteFactory.h"
+#include "platform/lang/Translator.h"
 #include "platform/sdl/CatchUpBar.h"
+#include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/SdlAudioBackend.h"
 
 namespace yr {
@@ -149,6 +152,7 @@ int GameLoop::Run() {
     redrawAll_ = true;
     bool first = true;
     while (PumpEvents()) {
+        WarnIfNotSaving();
         if (paused_) continue;
         auto now = FramePacer::Clock::now();
         auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
@@ -166,7 +170,20 @@ int GameLoop::Run() {
         pacer_.Wait(Time::TargetFrameRate());
     }
     game_.Quit();
-    return 0;
+    WarnIfNotSaving();
+    return game_.SaveProblem().empty() ? 0 : kNotSaved;
+}
+
+void GameLoop::WarnIfNotSaving() {
+    if (warnedNotSaving_) return;
+    const std::string problem = game_.SaveProblem();
+    if (problem.empty()) return;
+    warnedNotSaving_ = true;
+    std::cerr << "yarrowen: " << problem << '\n';
+    ErrorBox::Show(Tr("Progress cannot be saved"),
+                   Tr("Yarrowen cannot save your progress.") + "\n\n" + problem + "\n\n" +
+                       Tr("What you play now will be lost when the game ends. Make room on the "
+                          "disk or make the folder writable: the game keeps trying."));
 }
 
 }  // namespace yr

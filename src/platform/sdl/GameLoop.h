@@ -22,8 +22,10 @@ class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
 
-    // Until the window closes or the game quits; returns the exit code.
+    // Until the window closes or the game quits; returns the exit code, 4 when the game's
+    // last save failed.
     int Run();
+    static constexpr int kNotSaved = 4;
     // One frame of drawing from the scene as it is.
     void Draw();
     // Fixed steps, then one drawn frame: what a screenshot shows.
@@ -47,6 +49,8 @@ class GameLoop {
     bool PumpEvents();  // false once the game should end
     void SetPaused(bool paused, bool minimised = false);
     void PlayMissed();
+    // Tells the player once, in a message box, that progress cannot be saved and where.
+    void WarnIfNotSaving();
 
     GameHost& game_;
     GameWindow& window_;
@@ -63,6 +67,7 @@ class GameLoop {
     bool prepainted_ = false;
     bool reportFirstFrame_ = false;
     bool iconPending_ = false;
+    bool warnedNotSaving_ = false;
     FramePacer::Clock::time_point lastTick_;
 };
 

@@ -15,7 +15,8 @@ class TextInput;
 
 // Turns SDL's events into the game's input: mouse and first-finger touches become pointer
 // presses, moves and releases in canvas pixels; Escape and the Android back button close
-// the topmost screen; arrows, Space, Enter and Tab play the game as a script's `key` does;
+// the topmost screen; arrows, Space, Enter, Tab and the shortcut letters, "?" and F1 play
+// the game as a script's `key` does;
 // typed text goes to the focused text field. Window events come back
 // to the frame loop as what it should do.
 class InputRouter {
@@ -33,7 +34,7 @@ class InputRouter {
   private:
     void Press(Scene& scene, Vec2 canvas);
     void OnKeyDown(const SDL_KeyboardEvent& key, Scene& scene);
-    static Key KeyOf(SDL_Keycode sym);
+    static Key KeyOf(const SDL_Keysym& keysym);
     TextInput* Focused(Scene& scene);
     Action WindowEvent(const SDL_WindowEvent& w);
 

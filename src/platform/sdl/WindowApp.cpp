@@ -18,6 +18,7 @@
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipDecoder.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlDeviceInfo.h"
 #include "platform/sdl/SdlRuntime.h"
 
@@ -98,6 +99,8 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     const std::string cacheDir = CacheFolder::Prepare(options.cacheDir, options.dataDir);
     SdlAudioBackend audio(cacheDir);
     SdlDeviceInfo device(options.dataDir);
+    SdlClipboard clipboard;
+    Services::SetClipboard(&clipboard);
     auto building = std::async(std::launch::async, [&] {
         StartedGame started{makeGame(&audio, &device), {}, {}};
         started.game->Start();

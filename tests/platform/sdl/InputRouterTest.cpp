@@ -140,6 +140,28 @@ TEST(InputRouterFieldsTest, TypedTextFollowsFieldsAddedAndDestroyedAfterTheFirst
     EXPECT_EQ(field->text, "Ada");
 }
 
+// Shortcut letters are plain letters: with Ctrl or Alt the window has them; Shift+/ is "?".
+TEST(InputRouterKeysTest, ShortcutLettersAndTheQuestionMark) {
+    test::OffscreenGame game;
+    game.Session().Step(2);
+    auto press = [&](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        game.Loop().Input().Handle(e, game.GetScene());
+        game.Session().Step(40);
+    };
+    auto open = [&](const char* name) { return game.GetScene().FindNode(name)->ActiveSelf(); };
+    press(SDLK_u, KMOD_LCTRL);
+    EXPECT_FALSE(open("UpgradeScreen"));
+    press(SDLK_u, KMOD_NONE);
+    EXPECT_TRUE(open("UpgradeScreen"));
+    press(SDLK_SLASH, KMOD_LSHIFT);
+    EXPECT_FALSE(open("UpgradeScreen"));
+    EXPECT_TRUE(open("KeysScreen"));
+}
+
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, InputRouterTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
 
