@@ -50,6 +50,8 @@ TEST(CheckContentTest, StrictContentNamesTheFileAndTheKey) {
         const std::string root = MakeTempDir("yarrowen-check-test");
         const std::string dir = root + "/content";
         std::filesystem::copy(YARROWEN_TEST_CONTENT_DIR, dir);
+        std::filesystem::create_directories(
+            std::filesystem::path(dir + "/" + c.file).parent_path());
         if (c.text)
             std::ofstream(dir + "/" + c.file) << c.text;
         else
