@@ -1,6 +1,7 @@
 #include "shell/LanguageMenu.h"
 
 #include "platform/Image.h"
+#include "platform/Node.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/lang/LanguageChoice.h"
@@ -16,8 +17,11 @@ const Color kInUse = Color::FromHex(0x5FBF5A);
 
 void LanguageMenu::Open() {
     const std::string& current = Translator::Current().Code();
-    for (Entry& entry : entries)
-        if (entry.mark) entry.mark->color = entry.code == current ? kInUse : Color::White();
+    for (Entry& entry : entries) {
+        const bool inUse = entry.code == current;
+        if (entry.mark) entry.mark->color = inUse ? kInUse : Color::White();
+        if (entry.tick) entry.tick->SetActive(inUse);
+    }
     UIScreen::Open();
 }
 

@@ -219,7 +219,9 @@ void BuildLanguageMenu(Scene& scene, Node* screens, OptionsEntries& entries,
         Button* button = MakeButton(scene, "Language_" + code, panel, {0.0f, -170.0f + 90.0f * i},
                                     {300.0f, 70.0f}, "", [menu, code] { menu->Choose(code); });
         button->GetNode()->GetComponent<Label>()->text = Translator::Shown(all[i].Name());
-        menu->entries.push_back({code, button->GetNode()->GetComponent<Image>()});
+        Node* tick = MakeMarker(scene, "LanguageInUse_" + code, button->GetNode(), {-120.0f, 0.0f},
+                                {36.0f, 36.0f}, "reward/check");
+        menu->entries.push_back({code, button->GetNode()->GetComponent<Image>(), tick});
     }
     menu->onChosen = choice.choose;
     MakeButton(scene, "LanguageCloseButton", panel, {0.0f, 290.0f}, kHalfButton, "Close",

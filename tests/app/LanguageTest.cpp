@@ -266,6 +266,8 @@ TEST(LanguageTest, TheLanguageChosenInTheOptionsIsKeptForTheNextStart) {
     game.Click("LanguageButton");
     game.Advance(0.6);
     EXPECT_EQ(game.LabelText("Language_de"), "Deutsch");
+    EXPECT_TRUE(game.GetScene().FindNode("LanguageInUse_en")->ActiveSelf());
+    EXPECT_FALSE(game.GetScene().FindNode("LanguageInUse_de")->ActiveSelf());
     game.Click("Language_de");
     game.Step(2);
     EXPECT_EQ(game.LabelText("OptionsTitle"), "Optionen");
