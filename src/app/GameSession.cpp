@@ -9,12 +9,11 @@
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
 #include "platform/CatchUpAudio.h"
-#include "platform/CurlHttpClient.h"
-#include "platform/DesktopNotifications.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
 #include "platform/NullAudioBackend.h"
+#include "platform/PlatformServices.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
@@ -80,7 +79,7 @@ void GameSession::InstallServices() {
         appEvents_ = std::make_unique<JsonLinesAppEvents>(config_.dataDir + "/app-events.jsonl");
     Services::SetAppEvents(appEvents_.get());
     // A fresh client per scene: answers to the old scene's requests are dropped with it.
-    http_ = std::make_unique<CurlHttpClient>();
+    http_ = MakePlatformHttpClient();
     Services::SetHttp(http_.get());
     Services::SetDataDir(config_.dataDir);
     // Reminders go to the desktop only from a real run; test runs record them.
@@ -88,7 +87,7 @@ void GameSession::InstallServices() {
         if (config_.fakeClocks)
             notifications_ = std::make_unique<RecordingLocalNotifications>();
         else
-            notifications_ = std::make_unique<DesktopNotifications>();
+            notifications_ = MakePlatformReminders();
     }
     LocalNotifications::Install(notifications_.get());
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -10,7 +9,9 @@
 
 #include "board/SaveSummary.h"
 #include "foundation/NumberFormat.h"
+#include "platform/BitCast.h"
 #include "platform/DataDirLock.h"
+#include "platform/FloatChars.h"
 #include "platform/SaveText.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedFile.h"
@@ -24,7 +25,7 @@ template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* const end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    const auto [stop, ec] = FromChars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return std::nullopt;
@@ -36,7 +37,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 template <typename T>
 std::string Shortest(T value) {
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 
@@ -44,7 +45,7 @@ template <typename T>
 nlohmann::ordered_json FloatingJson(nlohmann::ordered_json& entry, T value) {
     if (std::isfinite(value)) return std::stod(Shortest(value));
     using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-    entry["bits"] = fmt::format("0x{:0{}X}", std::bit_cast<Bits>(value), sizeof(T) * 2);
+    entry["bits"] = fmt::format("0x{:0{}X}", BitCast<Bits>(value), sizeof(T) * 2);
     return Shortest(value);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/AdvertOnScreen.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/FloatChars.h"
 #include "platform/KeyHandler.h"
 #include "platform/Label.h"
 #include "platform/SlotLocator.h"
@@ -30,7 +31,7 @@ bool ParseInt(const std::string& text, long long& out) {
 
 bool ParseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = FromChars(text.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 

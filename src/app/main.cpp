@@ -119,6 +119,22 @@ int main(int argc, char** argv) {
     o.seedGiven = seed->count() > 0;
     if (!iconFolder.empty()) return PaintIcons(iconFolder, iconSizes);
 
+    // The check plays over a scratch folder: it neither reads nor writes the player's folders.
+    if (o.checkContent) {
+        yr::Log::SetQuiet(!o.verbose);
+        yr::SessionConfig config;
+        config.contentDir = yr::ContentLocator::Find(o.contentDir);
+        if (config.contentDir.empty()) {
+            std::cerr << "yarrowen: " << yr::ContentLocator::NotFoundMessage() << '\n';
+            return kFailed;
+        }
+        try {
+            return yr::CheckContent(config);
+        } catch (const std::exception& e) {
+            std::cerr << "yarrowen: " << e.what() << '\n';
+            return kFailed;
+        }
+    }
     auto paths = yr::DataPaths::Resolve(o.dataDir, o.configDir, o.cacheDir);
     if (!paths.problem.empty()) {
         std::cerr << "yarrowen: not started: " << paths.problem << '\n';
@@ -165,9 +181,6 @@ int main(int argc, char** argv) {
             }
         }
         UseStartLanguage(config.contentDir, config.language, paths.PreferencesFile());
-        if (o.checkContent) {
-            return yr::CheckContent(config);
-        }
         std::unique_ptr<yr::DataDirLock> lock;
         std::string why;
         if (yr::DataDirLock::TryAcquire(paths.dataDir, lock, why) ==

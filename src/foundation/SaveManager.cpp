@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "foundation/NumberFormat.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RealFileSystem.h"
@@ -20,7 +21,7 @@ namespace {
 
 std::string FloatText(float value) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 

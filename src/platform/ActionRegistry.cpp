@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/ContentError.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 
 namespace yr {
@@ -147,7 +148,7 @@ std::string ActionRegistry::ParseArgs(const std::string& name,
             case ArgKind::Number: {
                 double value = 0;
                 const char* end = word.data() + word.size();
-                auto [p, ec] = std::from_chars(word.data(), end, value);
+                auto [p, ec] = FromChars(word.data(), end, value);
                 if (ec != std::errc() || p != end || !std::isfinite(value))
                     return name + " argument " + std::to_string(i + 1) + " must be a number, not " +
                            word;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/FloatChars.h"
 #include "platform/lang/Translator.h"
 #include "progression/UpgradeSlot.h"
 
@@ -21,7 +22,7 @@ std::string RuneTemplate::GetDescrptionAtTier(Tier tier) const {
 std::string RuneTemplate::GetCustomDescription(float magnitude) const {
     // The float's shortest digits, so that 2.4 reads "2.4" and not 2.40000009536743.
     char digits[32];
-    auto end = std::to_chars(digits, digits + sizeof digits - 1, magnitude).ptr;
+    auto end = ToChars(digits, digits + sizeof digits - 1, magnitude).ptr;
     *end = '\0';
     return Translator::Shown(
         UpgradeSlot::FillFormat(Tr(descriptionFormat), std::strtod(digits, nullptr)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/MergeManager.h"
+#include "platform/FloatChars.h"
 #include "platform/Saturating.h"
 
 namespace yr {
@@ -35,7 +36,7 @@ std::int32_t ToInt(const std::vector<std::string>& parts, size_t i) {
 // The shortest text that reads back as the same double.
 std::string DoubleText(double value) {
     char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    auto end = ToChars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
 }
 

@@ -81,7 +81,8 @@ void AnalyticsManager::Send(AnalyticsEvent event, AnalyticsParameters& parameter
     if (parameters.empty()) return;
     AppEvents::Parameters texts;
     nlohmann::json shown = nlohmann::json::object();
-    for (const auto& [key, value] : parameters) {
+    for (const auto& [name, value] : parameters) {
+        const std::string& key = name;  // a lambda may not capture a structured binding yet
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;

@@ -120,7 +120,7 @@ void GameLoop::PlayMissed() {
 bool GameLoop::PumpEvents() {
     SDL_Event e;
     // While paused, sleep in the event queue instead of spinning.
-    while (paused_ ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e)) {
+    while (paused_ && waitWhilePaused_ ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e)) {
         // Shown, exposed, resized: what the window shows may be gone.
         if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
             e.type == SDL_RENDER_DEVICE_RESET)
@@ -146,29 +146,34 @@ bool GameLoop::PumpEvents() {
     return !game_.GetScene().HasQuit();
 }
 
-int GameLoop::Run() {
-    lastTick_ = FramePacer::Clock::now();
-    pacer_.Reset();
-    redrawAll_ = true;
-    bool first = true;
-    while (PumpEvents()) {
-        WarnIfNotSaving();
-        if (paused_) continue;
-        auto now = FramePacer::Clock::now();
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
-        lastTick_ = now;
-        int64_t ticks =
-            first ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
-        game_.Tick(ticks);
-        if (game_.GetScene().HasQuit()) break;
-        input_.SyncTextInput(game_.GetScene());
-        DrawAndPresent();
-        if (first && reportFirstFrame_) ReportFirstFrame();
-        if (first) AfterFirstFrame();
-        if (audio_) audio_->Update();
-        first = false;
-        pacer_.Wait(Time::TargetFrameRate());
+bool GameLoop::Frame() {
+    if (first_) {
+        lastTick_ = FramePacer::Clock::now();
+        redrawAll_ = true;
     }
+    if (!PumpEvents()) return false;
+    WarnIfNotSaving();
+    if (paused_) return true;
+    auto now = FramePacer::Clock::now();
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
+    lastTick_ = now;
+    int64_t ticks =
+        first_ ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
+    game_.Tick(ticks);
+    if (game_.GetScene().HasQuit()) return false;
+    input_.SyncTextInput(game_.GetScene());
+    DrawAndPresent();
+    if (first_ && reportFirstFrame_) ReportFirstFrame();
+    if (first_) AfterFirstFrame();
+    if (audio_) audio_->Update();
+    first_ = false;
+    return true;
+}
+
+int GameLoop::Run() {
+    pacer_.Reset();
+    while (Frame())
+        if (!paused_) pacer_.Wait(Time::TargetFrameRate());
     game_.Quit();
     WarnIfNotSaving();
     return game_.SaveProblem().empty() ? 0 : kNotSaved;

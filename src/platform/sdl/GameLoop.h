@@ -25,6 +25,15 @@ class GameLoop {
     // Until the window closes or the game quits; returns the exit code, 4 when the game's
     // last save failed.
     int Run();
+    // One frame of the loop: events, a tick of real time, drawing. False once the game should
+    // end. A front end that is called once a frame (the browser's) drives the game with it.
+    bool Frame();
+    // Sends the game to the background (saving) or brings it back; a minimised window may
+    // count as playing on.
+    void SetPaused(bool paused, bool minimised = false);
+    // While paused, a blocking loop sleeps in the event queue; one called per frame must not.
+    void WaitForEventsWhilePaused(bool wait) { waitWhilePaused_ = wait; }
+    bool FirstFramePresented() const { return !first_; }
     static constexpr int kNotSaved = 4;
     // One frame of drawing from the scene as it is.
     void Draw();
@@ -47,7 +56,6 @@ class GameLoop {
     void AfterFirstFrame();
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
-    void SetPaused(bool paused, bool minimised = false);
     void PlayMissed();
     // Tells the player once, in a message box, that progress cannot be saved and where.
     void WarnIfNotSaving();
@@ -67,6 +75,8 @@ class GameLoop {
     bool prepainted_ = false;
     bool reportFirstFrame_ = false;
     bool iconPending_ = false;
+    bool waitWhilePaused_ = true;
+    bool first_ = true;
     bool warnedNotSaving_ = false;
     FramePacer::Clock::time_point lastTick_;
 };

@@ -21,6 +21,8 @@ class GameWindow {
   public:
     static std::unique_ptr<GameWindow> Open(std::string& error);
     static std::unique_ptr<GameWindow> OpenOffscreen(int width, int height, std::string& error);
+    // A window the front end made itself (the browser's canvas), drawn by this renderer.
+    static std::unique_ptr<GameWindow> Adopt(SDL_Window* window, SDL_Renderer* renderer);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
