@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameSession.h"
 #include "platform/lang/Translator.h"
 #include "platform/lang/Utf8.h"
@@ -62,12 +64,14 @@ size_t ReadLiteral(const std::string& code, size_t at, std::string& text) {
     return std::string::npos;
 }
 
-// Literals one after another, joined as the compiler joins them.
-size_t ReadLiterals(const std::string& code, size_t at, std::string& text) {
+// Literals one after another, joined as the compiler joins them (in a script, by "+").
+size_t ReadLiterals(const std::string& code, size_t at, std::string& text, bool script) {
     size_t end = ReadLiteral(code, SkipSpace(code, at), text);
     if (end == std::string::npos) return end;
     for (;;) {
-        size_t next = ReadLiteral(code, SkipSpace(code, end), text);
+        size_t from = SkipSpace(code, end);
+        if (script && from < code.size() && code[from] == '+') from = SkipSpace(code, from + 1);
+        size_t next = ReadLiteral(code, from, text);
         if (next == std::string::npos) return end;
         end = next;
     }
@@ -85,6 +89,7 @@ void ScanFile(const fs::path& path, const std::string& shownPath,
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string code = buffer.str();
+    const bool script = path.extension() == ".js";
     for (const char* marker : {"TrMark", "TrN", "Tr"}) {
         const std::string word = marker;
         for (size_t at = code.find(word); at != std::string::npos; at = code.find(word, at + 1)) {
@@ -94,12 +99,12 @@ void ScanFile(const fs::path& path, const std::string& shownPath,
             open = SkipSpace(code, open);
             if (open >= code.size() || code[open] != '(' || InLineComment(code, at)) continue;
             TextCoverage::Text text;
-            size_t end = ReadLiterals(code, open + 1, text.text);
+            size_t end = ReadLiterals(code, open + 1, text.text, script);
             if (end == std::string::npos) continue;  // a text from a variable: found elsewhere
             if (word == "TrN") {
                 end = SkipSpace(code, end);
                 if (end >= code.size() || code[end] != ',' ||
-                    ReadLiterals(code, end + 1, text.plural) == std::string::npos)
+                    ReadLiterals(code, end + 1, text.plural, script) == std::string::npos)
                     continue;
             }
             if (!Translator::HasWords(text.text)) continue;
@@ -141,7 +146,7 @@ std::vector<TextCoverage::Text> TextCoverage::FromCode(const std::string& source
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(sourceDir)) {
         const auto ext = entry.path().extension();
-        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h" || ext == ".js"))
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
@@ -153,6 +158,25 @@ std::vector<TextCoverage::Text> TextCoverage::FromCode(const std::string& source
         ScanFile(file, fs::absolute(file).lexically_normal().lexically_relative(base).string(),
                  texts, faults);
     return texts;
+}
+
+std::string TextCoverage::PageTexts(const std::string& pageScript,
+                                    const ShippedLanguages& shipped) {
+    std::vector<Text> texts;
+    std::vector<std::string> faults;
+    const fs::path path(pageScript);
+    ScanFile(path, path.filename().string(), texts, faults);
+    nlohmann::json table = nlohmann::json::object();
+    for (const Catalogue& language : shipped.All()) {
+        if (language.Code() == "en") continue;
+        nlohmann::json entries = nlohmann::json::object();
+        for (const Text& text : texts)
+            if (const std::string* found = language.Find(text.text)) entries[text.text] = *found;
+        table[language.Code()] = entries;
+    }
+    return "// Made by yarrowen-texts from the game's catalogues: the page's words.\n"
+           "window.yarrowenTexts = " +
+           table.dump(1) + ";\n";
 }
 
 std::vector<TextCoverage::Text> TextCoverage::FromGame(const std::string& contentDir) {

@@ -8,10 +8,10 @@
 namespace yr {
 
 // Every text a player can see, and which shipped language lacks an entry for it. The texts
-// are found three ways: each Tr, TrN and TrMark written with a literal in the code; each
-// player text of the content; and each text the game looked up while it built its scene and
-// played a new game's first seconds, in every shipped language (so that a text translated
-// twice shows up too).
+// are found three ways: each Tr, TrN and TrMark written with a literal in the code (and in the
+// browser page's script); each player text of the content; and each text the game looked up
+// while it built its scene and played a new game's first seconds, in every shipped language
+// (so that a text translated twice shows up too).
 class TextCoverage {
   public:
     using Text = TextRecord::Source;
@@ -24,6 +24,9 @@ class TextCoverage {
     // different places is a fault, named in `faults`.
     static std::vector<Text> FromCode(const std::string& sourceDir,
                                       std::vector<std::string>& faults);
+    // The browser page's own words in every shipped language, as the script page-texts.js
+    // that the page loads before its own.
+    static std::string PageTexts(const std::string& pageScript, const ShippedLanguages& shipped);
     // What the content and a new game show, in every shipped language; throws ContentError.
     static std::vector<Text> FromGame(const std::string& contentDir);
 

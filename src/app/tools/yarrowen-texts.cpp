@@ -52,10 +52,13 @@ int main(int argc, char** argv) {
     std::string content, sources;
     bool templateOut = false;
     app.add_option("--content", content, "Folder of the game content");
-    app.add_option("--sources", sources, "Folder of the game's code (src)")
-        ->required()
+    app.add_option("--sources", sources, "Folder of the game's code (src), for the check")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--template", templateOut, "Print the missing entries as catalogue JSON");
+    std::string pageScript;
+    app.add_option("--page-texts", pageScript,
+                   "Print the browser page's words in every language as page-texts.js")
+        ->check(CLI::ExistingFile);
     if (auto code = yr::CommandLine::Parse(app, argc, argv)) return *code;
     content = yr::ContentLocator::Find(content);
     if (content.empty()) {
@@ -64,6 +67,15 @@ int main(int argc, char** argv) {
     }
     yr::Log::SetQuiet(true);
     try {
+        if (!pageScript.empty()) {
+            std::cout << yr::TextCoverage::PageTexts(pageScript,
+                                                     yr::ShippedLanguages::Load(content));
+            return 0;
+        }
+        if (sources.empty()) {
+            std::cerr << "yarrowen-texts: --sources or --page-texts is needed\n";
+            return yr::CommandLine::kUsageError;
+        }
         std::vector<std::string> faults;
         const auto code = yr::TextCoverage::FromCode(sources, faults);
         const auto game = yr::TextCoverage::FromGame(content);
