@@ -62,6 +62,26 @@ TEST(TextCoverageTest, FindsTheLiteralsOfTheCodeAndTheGapsOfALanguage) {
     std::filesystem::remove_all(root);
 }
 
+// The browser page's script joins its long texts with "+"; the build writes their German out.
+TEST(TextCoverageTest, ThePagesWordsComeOutOfTheCatalogues) {
+    const std::string root = MakeTempDir("yarrowen-texts");
+    std::filesystem::create_directories(root + "/src/web");
+    std::ofstream(root + "/src/web/page.js")
+        << "show(Tr(\"Yarrowen has closed. Reload the page \" +\n  \"to play again.\"));\n"
+           "function Tr(text) { return text; }\n";
+    std::vector<std::string> faults;
+    const auto texts = TextCoverage::FromCode(root + "/src", faults);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Yarrowen has closed. Reload the page to play again.");
+    const std::string script = TextCoverage::PageTexts(
+        root + "/src/web/page.js", ShippedLanguages::Load(YARROWEN_SOURCE_CONTENT_DIR));
+    EXPECT_NE(script.find("\"de\": {\n  \"Yarrowen has closed. Reload the page to play again.\": "
+                          "\"Yarrowen wurde beendet."),
+              std::string::npos)
+        << script;
+    std::filesystem::remove_all(root);
+}
+
 // The shipped game: what a new game shows in each language is found, in English.
 TEST(TextCoverageTest, ANewGameShowsItsTextsInEveryShippedLanguage) {
     const auto texts = TextCoverage::FromGame(YARROWEN_SOURCE_CONTENT_DIR);
