@@ -51,9 +51,20 @@ TEST(TranslatorTest, NumbersTakeTheLanguagesSeparators) {
     EXPECT_EQ(Translator::Numeral("1.50e+135"), "1,50e+135");
 }
 
-TEST(TranslatorTest, FillsNumberedPlacesAndLeavesTheRest) {
-    EXPECT_EQ(Translator::Fill("{0} and {0}, {1:0.0} {x} {} {7} {2", {"a", "b"}),
-              "a and a, {1:0.0} {x} {} {7} {2");
+TEST(TranslatorTest, FillsNumberedPlacesInAnyOrderAndLeavesTheRest) {
+    const struct {
+        const char* format;
+        std::vector<std::string> values;
+        const char* expected;
+    } cases[] = {
+        {"\u00D7{0} {1}", {"10", "1.2k"}, "\u00D710 1.2k"},
+        {"{1} for {0}", {"10", "1.2k"}, "1.2k for 10"},
+        {"{0} and {0}", {"a"}, "a and a"},
+        {"{2} {x} {} {0", {"a"}, "{2} {x} {} {0"},
+        {"{1:0.0} {7} {99999}", {"a", "b"}, "{1:0.0} {7} {99999}"},
+        {"no places", {"a"}, "no places"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Translator::Fill(c.format, c.values), c.expected);
 }
 
 TEST(TranslatorTest, TheRecordListsLookedUpTextsAndWhatWasShown) {
