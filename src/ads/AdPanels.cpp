@@ -45,9 +45,9 @@ DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::s
     return service;
 }
 
-TestAd* BuildHouseAdvert(Scene& scene, Node* parent) {
+TestAd* BuildHouseAdvert(Scene& scene, Node* parent, AudioManager& audio, StatTracker& stats) {
     Node* panel = MakeAdvertBack(scene, parent, "HouseAdvertPanel");
-    auto* house = scene.CreateNode("TestAd")->AddComponent<TestAd>();
+    auto* house = scene.CreateNode("TestAd")->AddComponent<TestAd>(audio, stats);
     house->adPanel = panel;
     MakeText(scene, "HouseAdvertTitle", panel, {0.0f, -330.0f}, {460.0f, 50.0f},
              "From the makers of Yarrowen", 30.0f);

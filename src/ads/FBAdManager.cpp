@@ -39,8 +39,7 @@ void FBAdManager::LoadRewardedVideo() {
         // An impression is not a watched advert: only a video seen to its end pays.
         events.rewarded = [this](const std::string&, int) { watched_ = true; };
         events.closed = [this] {
-            if (watched_)
-                if (auto* stats = StatTracker::Instance()) stats->IncrementStat("adsWatched", 1);
+            if (watched_) stats_.IncrementStat("adsWatched", 1);
             AnswerShown(watched_ ? AdResult::Success : AdResult::Skip);
         };
         events.leftApplication = [] { Log::Debug("RewardedVideo ad clicked."); };

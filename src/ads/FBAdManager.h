@@ -7,6 +7,8 @@
 
 namespace yr {
 
+class StatTracker;
+
 class RewardedVideoService;
 
 // The Facebook adapter: loads one rewarded video per start and again after each impression;
@@ -15,6 +17,8 @@ class RewardedVideoService;
 // screen (whose impression started the load of the next one).
 class FBAdManager : public Component, public SceneInstance<FBAdManager>, public AdAdapter {
   public:
+    explicit FBAdManager(StatTracker& stats) : stats_(stats) {}
+
     void Awake() override { RegisterInstance(this); }
     void Start() override { LoadFBAd(); }
 
@@ -33,6 +37,7 @@ class FBAdManager : public Component, public SceneInstance<FBAdManager>, public 
     bool isFBAdLoaded = false;
 
   private:
+    StatTracker& stats_;
     void LoadFBAd();
     void HandleShowResult(AdResult result);
     // The shown video's own answer, given once.

@@ -123,7 +123,7 @@ void GameSession::Start() {
     SetWatched(!config_.fastForward);
     scene_ = std::make_unique<Scene>();
     LanguageChoice choice{&languages_, [this](const std::string& code) { ChangeLanguage(code); }};
-    BuildGameScene(*scene_, content_, features_, &choice);
+    BuildGameScene(*scene_, content_, features_, ActionRegistry::Global(), &choice);
     scene_->Awaken();
     if (reopenOptions_) {
         reopenOptions_ = false;
@@ -170,7 +170,8 @@ void GameSession::Resume() {
 void GameSession::Minimise() {
     if (IsPaused()) return;
     // Minimised again before catching up: the clocks are held already.
-    if (!held_ && !MinimisedSetting::PausesWhenMinimised()) {
+    auto* store = scene_->FindObjectOfType<SaveManager>();
+    if (!held_ && !(store && MinimisedSetting::PausesWhenMinimised(store->GetStore()))) {
         held_ = std::make_unique<HeldClocks>(Services::Device(), Services::Trusted());
         Services::SetDeviceClock(&held_->Device());
         Services::SetTrustedClock(&held_->Trusted());
@@ -216,8 +217,10 @@ void GameSession::Quit() {
 }
 
 std::string GameSession::SaveProblem() {
-    if (!scene_ || !SaveManager::HasLiveInstance()) return {};
-    SaveManager* store = SaveManager::Instance();
+    // The scene's own store: one the game's components were handed, whether or not anything
+    // has asked for the single instance.
+    SaveManager* store = scene_ ? scene_->FindObjectOfType<SaveManager>() : nullptr;
+    if (!store || store->IsDestroyed()) return {};
     const std::string& error = store->LastWriteError();
     if (error.empty()) return {};
     return "progress could not be saved to " + store->SavePath().string() + ": " + error;
@@ -226,6 +229,7 @@ std::string GameSession::SaveProblem() {
 void GameSession::TearDown() {
     if (!scene_) return;
     Quit();
+    ActionRegistry::Global().ClearTargets();
     scene_.reset();
 }
 

@@ -6,8 +6,11 @@
 #include "board/GameSettingsFeature.h"
 #include "board/ItemScreensFeature.h"
 #include "board/SaveTextFeature.h"
+#include "board/SmithyCatalogue.h"
 #include "foundation/FoundationFeature.h"
+#include "foundation/Store.h"
 #include "foundation/StoreFeature.h"
+#include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Camera.h"
 #include "platform/Content.h"
@@ -64,8 +67,25 @@ void RegisterAllActions(const FeatureList& features, ActionRegistry& registry) {
     for (const auto& feature : features) feature->RegisterActions(registry);
 }
 
+namespace {
+
+// Every store key the features claim, with the per-smithy keys of the smithies built.
+StoreClaims ClaimsOf(const FeatureList& features, const SmithyCatalogue* catalogue) {
+    StoreClaims claims;
+    for (const auto& feature : features) {
+        for (const std::string& key : feature->StoreKeys()) claims.ClaimKey(key);
+        for (const std::string& suffix : feature->SmithyKeySuffixes()) claims.ClaimSuffix(suffix);
+    }
+    if (catalogue)
+        for (const Smithy& smithy : catalogue->smithies) claims.AddSmithy(smithy.id);
+    return claims;
+}
+
+}  // namespace
+
 void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features,
-                    LanguageChoice* languages) {
+                    ActionRegistry& registry, LanguageChoice* languages) {
+    registry.BeginBuild();
     std::vector<ContentFile> files;
     for (const auto& feature : features)
         for (ContentFile file : feature->ContentFiles()) files.push_back(std::move(file));
@@ -80,6 +100,10 @@ void BuildGameScene(Scene& scene, const Content& content, const FeatureList& fea
     for (const auto& feature : features) feature->Build(context);
     for (const auto& feature : features) feature->Finish(context);
     usage.CheckAllRead(content);
+    registry.UseTargets(context);
+    registry.CheckContentCalls();
+    if (Store* store = context.Find<Store>())
+        store->SetClaims(ClaimsOf(features, context.Find<SmithyCatalogue>()));
 }
 
 }  // namespace yr

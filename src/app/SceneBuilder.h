@@ -20,9 +20,10 @@ FeatureList GameFeatures();
 void RegisterAllActions(const FeatureList& features, ActionRegistry& registry);
 
 // Builds the whole game scene: checks the content files against the features, lets each
-// feature read its content and build, then finish, and fails on content nothing read. The
+// feature read its content and build, then finish, and fails on content nothing read and on
+// content calls the built scene cannot run. Then the store learns which keys are claimed. The
 // options offer the languages when a choice is given.
 void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features,
-                    LanguageChoice* languages = nullptr);
+                    ActionRegistry& registry, LanguageChoice* languages = nullptr);
 
 }  // namespace yr

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "board/BoardKeys.h"
 #include "board/MergeManager.h"
-#include "foundation/SaveManager.h"
+#include "board/SmithyRecords.h"
 
 namespace yr {
 
@@ -18,9 +17,9 @@ BestItem BestItem::Find(const MergeManager& board, bool thisRun) {
         if (i == board.CurrentShop())
             index = thisRun ? board.HighestThisRound() : board.HighestReached();
         else if (!thisRun)
-            index = SaveManager::GetInt(smithy.id + board_keys::kMax, -1);
+            index = board.Records().Highest(smithy.id, -1);
         else if (board.GetShopEnterable(i))  // a reset closes the smithies but the first
-            index = SaveManager::GetInt(smithy.id + board_keys::kHighestThisRound, -1);
+            index = board.Records().HighestThisRound(smithy.id, -1);
         if (index < 0 || smithy.shopItems.empty()) continue;
         index = std::min(index, static_cast<int>(smithy.shopItems.size()) - 1);
         best = {i, index, smithy.shopItems[index].itemName};

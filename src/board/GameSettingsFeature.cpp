@@ -5,6 +5,7 @@
 #include "board/MergeManager.h"
 #include "board/MinimisedSetting.h"
 #include "board/TextSize.h"
+#include "foundation/Store.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -57,21 +58,21 @@ void GameSettingsFeature::Build(BuildContext& context) {
     auto call = [board](void (MergeManager::*set)(bool)) {
         return [board, set](bool on) { (board->*set)(on); };
     };
-    board->scientificToggle =
-        MakeSwitchRow(scene, panel, 0, "ScientificToggle", "Scientific numbers",
-                      call(&MergeManager::SetUseScientific));
-    board->popoffToggle = MakeSwitchRow(scene, panel, 1, "PopoffToggle", "Boosted pop-offs",
-                                        call(&MergeManager::SetShowModifiedPopoff));
-    board->backgroundToggle = MakeSwitchRow(scene, panel, 2, "BackgroundToggle", "Hide background",
-                                            call(&MergeManager::SetShowBackground));
-    board->runeToggle = MakeSwitchRow(scene, panel, 3, "RuneToggle", "Show treats",
-                                      call(&MergeManager::SetShowRunes));
-    board->syncToggle = MakeSwitchRow(scene, panel, 4, "SyncToggle", "Income together",
-                                      call(&MergeManager::SetSync));
-    board->powerSaverToggle =
+    BoardView& view = board->View();
+    view.scientificToggle = MakeSwitchRow(scene, panel, 0, "ScientificToggle", "Scientific numbers",
+                                          call(&MergeManager::SetUseScientific));
+    view.popoffToggle = MakeSwitchRow(scene, panel, 1, "PopoffToggle", "Boosted pop-offs",
+                                      call(&MergeManager::SetShowModifiedPopoff));
+    view.backgroundToggle = MakeSwitchRow(scene, panel, 2, "BackgroundToggle", "Hide background",
+                                          call(&MergeManager::SetShowBackground));
+    view.runeToggle = MakeSwitchRow(scene, panel, 3, "RuneToggle", "Show treats",
+                                    call(&MergeManager::SetShowRunes));
+    view.syncToggle = MakeSwitchRow(scene, panel, 4, "SyncToggle", "Income together",
+                                    call(&MergeManager::SetSync));
+    view.powerSaverToggle =
         MakeSwitchRow(scene, panel, 5, "PowerSaverToggle", "Power saver (30 fps)",
                       call(&MergeManager::SetPowerSaver));
-    auto* minimised = panel->AddComponent<MinimisedSetting>();
+    auto* minimised = panel->AddComponent<MinimisedSetting>(context.Get<Store>());
     minimised->toggle =
         MakeSwitchRow(scene, panel, 6, "PauseMinimisedToggle", "Pause when minimised",
                       [minimised](bool on) { minimised->Set(on); });
@@ -79,12 +80,12 @@ void GameSettingsFeature::Build(BuildContext& context) {
                                    [](bool on) { ReduceMotionSetting::Set(on); });
     motion->SetIsOnWithoutNotify(ReduceMotionSetting::On());
     if (auto* hotkeys = context.Find<Hotkeys>())
-        hotkeys->AddAction(
-            kPowerSaverKeyOrder, Key::P, KeyCap(Key::P), "Power saver on or off", [board] {
-                board->SetPowerSaver(!MergeManager::powerSaver);
-                if (board->powerSaverToggle)
-                    board->powerSaverToggle->SetIsOnWithoutNotify(MergeManager::powerSaver);
-            });
+        hotkeys->AddAction(kPowerSaverKeyOrder, Key::P, KeyCap(Key::P), "Power saver on or off",
+                           [board] {
+                               board->SetPowerSaver(!board->Options().powerSaver);
+                               if (Toggle* toggle = board->View().powerSaverToggle)
+                                   toggle->SetIsOnWithoutNotify(board->Options().powerSaver);
+                           });
     MakeButton(scene, "GameSettingsCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [popup] { popup->Close(); });
     options->AddButton(
@@ -93,7 +94,7 @@ void GameSettingsFeature::Build(BuildContext& context) {
     // The caption is the size's own, set as the setting wakes.
     Button* textButton = options->AddButton(
         45, "TextSizeButton", "", [] {}, true);
-    auto* textSize = textButton->GetNode()->AddComponent<TextSize>();
+    auto* textSize = textButton->GetNode()->AddComponent<TextSize>(context.Get<Store>());
     textSize->caption = textButton->GetNode()->GetComponent<Label>();
     textButton->AddListener([textSize] { textSize->Cycle(); });
 }

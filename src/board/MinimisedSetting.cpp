@@ -1,14 +1,14 @@
 #include "board/MinimisedSetting.h"
 
 #include "board/BoardKeys.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Toggle.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
 
-bool MinimisedSetting::PausesWhenMinimised() {
-    return SaveManager::GetInt(board_keys::kPauseMinimised, 0) > 0;
+bool MinimisedSetting::PausesWhenMinimised(Store& store) {
+    return store.GetInt(board_keys::kPauseMinimised, 0) > 0;
 }
 
 void MinimisedSetting::Awake() {
@@ -18,7 +18,7 @@ void MinimisedSetting::Awake() {
 void MinimisedSetting::Set(bool pause) {
     if (pause == PausesWhenMinimised()) return;
     AudioManager::Play("Click", 1.0f);
-    SaveManager::SetInt(board_keys::kPauseMinimised, pause ? 1 : 0);
+    store_.SetInt(board_keys::kPauseMinimised, pause ? 1 : 0);
 }
 
 }  // namespace yr

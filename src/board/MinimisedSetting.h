@@ -3,6 +3,7 @@
 
 namespace yr {
 
+class Store;
 class Toggle;
 
 // The game setting "Pause when minimised": off (the default), a minimised window goes on
@@ -10,11 +11,17 @@ class Toggle;
 // the game is. Kept in the store ("pauseMinimised"), shown on its switch.
 class MinimisedSetting : public Component {
   public:
+    explicit MinimisedSetting(Store& store) : store_(store) {}
+
     Toggle* toggle = nullptr;
 
     void Awake() override;
     void Set(bool pause);
-    static bool PausesWhenMinimised();
+    bool PausesWhenMinimised() const { return PausesWhenMinimised(store_); }
+    static bool PausesWhenMinimised(Store& store);
+
+  private:
+    Store& store_;
 };
 
 }  // namespace yr

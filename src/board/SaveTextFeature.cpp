@@ -2,6 +2,8 @@
 
 #include "board/MergeManager.h"
 #include "board/SaveTextMenu.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "shell/OptionsEntries.h"
@@ -36,10 +38,11 @@ UIScreen* BuildConfirm(Scene& scene, Node* screens, SaveTextMenu* menu) {
     return confirm;
 }
 
-SaveTextMenu* BuildMenu(Scene& scene, Node* screens) {
+SaveTextMenu* BuildMenu(Scene& scene, Node* screens, Store& store,
+                        const CurrencyController& currency, MergeManager* board) {
     Node* panel = nullptr;
-    auto* menu =
-        MakeScreen<SaveTextMenu>(scene, screens, "SaveTextMenu", layout::kPanelSize, panel);
+    auto* menu = MakeScreen<SaveTextMenu>(scene, screens, "SaveTextMenu", layout::kPanelSize, panel,
+                                          store, currency, board);
     MakeText(scene, "SaveTextTitle", panel, {0.0f, -300.0f}, {420.0f, 56.0f}, "Save as text",
              34.0f);
     MakeText(scene, "SaveTextExportText", panel, {0.0f, -215.0f}, {420.0f, 90.0f},
@@ -72,8 +75,11 @@ SaveTextMenu* BuildMenu(Scene& scene, Node* screens) {
 
 void SaveTextFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
-    SaveTextMenu* menu = BuildMenu(scene, context.Get<ScreenStack>().Root());
-    if (MergeManager* board = context.Find<MergeManager>())
+    MergeManager* board = context.Find<MergeManager>();
+    SaveTextMenu* menu = BuildMenu(scene, context.Get<ScreenStack>().Root(), context.Get<Store>(),
+                                   context.Get<CurrencyController>(), board);
+    context.Provide(menu);
+    if (board)
         for (const Smithy& smithy : board->GetSmithies()) menu->smithyIds.push_back(smithy.id);
     if (OptionsEntries* options = context.Find<OptionsEntries>())
         options->AddButton(

@@ -5,7 +5,7 @@
 #include "board/MergeManager.h"
 #include "board/SaveSummary.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Clipboard.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -21,12 +21,11 @@ namespace {
 constexpr Color kSaid{0.85f, 0.95f, 0.85f, 1.0f};
 constexpr Color kRefused{1.0f, 0.72f, 0.6f, 1.0f};
 
-std::string Amount(double value) {
-    if (auto* currencies = CurrencyController::Instance()) return currencies->FormatToString(value);
-    return CurrencyController::CurrencyToString(value);
-}
-
 }  // namespace
+
+std::string SaveTextMenu::Amount(double value) const {
+    return currency_.FormatToString(value);
+}
 
 void SaveTextMenu::Open() {
     Say("", false);
@@ -46,8 +45,8 @@ void SaveTextMenu::Say(const std::string& text, bool problem) {
 
 std::string SaveTextMenu::ExportLine() {
     // The board and the moments it was left, as a pause would store them.
-    if (auto* board = MergeManager::Instance()) board->SaveMoment();
-    const std::optional<Bytes> bytes = SaveManager::CurrentFileBytes();
+    if (board_) board_->SaveMoment();
+    const std::optional<Bytes> bytes = store_.CurrentFileBytes();
     if (!bytes || TaggedCodec::Decode(*bytes).entries.Empty()) {
         Say(Tr(texts.nothingToExport), true);
         return {};
@@ -141,7 +140,7 @@ void SaveTextMenu::ConfirmImport() {
     if (pending_.empty()) return;
     AudioManager::Play("Click", 1.0f);
     std::string kept;
-    if (!SaveManager::ReplaceAndRestart(pending_, kept)) {
+    if (!store_.ReplaceAndRestart(pending_, kept)) {
         if (confirm) confirm->Close();
         Say(Tr(texts.replaceFailed), true);
         return;

@@ -10,7 +10,10 @@
 
 namespace yr {
 
+class CurrencyController;
 class Label;
+class MergeManager;
+class Store;
 
 // The options' "Save as text": the save as one line to copy to the clipboard or keep in a
 // file, and a line from elsewhere read back, which replaces the game only after the player
@@ -19,6 +22,10 @@ class SaveTextMenu : public UIScreen, public SceneInstance<SaveTextMenu> {
   public:
     // In the data folder: where "Save to file" writes and "From file" reads.
     static constexpr const char* kFileName = "yarrowen-save.txt";
+
+    // The board (none in a scene without one) stores its moments before a line is made.
+    SaveTextMenu(Store& store, const CurrencyController& currency, MergeManager* board)
+        : store_(store), currency_(currency), board_(board) {}
 
     void Awake() override { RegisterInstance(this); }
     void Open() override;
@@ -43,7 +50,11 @@ class SaveTextMenu : public UIScreen, public SceneInstance<SaveTextMenu> {
     std::string FilePath() const;
     void Say(const std::string& text, bool problem);
     std::string Refusal(SaveText::Problem problem) const;  // in the player's language
+    std::string Amount(double value) const;
 
+    Store& store_;
+    const CurrencyController& currency_;
+    MergeManager* board_;
     Bytes pending_;
 };
 

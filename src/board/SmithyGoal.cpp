@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/MergeManager.h"
-#include "foundation/SaveManager.h"
 #include "platform/lang/Translator.h"
 
 namespace yr {
@@ -29,9 +28,8 @@ SmithyGoal SmithyGoal::Of(const MergeManager& board, double gold, int index) {
         std::clamp(target.minUnlockReq, 0, static_cast<int>(gating.shopItems.size()) - 1);
     goal.itemName = Tr(gating.shopItems[item].itemName);
     goal.itemLevel = target.minUnlockReq + 1;
-    const int best = gate == board.CurrentShop()
-                         ? board.highestThisRound
-                         : MergeManager::StoredBest(gating, "HighestThisRound", 0);
+    const int best = gate == board.CurrentShop() ? board.HighestThisRound()
+                                                 : board.Records().HighestThisRound(gating.id, 0);
     goal.bestLevel = best + 1;
     return goal;
 }

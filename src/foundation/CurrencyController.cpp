@@ -1,11 +1,10 @@
 #include "foundation/CurrencyController.h"
 
-#include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/Label.h"
 #include "platform/Time.h"
 #include "platform/lang/Translator.h"
-#include "shell/SimpleTutorial.h"
 
 namespace yr {
 
@@ -13,24 +12,16 @@ namespace {
 
 const std::string kRecordKey(CurrencyMath::kRecordKey);
 
-void IncrementStat(const char* id, double by) {
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat(id, by);
-}
-
-void SetStat(const char* id, double to) {
-    if (auto* stats = StatTracker::Instance()) stats->SetStat(id, to);
-}
-
 }  // namespace
 
 void CurrencyController::Awake() {
     RegisterInstance(this);
-    SaveManager::JoinHandOver(this, StoreHandOver::Turn::First);
+    store_.JoinHandOver(this, StoreHandOver::Turn::First);
     LoadCurrentCurrency();
 }
 
 void CurrencyController::OnDestroy() {
-    SaveManager::LeaveHandOver(this);
+    store_.LeaveHandOver(this);
 }
 
 void CurrencyController::HandOverToStore() {
@@ -50,7 +41,7 @@ void CurrencyController::CatchUp() {
     caughtUpAt_ = Time::GameTime();
     if (!goldBehind_) return;
     goldBehind_ = false;
-    SetStat("gold", totalGoldEver);
+    stats_.SetStat("gold", totalGoldEver);
     ShowGold();
 }
 
@@ -64,9 +55,9 @@ void CurrencyController::AddCurrency(Currency currency, double amount) {
             // Gold and gems never go below 0: a spend beyond the balance takes what is there.
             amount = CurrencyMath::ApplyChange(currentGems, amount);
             if (amount > 0)
-                IncrementStat("gemsEarned", amount);
+                stats_.IncrementStat("gemsEarned", amount);
             else
-                IncrementStat("gemsSpent", -amount);
+                stats_.IncrementStat("gemsSpent", -amount);
             ShowGems();
             break;
         case Currency::Gold:
@@ -78,9 +69,9 @@ void CurrencyController::AddCurrency(Currency currency, double amount) {
                     goldBehind_ = true;
                     break;
                 }
-                SetStat("gold", totalGoldEver);
+                stats_.SetStat("gold", totalGoldEver);
             } else {
-                IncrementStat("goldSpent", -amount);
+                stats_.IncrementStat("goldSpent", -amount);
             }
             ShowGold();
             break;
@@ -123,17 +114,17 @@ void CurrencyController::ResetCurrency() {
 void CurrencyController::SaveCurrentCurrency() {
     // An unchanged record is not written again: one of the wrong kind stays as stored.
     HandOverToStore();
-    SaveManager::Save();
+    store_.Save();
 }
 
 void CurrencyController::LoadCurrentCurrency() {
-    if (!SaveManager::HasKey(kRecordKey)) {
-        if (auto* tutorial = SimpleTutorial::Instance()) tutorial->Begin();
+    if (!store_.HasKey(kRecordKey)) {
+        if (onNewGame) onNewGame();
     }
-    LoadFromData(SaveManager::GetString(kRecordKey, std::string(CurrencyMath::kDefaultRecord)));
+    LoadFromData(store_.GetString(kRecordKey, std::string(CurrencyMath::kDefaultRecord)));
     // What was just read is what the store holds: nothing to hand over yet.
     changedSinceHandOver_ = false;
-    handedOver_ = SaveManager::HasKey(kRecordKey) ? GetSaveData() : std::string();
+    handedOver_ = store_.HasKey(kRecordKey) ? GetSaveData() : std::string();
 }
 
 std::string CurrencyController::GetSaveData() const {
@@ -194,7 +185,7 @@ void CurrencyController::HandOverRecord() {
     changedSinceHandOver_ = false;
     std::string record = GetSaveData();
     if (record == handedOver_) return;
-    SaveManager::SetString(kRecordKey, record);
+    store_.SetString(kRecordKey, record);
     handedOver_ = std::move(record);
 }
 

@@ -8,16 +8,18 @@
 
 #include "foundation/Currency.h"
 #include "foundation/CurrencyMath.h"
+#include "foundation/ITracked.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/StoreHandOver.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "platform/lang/Translator.h"
-#include "telemetry/ITracked.h"
 
 namespace yr {
 
 class Label;
+class StatTracker;
+class Store;
 
 // Holds the player's gold, gems and soul gems, the gold totals the prestige reward comes from
 // and the income multiplier of the soul gems. Every amount is added or taken here, the two
@@ -35,9 +37,13 @@ class CurrencyController : public Component,
     static constexpr const std::array<std::string_view, NumberFormat::kSuffixCount>& suffix =
         NumberFormat::kSuffixes;
 
+    CurrencyController(Store& store, StatTracker& stats) : store_(store), stats_(stats) {}
+
     // Where FormatToString learns whether the player chose the scientific style. The board
     // manager keeps that option; until it is wired, amounts show in the letters style.
-    static inline std::function<bool()> scientificOption;
+    std::function<bool()> scientificOption;
+    // A first start (no record stored): the tutorial begins.
+    std::function<void()> onNewGame;
     // Nobody watches the run (a headless fast-forward, the balance tools): the gold counter, the
     // "gold" statistic and the record handed to the store follow the slots' payments once a
     // game second instead of at each payment, and pop-offs write no text. Pause and every save
@@ -113,6 +119,8 @@ class CurrencyController : public Component,
     // Brings up to date what unwatched payments left behind.
     void CatchUp();
 
+    Store& store_;
+    StatTracker& stats_;
     bool goldBehind_ = false;
     double caughtUpAt_ = 0.0;
 

@@ -2,9 +2,13 @@
 
 #include "foundation/FoundationFeature.h"
 
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/FoundationKeys.h"
+#include "foundation/Layout.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "foundation/TrustedTimeMark.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
@@ -13,7 +17,6 @@
 #include "platform/Label.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
-#include "shell/Layout.h"
 
 namespace yr {
 
@@ -62,13 +65,16 @@ Label* MakeCounter(Scene& scene, const std::string& name, Vec2 at, const std::st
 void FoundationFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    Store& store = context.Get<Store>();
     // First: the trusted clock takes the save's mark before anything reads it.
-    scene.CreateNode("TrustedTimeMark")->AddComponent<TrustedTimeMark>();
+    context.Provide(scene.CreateNode("TrustedTimeMark")->AddComponent<TrustedTimeMark>(store));
     Node* statsNode = scene.CreateNode("StatTracker");
-    statsNode->AddComponent<StatTracker>(StatIds(content));
+    auto* stats = statsNode->AddComponent<StatTracker>(store, StatIds(content));
+    context.Provide(stats);
 
     Node* currencyNode = scene.CreateNode("CurrencyController");
-    auto* currency = currencyNode->AddComponent<CurrencyController>();
+    auto* currency = currencyNode->AddComponent<CurrencyController>(store, *stats);
+    context.Provide(currency);
     ParticleEmitter* goldBurst = nullptr;
     ParticleEmitter* gemBurst = nullptr;
     currency->goldText = MakeCounter(scene, "GoldCounter", layout::kGoldCounter, "icon_gold",
@@ -77,6 +83,11 @@ void FoundationFeature::Build(BuildContext& context) {
                                      Color::FromHex(0x7FD8FF), gemBurst);
     currency->onAddGoldSpecial = [goldBurst] { goldBurst->Play(); };
     currency->onAddGemsSpecial = [gemBurst] { gemBurst->Play(); };
+
+    // The services of later subsystems that earlier ones use: they plug in when built.
+    Node* services = scene.CreateNode("Services");
+    context.Provide(services->AddComponent<Analytics>());
+    context.Provide(services->AddComponent<Adverts>());
 }
 
 std::vector<std::string> FoundationFeature::StoreKeys() const {
@@ -97,18 +108,16 @@ void FoundationFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&CurrencyController::AddCurrency>("CurrencyController.AddCurrency",
                                                     {kCurrency, kAmount});
     // Bound amounts keep their fractions, unlike the whole-number AddGold of the code.
-    registry.Register("CurrencyController.AddGold", {ArgKind::Number},
-                      [](Args a) {
-                          if (auto* c = CurrencyController::Instance())
-                              c->AddCurrency(Currency::Gold, std::get<double>(a[0]));
-                      },
-                      {kAmount});
-    registry.Register("CurrencyController.AddGems", {ArgKind::Number},
-                      [](Args a) {
-                          if (auto* c = CurrencyController::Instance())
-                              c->AddCurrency(Currency::Gems, std::get<double>(a[0]));
-                      },
-                      {kAmount});
+    registry.Register<CurrencyController>("CurrencyController.AddGold", {ArgKind::Number},
+                                          [](CurrencyController& c, Args a) {
+                                              c.AddCurrency(Currency::Gold, std::get<double>(a[0]));
+                                          },
+                                          {kAmount});
+    registry.Register<CurrencyController>("CurrencyController.AddGems", {ArgKind::Number},
+                                          [](CurrencyController& c, Args a) {
+                                              c.AddCurrency(Currency::Gems, std::get<double>(a[0]));
+                                          },
+                                          {kAmount});
     registry.Bind<&CurrencyController::AddGoldWithEffect>("CurrencyController.AddGoldWithEffect",
                                                           {kAmount});
     registry.Bind<&CurrencyController::AddGemsEffect>("CurrencyController.AddGemsWithEffect",

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "foundation/NumberFormat.h"
+#include "foundation/Store.h"
 #include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -27,102 +28,76 @@ std::string FloatText(float value) {
 
 }  // namespace
 
+// The static operations act on the single instance's store, and do nothing without one.
+
 void SaveManager::SetInt(const std::string& key, std::int32_t value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::Int);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetInt(key, value);
 }
 
 void SaveManager::SetFloat(const std::string& key, float value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::Float);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetFloat(key, value);
 }
 
 void SaveManager::SetDouble(const std::string& key, double value) {
-    if (SaveManager* store = Instance()) store->AddChange(key, value);
+    if (SaveManager* manager = Instance()) manager->GetStore().SetDouble(key, value);
 }
 
 void SaveManager::SetString(const std::string& key, const std::string& value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::String);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetString(key, value);
 }
 
 std::int32_t SaveManager::GetInt(const std::string& key, std::int32_t defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::Int);
-    return store->GetObj<std::int32_t>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetInt(key, defaultValue) : defaultValue;
 }
 
 std::int32_t SaveManager::GetInt(const std::string& key, const std::string& alias,
                                  std::int32_t defaultValue) {
-    SaveManager* store = Instance();
-    return store ? store->GetObj<std::int32_t>(key, alias, defaultValue) : defaultValue;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetInt(key, alias, defaultValue) : defaultValue;
 }
 
 float SaveManager::GetFloat(const std::string& key, float defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::Float);
-    return store->GetObj<float>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetFloat(key, defaultValue) : defaultValue;
 }
 
 double SaveManager::GetDouble(const std::string& key, double defaultValue) {
-    SaveManager* store = Instance();
-    return store ? store->GetObj<double>(key, defaultValue) : defaultValue;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetDouble(key, defaultValue) : defaultValue;
 }
 
 std::string SaveManager::GetString(const std::string& key, const std::string& defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::String);
-    return store->GetObj<std::string>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetString(key, defaultValue) : defaultValue;
 }
 
 double SaveManager::GetAmount(const std::string& key) {
-    const double value = GetDouble(key, 0.0);
-    if (std::isfinite(value) && value >= 0.0) return value;
-    Log::Error("Store key \"" + key + "\" holds " + NumberFormat::RoundTrip(value) +
-               ", not an amount; 0 is used");
-    return 0.0;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetAmount(key) : 0.0;
 }
-
-namespace {
-
-std::int32_t KeptWithin(const std::string& key, std::int32_t value, SaveManager::IntRange range) {
-    const std::int32_t kept = std::clamp(value, range.min, range.max);
-    if (kept != value)
-        Log::Error("Store key \"" + key + "\" holds " + std::to_string(value) + ", outside " +
-                   std::to_string(range.min) + " to " + std::to_string(range.max) + "; " +
-                   std::to_string(kept) + " is used");
-    return kept;
-}
-
-}  // namespace
 
 std::int32_t SaveManager::GetIntWithin(const std::string& key, std::int32_t defaultValue,
                                        IntRange range) {
-    return KeptWithin(key, GetInt(key, defaultValue), range);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetIntWithin(key, defaultValue, range) : defaultValue;
 }
 
 std::int32_t SaveManager::GetIntWithin(const std::string& key, const std::string& alias,
                                        std::int32_t defaultValue, IntRange range) {
-    return KeptWithin(key, GetInt(key, alias, defaultValue), range);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetIntWithin(key, alias, defaultValue, range)
+                   : defaultValue;
 }
 
 bool SaveManager::HasKey(const std::string& key) {
-    SaveManager* store = Instance();
-    return store && store->KeyExists(key);
+    SaveManager* manager = Instance();
+    return manager && manager->GetStore().HasKey(key);
 }
 
 bool SaveManager::Save() {
-    SaveManager* store = Instance();
-    return !store || store->TrySave("Save");
+    SaveManager* manager = Instance();
+    return !manager || manager->GetStore().Save();
 }
 
 bool SaveManager::EraseData() {
@@ -131,28 +106,42 @@ bool SaveManager::EraseData() {
 }
 
 bool SaveManager::EraseAndRestart() {
-    if (!EraseData()) return false;
-    if (onErased) onErased();
+    if (SaveManager* store = Instance()) return store->GetStore().EraseAndRestart();
+    if (onErased) onErased();  // nothing to erase
     return true;
 }
 
 std::optional<Bytes> SaveManager::CurrentFileBytes() {
     SaveManager* store = Instance();
-    if (!store || store->erased_ || !store->TrySave("export")) return std::nullopt;
-    try {
-        store->FinishWrites();
-        if (!store->Files().Exists(store->SavePath())) return std::nullopt;
-        return store->Files().ReadFile(store->SavePath());
-    } catch (const std::exception& error) {
-        Log::Error(
-            fmt::format("Could not read {} to export it: {}", store->filename, error.what()));
-        return std::nullopt;
-    }
+    if (!store) return std::nullopt;
+    return store->GetStore().CurrentFileBytes();
 }
 
 bool SaveManager::ReplaceAndRestart(const Bytes& bytes, std::string& kept) {
     SaveManager* store = Instance();
-    if (!store || !store->Replace(bytes, kept)) return false;
+    return store && store->GetStore().ReplaceAndRestart(bytes, kept);
+}
+
+bool SaveManager::EraseThenRestart() {
+    if (!Erase()) return false;
+    if (onErased) onErased();
+    return true;
+}
+
+std::optional<Bytes> SaveManager::ExportBytes() {
+    if (erased_ || !TrySave("export")) return std::nullopt;
+    try {
+        FinishWrites();
+        if (!Files().Exists(SavePath())) return std::nullopt;
+        return Files().ReadFile(SavePath());
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Could not read {} to export it: {}", filename, error.what()));
+        return std::nullopt;
+    }
+}
+
+bool SaveManager::ReplaceThenRestart(const Bytes& bytes, std::string& kept) {
+    if (!Replace(bytes, kept)) return false;
     if (onErased) onErased();
     return true;
 }

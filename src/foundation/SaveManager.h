@@ -11,6 +11,7 @@
 
 #include "foundation/SaveManagerCastError.h"
 #include "foundation/SaveManagerWriter.h"
+#include "foundation/Store.h"
 #include "foundation/StoreHandOver.h"
 #include "platform/Bytes.h"
 #include "platform/FileSystem.h"
@@ -55,10 +56,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // A stored whole number kept within the range it makes sense in (a level, a count, a
     // multiplier), both ends included: a value beyond it gives the nearer end, with an error
     // line naming the key, so that no sum on a value a save can hold overflows.
-    struct IntRange {
-        std::int32_t min = 0;
-        std::int32_t max = 0;
-    };
+    using IntRange = Store::IntRange;
     static std::int32_t GetIntWithin(const std::string& key, std::int32_t defaultValue,
                                      IntRange range);
     static std::int32_t GetIntWithin(const std::string& key, const std::string& alias,
@@ -83,10 +81,6 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // restart, since this store takes nothing more once erased.
     static bool EraseAndRestart();
     static inline std::function<void()> onErased;
-    // A component holding changes back joins in Awake and leaves in OnDestroy: the store asks
-    // it for them before every write. Nothing happens without a store.
-    static void JoinHandOver(StoreHandOver* holder, StoreHandOver::Turn turn);
-    static void LeaveHandOver(StoreHandOver* holder);
     // The save file's bytes with every pending change written: what an export carries.
     // Nothing when the file cannot be written or read.
     static std::optional<Bytes> CurrentFileBytes();
@@ -97,6 +91,10 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static bool ReplaceAndRestart(const Bytes& bytes, std::string& kept);
 
     // ---- Instance operations ----
+    // The typed reads and writes that the static operations forward to, for the components
+    // this store is handed to.
+    Store& GetStore() { return store_; }
+
     // Reads the save file into `data` (pending changes win). False when there is no file or it
     // cannot be read at all; a damaged file is salvaged, kept aside, and counts as loaded.
     bool LoadData(const std::string& file);
@@ -168,6 +166,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static inline double autosaveWallSeconds = 0.0;
 
   private:
+    friend class Store;
     struct Found {
         const TaggedValue* value = nullptr;
         const std::string* key = nullptr;  // the key or the alias, whichever held the value
@@ -195,6 +194,15 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // Asks every holder for what it holds back, in turn order; a store whose scene is being
     // torn down asks no one (the holders may be gone).
     void CollectHandOvers();
+    // A holder of changes joins through its Store (JoinHandOver) and is asked before writes.
+    void AddHandOver(StoreHandOver* holder, StoreHandOver::Turn turn);
+    // The whole-file operations the Store offers (and the static ones forward to).
+    void Hold();
+    void Release();
+    bool EraseThenRestart();
+    std::optional<Bytes> ExportBytes();
+    bool ReplaceThenRestart(const Bytes& bytes, std::string& kept);
+    void RemoveHandOver(StoreHandOver* holder);
     // After a write: a save that was missing is now the store's own, loaded as it stands.
     void TakeWrittenSave();
     // Makes the preference deletions of written migrations permanent.
@@ -240,6 +248,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool collecting_ = false;          // a holder that saves while handing over is not asked again
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;
+    Store store_{*this};
 };
 
 template <class T>

@@ -73,19 +73,14 @@ void SaveManager::SaveChangesInBackground() {
     writer_->Submit(Files(), SavePath(), image_);
 }
 
-void SaveManager::JoinHandOver(StoreHandOver* holder, StoreHandOver::Turn turn) {
-    SaveManager* store = Instance();
-    if (!store) return;
-    auto& list = store->handOvers_;
-    const auto after = std::find_if(list.begin(), list.end(),
+void SaveManager::AddHandOver(StoreHandOver* holder, StoreHandOver::Turn turn) {
+    const auto after = std::find_if(handOvers_.begin(), handOvers_.end(),
                                     [turn](const HandOver& other) { return other.turn > turn; });
-    list.insert(after, HandOver{turn, holder});
+    handOvers_.insert(after, HandOver{turn, holder});
 }
 
-void SaveManager::LeaveHandOver(StoreHandOver* holder) {
-    if (!HasLiveInstance()) return;
-    std::erase_if(Instance()->handOvers_,
-                  [holder](const HandOver& entry) { return entry.holder == holder; });
+void SaveManager::RemoveHandOver(StoreHandOver* holder) {
+    std::erase_if(handOvers_, [holder](const HandOver& entry) { return entry.holder == holder; });
 }
 
 void SaveManager::CollectHandOvers() {
@@ -160,13 +155,20 @@ bool SaveManager::TrySave(const char* context) {
 }
 
 void SaveManager::HoldWrites() {
-    if (SaveManager* store = Instance()) ++store->holds_;
+    if (SaveManager* store = Instance()) store->Hold();
 }
 
 void SaveManager::ReleaseWrites() {
-    SaveManager* store = Instance();
-    if (!store || store->holds_ == 0) return;
-    if (--store->holds_ == 0) store->TrySave("held writes");
+    if (SaveManager* store = Instance()) store->Release();
+}
+
+void SaveManager::Hold() {
+    ++holds_;
+}
+
+void SaveManager::Release() {
+    if (holds_ == 0) return;
+    if (--holds_ == 0) TrySave("held writes");
 }
 
 void SaveManager::WaitSave() {

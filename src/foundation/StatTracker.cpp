@@ -6,6 +6,7 @@
 
 #include "foundation/NumberFormat.h"
 #include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -60,7 +61,7 @@ void StatTracker::Awake() {
 double StatTracker::LoadValue(const std::string& id) {
     const std::string key = std::string(kKeyPrefix) + id;
     try {
-        const double stored = ParseDouble(SaveManager::GetString(key, "0"));
+        const double stored = ParseDouble(store_.GetString(key, "0"));
         if (Sound(stored) != stored)
             Log::Error("Store key \"" + key + "\" holds " + DoubleToString(stored) +
                        ", not a total; " + DoubleToString(Sound(stored)) + " is used");
@@ -76,14 +77,14 @@ void StatTracker::IncrementStat(const std::string& id, double by) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
     it->second = Sound(it->second + by);
-    Store(id, it->second);
+    Keep(id, it->second);
 }
 
 void StatTracker::SetStat(const std::string& id, double to) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
     it->second = Sound(to);
-    Store(id, it->second);
+    Keep(id, it->second);
 }
 
 double StatTracker::Sound(double value) {
@@ -104,8 +105,8 @@ std::string StatTracker::DoubleToString(double value) {
     return NumberFormat::RoundTrip(value);
 }
 
-void StatTracker::Store(const std::string& id, double value) {
-    SaveManager::SetString(std::string(kKeyPrefix) + id, DoubleToString(value));
+void StatTracker::Keep(const std::string& id, double value) {
+    store_.SetString(std::string(kKeyPrefix) + id, DoubleToString(value));
 }
 
 void StatTracker::OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) {

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/ITracked.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "telemetry/ITracked.h"
 
 namespace yr {
+
+class Store;
 
 // Named running totals of what the player has done ("merges", "gemsSpent", ...), kept as
 // doubles, each handed to the save store under "stat" + id as soon as it changes. Only the ids
@@ -25,8 +27,8 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
     static constexpr const char* kTimePlayed = "timePlayed";
     static constexpr double kTimePlayedFlushSeconds = 60.0;
 
-    StatTracker() = default;
-    explicit StatTracker(std::vector<std::string> ids) : allIDs(std::move(ids)) {}
+    StatTracker(Store& store, std::vector<std::string> ids)
+        : allIDs(std::move(ids)), store_(store) {}
 
     void Awake() override;
     void Start() override;
@@ -55,10 +57,11 @@ class StatTracker : public Component, public SceneInstance<StatTracker>, public 
   private:
     Routine CountTimePlayed();
     void FlushTimePlayed();
-    static double LoadValue(const std::string& id);
+    double LoadValue(const std::string& id);
     static double Sound(double value);
-    void Store(const std::string& id, double value);
+    void Keep(const std::string& id, double value);
 
+    Store& store_;
     double playCountedUpTo_ = 0.0;  // the game time already in "timePlayed"
 };
 

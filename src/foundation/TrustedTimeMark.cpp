@@ -1,7 +1,7 @@
 #include "foundation/TrustedTimeMark.h"
 
 #include "foundation/FoundationKeys.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "foundation/StoredTime.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
@@ -9,22 +9,19 @@
 namespace yr {
 
 void TrustedTimeMark::Awake() {
-    RegisterInstance(this);
-    atStart_ = StoredTime::Parse(SaveManager::GetString(foundation_keys::kTrustedMark, ""));
+    atStart_ = StoredTime::Parse(store_.GetString(foundation_keys::kTrustedMark, ""));
     Services::Trusted().TakeMark(atStart_);
-    SaveManager::JoinHandOver(this, StoreHandOver::Turn::Last);
+    store_.JoinHandOver(this, StoreHandOver::Turn::Last);
 }
 
 void TrustedTimeMark::OnDestroy() {
-    SaveManager::LeaveHandOver(this);
+    store_.LeaveHandOver(this);
 }
 
 void TrustedTimeMark::HandOverToStore() {
     // Nothing else to write: an idle store stays idle.
-    SaveManager* store = SaveManager::Instance();
-    if (!store || store->Changes().Empty()) return;
-    SaveManager::SetString(foundation_keys::kTrustedMark,
-                           StoredTime::Text(Services::Trusted().Now()));
+    if (!store_.HasPendingChanges()) return;
+    store_.SetString(foundation_keys::kTrustedMark, StoredTime::Text(Services::Trusted().Now()));
 }
 
 }  // namespace yr

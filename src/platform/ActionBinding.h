@@ -8,8 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Scene.h"
-
 namespace yr {
 
 using ActionArg = std::variant<double, bool, std::string>;
@@ -67,50 +65,36 @@ Plain<P> Convert(const ActionArg& arg) {
     }
 }
 
-template <class T>
-concept HasInstance = requires {
-    { T::Instance() } -> std::convertible_to<T*>;
-};
-
-// The object a bound operation runs on: its single instance, else the first in the scene.
-template <class T>
-T* Target() {
-    if constexpr (HasInstance<T>) {
-        return T::Instance();
-    } else {
-        Scene* scene = Scene::Current();
-        return scene ? scene->FindObjectOfType<T>() : nullptr;
-    }
-}
-
 template <class Signature>
 struct Traits;
 
+// A free function: no object runs it.
 template <class R, class... P>
 struct Traits<R (*)(P...)> {
+    using Target = void;
     using Params = std::tuple<P...>;
     template <auto F, size_t... I>
-    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
+    static void Call(void*, const std::vector<ActionArg>& a, std::index_sequence<I...>) {
         F(Convert<P>(a[I])...);
     }
 };
 
+// A member: it runs on the object the feature built for its class.
 template <class R, class T, class... P>
 struct Traits<R (T::*)(P...)> {
+    using Target = T;
     using Params = std::tuple<P...>;
-    template <auto F, size_t... I>
-    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
-        if (T* target = Target<T>()) (target->*F)(Convert<P>(a[I])...);
+    template <auto F, class Object, size_t... I>
+    static void Call(void* target, const std::vector<ActionArg>& a, std::index_sequence<I...>) {
+        (static_cast<Object*>(target)->*F)(Convert<P>(a[I])...);
     }
 };
 
 template <class R, class T, class... P>
-struct Traits<R (T::*)(P...) const> : Traits<R (T::*)(P...)> {
-    template <auto F, size_t... I>
-    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
-        if (T* target = Target<T>()) (target->*F)(Convert<P>(a[I])...);
-    }
-};
+struct Traits<R (T::*)(P...) const> : Traits<R (T::*)(P...)> {};
+
+template <auto F>
+using ClassOf = typename Traits<decltype(F)>::Target;
 
 template <class Tuple, size_t... I>
 std::vector<ArgKind> Kinds(std::index_sequence<I...>) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/BuildContext.h"
 #include "platform/ContentError.h"
 #include "platform/FloatChars.h"
 #include "platform/Log.h"
@@ -53,6 +54,12 @@ ActionCall CallFromJson(const nlohmann::json& v, const std::string& file, const 
                         const ActionRegistry& registry) {
     if (!v.is_object() || !v.contains("call") || !v["call"].is_string())
         throw ContentError(file, entry, "an action needs {\"call\": \"Class.Operation\"}");
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it.key() != "call" && it.key() != "args")
+            throw ContentError(file, entry,
+                               "unknown key \"" + it.key() +
+                                   "\" in an action: it takes \"call\" and \"args\" only");
+    }
     ActionCall call{v["call"].get<std::string>(), {}};
     const ActionRegistry::Entry* target = registry.Find(call.name);
     if (!target) throw ContentError(file, entry, "unknown action \"" + call.name + "\"");
@@ -62,6 +69,7 @@ ActionCall CallFromJson(const nlohmann::json& v, const std::string& file, const 
     }
     if (std::string problem = registry.CheckArgs(call.name, call.args); !problem.empty())
         throw ContentError(file, entry, problem);
+    registry.NoteContentCall(call.name, call.args, file, entry);
     return call;
 }
 
@@ -75,21 +83,69 @@ ActionRegistry& ActionRegistry::Global() {
 void ActionRegistry::Register(const std::string& name, std::vector<ArgKind> params,
                               Function function, std::vector<ArgRange> ranges,
                               const std::vector<ArgRange>& limits) {
+    Entry entry;
+    entry.params = std::move(params);
+    entry.function = [function](void*, const std::vector<ActionArg>& args) { function(args); };
+    entry.ranges = std::move(ranges);
+    Add(name, std::move(entry), limits);
+}
+
+void ActionRegistry::Add(const std::string& name, Entry entry,
+                         const std::vector<ArgRange>& limits) {
     const auto numbers =
-        static_cast<size_t>(std::count(params.begin(), params.end(), ArgKind::Number));
-    if (ranges.size() != numbers)
+        static_cast<size_t>(std::count(entry.params.begin(), entry.params.end(), ArgKind::Number));
+    if (entry.ranges.size() != numbers)
         throw std::logic_error(name + " has " + std::to_string(numbers) +
-                               " number argument(s) but " + std::to_string(ranges.size()) +
+                               " number argument(s) but " + std::to_string(entry.ranges.size()) +
                                " range(s)");
-    for (size_t i = 0; i < ranges.size(); ++i) {
-        const ArgRange& range = ranges[i];
+    for (size_t i = 0; i < entry.ranges.size(); ++i) {
+        const ArgRange& range = entry.ranges[i];
         const bool fits =
             i >= limits.size() || (Within(range.min, limits[i]) && Within(range.max, limits[i]));
         if (!(range.min <= range.max) || !fits)
             throw std::logic_error(name + ": the range " + RangeText(range) +
                                    " does not fit its argument");
     }
-    entries_[name] = Entry{std::move(params), std::move(function), std::move(ranges)};
+    entries_[name] = std::move(entry);
+}
+
+void ActionRegistry::BeginBuild() {
+    targets_.clear();
+    contentCalls_.clear();
+}
+
+void ActionRegistry::UseTargets(const BuildContext& context) {
+    targets_ = context.Points();
+}
+
+void* ActionRegistry::TargetOf(const Entry& entry) const {
+    auto it = targets_.find(entry.target);
+    if (it == targets_.end() || !it->second) return nullptr;
+    if (entry.gone && entry.gone(it->second)) return nullptr;
+    return it->second;
+}
+
+void ActionRegistry::NoteContentCall(const std::string& name, const std::vector<ActionArg>& args,
+                                     const std::string& file, const std::string& entry) const {
+    contentCalls_.push_back({name, args, file, entry});
+}
+
+void ActionRegistry::CheckContentCalls() const {
+    for (const ContentCall& call : contentCalls_) {
+        const Entry* entry = Find(call.name);
+        if (!entry) continue;  // refused when it was read
+        void* target = nullptr;
+        if (entry->target != typeid(void)) {
+            target = TargetOf(*entry);
+            if (!target)
+                throw ContentError(
+                    call.file, call.entry,
+                    call.name + ": the game has no " + entry->targetName + " to run it");
+        }
+        if (!entry->sceneCheck) continue;
+        const std::string problem = entry->sceneCheck(target, call.args);
+        if (!problem.empty()) throw ContentError(call.file, call.entry, call.name + ": " + problem);
+    }
 }
 
 const ActionRegistry::Entry* ActionRegistry::Find(const std::string& name) const {
@@ -123,7 +179,23 @@ bool ActionRegistry::Invoke(const std::string& name, const std::vector<ActionArg
         Log::Error(Find(name) ? problem : "No bound operation named " + name);
         return false;
     }
-    Find(name)->function(args);
+    const Entry* e = Find(name);
+    void* target = nullptr;
+    if (e->target != typeid(void)) {
+        target = TargetOf(*e);
+        if (!target) {
+            Log::Error(name + ": the game has no " + e->targetName + " to run it");
+            return false;
+        }
+    }
+    if (e->sceneCheck) {
+        const std::string problem = e->sceneCheck(target, args);
+        if (!problem.empty()) {
+            Log::Error(name + ": " + problem);
+            return false;
+        }
+    }
+    e->function(target, args);
     return true;
 }
 

@@ -3,19 +3,26 @@
 #include "progression/ProgressionKeys.h"
 
 #include "board/MergeManager.h"
-#include "board/ShopsScreen.h"
 #include "board/SmithyCatalogue.h"
+#include "board/UnlockCelebration.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
 #include "platform/lang/Translator.h"
 #include "progression/ProgressionScreens.h"
+#include "progression/ShopsScreen.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
+#include "shell/TutorialInfo.h"
 
 namespace yr {
 
@@ -71,25 +78,38 @@ void ReadAway(const Content& content, TimeSinceAwayHandler* away) {
 void ProgressionFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
-    MergeManager* board = context.Find<MergeManager>();
-    // The upgrades live on the board's object, which finds them there.
-    Node* upgradesNode = board ? board->GetNode() : scene.CreateNode("UpgradeController");
-    auto* upgrades = upgradesNode->AddComponent<UpgradeController>();
-    if (board) board->upgradeController = upgrades;
+    MergeManager& board = context.Get<MergeManager>();
+    CurrencyController& currency = context.Get<CurrencyController>();
+    // The upgrades live on the board's object.
+    auto* upgrades = board.GetNode()->AddComponent<UpgradeController>(
+        board, currency, context.Get<StatTracker>(), context.Get<Store>());
+    PlugInto(board.Hooks().upgrades, upgrades, board);
+    context.Provide(upgrades);
     Node* screens = context.Get<ScreenStack>().Root();
+    info_ = std::make_shared<TutorialInfo*>(nullptr);
     UpgradeScreen* upgradeScreen = BuildUpgradeScreen(
-        scene, screens, upgrades, ReadRows(content, board ? board->maxSpawnTime : 5.0f));
-    ShopsScreen* shopsScreen = BuildShopsScreen(scene, screens, board);
+        scene, screens, upgrades, ReadRows(content, board.Spawning().MaxSpawnTime()), info_);
+    ShopsScreen* shopsScreen =
+        BuildShopsScreen(scene, screens, board, currency, context.Find<UnlockCelebration>());
+    context.Provide(shopsScreen);
     if (HudBar* hud = context.Find<HudBar>()) {
         hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen,
                              Key::U);
         hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen, Key::S);
     }
 
-    auto* away = scene.CreateNode("TimeSinceAwayHandler")->AddComponent<TimeSinceAwayHandler>();
+    auto* away = scene.CreateNode("TimeSinceAwayHandler")
+                     ->AddComponent<TimeSinceAwayHandler>(currency, context.Get<Adverts>(),
+                                                          context.Get<Analytics>());
     ReadAway(content, away);
-    UIScreen* awayScreen = BuildAwayScreen(scene, screens, away);
-    if (board) board->timeSinceAwayScreen = awayScreen;
+    BuildAwayScreen(scene, screens, away, board);
+    PlugInto(board.Hooks().away, away, board);
+    context.Provide(away);
+}
+
+// The tutorial's pop-ups are built after the progression.
+void ProgressionFeature::Finish(BuildContext& context) {
+    if (info_) *info_ = context.Find<TutorialInfo>();
 }
 
 std::vector<std::string> ProgressionFeature::StoreKeys() const {

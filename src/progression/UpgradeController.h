@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/SmithyUpgrades.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "progression/UpgradeBatch.h"
@@ -10,15 +11,25 @@
 namespace yr {
 
 class Button;
+class CurrencyController;
 class Image;
+class MergeManager;
 class Node;
+class StatTracker;
+class Store;
 class UIScreen;
 
 // The five gold upgrades of the smithy on screen (forge level, spawn speed, gem chance, double
 // spawn, level boost): their levels, prices, purchase, storage per smithy and the upgrade
 // screen's rows. Lives on the board manager's object, which calls Setup on every selection.
-class UpgradeController : public Component, public SceneInstance<UpgradeController> {
+class UpgradeController : public Component,
+                          public SceneInstance<UpgradeController>,
+                          public SmithyUpgrades {
   public:
+    UpgradeController(MergeManager& board, CurrencyController& currency, StatTracker& stats,
+                      Store& store)
+        : board_(board), currency_(currency), stats_(stats), store_(store) {}
+
     enum class Kind { Forge = 0, Speed = 1, Gem = 2, Double = 3, LevelBoost = 4 };
     static constexpr int kSpeedMaxLevel = 49;
     static constexpr int kChanceMaxLevel = 99;
@@ -27,7 +38,7 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     void Start() override;
 
     // Takes the selected smithy's price figures and loads its levels onto the board.
-    void Setup(std::int32_t costStart, float expMult);
+    void Setup(std::int32_t costStart, float expMult) override;
     void LoadUpgrades();
     void SaveUpgrades();
     void SetupScreen();
@@ -60,7 +71,7 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     double GetDoubleCost(int level) const;
     double GetLevelBoostCost(int level) const;
     double GetCost(Kind kind, int level) const;
-    double GetCheapestUpgrade() const;
+    double GetCheapestUpgrade() const override;
     // p: expMultiplier ^ level when expMultiplier > 1, else 1.
     double GetPowMult(int level) const;
 
@@ -96,10 +107,13 @@ class UpgradeController : public Component, public SceneInstance<UpgradeControll
     std::int32_t costStartIndex = 0;
     float expMultiplier = 1.0f;
 
-    static constexpr const char* kWeaponSmith = "weaponSmith";
     static std::string UpgradeKey(const std::string& shopId, int number);
 
   private:
+    MergeManager& board_;
+    CurrencyController& currency_;
+    StatTracker& stats_;
+    Store& store_;
     void MarkTab(bool standard);
     void ApplyLevel(Kind kind);
     UpgradeSlot& SlotOf(Kind kind);

@@ -51,15 +51,12 @@ UpgradeBatch UpgradeController::PlanBatch(Kind kind, int count, double gold) con
 }
 
 bool UpgradeController::RaiseOneLevel(Kind kind) {
-    auto* currencies = CurrencyController::Instance();
     const double price = GetCost(kind, CurrentLevel(kind));
-    if (!currencies || currencies->currentGold < price) return false;
+    if (currency_.currentGold < price) return false;
     switch (kind) {
-        case Kind::Forge: {
-            auto* board = MergeManager::Instance();
-            if (!board || !board->IncreaseForgeLevel()) return false;
+        case Kind::Forge:
+            if (!board_.IncreaseForgeLevel()) return false;
             break;
-        }
         case Kind::Speed:
             ++currentSpeedLevel;
             break;
@@ -74,14 +71,13 @@ bool UpgradeController::RaiseOneLevel(Kind kind) {
             break;
     }
     ApplyLevel(kind);
-    currencies->AddCurrency(Currency::Gold, -price);
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat("upgrades", 1);
+    currency_.AddCurrency(Currency::Gold, -price);
+    stats_.IncrementStat("upgrades", 1);
     return true;
 }
 
 void UpgradeController::BuyBatch(Kind kind, int count) {
-    auto* currencies = CurrencyController::Instance();
-    const UpgradeBatch batch = PlanBatch(kind, count, currencies ? currencies->currentGold : 0.0);
+    const UpgradeBatch batch = PlanBatch(kind, count, currency_.currentGold);
     if (batch.affordable) {
         AudioManager::Play("Click", 1.0f);
         int bought = 0;

@@ -13,9 +13,8 @@ namespace yr {
 
 namespace {
 
-std::string FormatAmount(double value) {
-    if (auto* currencies = CurrencyController::Instance()) return currencies->FormatToString(value);
-    return CurrencyController::CurrencyToString(value);
+std::string FormatAmount(double value, const CurrencyController* currency) {
+    return currency ? currency->FormatToString(value) : CurrencyController::CurrencyToString(value);
 }
 
 // A custom numeric pattern of the form "0", "0.0", "0.##": '0' digits always shown, '#' digits
@@ -71,16 +70,18 @@ std::string UpgradeSlot::NowAndNext(const std::string& format, double now, doubl
            format.substr(close + 1);
 }
 
-void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel) {
+void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel,
+                        const CurrencyController* currency) {
     const bool belowMax = currentLevel < maxLevel;
-    Draw(currentLevel, belowMax ? FormatAmount(cost) : Tr("MAX"), currentMoney >= cost && belowMax,
-         belowMax ? 1 : 0, maxLevel);
+    Draw(currentLevel, belowMax ? FormatAmount(cost, currency) : Tr("MAX"),
+         currentMoney >= cost && belowMax, belowMax ? 1 : 0, maxLevel);
 }
 
-void UpgradeSlot::SetupBatch(int currentLevel, const UpgradeBatch& batch, int maxLevel) {
+void UpgradeSlot::SetupBatch(int currentLevel, const UpgradeBatch& batch, int maxLevel,
+                             const CurrencyController* currency) {
     const bool belowMax = currentLevel < maxLevel && batch.levels > 0;
     const std::string price =
-        belowMax ? Tr(batchFormat, batch.levels, FormatAmount(batch.price)) : Tr("MAX");
+        belowMax ? Tr(batchFormat, batch.levels, FormatAmount(batch.price, currency)) : Tr("MAX");
     Draw(currentLevel, price, batch.affordable && belowMax, batch.levels, maxLevel);
 }
 

@@ -6,8 +6,9 @@
 
 namespace yr {
 
-class Label;
 class Button;
+class CurrencyController;
+class Label;
 class Outline;
 
 // One row of the upgrade screen: the price (or "MAX"), the level the player sees, the effect
@@ -28,11 +29,14 @@ struct UpgradeSlot {
     static constexpr Color kAffordable{1.0f, 0.951829f, 0.787736f, 1.0f};  // pale cream
     static constexpr Color kUnaffordable{1.0f, 0.0f, 0.0f, 1.0f};
 
-    // Draws the row for a level, its price and the gold the player has.
-    void Setup(int currentLevel, double cost, double currentMoney, int maxLevel);
+    // Draws the row for a level, its price and the gold the player has; the price in the
+    // currencies' style when they are given, else in letters.
+    void Setup(int currentLevel, double cost, double currentMoney, int maxLevel,
+               const CurrencyController* currency = nullptr);
     // Draws the row for what a press buys under the x10 or Max selector: the batch's levels
     // and price, and the effect after them.
-    void SetupBatch(int currentLevel, const UpgradeBatch& batch, int maxLevel);
+    void SetupBatch(int currentLevel, const UpgradeBatch& batch, int maxLevel,
+                    const CurrencyController* currency = nullptr);
 
     // The description format with its placeholder filled by the value.
     static std::string FillFormat(const std::string& format, double value);

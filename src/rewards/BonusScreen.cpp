@@ -1,10 +1,10 @@
 #include "rewards/BonusScreen.h"
 
+#include "foundation/Layout.h"
 #include "platform/Outline.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/lang/Translator.h"
 #include "rewards/BonusManager.h"
-#include "shell/Layout.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {

@@ -1,10 +1,11 @@
 #include "rewards/DailyReward.h"
+#include "foundation/DateText.h"
 
 #include <string>
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -90,9 +91,9 @@ int DailyReward::DaysPassed(const DateTime& from) {
 void DailyReward::LoadRewardData() {
     const int count = static_cast<int>(allRewards.size());
     // -1 before the first claim, else a day of the calendar.
-    lastClaimedDay = SaveManager::GetIntWithin(kLastClaimKey, -1, {-1, std::max(count - 1, -1)});
+    lastClaimedDay = store_.GetIntWithin(kLastClaimKey, -1, {-1, std::max(count - 1, -1)});
     const DateTime today = LocalDateToday();
-    lastClaimed = MergeManager::GetDateTime(SaveManager::GetString(kClaimTimeKey, ""), today);
+    lastClaimed = GetDateTime(store_.GetString(kClaimTimeKey, ""), today);
     const int days = DaysPassed(lastClaimed);
     Log::Debug("Daily reward: " + std::to_string(days) + " days since the last claim");
     if (days <= 0) {
@@ -113,8 +114,8 @@ void DailyReward::ShowClaimButton() {
 }
 
 void DailyReward::SaveRewardData() {
-    SaveManager::SetInt(kLastClaimKey, lastClaimedDay);
-    SaveManager::SetString(kClaimTimeKey, MergeManager::SaveDateTime(lastClaimed));
+    store_.SetInt(kLastClaimKey, lastClaimedDay);
+    store_.SetString(kClaimTimeKey, SaveDateTime(lastClaimed));
 }
 
 void DailyReward::RefreshTiles() {
@@ -127,8 +128,7 @@ void DailyReward::RefreshTiles() {
 }
 
 void DailyReward::SetNotification() {
-    auto* currency = CurrencyController::Instance();
-    if (currency && currency->totalGoldEver > kNoticeGold) {
+    if (currency_.totalGoldEver > kNoticeGold) {
         LoadRewardData();
         if (notificationSymbol) notificationSymbol->SetActive(lastClaimedDay < currentDay);
     } else if (notificationSymbol) {

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "board/Rune.h"
+#include "foundation/Analytics.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
-#include "progression/Rune.h"
 #include "progression/RuneManager.h"
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/LuckyBoxScreenBuilder.h"
+#include "shell/AudioManager.h"
 #include "shell/ScreenStack.h"
 
 namespace yr {
@@ -57,10 +61,14 @@ void LuckyBoxFeature::ReadContent(const Content& content) {
 
 void LuckyBoxFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
-    auto* manager = scene.CreateNode("LuckyBoxManager")->AddComponent<LuckyBoxManager>();
+    auto* manager =
+        scene.CreateNode("LuckyBoxManager")
+            ->AddComponent<LuckyBoxManager>(context.Get<RuneManager>(), context.Get<Store>(),
+                                            context.Get<AudioManager>(), context.Get<Analytics>(),
+                                            context.Get<StatTracker>());
     manager->boxTemplates = templates_;
     manager->revealDelay = revealDelay_;
-    manager->runeManager = context.Find<RuneManager>();
+    context.Provide(manager);
     int rows = 1, places = 1;
     for (const LuckyBoxTemplate& box : templates_) {
         rows = std::max(rows, static_cast<int>(box.format.size()));

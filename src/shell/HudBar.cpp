@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "foundation/Layout.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -10,7 +11,6 @@
 #include "platform/lang/Translator.h"
 #include "shell/DrawerBadge.h"
 #include "shell/Hotkeys.h"
-#include "shell/Layout.h"
 #include "shell/UIScreen.h"
 
 namespace yr {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "foundation/Layout.h"
 #include "platform/BuildContext.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "shell/Hotkeys.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
 
 namespace yr {
 namespace {

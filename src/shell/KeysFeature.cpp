@@ -43,6 +43,7 @@ void KeysFeature::Build(BuildContext& context) {
     screen_ = MakeScreen<KeysScreen>(scene, context.Get<ScreenStack>().Root(), "KeysScreen",
                                      layout::kPanelSize, panel);
     panel_ = panel;
+    context.Provide(screen_);
     MakeText(scene, "KeysTitle", panel, {0.0f, -300.0f}, {400.0f, 56.0f}, "Keys", 34.0f);
     KeysScreen* screen = screen_;
     MakeButton(scene, "KeysCloseButton", panel, {0.0f, 300.0f}, {190.0f, 60.0f}, "Close",

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/CenterToObject.h"
-#include "board/MergeManager.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
 #include "platform/Motion.h"
@@ -12,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/lang/Translator.h"
+#include "shell/ItemPairSource.h"
 
 namespace yr {
 
@@ -29,23 +28,13 @@ void TutorialHand::Hide() {
 }
 
 bool TutorialHand::FindPair(Vec2& from, Vec2& to) const {
-    MergeManager* board = MergeManager::Instance();
     Scene* scene = GetScene();
     Camera* camera = scene ? scene->MainCamera() : nullptr;
-    if (!board || !camera) return false;
-    const auto& slots = board->allSlots;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i] || slots[i]->State() != TileState::Active) continue;
-        for (size_t j = i + 1; j < slots.size(); ++j) {
-            if (!slots[j] || slots[j]->State() != TileState::Active ||
-                slots[j]->ItemIndex() != slots[i]->ItemIndex())
-                continue;
-            from = camera->WorldToCanvas(slots[i]->GetNode()->WorldPosition());
-            to = camera->WorldToCanvas(slots[j]->GetNode()->WorldPosition());
-            return true;
-        }
-    }
-    return false;
+    Vec2 first, second;
+    if (!board || !camera || !board->FirstEqualPair(first, second)) return false;
+    from = camera->WorldToCanvas(first);
+    to = camera->WorldToCanvas(second);
+    return true;
 }
 
 void TutorialHand::Update() {

@@ -2,13 +2,13 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Layout.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
-#include "shell/Layout.h"
 
 // Small makers for the widgets the screen builders put together. A text handed to a maker is
 // the English text: the label shows it in the player's language.
@@ -31,11 +31,13 @@ Image* MakePicture(Scene& scene, const std::string& name, Node* parent, Vec2 at,
 Node* MakeMarker(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
                  const std::string& sprite);
 
-// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel.
-template <class T>
-T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel) {
+// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel. The
+// screen's component is made with `args` (the services it is handed).
+template <class T, class... Args>
+T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel,
+              Args&&... args) {
     Node* node = MakeNode(scene, name, screens, {0.0f, 0.0f}, kCanvas);
-    auto* screen = node->AddComponent<T>();
+    auto* screen = node->AddComponent<T>(std::forward<Args>(args)...);
     node->AddComponent<Animator>();
     Node* backdrop = MakeNode(scene, name + "Backdrop", node, {0.0f, 0.0f}, kCanvas);
     backdrop->raycastTarget = true;

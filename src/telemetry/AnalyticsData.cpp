@@ -1,4 +1,5 @@
 #include "telemetry/AnalyticsData.h"
+#include "foundation/DateText.h"
 
 #include <charconv>
 #include <sstream>
@@ -43,11 +44,10 @@ std::string DoubleText(double value) {
 }  // namespace
 
 std::string AnalyticsData::ToText() const {
-    return MergeManager::SaveDateTime(date) + ";" + DoubleText(goldEarned) + ";" +
-           DoubleText(gemsEarned) + ";" + DoubleText(goldSpent) + ";" + DoubleText(gemsSpent) +
-           ";" + std::to_string(merges) + ";" + std::to_string(upgrades) + ";" +
-           std::to_string(boosts) + ";" + std::to_string(consecutiveDays) + ";" +
-           std::to_string(adsWatched);
+    return SaveDateTime(date) + ";" + DoubleText(goldEarned) + ";" + DoubleText(gemsEarned) + ";" +
+           DoubleText(goldSpent) + ";" + DoubleText(gemsSpent) + ";" + std::to_string(merges) +
+           ";" + std::to_string(upgrades) + ";" + std::to_string(boosts) + ";" +
+           std::to_string(consecutiveDays) + ";" + std::to_string(adsWatched);
 }
 
 AnalyticsData AnalyticsData::FromText(const std::string& text, const DateTime& today) {
@@ -55,7 +55,7 @@ AnalyticsData AnalyticsData::FromText(const std::string& text, const DateTime& t
     AnalyticsData data;
     data.date = today;
     if (!parts.empty() && Split(parts[0], ':').size() == 6)
-        data.date = MergeManager::GetDateTime(parts[0], today);
+        data.date = GetDateTime(parts[0], today);
     data.goldEarned = ToDouble(parts, 1);
     data.gemsEarned = ToDouble(parts, 2);
     data.goldSpent = ToDouble(parts, 3);

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/CurrencyMath.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/AppEvents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -33,7 +33,7 @@ bool AnalyticsManager::SharingAnswered() {
 void AnalyticsManager::KeepOlderSettingOrAsk() {
     PreferenceStore& prefs = Services::Prefs();
     if (prefs.HasKey(kShareStatisticsPref)) return;
-    const bool olderGame = SaveManager::HasKey(std::string(CurrencyMath::kRecordKey));
+    const bool olderGame = store_.HasKey(std::string(CurrencyMath::kRecordKey));
     prefs.SetInt(kShareStatisticsPref, olderGame ? 1 : kUnanswered);
     prefs.Save();
 }

@@ -8,8 +8,8 @@
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
@@ -26,26 +26,24 @@ DateTime Today() {
     return {now.year, now.month, now.day, 0, 0, 0};
 }
 
-double Stat(const char* id) {
-    StatTracker* stats = StatTracker::Instance();
-    return stats ? stats->GetStat(id) : 0.0;
+}  // namespace
+
+double AnalyticsTracker::Stat(const char* id) const {
+    return stats_.GetStat(id);
 }
 
-std::string Change(const char* id, double then) {
+std::string AnalyticsTracker::Change(const char* id, double then) const {
     return CurrencyController::GetScientificFormatAlt(Stat(id) - then);
 }
-
-}  // namespace
 
 void AnalyticsTracker::Start() {
     LoadQueue();
     const DateTime today = Today();
-    if (!SaveManager::HasKey(kDayStartKey)) {
+    if (!store_.HasKey(kDayStartKey)) {
         // Stored at once, so that the first day of play is reported too.
         BeginNewDay();
     } else {
-        AnalyticsData saved =
-            AnalyticsData::FromText(SaveManager::GetString(kDayStartKey, ""), today);
+        AnalyticsData saved = AnalyticsData::FromText(store_.GetString(kDayStartKey, ""), today);
         if (saved.date == today) {
             startOfDay = saved;
         } else {
@@ -67,7 +65,7 @@ void AnalyticsTracker::ForceSend() {
 
 void AnalyticsTracker::BeginNewDay() {
     startOfDay = CurrentSnapshot();
-    SaveManager::SetString(kDayStartKey, startOfDay.ToText());
+    store_.SetString(kDayStartKey, startOfDay.ToText());
 }
 
 void AnalyticsTracker::ClearQueue() {
@@ -91,8 +89,8 @@ AnalyticsData AnalyticsTracker::CurrentSnapshot() const {
 }
 
 DataPacket AnalyticsTracker::BuildPacket(const AnalyticsData& from) const {
-    CurrencyController* currency = CurrencyController::Instance();
-    MergeManager* board = MergeManager::Instance();
+    const CurrencyController* currency = &currency_;
+    const MergeManager* board = &board_;
     DataPacket packet;
     auto& d = packet.data;
     d.push_back(std::to_string(from.date.day) + "/" + std::to_string(from.date.month) + "/" +
@@ -137,13 +135,13 @@ void AnalyticsTracker::StagePacket(const DataPacket& packet) {
 void AnalyticsTracker::SaveQueue() const {
     std::vector<std::string> texts;
     for (const DataPacket& packet : stagedData) texts.push_back(packet.ToText());
-    SaveManager::SetString(kStagedAnalyticsKey, packed::Join(texts, '~'));
+    store_.SetString(kStagedAnalyticsKey, packed::Join(texts, '~'));
 }
 
 void AnalyticsTracker::LoadQueue() {
     stagedData.clear();
     if (!AnalyticsManager::SharingEnabled()) return;
-    const std::string text = SaveManager::GetString(kStagedAnalyticsKey, "");
+    const std::string text = store_.GetString(kStagedAnalyticsKey, "");
     if (text.empty()) return;
     for (const std::string& part : packed::Split(text, '~'))
         if (!part.empty()) stagedData.push_back(DataPacket::FromText(part));
@@ -167,7 +165,7 @@ void AnalyticsTracker::OnApplicationQuit() {
     if (*inFlight_ != 1) return;  // no answer in time: the packet is posted again next start
     *inFlight_ = 3;
     TakeAccepted();
-    SaveManager::Save();
+    store_.Save();
 }
 
 Routine AnalyticsTracker::SendRoutine() {

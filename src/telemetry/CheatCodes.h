@@ -13,6 +13,7 @@ namespace yr {
 
 class Button;
 class Label;
+class Store;
 class TextInput;
 class UIScreen;
 
@@ -23,6 +24,8 @@ class CheatCodes : public Component, public SceneInstance<CheatCodes> {
     static constexpr const char* kNoCodeText = TrMark("Please enter a code!");
     static constexpr const char* kInvalidCodeText = TrMark("Invalid code, please try again!");
     static constexpr const char* kCodeUsedText = TrMark("You have already activated this code!");
+
+    explicit CheatCodes(Store& store) : store_(store) {}
 
     void Awake() override;
     void Update() override;
@@ -43,6 +46,7 @@ class CheatCodes : public Component, public SceneInstance<CheatCodes> {
     Label* errorText = nullptr;
 
   private:
+    Store& store_;
     void EmptyInput();
 };
 

@@ -19,8 +19,7 @@ void ConsentQuestion::Start() {
 void ConsentQuestion::Answer(bool share) {
     AudioManager::Play("Click", 1.0f);
     AnalyticsManager::SetSharingEnabled(share);
-    if (!share)
-        if (auto* tracker = AnalyticsTracker::Instance()) tracker->ClearQueue();
+    if (!share) tracker_.ClearQueue();
     Refresh();
 }
 

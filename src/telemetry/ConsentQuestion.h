@@ -4,6 +4,7 @@
 
 namespace yr {
 
+class AnalyticsTracker;
 class Node;
 
 // The question of the first start: share play statistics, or not. A card on the main screen
@@ -12,6 +13,8 @@ class Node;
 // answers it too and changes the answer later.
 class ConsentQuestion : public Component, public SceneInstance<ConsentQuestion> {
   public:
+    explicit ConsentQuestion(AnalyticsTracker& tracker) : tracker_(tracker) {}
+
     void Awake() override;
     void Start() override;
 
@@ -23,6 +26,9 @@ class ConsentQuestion : public Component, public SceneInstance<ConsentQuestion> 
 
     Node* card = nullptr;
     Node* optionsCross = nullptr;  // the cross on the options' switch while sharing is off
+
+  private:
+    AnalyticsTracker& tracker_;
 };
 
 }  // namespace yr

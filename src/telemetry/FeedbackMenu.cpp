@@ -103,8 +103,8 @@ void FeedbackMenu::Finish(bool accepted, int gemsToAdd, int rating) {
         OpenErrorDialogue();
         return;
     }
-    if (auto* currency = CurrencyController::Instance()) currency->AddGemsEffect(gemsToAdd);
-    if (auto* notices = InGameNotifications::Instance()) notices->ClearNotification(kNotice);
+    currency_.AddGemsEffect(gemsToAdd);
+    notices_.ClearNotification(kNotice);
     // The form starts afresh for a later note.
     for (Toggle* toggle : allToggles)
         if (toggle) toggle->SetIsOnWithoutNotify(false);

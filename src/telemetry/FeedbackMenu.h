@@ -7,6 +7,9 @@
 
 namespace yr {
 
+class CurrencyController;
+class InGameNotifications;
+
 class Button;
 class Label;
 class Node;
@@ -25,6 +28,9 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
     static constexpr size_t kCommentShownAfter = 5;
     // The notice that invites feedback, cleared by an accepted post.
     static constexpr const char* kNotice = "feedback";
+
+    FeedbackMenu(CurrencyController& currency, InGameNotifications& notices)
+        : currency_(currency), notices_(notices) {}
 
     void Awake() override { RegisterInstance(this); }
     void Update() override;
@@ -66,6 +72,8 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
     std::string commentSlot = "entry.1421991761";
 
   private:
+    CurrencyController& currency_;
+    InGameNotifications& notices_;
     Routine Post();
     void Finish(bool accepted, int gemsToAdd, int rating);
     bool sending_ = false;

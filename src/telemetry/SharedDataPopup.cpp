@@ -7,13 +7,13 @@
 
 namespace yr {
 
-std::string SharedDataPopup::Describe() {
+std::string SharedDataPopup::Describe() const {
     std::string out;
     if (!AnalyticsManager::SharingEnabled())
         out += Tr("Sharing is off: nothing leaves this device.") + "\n\n";
     out += Tr("Last daily packet:") + "\n";
-    AnalyticsTracker* tracker = AnalyticsTracker::Instance();
-    const DataPacket* packet = tracker ? tracker->LastPacket() : nullptr;
+    const AnalyticsTracker* tracker = &tracker_;
+    const DataPacket* packet = tracker->LastPacket();
     if (!packet) {
         out += "  " + Tr("none yet") + "\n";
     } else {
@@ -22,10 +22,8 @@ std::string SharedDataPopup::Describe() {
         if (tracker->formIDs.empty()) out += "  " + packet->ToText() + "\n";
     }
     out += "\n" + Tr("Last events:") + "\n";
-    AnalyticsManager* manager = AnalyticsManager::Instance();
-    if (!manager || manager->RecentEvents().empty()) out += "  " + Tr("none yet") + "\n";
-    if (manager)
-        for (const std::string& event : manager->RecentEvents()) out += "  " + event + "\n";
+    if (analytics_.RecentEvents().empty()) out += "  " + Tr("none yet") + "\n";
+    for (const std::string& event : analytics_.RecentEvents()) out += "  " + event + "\n";
     // The packet and the events read exactly as they are sent, in every language.
     return Translator::Shown(out);
 }

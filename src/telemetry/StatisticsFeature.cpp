@@ -28,38 +28,37 @@ constexpr float kAllX = 166.0f;
 constexpr float kColumn = 104.0f;
 constexpr float kFont = 17.0f;
 
-std::string Amount(double value) {
-    if (auto* currencies = CurrencyController::Instance()) return currencies->FormatToString(value);
-    return CurrencyController::CurrencyToString(value);
-}
+// What the figures read, handed over when the screen is built.
+struct Sources {
+    const CurrencyController* currency;
+    const StatTracker* stats;
+    const MergeManager* board;  // none in a scene without a board
 
-Figure Stat(const std::string& id) {
-    return [id] {
-        auto* stats = StatTracker::Instance();
-        return Amount(stats ? stats->GetStat(id) : 0.0);
-    };
-}
+    std::string Amount(double value) const { return currency->FormatToString(value); }
 
-Figure Currency(double CurrencyController::*field) {
-    return [field] {
-        auto* currencies = CurrencyController::Instance();
-        return Amount(currencies ? currencies->*field : 0.0);
-    };
-}
+    Figure Stat(const std::string& id) const {
+        return [this_ = *this, id] { return this_.Amount(this_.stats->GetStat(id)); };
+    }
 
-Figure Best(bool thisRun, const StatisticsTexts* texts) {
-    return [thisRun, texts] {
-        auto* board = MergeManager::Instance();
-        const BestItem best = board ? BestItem::Find(*board, thisRun) : BestItem{};
-        if (best.index < 0) return texts->none;
-        return Tr(texts->item, Tr(best.name), best.index + 1);
-    };
-}
+    Figure Currency(double CurrencyController::*field) const {
+        return [this_ = *this, field] { return this_.Amount(this_.currency->*field); };
+    }
+
+    Figure Best(bool thisRun, const StatisticsTexts* texts) const {
+        return [board = board, thisRun, texts] {
+            const BestItem best = board ? BestItem::Find(*board, thisRun) : BestItem{};
+            if (best.index < 0) return texts->none;
+            return Tr(texts->item, Tr(best.name), best.index + 1);
+        };
+    }
+};
 
 // The rows in the screen's order: the statistics of the game's own code, each under its name,
 // then any further statistic the content keeps, under its id.
-std::vector<StatisticsScreen::Row> MakeRows(const StatisticsTexts& t, const StatTracker* stats) {
+std::vector<StatisticsScreen::Row> MakeRows(const StatisticsTexts& t, const Sources& from) {
     using C = CurrencyController;
+    auto Currency = [&from](double C::*field) { return from.Currency(field); };
+    auto Stat = [&from](const std::string& id) { return from.Stat(id); };
     std::vector<StatisticsScreen::Row> rows = {
         {t.goldEarned, Currency(&C::totalGold), Currency(&C::totalGoldEver)},
         {t.goldSpent, nullptr, Stat("goldSpent")},
@@ -72,21 +71,17 @@ std::vector<StatisticsScreen::Row> MakeRows(const StatisticsTexts& t, const Stat
         {t.luckyBoxes, nullptr, Stat("luckyBox")},
         {t.adsWatched, nullptr, Stat("adsWatched")},
         {t.resets, nullptr,
-         [] {
-             auto* currencies = CurrencyController::Instance();
-             return std::to_string(currencies ? currencies->timesReset : 0);
-         }},
+         [currency = from.currency] { return std::to_string(currency->timesReset); }},
     };
     const std::set<std::string> shown = {
         "gold",   "goldSpent",   "gemsEarned", "gemsSpent",  "merges",   "upgrades",
         "boosts", "superBoosts", "luckyBox",   "adsWatched", "prestige", StatTracker::kTimePlayed};
-    if (stats)
-        for (const std::string& id : stats->allIDs)
-            if (!shown.count(id)) rows.push_back({id, nullptr, Stat(id)});
+    for (const std::string& id : from.stats->allIDs)
+        if (!shown.count(id)) rows.push_back({id, nullptr, Stat(id)});
     return rows;
 }
 
-StatisticsScreen* BuildScreen(Scene& scene, Node* screens, const StatTracker* stats) {
+StatisticsScreen* BuildScreen(Scene& scene, Node* screens, const Sources& from) {
     Node* panel = nullptr;
     auto* screen =
         MakeScreen<StatisticsScreen>(scene, screens, "StatisticsScreen", layout::kPanelSize, panel);
@@ -98,14 +93,13 @@ StatisticsScreen* BuildScreen(Scene& scene, Node* screens, const StatTracker* st
     MakeText(scene, "StatisticsAllHeading", panel, {kAllX, -248.0f}, {kColumn, 30.0f}, t.allTime,
              kFont)
         ->bold = true;
-    screen->rows = MakeRows(t, stats);
-    screen->rows.push_back({t.timePlayed, nullptr, [screen] {
-                                auto* tracker = StatTracker::Instance();
-                                return StatisticsScreen::FormatTime(
-                                    tracker ? tracker->TimePlayed() : 0.0, screen->texts);
+    screen->rows = MakeRows(t, from);
+    screen->rows.push_back({t.timePlayed, nullptr, [screen, stats = from.stats] {
+                                return StatisticsScreen::FormatTime(stats->TimePlayed(),
+                                                                    screen->texts);
                             }});
     screen->rows.push_back(
-        {t.bestItem, Best(true, &screen->texts), Best(false, &screen->texts), true});
+        {t.bestItem, from.Best(true, &screen->texts), from.Best(false, &screen->texts), true});
     float top = kFirstRowY - kRowPitch / 2;
     for (size_t i = 0; i < screen->rows.size(); ++i) {
         StatisticsScreen::Row& row = screen->rows[i];
@@ -136,8 +130,10 @@ StatisticsScreen* BuildScreen(Scene& scene, Node* screens, const StatTracker* st
 
 void StatisticsFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
-    StatisticsScreen* screen = BuildScreen(scene, context.Get<ScreenStack>().Root(),
-                                           scene.FindObjectOfType<StatTracker>());
+    const Sources from{&context.Get<CurrencyController>(), &context.Get<StatTracker>(),
+                       context.Find<MergeManager>()};
+    StatisticsScreen* screen = BuildScreen(scene, context.Get<ScreenStack>().Root(), from);
+    context.Provide(screen);
     if (HudBar* hud = context.Find<HudBar>())
         hud->AddBottomButton(kDrawerOrder, "StatisticsButton", "icon/stats", "Stats", screen);
 }

@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "board/MergeManager.h"
+#include "foundation/Analytics.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
 #include "platform/lang/Translator.h"
+#include "rewards/Vault.h"
 #include "shell/HudBar.h"
 #include "shell/OptionsEntries.h"
 #include "shell/ScreenStack.h"
@@ -112,33 +118,51 @@ void TelemetryFeature::Build(BuildContext& context) {
     Node* screens = context.Get<ScreenStack>().Root();
     ContentReader settings(FileOrEmpty(content, "telemetry"), "telemetry.json", "settings");
 
+    MergeManager& board = context.Get<MergeManager>();
+    CurrencyController& currency = context.Get<CurrencyController>();
+    Store& store = context.Get<Store>();
     Node* node = scene.CreateNode("Telemetry");
-    node->AddComponent<AnalyticsManager>();
-    auto* tracker = node->AddComponent<AnalyticsTracker>();
+    auto* analytics = node->AddComponent<AnalyticsManager>(store);
+    context.Get<Analytics>().Plug(analytics);
+    context.Provide(analytics);
+    auto* tracker =
+        node->AddComponent<AnalyticsTracker>(context.Get<StatTracker>(), currency, board, store);
     tracker->formAddress = settings.Text("analyticsFormAddress", "");
     tracker->formIDs = Texts(settings, "analyticsFormIDs");
-    node->AddComponent<NotificationController>();
-    node->AddComponent<UpgradeBadge>();
+    context.Provide(tracker);
+    auto* reminders = node->AddComponent<NotificationController>();
+    PlugInto(board.Hooks().reminders, reminders, board);
+    context.Provide(reminders);
+    node->AddComponent<UpgradeBadge>(board);
 
     const std::string feedbackAddress = settings.Text("feedbackFormAddress", "");
-    auto* notices = scene.CreateNode("InGameNotifications")->AddComponent<InGameNotifications>();
+    auto* notices =
+        scene.CreateNode("InGameNotifications")->AddComponent<InGameNotifications>(store);
     ReadNotices(content, notices);
     // A build with nowhere to send feedback does not ask for it.
     if (feedbackAddress.empty()) WithoutNotice(notices, FeedbackMenu::kNotice);
     telemetry_screens::BuildNoticeBar(scene, notices);
     telemetry_screens::BuildNoticePopup(scene, screens, notices);
+    context.Provide(notices);
+    // Once per save, the notice bar tells where the gems past the allowance went.
+    if (Vault* vault = context.Find<Vault>())
+        vault->onGemsStored = [notices] { notices->AddNotificationToBar("vault"); };
 
-    auto* feedback = scene.CreateNode("FeedbackMenu")->AddComponent<FeedbackMenu>();
+    auto* feedback =
+        scene.CreateNode("FeedbackMenu")->AddComponent<FeedbackMenu>(currency, *notices);
+    context.Provide(feedback);
     feedback->formAddress = feedbackAddress;
     feedback->storePageURL = settings.Text("storePageURL", "");
     feedback->inviteURL = settings.Text("inviteURL", "");
     telemetry_screens::BuildFeedback(scene, screens, feedback);
 
-    auto* codes = scene.CreateNode("CheatCodes")->AddComponent<CheatCodes>();
+    auto* codes = scene.CreateNode("CheatCodes")->AddComponent<CheatCodes>(store);
     ReadCodes(content, codes);
     telemetry_screens::BuildCheatPopup(scene, screens, codes);
-    UIScreen* shared = telemetry_screens::BuildSharedPopup(scene, screens);
-    auto* question = node->AddComponent<ConsentQuestion>();
+    context.Provide(codes);
+    UIScreen* shared = telemetry_screens::BuildSharedPopup(scene, screens, *tracker, *analytics);
+    auto* question = node->AddComponent<ConsentQuestion>(*tracker);
+    context.Provide(question);
     telemetry_screens::BuildConsentCard(scene, question, shared);
 
     if (OptionsEntries* options = context.Find<OptionsEntries>()) {
@@ -160,7 +184,7 @@ void TelemetryFeature::Build(BuildContext& context) {
 
 void TelemetryFeature::Finish(BuildContext& context) {
     HudBar* hud = context.Find<HudBar>();
-    auto* notices = context.GetScene().FindObjectOfType<InGameNotifications>();
+    auto* notices = context.Find<InGameNotifications>();
     if (!hud || !notices) return;
     for (IBadgeSource* source : context.GetScene().FindAllObjectsOfType<IBadgeSource>())
         if (Node* badge = hud->AddBadge(source->BadgeButtonOrder(), "Badge_" + source->BadgeId()))

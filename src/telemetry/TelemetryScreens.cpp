@@ -63,9 +63,8 @@ void BuildNoticeBar(Scene& scene, InGameNotifications* notices) {
     for (OneTimeNotification& notice : notices->oneTimeNotifications) {
         if (notice.icon) continue;  // an id configured twice keeps its first icon
         const std::string id = notice.id;
-        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "!", [id] {
-            if (auto* n = InGameNotifications::Instance()) n->DisplayNotification(id);
-        });
+        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "!",
+                                  [notices, id] { notices->DisplayNotification(id); });
         notice.icon = icon->GetNode();
         notice.icon->SetActive(false);
     }
@@ -174,10 +173,11 @@ void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes) {
     codes->errorText = error;
 }
 
-UIScreen* BuildSharedPopup(Scene& scene, Node* screens) {
+UIScreen* BuildSharedPopup(Scene& scene, Node* screens, const AnalyticsTracker& tracker,
+                           const AnalyticsManager& analytics) {
     Node* panel = nullptr;
-    auto* popup =
-        MakeScreen<SharedDataPopup>(scene, screens, "SharedDataPopup", layout::kPanelSize, panel);
+    auto* popup = MakeScreen<SharedDataPopup>(scene, screens, "SharedDataPopup", layout::kPanelSize,
+                                              panel, tracker, analytics);
     MakeText(scene, "SharedDataTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "What is shared",
              32.0f);
     popup->text = MakeText(scene, "SharedDataText", panel, {0.0f, -10.0f}, {440.0f, 500.0f}, "",

@@ -53,12 +53,12 @@ class AdAdaptersTest : public ::testing::Test {
   protected:
     template <class Adapter>
     Adapter* Add(const char* name) {
-        return game.GetScene().CreateNode(name)->AddComponent<Adapter>();
+        return game.GetScene().CreateNode(name)->AddComponent<Adapter>(*game.Find<StatTracker>());
     }
     AdResultCallback Record() {
         return [this](AdResult result) { answers.push_back(result); };
     }
-    double Watched() { return StatTracker::Instance()->GetStat("adsWatched"); }
+    double Watched() { return game.Find<StatTracker>()->GetStat("adsWatched"); }
 
     test::GameHarness game;
     ScriptedNetwork network;

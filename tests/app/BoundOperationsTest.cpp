@@ -50,11 +50,16 @@ void ExpectSoundCurrencies() {
 TEST(BoundOperationsTest, EveryOperationAtTheEndsOfItsRangesKeepsTheGameSound) {
     test::GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
     game.Step(2);
+    // A call naming what the built scene lacks (a screen nobody built) is refused with an error
+    // line, as content naming it is refused at load; every other call runs.
+    game.ExpectErrorLine("no screen is named");
     const ActionRegistry& registry = ActionRegistry::Global();
     for (const std::string& name : registry.Names()) {
         SCOPED_TRACE(name);
-        for (const auto& args : ExtremeArguments(*registry.Find(name))) {
-            EXPECT_TRUE(registry.Invoke(name, args));
+        const ActionRegistry::Entry& entry = *registry.Find(name);
+        for (const auto& args : ExtremeArguments(entry)) {
+            if (!registry.Invoke(name, args))
+                EXPECT_TRUE(entry.sceneCheck) << "only a call the built scene refuses may fail";
             game.Step(2);
         }
         ExpectSoundCurrencies();

@@ -36,7 +36,7 @@ TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) 
     EXPECT_FALSE(SwitchNamed(game, "ScientificToggle")->IsOn());
     game.Click("ScientificToggle");
     game.Click("PowerSaverToggle");
-    EXPECT_TRUE(MergeManager::useScientific);
+    EXPECT_TRUE(game.Find<MergeManager>()->Options().useScientific);
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     game.Restart();
     game.Step(1);
@@ -63,11 +63,11 @@ TEST(GameSettingsTest, ReduceMotionIsTheDevicesChoiceAndStillsTheBoard) {
     ASSERT_TRUE(Motion::Reduced()) << "kept in the preferences";
 
     auto* board = game.Find<MergeManager>();
-    board->allSlots[0]->SetupAtIndex(2, false);
-    board->allSlots[1]->SetupAtIndex(2, false);
+    board->GetSlot(0)->SetupAtIndex(2, false);
+    board->GetSlot(1)->SetupAtIndex(2, false);
     game.Drag(0, 1);
     ASSERT_EQ(game.Find<StatTracker>()->GetStat("merges"), 1.0);
-    EXPECT_EQ(board->mergeEffect->TotalBursts(), 0) << "no sparks";
+    EXPECT_EQ(board->View().mergeEffect->TotalBursts(), 0) << "no sparks";
     Node* income = game.GetScene().FindNode("IncomeLabel");
     income->SetActive(true);
     game.Advance(0.5);

@@ -102,7 +102,7 @@ TEST(MinimisedPlay, TheSettingMakesMinimisedTimeAway) {
     EXPECT_DOUBLE_EQ(Read(game).gameTime, before.gameTime);  // nothing played
     game.Advance(6);                                         // the away screen's delay
     EXPECT_TRUE(Read(game).awayScreenOpen);
-    EXPECT_DOUBLE_EQ(game.Find<MergeManager>()->lastSecondsAway, kHour);
+    EXPECT_DOUBLE_EQ(game.Find<MergeManager>()->Away().LastSecondsAway(), kHour);
 }
 
 // Quitting while minimised saves the moment it was minimised: the next start pays the
@@ -116,7 +116,7 @@ TEST(MinimisedPlay, QuittingWhileMinimisedLeavesTheTimeAsAway) {
     game.Restart();
     game.Advance(6);
     EXPECT_TRUE(Read(game).awayScreenOpen);
-    EXPECT_DOUBLE_EQ(game.Find<MergeManager>()->lastSecondsAway, kHour);
+    EXPECT_DOUBLE_EQ(game.Find<MergeManager>()->Away().LastSecondsAway(), kHour);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class SaveTextRoundTripTest : public testing::Test {
     void Play() {
         game.Step(2);
         auto* board = game.Find<MergeManager>();
-        board->allSlots[0]->SetupAtIndex(1, false);
-        board->allSlots[1]->SetupAtIndex(1, false);
+        board->GetSlot(0)->SetupAtIndex(1, false);
+        board->GetSlot(1)->SetupAtIndex(1, false);
         game.Drag(0, 1);
         game.Find<CurrencyController>()->AddCurrency(Currency::Gold, 1e6);
         game.Run("call UpgradeController.BuyBatch 1 3");

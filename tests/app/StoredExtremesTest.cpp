@@ -63,13 +63,13 @@ TEST(StoredExtremesTest, EveryStoredNumberIsReadWithinItsRangeAndItsSumsStopAtTh
          "call CurrencyController.AddGems 500\ncall EpicUpgradeController.Select globalMult\n"
          "call EpicUpgradeController.Purchase\nwait 10\n",
          [](test::GameHarness&) {
-             EXPECT_EQ(Board().globalIncomeMultiplier, MergeManager::kMaxGlobalMult);
+             EXPECT_EQ(Board().Income().GlobalMultiplier(), BoardIncome::kMaxGlobalMult);
          }},
         {"offlineMax", kTop,
          "call CurrencyController.AddGems 500\ncall EpicUpgradeController.Select offlineTime\n"
          "call EpicUpgradeController.Purchase\npause\nresume\n",
          [](test::GameHarness&) {
-             EXPECT_EQ(Board().offlineMaxTime, MergeManager::kMaxOfflineHours);
+             EXPECT_EQ(Board().Income().OfflineHours(), BoardIncome::kMaxOfflineHours);
          }},
         {"lastClaim", kTop, "call DailyReward.OpenMenu\ncall DailyReward.ClaimToday\n",
          [](test::GameHarness& game) {

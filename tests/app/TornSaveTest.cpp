@@ -30,8 +30,9 @@ struct Child {
 };
 
 Child RunChild(const fs::path& data, long killAfter, const std::vector<std::string>& lines) {
-    std::vector<std::string> words{TORN_SAVE_CHILD, YARROWEN_SOURCE_CONTENT_DIR, data.string(),
-                                   std::to_string(killAfter)};
+    // The game's own content, its spawn timer held back so that the board stays as laid out.
+    std::vector<std::string> words{TORN_SAVE_CHILD, HeldSpawnContent(YARROWEN_SOURCE_CONTENT_DIR),
+                                   data.string(), std::to_string(killAfter)};
     words.insert(words.end(), lines.begin(), lines.end());
     fs::create_directories(data);
     const ChildRun run = test::RunChild(std::move(words), data / "child-output.txt");

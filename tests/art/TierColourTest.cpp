@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/Color.h"
-#include "rewards/ColourHelper.h"
+#include "progression/ColourHelper.h"
 
 namespace yr {
 namespace {

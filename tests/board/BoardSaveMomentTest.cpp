@@ -30,7 +30,7 @@ TEST_F(BoardSaveMomentTest, TheNextSaveAfterAMergeHoldsTheMergedBoardAndItsGem) 
         SCOPED_TRACE(name);
         Lay({2, 2, 5});
         board->SaveLevel();
-        board->gemMergeChance = 1.0f;
+        board->SetupGemChance(400);  // every merge makes a gem
         ASSERT_TRUE(board->Merge(Slot(0), Slot(1)));
         save(game);
         const TaggedEntries entries = SavedEntries();

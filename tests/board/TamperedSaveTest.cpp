@@ -63,12 +63,17 @@ TEST(TamperedSaveTest, AKeyOfTheWrongKindKeepsItsStoredValueUntilTheGameChangesI
         {"CurrencyData", std::int32_t{7},
          [](MergeManager&) { CurrencyController::Instance()->AddCurrency(Currency::Gold, 5); }},
         {"weaponSmith", std::int32_t{7},
-         [](MergeManager& board) { board.allSlots[0]->SetupAtIndex(1, false); }},
-        {"weaponSmithMax", std::string("3"), [](MergeManager& board) { board.highestReached = 4; }},
+         [](MergeManager& board) { board.GetSlot(0)->SetupAtIndex(1, false); }},
+        {"weaponSmithMax", std::string("3"),
+         [](MergeManager& board) {  // a new highest item
+             board.GetSlot(0)->SetupAtIndex(1, false);
+             board.GetSlot(1)->SetupAtIndex(1, false);
+             ASSERT_TRUE(board.Merge(board.GetSlot(0), board.GetSlot(1)));
+         }},
     };
     for (const Case& wrong : cases) {
         SCOPED_TRACE(wrong.key);
-        test::GameHarness game;
+        test::GameHarness game(test::HeldSpawnContent());
         game.Step(2);
         game.Find<MergeManager>()->EmptyAllSlots();  // no income: the record stays as it is
         game.Quit();
@@ -84,7 +89,6 @@ TEST(TamperedSaveTest, AKeyOfTheWrongKindKeepsItsStoredValueUntilTheGameChangesI
         for (bool change : {false, true}) {
             game.Restart();
             auto* board = game.Find<MergeManager>();
-            board->spawnTime = 1.0e6f;
             game.Step(2);
             if (change) wrong.change(*board);
             game.Advance(SaveManager::kAutosaveSeconds + 1);

@@ -38,7 +38,7 @@ class TimeAwayMarkTest : public ::testing::Test {
         session.FakeDevice()->Set(device);
         session.Start();
         session.Step(3);
-        return MergeManager::Instance()->lastSecondsAway;
+        return MergeManager::Instance()->Away().LastSecondsAway();
     }
 
     std::string root_;
@@ -87,7 +87,7 @@ TEST_F(TimeAwayMarkTest, AMovedWallClockPaysOnlyWhileTheTrustedClockKeepsItsAnch
         if (c.paid)
             EXPECT_EQ(away, kFourHours);
         else
-            EXPECT_LT(away, MergeManager::kMinSecondsAway);
+            EXPECT_LT(away, BoardAway::kMinSecondsAway);
     }
 }
 

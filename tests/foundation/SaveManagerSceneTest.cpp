@@ -7,6 +7,7 @@
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/ActionRegistry.h"
+#include "platform/Log.h"
 #include "platform/RealFileSystem.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedTestSupport.h"
@@ -16,11 +17,30 @@ namespace {
 
 class StoreSceneTest : public ::testing::Test {
   protected:
+    // The store's own tests write keys of their own, which no subsystem claims.
+    void SetUp() override { game.ExpectErrorLine("no subsystem claims it"); }
+
     std::filesystem::path SaveFile() const { return game.DataDir() + "/Yarrowen1/saveData.txt"; }
     TaggedEntries OnDisk() const { return TaggedCodec::DecodeStrict(test::ReadBytes(SaveFile())); }
 
     test::GameHarness game;
 };
+
+TEST(StoreClaimsTest, AWriteOfAKeyNoSubsystemClaimsIsAnErrorLineTheValueIsKept) {
+    test::GameHarness game;
+    game.ExpectErrorLine("Store key \"lastMove\" is written, but no subsystem claims it");
+    LogCapture log;
+    SaveManager::SetInt("globalMult", 2);           // the board's
+    SaveManager::SetInt("weaponSmithUpgrade1", 3);  // a smithy's id and a claimed suffix
+    SaveManager::SetString("statmerges", "4");      // the statistics' prefix
+    EXPECT_FALSE(log.ContainsError("claims"));
+    SaveManager::SetInt("lastMove", 41);
+    EXPECT_TRUE(log.ContainsError("Store key \"lastMove\" is written, but no subsystem claims it"));
+    EXPECT_EQ(SaveManager::GetInt("lastMove"), 41);
+    SaveManager::SetInt("nosuchSmithUpgrade1", 1);  // a suffix on no smithy's id
+    EXPECT_TRUE(log.ContainsError("\"nosuchSmithUpgrade1\""));
+    game.ExpectErrorLine("\"nosuchSmithUpgrade1\"");
+}
 
 TEST_F(StoreSceneTest, AValueSetOneFrameBeforeQuittingIsThereAfterARestart) {
     game.Step();

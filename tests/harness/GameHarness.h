@@ -70,4 +70,15 @@ class GameHarness {
 // A fresh empty folder under the system's temporary folder, removed by the caller.
 std::string MakeTempDir(const std::string& prefix);
 
+// A copy of the test content with top-level keys of one file replaced (a JSON object text),
+// made once per process and removed when it ends.
+std::string PatchedTestContent(const std::string& file, const std::string& keys);
+// The same of another content folder.
+std::string PatchedContent(const std::string& base, const std::string& file,
+                           const std::string& keys);
+// The test content (or another) with the spawn timer held back, for tests that lay out the
+// board themselves.
+std::string HeldSpawnContent();
+std::string HeldSpawnContent(const std::string& base);
+
 }  // namespace yr::test

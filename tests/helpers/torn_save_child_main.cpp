@@ -57,7 +57,6 @@ int main(int argc, char** argv) {
     session.Start();
     session.Step(1);
     auto* board = yr::MergeManager::Instance();
-    board->spawnTime = 1.0e6f;
     board->EmptyAllSlots();
     auto* currency = yr::CurrencyController::Instance();
     currency->AddCurrency(yr::Currency::Gold, 1.0e6);

@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "platform/ActionRegistry.h"
+#include "platform/BuildContext.h"
+#include "platform/Content.h"
 #include "platform/ContentError.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 
 namespace yr {
 namespace {
@@ -28,8 +31,11 @@ TEST(ActionRegistryTest, BadBindingsNameTheFileAndEntry) {
     ActionRegistry registry;
     registry.Register("Board.Grow", {ArgKind::Number}, [](const std::vector<ActionArg>&) {},
                       {{0, 10}});
-    const char* cases[] = {R"({"call":"Board.Shrink"})", R"({"call":"Board.Grow"})",
-                           R"({"call":"Board.Grow","args":["two"]})", R"({"args":[1]})",
+    const char* cases[] = {R"({"call":"Board.Shrink"})",
+                           R"({"call":"Board.Grow"})",
+                           R"({"call":"Board.Grow","args":["two"]})",
+                           R"({"args":[1]})",
+                           R"({"call":"Board.Grow","args":[1],"delay":5})",
                            R"({"call":"Board.Grow","args":[11]})"};
     for (const char* text : cases) {
         try {
@@ -41,6 +47,50 @@ TEST(ActionRegistryTest, BadBindingsNameTheFileAndEntry) {
             EXPECT_EQ(e.Entry(), "buttons.grow");
         }
     }
+}
+
+// A class whose operation content may bind.
+struct Forge {
+    void Raise(int by) { level += by; }
+    int level = 0;
+};
+
+TEST(ActionRegistryTest, BoundOperationsRunOnTheBuiltObjectAndAMissingOneIsAContentError) {
+    ActionRegistry registry;
+    registry.Bind<&Forge::Raise>("Forge.Raise", {{0, 10}});
+    Scene scene;
+    Content content;
+    {
+        registry.BeginBuild();
+        auto list = ActionList::FromJson(nlohmann::json::parse(R"({"call":"Forge.Raise",
+            "args":[2]})"),
+                                         "board.json", "onStart", registry);
+        BuildContext context(scene, content);  // no feature built a Forge
+        registry.UseTargets(context);
+        try {
+            registry.CheckContentCalls();
+            ADD_FAILURE() << "a call without its object was taken";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.File(), "board.json");
+            EXPECT_EQ(e.Entry(), "onStart");
+            EXPECT_NE(std::string(e.what()).find("Forge.Raise: the game has no Forge"),
+                      std::string::npos)
+                << e.what();
+        }
+        LogCapture log;
+        list.Invoke(registry);  // a script's call at run time: an error line, no crash
+        EXPECT_TRUE(log.ContainsError("Forge.Raise: the game has no Forge to run it"));
+    }
+    registry.BeginBuild();
+    auto list = ActionList::FromJson(nlohmann::json::parse(R"({"call":"Forge.Raise","args":[2]})"),
+                                     "board.json", "onStart", registry);
+    Forge forge;
+    BuildContext context(scene, content);
+    context.Provide(&forge);
+    registry.UseTargets(context);
+    EXPECT_NO_THROW(registry.CheckContentCalls());
+    list.Invoke(registry);
+    EXPECT_EQ(forge.level, 2);
 }
 
 struct Counter {

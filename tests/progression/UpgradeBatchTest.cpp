@@ -90,7 +90,7 @@ TEST_F(UpgradeBatchTest, TenAtOnceCostsWhatTenSinglePressesCost) {
     EXPECT_EQ(stats->GetStat("upgrades"), 20.0);
     EXPECT_EQ(stats->GetStat("goldSpent"), 2 * spentBySingles);
     EXPECT_EQ(SaveManager::GetInt("weaponSmithUpgrade2"), 10);
-    EXPECT_FLOAT_EQ(board->gemMergeChance, 0.025f);
+    EXPECT_FLOAT_EQ(board->GemMergeChance(), 0.025f);
 }
 
 TEST_F(UpgradeBatchTest, AnUnaffordableBatchBuysNothing) {

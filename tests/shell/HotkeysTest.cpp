@@ -78,15 +78,15 @@ TEST_F(HotkeysTest, MuteSilencesBothAndGivesBackWhatPlayed) {
 
 TEST_F(HotkeysTest, PowerSaverKeySwitchesTheSettingAndItsSwitch) {
     Press("p");
-    EXPECT_TRUE(MergeManager::powerSaver);
+    EXPECT_TRUE(game.Find<MergeManager>()->Options().powerSaver);
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     Press("o");
     game.Click("GameSettingsButton");
     game.Advance(0.6);
-    EXPECT_TRUE(game.Find<MergeManager>()->powerSaverToggle->IsOn());
+    EXPECT_TRUE(game.Find<MergeManager>()->View().powerSaverToggle->IsOn());
     Press("p");
-    EXPECT_FALSE(MergeManager::powerSaver);
-    EXPECT_FALSE(game.Find<MergeManager>()->powerSaverToggle->IsOn());
+    EXPECT_FALSE(game.Find<MergeManager>()->Options().powerSaver);
+    EXPECT_FALSE(game.Find<MergeManager>()->View().powerSaverToggle->IsOn());
 }
 
 TEST_F(HotkeysTest, TheKeysScreenListsEveryKey) {

@@ -32,8 +32,8 @@ TEST(StatisticsScreenTest, TheDrawerShowsWhatThePlayerHasDone) {
     test::GameHarness game;
     game.Step(2);
     auto* board = game.Find<MergeManager>();
-    board->allSlots[0]->SetupAtIndex(2, false);
-    board->allSlots[1]->SetupAtIndex(2, false);
+    board->GetSlot(0)->SetupAtIndex(2, false);
+    board->GetSlot(1)->SetupAtIndex(2, false);
     game.Drag(0, 1);
     game.Run("key escape");  // the new item's screen
     game.Advance(0.6);

@@ -10,6 +10,7 @@
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
+#include "foundation/DateText.h"
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "helpers/LocalServer.h"
@@ -21,6 +22,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/TextInput.h"
+#include "shell/ShellKeys.h"
 #include "shell/UIScreen.h"
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
@@ -129,9 +131,9 @@ class TelemetryTest : public ::testing::Test {
     void StartOnTheNextDay(test::GameHarness& game) {
         game.Step(1);
         DateTime yesterday = game.DeviceClock().Now().AddSeconds(-86400);
-        SaveManager::SetString(kDayStartKey, MergeManager::SaveDateTime(
-                                                 {yesterday.year, yesterday.month, yesterday.day}) +
-                                                 ";0;0;0;0;0;0;0;4;0");
+        SaveManager::SetString(
+            kDayStartKey,
+            SaveDateTime({yesterday.year, yesterday.month, yesterday.day}) + ";0;0;0;0;0;0;0;4;0");
         game.Restart();
     }
 };
@@ -344,7 +346,8 @@ TEST(FeedbackOfflineTest, AServerThatIsDownPaysNothingAndKeepsTheForm) {
 // The shipped content with the telemetry settings given.
 std::string ShippedContentWith(const std::string& telemetry) {
     std::string dir = test::MakeTempDir("shipped-content");
-    std::filesystem::copy(YARROWEN_SOURCE_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(YARROWEN_SOURCE_CONTENT_DIR, dir,
+                          std::filesystem::copy_options::recursive);
     std::ofstream(dir + "/telemetry.json") << telemetry;
     return dir;
 }

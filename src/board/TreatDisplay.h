@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "rewards/TreatMatReplacer.h"
+#include "board/TreatMatReplacer.h"
 
 namespace yr {
 

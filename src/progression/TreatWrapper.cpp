@@ -1,8 +1,7 @@
-#include "rewards/TreatWrapper.h"
+#include "progression/TreatWrapper.h"
 
 #include "platform/Image.h"
 #include "progression/RuneManager.h"
-#include "rewards/ColourHelper.h"
 
 namespace yr {
 
@@ -31,10 +30,7 @@ void TreatWrapper::Replace(const std::string& texture, Color targetHue) {
 }
 
 void TreatWrapper::ShowRune(RuneEffect effect, Tier tier) {
-    RuneManager* runes = RuneManager::Instance();
-    ColourHelper* colours = ColourHelper::Instance();
-    Replace(runes ? runes->GetTierSymbol(effect, tier) : std::string(),
-            colours ? colours->GetTierColour(tier) : Color::White());
+    Replace(runes_.GetTierSymbol(effect, tier), runes_.GetTierColour(tier));
 }
 
 void TreatWrapper::SetAlpha(float alpha) {

@@ -2,17 +2,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/ShopSelection.h"
 #include "platform/lang/Translator.h"
+#include "progression/ShopSelection.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
 
 class Button;
+class CurrencyController;
 class Label;
 class LayoutGroup;
+class MergeManager;
 class Node;
 class ProgressBar;
+class UnlockCelebration;
 
 // The shops screen: one button per smithy, and for the smithy picked there its earnings per
 // second (when unlocked) or its unlock price, with the buttons to enter or unlock it.
@@ -21,6 +24,10 @@ class ShopsScreen : public UIScreen {
   public:
     static constexpr const char* kPerSecond = TrMark("PER SECOND");
     static constexpr const char* kToUnlock = TrMark("TO UNLOCK");
+
+    // Without a celebration a purchase goes straight into the fade.
+    ShopsScreen(MergeManager& board, CurrencyController& currency, UnlockCelebration* celebration)
+        : board_(board), currency_(currency), celebration_(celebration) {}
 
     void Update() override;
     // Every opening shows the smithy being played.
@@ -51,6 +58,9 @@ class ShopsScreen : public UIScreen {
     float nextRefreshCountdown = 1.0f;
 
   private:
+    MergeManager& board_;
+    CurrencyController& currency_;
+    UnlockCelebration* celebration_;
     void SetHighlight(std::int32_t index, bool on);
     void ShowUnlocked(bool isCurrent);
     void ShowLocked(bool unlockable);

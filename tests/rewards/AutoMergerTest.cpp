@@ -1,4 +1,5 @@
-#include "board/AutoMerger.h"
+#include "foundation/DateText.h"
+#include "rewards/AutoMerger.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +51,10 @@ TEST_F(AutoMergerTest, ARestartGoesOnUntilTheSameEndWhichAnotherStartDoesNotMove
     game.TrustedClock().Advance(120);
     Merger()->StartMerging();
     EXPECT_EQ(Merger()->EndTime(), end);
-    EXPECT_EQ(SaveManager::GetString("autoMergeTime", ""), MergeManager::SaveDateTime(end));
+    EXPECT_EQ(SaveManager::GetString("autoMergeTime", ""), SaveDateTime(end));
     game.Restart();
     game.Step(1);
     board = game.Find<MergeManager>();
-    board->spawnTime = 1.0e6f;
     EXPECT_TRUE(Merger()->CurrentlyMerging());
     Lay({4, 4});
     game.Advance(1.5);

@@ -1,4 +1,4 @@
-#include "board/ShopsScreen.h"
+#include "progression/ShopsScreen.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include "board/SmithyGoal.h"
 #include "board/UnlockCelebration.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
@@ -17,15 +16,6 @@
 #include "platform/lang/Translator.h"
 
 namespace yr {
-
-namespace {
-
-double CurrentGold() {
-    auto* currencies = CurrencyController::Instance();
-    return currencies ? currencies->currentGold : 0.0;
-}
-
-}  // namespace
 
 void ShopsScreen::Update() {
     if (!IsOpen()) return;
@@ -38,7 +28,7 @@ void ShopsScreen::Update() {
 
 void ShopsScreen::Open() {
     UIScreen::Open();
-    if (auto* board = MergeManager::Instance()) Setup(board->CurrentShop());
+    Setup(board_.CurrentShop());
 }
 
 void ShopsScreen::SetHighlight(std::int32_t index, bool on) {
@@ -47,8 +37,7 @@ void ShopsScreen::SetHighlight(std::int32_t index, bool on) {
 }
 
 void ShopsScreen::Setup(std::int32_t newSelection) {
-    auto* board = MergeManager::Instance();
-    if (!board) return;
+    MergeManager* board = &board_;
     const auto shopCount = static_cast<std::int32_t>(board->GetSmithies().size());
     if (newSelection < 0 || newSelection >= shopCount) return;
     if (newSelection != selectedShop) {
@@ -71,14 +60,14 @@ void ShopsScreen::Setup(std::int32_t newSelection) {
 }
 
 void ShopsScreen::ShowUnlocked(bool isCurrent) {
-    auto* board = MergeManager::Instance();
+    MergeManager* board = &board_;
     if (earningText) earningText->SetActive(true);
     double earnings = 0.0;
     if (isCurrent) {
         earnings = board->GetLastConsolidatedIncome();
     } else {
         const std::string& id = board->GetSmithies()[selectedShop].id;
-        earnings = SaveManager::GetAmount(id + "GPS") * board->GlobalIncomeMultiplier();
+        earnings = board->Records().GoldPerSecond(id) * board->GlobalIncomeMultiplier();
     }
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(earnings));
     if (perSecond) perSecond->SetText(Tr(kPerSecond));
@@ -90,7 +79,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
 }
 
 void ShopsScreen::ShowLocked(bool unlockable) {
-    auto* board = MergeManager::Instance();
+    MergeManager* board = &board_;
     if (earningText) earningText->SetActive(false);
     const double cost = board->GetCostToUnlock(selectedShop);
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(cost));
@@ -99,20 +88,16 @@ void ShopsScreen::ShowLocked(bool unlockable) {
     if (enterShop) enterShop->interactable = false;
     if (unlock) {
         unlock->GetNode()->SetActive(unlockable);
-        unlock->interactable = CurrentGold() >= cost;
+        unlock->interactable = currency_.currentGold >= cost;
     }
     ShowGoal(unlockable);
 }
 
 void ShopsScreen::ShowGoal(bool unlockable) {
-    auto* board = MergeManager::Instance();
-    auto* currencies = CurrencyController::Instance();
-    const SmithyGoal goal = SmithyGoal::Of(*board, CurrentGold(), selectedShop);
+    const SmithyGoal goal = SmithyGoal::Of(board_, currency_.currentGold, selectedShop);
     if (goalBlock) goalBlock->SetActive(goal.Any());
     if (!goal.Any()) return;
-    auto format = [currencies](double v) {
-        return currencies ? currencies->FormatToString(v) : CurrencyController::CurrencyToString(v);
-    };
+    auto format = [this](double v) { return currency_.FormatToString(v); };
     if (goalItem) goalItem->SetText(goal.ItemLine());
     if (itemProgress)
         itemProgress->value = static_cast<float>(std::min(goal.bestLevel, goal.itemLevel)) /
@@ -132,11 +117,11 @@ void ShopsScreen::ShowGoal(bool unlockable) {
 }
 
 void ShopsScreen::Unlock() {
-    auto* board = MergeManager::Instance();
-    auto* currencies = CurrencyController::Instance();
+    MergeManager* board = &board_;
+    CurrencyController* currencies = &currency_;
     // A closing screen still shows its buttons for half a second; a second press there
     // must not pay again for a smithy that is not entered yet.
-    if (!board || !currencies || !IsOpen()) return;
+    if (!IsOpen()) return;
     if (!board->GetShopUnlockable(selectedShop) || board->GetShopEnterable(selectedShop)) return;
     const double cost = board->GetCostToUnlock(selectedShop);
     if (cost > currencies->currentGold) return;
@@ -146,8 +131,8 @@ void ShopsScreen::Unlock() {
     board->RecordPaidUnlock(selectedShop);
     currencies->SaveCurrentCurrency();
     // The purchase is celebrated on the main screen before the fade into the new smithy.
-    if (UnlockCelebration* party = UnlockCelebration::Instance())
-        party->Play(selectedShop);
+    if (celebration_)
+        celebration_->Play(selectedShop);
     else
         board->Transition(selectedShop);
     Close();
@@ -155,7 +140,7 @@ void ShopsScreen::Unlock() {
 
 void ShopsScreen::EnterShop() {
     if (!IsOpen()) return;
-    if (auto* board = MergeManager::Instance()) board->Transition(selectedShop);
+    board_.Transition(selectedShop);
     Close();
 }
 

@@ -1,4 +1,4 @@
-#include "rewards/ColourHelper.h"
+#include "progression/ColourHelper.h"
 
 namespace yr {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "telemetry/Notification.h"
+#include "foundation/Notification.h"
 
 namespace yr {
 

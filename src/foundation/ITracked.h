@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "telemetry/AnalyticsEvent.h"
+#include "foundation/AnalyticsEvent.h"
 
 namespace yr {
 

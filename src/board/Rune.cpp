@@ -1,4 +1,4 @@
-#include "progression/Rune.h"
+#include "board/Rune.h"
 
 #include <charconv>
 

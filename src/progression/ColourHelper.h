@@ -1,8 +1,8 @@
 #pragma once
+#include "board/Rune.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "progression/Rune.h"
 
 namespace yr {
 

@@ -1,10 +1,11 @@
-#include "board/AutoMerger.h"
+#include "rewards/AutoMerger.h"
+#include "foundation/DateText.h"
 
-#include "board/AutoMergerKeys.h"
 #include "board/MergeManager.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
+#include "rewards/AutoMergerKeys.h"
 
 namespace yr {
 
@@ -18,8 +19,8 @@ DateTime TrustedNow() {
 
 void AutoMerger::Awake() {
     RegisterInstance(this);
-    end = MergeManager::GetDateTime(SaveManager::GetString(auto_merger_keys::kAutoMergeTime, ""),
-                                    TrustedNow().AddSeconds(-3600));
+    end = GetDateTime(store_.GetString(auto_merger_keys::kAutoMergeTime, ""),
+                      TrustedNow().AddSeconds(-3600));
 }
 
 void AutoMerger::Start() {
@@ -30,7 +31,7 @@ void AutoMerger::Start() {
 void AutoMerger::StartMerging() {
     if (currentlyMerging) return;
     end = TrustedNow().AddSeconds(static_cast<std::int64_t>(minutes) * 60);
-    SaveManager::SetString(auto_merger_keys::kAutoMergeTime, MergeManager::SaveDateTime(end));
+    store_.SetString(auto_merger_keys::kAutoMergeTime, SaveDateTime(end));
     StartRoutine(Merging());
 }
 
@@ -38,8 +39,7 @@ Routine AutoMerger::Merging() {
     currentlyMerging = true;
     for (;;) {
         if (TrustedNow() >= end) break;
-        MergeManager* board = MergeManager::Instance();
-        const bool merged = board && board->AutoMerge();
+        const bool merged = board_.AutoMerge();
         co_await WaitSeconds(merged ? 2.0 : 1.0);
     }
     currentlyMerging = false;

@@ -1,4 +1,4 @@
-#include "rewards/TreatMatReplacer.h"
+#include "board/TreatMatReplacer.h"
 
 #include "platform/Image.h"
 

@@ -1,4 +1,4 @@
-#include "rewards/TreatDisplay.h"
+#include "board/TreatDisplay.h"
 
 #include "platform/Image.h"
 
