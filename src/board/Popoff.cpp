@@ -7,7 +7,6 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {

@@ -1,9 +1,9 @@
 #include "rewards/BoostScreens.h"
 
-#include "foundation/Layout.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/ProgressBar.h"
 #include "rewards/BoostController.h"
+#include "foundation/Layout.h"
 #include "shell/UIScreen.h"
 #include "shell/WidgetFactory.h"
 

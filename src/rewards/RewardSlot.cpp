@@ -2,8 +2,8 @@
 
 #include "platform/Animator.h"
 #include "platform/Node.h"
-#include "progression/TreatWrapper.h"
 #include "rewards/LuckyBoxManager.h"
+#include "progression/TreatWrapper.h"
 #include "shell/AudioManager.h"
 
 namespace yr {

@@ -1,6 +1,6 @@
 #pragma once
-#include "board/Rune.h"
 #include "platform/Component.h"
+#include "board/Rune.h"
 
 namespace yr {
 

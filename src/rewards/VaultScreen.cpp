@@ -1,8 +1,8 @@
 #include "rewards/VaultScreen.h"
 
-#include "foundation/Layout.h"
 #include "platform/ProgressBar.h"
 #include "rewards/Vault.h"
+#include "foundation/Layout.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {

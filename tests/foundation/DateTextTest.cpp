@@ -10,7 +10,8 @@ namespace {
 TEST(DateTextTest, DateTimeTextRoundTripsAndRejectsWhatIsNotADate) {
     const DateTime fallback{2030, 1, 2, 3, 4, 5};
     EXPECT_EQ(SaveDateTime({2024, 3, 7, 9, 5, 0}), "2024:3:7:9:5:0");
-    EXPECT_EQ(GetDateTime("2024:3:7:9:5:0", fallback), (DateTime{2024, 3, 7, 9, 5, 0}));
+    EXPECT_EQ(GetDateTime("2024:3:7:9:5:0", fallback),
+              (DateTime{2024, 3, 7, 9, 5, 0}));
     {
         LogCapture log;
         EXPECT_EQ(GetDateTime("", fallback), fallback);
