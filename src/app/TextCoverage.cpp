@@ -111,10 +111,9 @@ void ScanFile(const fs::path& path, const std::string& shownPath,
             const int line =
                 static_cast<int>(std::count(code.begin(), code.begin() + at, '\n')) + 1;
             text.where = shownPath + ":" + std::to_string(line);
-            if (!text.plural.empty() &&
-                Catalogue::Placeholders(text.text) != Catalogue::Placeholders(text.plural))
+            if (!text.plural.empty() && !Catalogue::PlacesWithin(text.text, text.plural))
                 faults.push_back(text.where + ": the singular \"" + text.text +
-                                 "\" and the plural have different places");
+                                 "\" has places its plural lacks");
             out.push_back(std::move(text));
         }
     }
@@ -202,7 +201,7 @@ std::vector<TextCoverage::Gap> TextCoverage::Gaps(const ShippedLanguages& shippe
         if (language.Code() == "en") continue;
         for (const Text& text : texts) {
             const bool found = text.plural.empty() ? language.Find(text.text) != nullptr
-                                                   : language.FindForms(text.text) != nullptr;
+                                                   : language.FindForms(text.plural) != nullptr;
             if (!found) gaps.push_back({&language, text});
         }
     }
@@ -212,7 +211,8 @@ std::vector<TextCoverage::Gap> TextCoverage::Gaps(const ShippedLanguages& shippe
 std::vector<std::string> TextCoverage::Unused(const Catalogue& language,
                                               const std::vector<Text>& texts) {
     std::set<std::string> used, usedForms;
-    for (const Text& text : texts) (text.plural.empty() ? used : usedForms).insert(text.text);
+    for (const Text& text : texts)
+        text.plural.empty() ? used.insert(text.text) : usedForms.insert(text.plural);
     std::vector<std::string> unused;
     for (const auto& [source, _] : language.Texts())
         if (!used.count(source)) unused.push_back(source);

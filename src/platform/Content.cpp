@@ -162,8 +162,8 @@ CountedText ContentReader::PlayerCountedText(const std::string& key) const {
     } else if (v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_string()) {
         counted.one = v[0].get<std::string>();
         counted.other = v[1].get<std::string>();
-        if (Catalogue::Placeholders(counted.one) != Catalogue::Placeholders(counted.other))
-            Fail("\"" + key + "\": the singular and the plural must have the same places");
+        if (!Catalogue::PlacesWithin(counted.one, counted.other))
+            Fail("\"" + key + "\": the singular has places the plural lacks");
     } else {
         Fail("\"" + key + "\" must be a text, or the singular and the plural as two texts");
     }

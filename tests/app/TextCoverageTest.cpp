@@ -38,7 +38,9 @@ TEST(TextCoverageTest, FindsTheLiteralsOfTheCodeAndTheGapsOfALanguage) {
                   "{0} apple|apples|src/shell/Screen.cpp:10", "Alpha||src/shell/Screen.cpp:2",
                   "Needs {0} more gold||src/shell/Screen.cpp:3"}));
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("Screen.cpp:10: the singular \"{0} apple\""), std::string::npos);
+    EXPECT_NE(
+        faults[0].find("Screen.cpp:10: the singular \"{0} apple\" has places its plural lacks"),
+        std::string::npos);
 
     std::filesystem::create_directories(root + "/content/lang");
     std::ofstream(root + "/content/lang/de.json") << nlohmann::json{
@@ -49,16 +51,16 @@ TEST(TextCoverageTest, FindsTheLiteralsOfTheCodeAndTheGapsOfALanguage) {
         {"texts",
          {{"Alpha", "Alpha"},
           {"Gone", "Weg"},
-          {"{0} bee", {"{0} Biene", "{0} Bienen"}},
+          {"{0} bees", {"{0} Biene", "{0} Bienen"}},
           // A counted text needs its forms: a plain entry does not stand for them.
-          {"{0} apple", "{0} Äpfel"}}}};
+          {"apples", "Äpfel"}}}};
     const ShippedLanguages shipped = ShippedLanguages::Load(root + "/content");
     std::vector<std::string> missing;
     for (const auto& gap : TextCoverage::Gaps(shipped, texts)) missing.push_back(gap.text.text);
     EXPECT_EQ(missing,
               (std::vector<std::string>{"Beta\n\u2192", "{0} apple", "Needs {0} more gold"}));
     EXPECT_EQ(TextCoverage::Unused(*shipped.Find("de"), texts),
-              (std::vector<std::string>{"Gone", "{0} apple"}));
+              (std::vector<std::string>{"Gone", "apples"}));
     std::filesystem::remove_all(root);
 }
 

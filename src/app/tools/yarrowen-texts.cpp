@@ -34,7 +34,7 @@ void PrintTemplate(const std::vector<yr::TextCoverage::Gap>& gaps) {
             auto forms = nlohmann::json::array();
             for (int i = 0; i < gap.language->Plural().FormCount(); ++i)
                 forms.push_back(i == 0 ? gap.text.text : gap.text.plural);
-            texts[gap.text.text] = forms;
+            texts[gap.text.plural] = forms;
         }
     }
     for (const auto& [code, texts] : byLanguage)

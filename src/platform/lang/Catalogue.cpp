@@ -17,9 +17,10 @@ std::string Listed(const std::set<std::string>& places) {
     return list;
 }
 
-// Both ways: a missing place loses a number, an extra one shows its braces.
+// Both ways: a missing place loses a number, an extra one shows its braces. A plural form
+// other than the last may leave a place out ("once" for a count of one).
 void CheckPlaces(const std::string& source, const std::string& translation,
-                 const std::string& language, const std::string& file) {
+                 const std::string& language, const std::string& file, bool mayOmit = false) {
     const auto wanted = Catalogue::Placeholders(source);
     const auto found = Catalogue::Placeholders(translation);
     std::set<std::string> missing, extra;
@@ -27,7 +28,7 @@ void CheckPlaces(const std::string& source, const std::string& translation,
         if (!found.count(p)) missing.insert(p);
     for (const auto& p : found)
         if (!wanted.count(p)) extra.insert(p);
-    if (!missing.empty())
+    if (!missing.empty() && !mayOmit)
         throw ContentError(file, Quoted(source),
                            "the " + language + " translation " + Quoted(translation) + " lacks " +
                                Listed(missing));
@@ -92,7 +93,7 @@ void Catalogue::ReadEntry(const std::string& source, const nlohmann::json& value
         if (!form.is_string() || form.get_ref<const std::string&>().empty())
             throw ContentError(file, Quoted(source), "every plural form must be a text");
         forms.push_back(form.get<std::string>());
-        CheckPlaces(source, forms.back(), Language(), file);
+        CheckPlaces(source, forms.back(), Language(), file, static_cast<int>(forms.size()) < count);
     }
     forms_.emplace(source, std::move(forms));
 }
@@ -106,9 +107,16 @@ const std::string* Catalogue::Find(std::string_view source) const {
     return it == texts_.end() ? nullptr : &it->second;
 }
 
-const std::vector<std::string>* Catalogue::FindForms(std::string_view singular) const {
-    auto it = forms_.find(singular);
+const std::vector<std::string>* Catalogue::FindForms(std::string_view plural) const {
+    auto it = forms_.find(plural);
     return it == forms_.end() ? nullptr : &it->second;
+}
+
+bool Catalogue::PlacesWithin(std::string_view part, std::string_view whole) {
+    const auto all = Placeholders(whole);
+    for (const auto& place : Placeholders(part))
+        if (!all.count(place)) return false;
+    return true;
 }
 
 std::set<std::string> Catalogue::Placeholders(std::string_view text) {

@@ -12,13 +12,14 @@ namespace yr {
 
 // One language's texts, keyed by the English text they translate, as the content folder's
 // lang/CODE.json holds them: a text for each fixed text, and one text for each plural form
-// of a counted text (keyed by its English singular). English itself is the empty catalogue:
-// every text shows as it is written in the code and the content.
+// of a counted text (keyed by its English plural, which has every place). English itself is
+// the empty catalogue: every text shows as it is written in the code and the content.
 class Catalogue {
   public:
     static Catalogue English();
     // Throws ContentError naming the file and the text at fault: a form count the plural rule
-    // does not have, or a placeholder of the English text missing or added in a translation.
+    // does not have, or a placeholder of the English text missing or added in a translation
+    // (a plural form but the last may leave one out, as "once" does).
     static Catalogue Read(const std::string& code, const nlohmann::json& doc,
                           const std::string& file);
 
@@ -31,8 +32,8 @@ class Catalogue {
 
     // The translation of a text, or nullptr when the catalogue has none.
     const std::string* Find(std::string_view source) const;
-    // The plural forms of a counted text by its English singular, or nullptr.
-    const std::vector<std::string>* FindForms(std::string_view singular) const;
+    // The plural forms of a counted text by its English plural, or nullptr.
+    const std::vector<std::string>* FindForms(std::string_view plural) const;
     const std::map<std::string, std::string, std::less<>>& Texts() const { return texts_; }
     const std::map<std::string, std::vector<std::string>, std::less<>>& Forms() const {
         return forms_;
@@ -40,6 +41,9 @@ class Catalogue {
 
     // The numbered places of a text, with their patterns: "{0}", "{1:0.0}".
     static std::set<std::string> Placeholders(std::string_view text);
+    // Whether every place of `part` is in `whole`: a singular may leave out the count
+    // ("once"), never add a place its plural lacks.
+    static bool PlacesWithin(std::string_view part, std::string_view whole);
 
   private:
     Catalogue(std::string code, std::string name, PluralRule plural)

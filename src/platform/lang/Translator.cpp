@@ -58,7 +58,7 @@ std::string Translator::Text(std::string_view source) {
 std::string Translator::Forms(std::string_view one, std::string_view other, int64_t count) {
     if (TextRecord* record = TextRecord::Active()) record->Looked(one, other, "");
     const Catalogue& catalogue = Current();
-    if (const auto* forms = catalogue.FindForms(one))
+    if (const auto* forms = catalogue.FindForms(other))
         return (*forms)[catalogue.Plural().FormFor(count)];
     return std::string(PluralRule::OneOther().FormFor(count) == 0 ? one : other);
 }

@@ -54,14 +54,14 @@ TEST(CatalogueTest, ReadsTextsAndPluralForms) {
         "de",
         German({{"Close", "Schließen"},
                 {"Needs {0} more gold", "Es fehlen noch {0} Gold"},
-                {"Buy {0} upgrade", {"{0} Upgrade kaufen", "{0} Upgrades kaufen"}}}),
+                {"Buy {0} upgrades", {"{0} Upgrade kaufen", "{0} Upgrades kaufen"}}}),
         "lang/de.json");
     EXPECT_EQ(c.Code(), "de");
     EXPECT_EQ(c.Language(), "Deutsch (de)");
     EXPECT_EQ(*c.Find("Close"), "Schließen");
     EXPECT_EQ(c.Find("Open"), nullptr);
-    ASSERT_NE(c.FindForms("Buy {0} upgrade"), nullptr);
-    EXPECT_EQ((*c.FindForms("Buy {0} upgrade"))[1], "{0} Upgrades kaufen");
+    ASSERT_NE(c.FindForms("Buy {0} upgrades"), nullptr);
+    EXPECT_EQ((*c.FindForms("Buy {0} upgrades"))[1], "{0} Upgrades kaufen");
     EXPECT_EQ(c.DecimalSeparator(), ",");
 }
 
@@ -78,8 +78,9 @@ TEST(CatalogueTest, RefusesAPlaceMissingOrAddedAndAWrongFormCount) {
          "the Deutsch (de) translation \"Gold: {0} von {1} ({2})\" has {2}, which the English "
          "text does not"},
         {{{"{0:0.0}s per spawn", "{0} s je Gegenstand"}}, "lacks {0:0.0}"},
-        {{{"Buy {0} upgrade", {"{0} Upgrade kaufen", "Upgrades kaufen"}}}, "lacks {0}"},
-        {{{"Buy {0} upgrade", {"{0} Upgrades kaufen"}}},
+        {{{"Buy {0} upgrades", {"{0} Upgrade kaufen", "Upgrades kaufen"}}}, "lacks {0}"},
+        {{{"Buy {0} upgrades", {"{0} Upgrade {1} kaufen", "{0} Upgrades kaufen"}}}, "has {1}"},
+        {{{"Buy {0} upgrades", {"{0} Upgrades kaufen"}}},
          "must be a text, or a list of 2 forms for the plural rule one-other"},
         {{{"Close", ""}}, "the translation is empty"},
     };
@@ -87,6 +88,10 @@ TEST(CatalogueTest, RefusesAPlaceMissingOrAddedAndAWrongFormCount) {
         const std::string error = ErrorOf(German(c.texts));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
+    // The singular form may leave the count out, as English "once" does.
+    EXPECT_EQ(ErrorOf(German(
+                  {{"Reset for hearts {0} times", {"Einmal neu starten", "{0}-mal neu starten"}}})),
+              "");
     nlohmann::json unknownRule = German(nlohmann::json::object());
     unknownRule["plural"] = "dual";
     EXPECT_NE(ErrorOf(unknownRule).find("\"dual\" is no plural rule"), std::string::npos);

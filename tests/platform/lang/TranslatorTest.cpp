@@ -23,7 +23,7 @@ class GermanTexts {
              {"texts",
               {{"Needs {0} more gold", "Es fehlen noch {0} Gold"},
                {"{1} for {0}", "{0} für {1}"},
-               {"Buy {0} upgrade", {"{0} Upgrade kaufen", "{0} Upgrades kaufen"}}}}},
+               {"Buy {0} upgrades", {"{0} Upgrade kaufen", "{0} Upgrades kaufen"}}}}},
             "lang/de.json"));
     }
     ~GermanTexts() { Translator::UseEnglish(); }
