@@ -262,9 +262,9 @@ TEST(LanguageTest, TheLanguageChosenInTheOptionsIsKeptForTheNextStart) {
     EXPECT_EQ(game.LabelText("UpgradesButtonText"), "Upgrades");
     game.Click("OptionsButton");
     game.Advance(0.6);
-    EXPECT_EQ(game.LabelText("LanguageButton"), "Language");
     game.Click("LanguageButton");
     game.Advance(0.6);
+    EXPECT_EQ(game.LabelText("LanguageTitle"), "Language");
     EXPECT_EQ(game.LabelText("Language_de"), "Deutsch");
     EXPECT_TRUE(game.GetScene().FindNode("LanguageInUse_en")->ActiveSelf());
     EXPECT_FALSE(game.GetScene().FindNode("LanguageInUse_de")->ActiveSelf());
