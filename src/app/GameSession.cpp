@@ -37,6 +37,7 @@ GameSession::~GameSession() {
     Services::Reset();
     Translator::UseEnglish();
     Motion::SetReduced(false);
+    Scene::SetWatched(true);
     LocalNotifications::Install(nullptr);
 }
 
@@ -190,6 +191,7 @@ void GameSession::Unminimise() {
 void GameSession::SetWatched(bool watched) {
     SaveManager::autosaveWallSeconds = watched ? 0.0 : SaveManager::kAutosaveSeconds;
     CurrencyController::unwatched = !watched;
+    Scene::SetWatched(watched);
 }
 
 double GameSession::PlayMissed(int frames) {
