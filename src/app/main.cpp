@@ -158,10 +158,10 @@ int main(int argc, char** argv) {
     yr::Log::SetQuiet(!o.verbose);
     yr::Log::KeepDebug(o.verbose);
     yr::Log::Info(yr::LogFirstLine(paths));
-    const std::string earlierCrash = yr::CrashReport::TakeEarlier(paths.CrashNoteFile());
-    if (!earlierCrash.empty()) {
-        std::cerr << "yarrowen: " << earlierCrash << '\n';
-        yr::Log::Info(earlierCrash);
+    const auto earlierCrash = yr::CrashReport::TakeEarlier(paths.CrashNoteFile());
+    if (const std::string sentence = earlierCrash.Sentence(); !sentence.empty()) {
+        std::cerr << "yarrowen: " << sentence << '\n';
+        yr::Log::Info(sentence);
     }
     yr::CrashReport::Install(paths.LogFile(), paths.CrashNoteFile(),
                              yr::BuildInfo::VersionLine("yarrowen"));
@@ -199,8 +199,8 @@ int main(int argc, char** argv) {
             return yr::RunHeadless(o, config);
         }
 #ifdef YARROWEN_HAS_WINDOW
-        if (!earlierCrash.empty() && o.screenshot.empty())
-            yr::ErrorBox::Show(yr::Tr("Yarrowen stopped with a crash"), earlierCrash + ".");
+        if (!earlierCrash.what.empty() && o.screenshot.empty())
+            yr::ErrorBox::Show(yr::Tr("Yarrowen stopped with a crash"), earlierCrash.Shown());
         config.fakeClocks = false;
         yr::WindowOptions window;
         window.dataDir = config.dataDir;
