@@ -64,7 +64,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
     if (earningText) earningText->SetActive(true);
     double earnings = 0.0;
     if (isCurrent) {
-        earnings = board->GetLastConsolidatedIncome();
+        earnings = board->SteadyIncomeHere();
     } else {
         const std::string& id = board->GetSmithies()[selectedShop].id;
         earnings = board->Records().GoldPerSecond(id) * board->GlobalIncomeMultiplier();
@@ -72,7 +72,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(earnings));
     if (perSecond) perSecond->SetText(Tr(kPerSecond));
     if (earningCostTransform) earningCostTransform->Rebuild();
-    if (unlock) unlock->GetNode()->SetActive(false);
+    ShowUnlockButton(false);
     if (enterShop) enterShop->interactable = !isCurrent;
     if (goalBlock) goalBlock->SetActive(false);
     if (message) message->SetText(isCurrent ? Tr("You are here") : "");
@@ -86,11 +86,16 @@ void ShopsScreen::ShowLocked(bool unlockable) {
     if (perSecond) perSecond->SetText(Tr(kToUnlock));
     if (earningCostTransform) earningCostTransform->Rebuild();
     if (enterShop) enterShop->interactable = false;
-    if (unlock) {
-        unlock->GetNode()->SetActive(unlockable);
-        unlock->interactable = currency_.currentGold >= cost;
-    }
+    ShowUnlockButton(unlockable);
+    if (unlock) unlock->interactable = currency_.currentGold >= cost;
     ShowGoal(unlockable);
+}
+
+// Enter stands in the middle alone, or beside Unlock.
+void ShopsScreen::ShowUnlockButton(bool shown) {
+    if (!unlock) return;
+    unlock->GetNode()->SetActive(shown);
+    if (enterShop) enterShop->GetNode()->position.x = shown ? -unlock->GetNode()->position.x : 0.0f;
 }
 
 void ShopsScreen::ShowGoal(bool unlockable) {
@@ -108,8 +113,7 @@ void ShopsScreen::ShowGoal(bool unlockable) {
             goal.cost > 0 ? static_cast<float>(std::min(1.0, goal.gold / goal.cost)) : 1.0f;
     if (!message) return;
     if (!unlockable)
-        message->SetText(Tr("Locked: forge {0} (level {1}) in {2} first", goal.itemName,
-                            goal.itemLevel, goal.gateName));
+        message->SetText(Tr(kLockedMessage));
     else if (!goal.GoldDone())
         message->SetText(Tr("Needs {0} more gold", format(goal.cost - goal.gold)));
     else

@@ -23,6 +23,8 @@ class UnlockCelebration;
 class ShopsScreen : public UIScreen {
   public:
     static constexpr const char* kPerSecond = TrMark("PER SECOND");
+    // The goal above says which item; the message says it comes first.
+    static constexpr const char* kLockedMessage = TrMark("Locked: forge that item first");
     static constexpr const char* kToUnlock = TrMark("TO UNLOCK");
 
     // Without a celebration a purchase goes straight into the fade.
@@ -64,6 +66,7 @@ class ShopsScreen : public UIScreen {
     void SetHighlight(std::int32_t index, bool on);
     void ShowUnlocked(bool isCurrent);
     void ShowLocked(bool unlockable);
+    void ShowUnlockButton(bool shown);
     void ShowGoal(bool unlockable);
 };
 

@@ -41,8 +41,13 @@ void ReadWheel(const nlohmann::json& doc, DailyRewardsContent& out) {
     if (list.empty()) root.Fail("the wheel needs at least one reward");
     for (size_t i = 0; i < list.size(); ++i) {
         ContentReader r = root.Child(list[i], "rewards." + std::to_string(i));
-        out.sectors.push_back({r.PlayerText("name"), r.PlayerText("description", ""),
-                               r.Text("image", ""), ReadActions(r, "onTrigger")});
+        WheelReward sector;
+        sector.name = r.PlayerText("name");
+        sector.description = r.PlayerText("description", "");
+        sector.image = r.Text("image", "");
+        sector.amount = r.Text("amount", "");
+        sector.onTrigger = ReadActions(r, "onTrigger");
+        out.sectors.push_back(std::move(sector));
     }
 }
 

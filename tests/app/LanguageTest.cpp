@@ -23,7 +23,7 @@ wait 11
 drag 0 1
 call CurrencyController.AddCurrency 0 1500
 call CurrencyController.AddCurrency 1 600
-frames 40
+wait 2
 # check new item
 click NewItemCloseButton
 frames 40
@@ -240,16 +240,16 @@ TEST(LanguageTest, GermanWordsAndNumbersOnTheScreens) {
     game.Advance(0.6);
     EXPECT_EQ(game.LabelText("UpgradeDescription1"), "5,0 \u2192 4,9 s je Gegenstand");
     game.Run("call AchievementController.OpenScreen");
-    EXPECT_EQ(game.LabelText("AchievementDescription_prestige"), "Einmal neu starten");
+    EXPECT_EQ(game.LabelText("AchievementDescription_prestige"), "Einmal für Herzen neu starten");
     EXPECT_EQ(game.LabelText("AchievementDescription_upgrades"), "10 Upgrades kaufen");
 }
 
-// A prestige goal of one reset read "Prestige 1 times".
+// A prestige goal of one reset once read "Prestige 1 times".
 TEST(LanguageTest, CountedTextsTakeTheFormOfTheirCount) {
     GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
     game.Step(2);
     game.Run("call AchievementController.OpenScreen");
-    EXPECT_EQ(game.LabelText("AchievementDescription_prestige"), "Prestige 1 time");
+    EXPECT_EQ(game.LabelText("AchievementDescription_prestige"), "Reset for hearts once");
     EXPECT_EQ(game.LabelText("AchievementDescription_merges"), "Merge 50 times");
 }
 

@@ -94,7 +94,7 @@ TEST(TextCoverageTest, ANewGameShowsItsTextsInEveryShippedLanguage) {
     };
     EXPECT_TRUE(has("Options"));
     EXPECT_TRUE(has("Rusty Dagger"));
-    EXPECT_TRUE(has("Drag an item onto its twin to forge the next one!"));
+    EXPECT_TRUE(has("Drag an item onto its twin to forge the next one"));
     EXPECT_FALSE(has("Optionen"));
 }
 
