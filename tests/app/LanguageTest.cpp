@@ -238,9 +238,9 @@ TEST(LanguageTest, GermanWordsAndNumbersOnTheScreens) {
     game.Advance(0.6);
     game.Click("UpgradesButton");
     game.Advance(0.6);
-    EXPECT_EQ(game.LabelText("UpgradeDescription1"), "5,0 \u2192 4,9 s je Gegenstand");
+    EXPECT_EQ(game.LabelText("UpgradeDescription1"), "5,0 \u2192 4,9 s je Stück");
     game.Run("call AchievementController.OpenScreen");
-    EXPECT_EQ(game.LabelText("AchievementDescription_prestige"), "Einmal für Herzen neu starten");
+    EXPECT_EQ(game.LabelText("AchievementDescription_prestige"), "Einmal neu starten");
     EXPECT_EQ(game.LabelText("AchievementDescription_upgrades"), "10 Upgrades kaufen");
 }
 
