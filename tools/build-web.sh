@@ -43,6 +43,10 @@ done
   >"$site/page-texts.js.new"
 copy "$site/page-texts.js.new" "$site/page-texts.js"
 rm -f "$site/page-texts.js.new"
+# The loader tells the data's progress against its size as unpacked.
+sed "s|@DATA_BYTES@|$(stat -c %s "$site/game.data")|" src/platform/web/site/loader.js >"$site/loader.js.new"
+copy "$site/loader.js.new" "$site/loader.js"
+rm -f "$site/loader.js.new"
 # The icons: the window's, painted by the desktop build as for the desktop's icon theme.
 icons=$(mktemp -d)
 trap 'rm -rf "$icons"' EXIT
@@ -53,16 +57,16 @@ done
 copy "$site/icon-32.png" "$site/favicon.ico"  # what browsers ask for by themselves (a PNG)
 
 # The service worker keeps exactly these files, under a name that changes with any of them.
-files=(index.html page-texts.js page.js page.css manifest.webmanifest game.js game.wasm game.data
-  icon-32.png icon-192.png icon-512.png favicon.ico)
+files=(index.html page-texts.js page.js loader.js page.css manifest.webmanifest game.js game.wasm
+  game.data icon-32.png icon-192.png icon-512.png favicon.ico)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", ' && printf '"%s", ' "${files[@]}" | sed 's/, $//')
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" src/platform/web/site/sw.js >"$site/sw.js.new"
 copy "$site/sw.js.new" "$site/sw.js"
 rm -f "$site/sw.js.new"
 # What a web host would send compressed.
-for f in index.html page-texts.js page.js page.css manifest.webmanifest sw.js game.js game.wasm \
-  game.data; do
+for f in index.html page-texts.js page.js loader.js page.css manifest.webmanifest sw.js game.js \
+  game.wasm game.data; do
   if [ ! -f "$site/$f.gz" ] || [ "$site/$f" -nt "$site/$f.gz" ]; then
     gzip -9 -n -c "$site/$f" >"$site/$f.gz"
   fi

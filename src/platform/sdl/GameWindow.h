@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ class GameWindow {
     Vec2 TouchToCanvas(float nx, float ny) const;
 
     void SetIcon(const PixelBuffer& picture);
+    // A front end that shows the software surface itself (the browser's canvas) is handed each
+    // present: the surface and the parts of it to show (none: all of it).
+    using Shower = std::function<void(SDL_Surface*, const SDL_Rect*, int)>;
+    void ShowWith(Shower show) { show_ = std::move(show); }
     void Present();
     // Sends only these parts of the frame to the screen (a window that keeps its last frame).
     void Present(const std::vector<SDL_Rect>& parts);
@@ -63,6 +68,7 @@ class GameWindow {
     ViewTransform view_;
     int outputW_ = 0, outputH_ = 0;
     std::string rendererName_;
+    Shower show_;
 };
 
 }  // namespace yr
