@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Toggle.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -164,7 +165,8 @@ void MergeManager::SetSync(bool value) {
     popoffs_.clear();
     AudioManager::Play("Click", 1.0f);
     options_.syncIncome = value;
-    // The style in use changes at the next start, when "syncIncome" is read back.
+    // The style shown on the settings takes the switch's side at once, so they never disagree.
+    SetIncomeStyle(value ? PopoffStyle::Synced : PopoffStyle::Individual);
     services_.store.SetInt(board_keys::kSyncIncome, value ? 1 : 0);
 }
 
@@ -200,11 +202,11 @@ bool MergeManager::FirstEqualPair(Vec2& from, Vec2& to) const {
 void MergeManager::CompileNotifications(std::vector<Notification>& list) {
     int empty = GetEmptySlots();
     if (empty > 0)
-        list.emplace_back("Shop full!",
-                          "Your smithy is full of items, merge them to make room for more!",
+        list.emplace_back(Tr("Shop full!"),
+                          Tr("Your smithy is full of items, merge them to make room for more!"),
                           std::max(300, GetSecondsToFull(empty)));
-    list.emplace_back("Income Stopped!",
-                      "Your income has stopped for now! Return to get earning again.",
+    list.emplace_back(Tr("Income Stopped!"),
+                      Tr("Your income has stopped for now! Return to get earning again."),
                       income_.OfflineHours() * 3600);
 }
 

@@ -4,14 +4,22 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
+#include "shell/PopupQueue.h"
 
 namespace yr {
 
 void NewItemDisplay::ShowNewItem(const std::string& texture, const std::string& itemName) {
-    if (itemNameText) itemNameText->SetText(itemName);
-    if (objDisplay) objDisplay->sprite = texture;
-    Open();
+    auto show = [this, texture, itemName] {
+        if (itemNameText) itemNameText->SetText(Tr(itemName));
+        if (objDisplay) objDisplay->sprite = texture;
+        Open();
+    };
+    if (queue)
+        queue->Request(this, show);
+    else
+        show();
 }
 
 void NewItemDisplay::Open() {

@@ -4,6 +4,7 @@
 #include "board/CenterToObject.h"
 #include "board/DeleteItemScreen.h"
 #include "board/MergeManager.h"
+#include "board/NextGoalLine.h"
 #include "board/SmithyCatalogue.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/Store.h"
@@ -16,9 +17,11 @@
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/SlotMenu.h"
+#include "progression/TreatGoal.h"
 #include "progression/TreatScreens.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
+#include "shell/TutorialInfo.h"
 
 namespace yr {
 namespace {
@@ -32,9 +35,9 @@ RuneTemplate ReadTemplate(const ContentReader& r) {
     const int effect = r.Int("effect");
     if (effect < 0 || effect >= kRuneEffectCount) r.Fail("\"effect\" must be 0, 1 or 2");
     t.runeEffect = static_cast<RuneEffect>(effect);
-    t.name = r.Text("name");
+    t.name = r.PlayerText("name");
     t.sprite = r.Text("sprite");
-    t.descriptionFormat = r.Text("descriptionFormat");
+    t.descriptionFormat = r.PlayerText("descriptionFormat");
     const auto& magnitudes = r.Array("magnitudes");
     for (const auto& m : magnitudes) {
         if (!m.is_number()) r.Fail("\"magnitudes\" must hold numbers");
@@ -83,18 +86,26 @@ void RunesFeature::Build(BuildContext& context) {
     Node* screens = context.Get<ScreenStack>().Root();
     RuneSelectionMenu* treats = BuildTreatScreen(scene, screens, *runes, board);
     context.Provide(treats);
+    treats_ = treats;
     SlotMenu* menu = BuildSlotMenu(scene, screens, treats, board, currency, *runes);
     context.Provide(menu);
     treats->slotMenu = menu;
     runes->slotMenu = menu;
     if (HudBar* hud = context.Find<HudBar>())
         hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats, Key::T);
+    auto* goal = node->AddComponent<TreatGoal>(*runes, board, currency);
+    if (NextGoalLine* line = context.Find<NextGoalLine>()) line->AddSource(goal);
     PlugInto(board.Hooks().runes, runes, board);
     PlugInto(board.Hooks().slotMenu, menu, board);
     if (DeleteItemScreen* deleteScreen = board.View().deleteScreen) {
         menu->deleteItemScreen = deleteScreen;
         deleteScreen->slotMenu = menu;
     }
+}
+
+// "Get more" opens the tutorial's pop-up on treats, built after the treats.
+void RunesFeature::Finish(BuildContext& context) {
+    if (treats_) treats_->info = context.Find<TutorialInfo>();
 }
 
 namespace {

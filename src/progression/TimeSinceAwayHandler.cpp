@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/UIScreen.h"
 
@@ -20,7 +21,12 @@ void TimeSinceAwayHandler::OpenMenu(double earned) {
     if (!isOpening) {
         adWatched = false;
         amount = earned;
-        StartRoutine(OpenAfterDelay());
+        isOpening = true;
+        // Without a delay the screen is there before the player's first touch can land.
+        if (openDelay <= 0)
+            OpenNow();
+        else
+            StartRoutine(OpenAfterDelay());
         return;
     }
     if (earned > amount) {
@@ -31,16 +37,19 @@ void TimeSinceAwayHandler::OpenMenu(double earned) {
 }
 
 Routine TimeSinceAwayHandler::OpenAfterDelay() {
-    isOpening = true;
     co_await WaitSeconds(openDelay);
+    OpenNow();
+}
+
+void TimeSinceAwayHandler::OpenNow() {
     if (SoulGemMenu::resetting) {
         // Skipped during a prestige reset; a later return may open the screen again.
         isOpening = false;
-        co_return;
+        return;
     }
     if (screen) screen->Open();
     const bool ready = adverts_.Ready();
-    if (displayText) displayText->SetText(ready ? adReadyText : adUnavailableText);
+    if (displayText) displayText->SetText(Tr(ready ? adReadyText : adUnavailableText));
     ShowAmount();
     ShowDoubleButton(ready);
 }
@@ -63,7 +72,7 @@ void TimeSinceAwayHandler::DoubleEarnings(AdResult result) {
     }
     amount *= 2;
     adWatched = true;
-    if (displayText) displayText->SetText(adWatchedText);
+    if (displayText) displayText->SetText(Tr(adWatchedText));
     analytics_.TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string("doubleOffline")}});
     ShowAmount();
     ShowDoubleButton(false);

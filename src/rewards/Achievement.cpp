@@ -25,11 +25,10 @@ std::int32_t Achievement::GetRewardAtTier(int tier) const {
 }
 
 std::string Achievement::GetFormatedTextAtTier(int tier) const {
-    std::string text = format;
-    const std::string value = CurrencyController::CurrencyToString(GetReqAtTier(tier));
-    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
-        text.replace(at, 3, value), at += value.size();
-    return text;
+    const double requirement = GetReqAtTier(tier);
+    const double count = std::clamp(requirement, -9.0e18, 9.0e18);
+    return format.Shown(static_cast<int64_t>(count),
+                        CurrencyController::CurrencyToString(requirement));
 }
 
 }  // namespace yr

@@ -1,9 +1,12 @@
 #include "rewards/AchievementSlot.h"
 
+#include <algorithm>
+
 #include "foundation/CurrencyController.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "rewards/AchievementController.h"
 
 namespace yr {
@@ -22,16 +25,20 @@ void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel
     if (isMax) {
         if (current) current->SetText(Format(currentValue));
         if (reward) {
-            reward->SetText("MAX");
+            reward->SetText(Tr("MAX"));
             reward->color = activeColor;
         }
         if (claimButton) claimButton->interactable = false;
     } else {
+        // Past the target the count shows the target reached; the reward reads as a gain, its
+        // button lit once it can be claimed.
         const bool ready = currentValue >= maxValue;
-        if (current) current->SetText(Format(currentValue) + "/" + Format(maxValue));
+        if (current)
+            current->SetText(Format(std::min(currentValue, maxValue)) + "/" + Format(maxValue) +
+                             (ready ? " ✓" : ""));
         if (reward) {
-            reward->SetText(Format(rewardValue));
-            reward->color = ready ? Color::White() : Color::Red();
+            reward->SetText("+" + Format(rewardValue));
+            reward->color = Color::White();
         }
         if (claimButton) claimButton->interactable = ready;
     }

@@ -1,5 +1,7 @@
 #include "rewards/LuckyBoxManager.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <charconv>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/lang/Translator.h"
 #include "progression/RuneManager.h"
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/RewardSlot.h"
@@ -22,9 +25,18 @@
 namespace yr {
 namespace {
 
+// The tier as the analytics name it.
 const char* TierName(Tier tier) {
     static const char* const names[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
     return IsKnownTier(tier) ? names[static_cast<int>(tier)] : names[0];
+}
+
+// The box's title on screen, whole: a language may bend the tier's word to the box.
+const char* BoxTitle(Tier tier) {
+    static const char* const titles[] = {TrMark("COMMON BOX"), TrMark("UNCOMMON BOX"),
+                                         TrMark("RARE BOX"), TrMark("EPIC BOX"),
+                                         TrMark("LEGENDARY BOX")};
+    return IsKnownTier(tier) ? titles[static_cast<int>(tier)] : titles[0];
 }
 
 void SetActive(Node* node, bool active) {
@@ -103,9 +115,7 @@ void LuckyBoxManager::OpenMenu(Tier tier) {
     if (animator) animator->Play("LuckyBoxIn");
     if (boxImage) boxImage->sprite = boxDictionary[tier].sprite;
     if (titleText) {
-        std::string title = TierName(tier);
-        for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        titleText->SetText(title + " BOX");
+        titleText->SetText(Tr(BoxTitle(tier)));
         titleText->color = runeManager->GetTierColour(tier);
     }
     currentTier = tier;
@@ -182,11 +192,13 @@ std::vector<RewardSlot*> LuckyBoxManager::Setup(const std::vector<std::int32_t>&
                                                 const std::vector<Rune>& boxRunes) {
     std::vector<RewardSlot*> used;
     size_t next = 0;
+    const size_t shownRows = std::min(rows.size(), format.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         RewardRow& row = rows[i];
         const bool shown = i < format.size();
         SetActive(row.rowObject, shown);
         if (!shown) continue;
+        int filledInRow = 0;
         for (size_t j = 0; j < row.rewardSlots.size(); ++j) {
             RewardSlot* place = row.rewardSlots[j];
             const bool filled = static_cast<int>(j) < format[i] && next < boxRunes.size();
@@ -195,10 +207,21 @@ std::vector<RewardSlot*> LuckyBoxManager::Setup(const std::vector<std::int32_t>&
             if (!filled) continue;
             place->Setup(boxRunes[next].runeEffect, boxRunes[next].runeTier, this, true);
             ++next;
+            ++filledInRow;
             used.push_back(place);
         }
+        Centre(row, static_cast<float>(i) - (static_cast<float>(shownRows) - 1) / 2, filledInRow);
     }
     return used;
+}
+
+// The rows shown stand in the middle of the panel, and the treats of a short row in the
+// middle of it.
+void LuckyBoxManager::Centre(RewardRow& row, float rowFromMiddle, int filled) {
+    if (row.rowObject) row.rowObject->position.y = rowFromMiddle * kPlacePitch;
+    for (int j = 0; j < filled && j < static_cast<int>(row.rewardSlots.size()); ++j)
+        row.rewardSlots[static_cast<size_t>(j)]->GetNode()->position.x =
+            (static_cast<float>(j) - (filled - 1) / 2.0f) * kPlacePitch;
 }
 
 void LuckyBoxManager::PressDone() {

@@ -22,6 +22,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/TextInput.h"
+#include "platform/Toggle.h"
 #include "shell/ShellKeys.h"
 #include "shell/UIScreen.h"
 #include "telemetry/AnalyticsManager.h"
@@ -274,9 +275,10 @@ TEST_F(TelemetryTest, BothAnswersAreAsEasyAndTheSwitchChangesTheAnswerLater) {
     EXPECT_FALSE(Shown(game, "ShareStatsQuestion"));
     EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 0);
     ASSERT_EQ(game.Run("call OptionsMenu.Open"), "");
-    EXPECT_TRUE(Shown(game, "ShareStatsDisabled"));
+    auto* shareSwitch = game.GetScene().FindNode("ShareStatsSwitch")->GetComponent<Toggle>();
+    EXPECT_FALSE(shareSwitch->IsOn());
     ASSERT_EQ(game.Run("click ShareStatsToggle"), "");
-    EXPECT_FALSE(Shown(game, "ShareStatsDisabled"));
+    EXPECT_TRUE(shareSwitch->IsOn());
     EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 1);
 }
 
@@ -306,6 +308,25 @@ void FillFeedback(test::GameHarness& game) {
     ASSERT_EQ(game.Run("type FeedbackComment a&b=c 100% ünïcode"), "");
     ASSERT_EQ(game.LabelText("FeedbackGems"), "20");
     ASSERT_EQ(game.Run("click FeedbackSubmit"), "");
+}
+
+// The rating reads as stars, not as switches: the star chosen and those before it lit.
+TEST_F(TelemetryTest, TheRatingIsStarsLitUpToTheOneChosen) {
+    test::GameHarness game(content);
+    game.Step(1);
+    ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+    ASSERT_EQ(game.Run("click Star4"), "");
+    game.Step(2);
+    for (int star = 1; star <= 5; ++star) {
+        const Node* node = game.GetScene().FindNode("Star" + std::to_string(star));
+        ASSERT_NE(node, nullptr) << star;
+        const auto* toggle = node->GetComponent<Toggle>();
+        ASSERT_NE(toggle, nullptr) << star;
+        EXPECT_FALSE(toggle->drawnAsSwitch) << star;
+        const auto* picture = node->GetComponent<Image>();
+        ASSERT_NE(picture, nullptr) << star;
+        EXPECT_EQ(picture->greyed, star > 4) << star;
+    }
 }
 
 TEST_F(TelemetryTest, FeedbackArrivesAsTypedAndPaysOnlyWhenAccepted) {

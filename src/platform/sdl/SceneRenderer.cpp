@@ -209,4 +209,16 @@ bool SceneRenderer::LastBox(const Node* node, SDL_FRect& out) const {
     return true;
 }
 
+float SceneRenderer::LastAlpha(const Node* node) const {
+    auto it = states_.find(node);
+    return it == states_.end() || it->second.frame != frame_ ? 0.0f : it->second.box.alpha;
+}
+
+bool SceneRenderer::LastClip(const Node* node, SDL_Rect& out) const {
+    auto it = states_.find(node);
+    if (it == states_.end() || it->second.frame != frame_ || !it->second.clipped) return false;
+    out = it->second.clip;
+    return true;
+}
+
 }  // namespace yr

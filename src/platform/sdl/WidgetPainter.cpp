@@ -51,6 +51,7 @@ WidgetPainter::WidgetPainter(DrawList& list, TextureCache& textures, TextCache& 
     : list_(list), textures_(textures), texts_(texts), shapes_(list) {}
 
 void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
+    drawing_ = &node;
     const Image* image = nullptr;
     const Button* button = nullptr;
     using K = PaintKinds;
@@ -275,16 +276,21 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
     }
     SDL_FRect dst{x, y, w, h};
     list_.Copy(*t, nullptr, dst, ToSdl(color, alpha));
+    if (watcher_)
+        watcher_({drawing_, text, area, dst, px, askedSize_ > 0 ? pixelSize / askedSize_ : 1.0f,
+                  bold, wrap, wrapWidth, align, t->width, t->height, color.a * alpha});
 }
 
 void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {
     const float base = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
-    float size = base * Label::textScale;
+    float size = base * std::min(Label::textScale, label.maxScale);
     // Whether a text wraps is the box's choice at 100 %, so larger text never changes it.
     bool wrap =
         box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > base * 1.9f);
+    askedSize_ = size;
     if (wrap) size = WrappedSizeThatFits(label, box.rect, size, base);
     DrawText(label.text, box.rect, size, label.bold, label.align, label.color, box.alpha, wrap);
+    askedSize_ = 0.0f;
 }
 
 // A larger text size must not push a block of text out of its box: the largest size, from the
@@ -303,6 +309,7 @@ float WidgetPainter::WrappedSizeThatFits(const Label& label, const SDL_FRect& ar
 }
 
 void WidgetPainter::DrawToggle(const Toggle& toggle, const DrawBox& box) {
+    if (!toggle.drawnAsSwitch) return;
     const SDL_FRect& r = box.rect;
     float h = std::min(r.h, r.w / 1.8f) * 0.8f, w = h * 1.8f;
     SDL_FRect track{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
@@ -370,10 +377,19 @@ void WidgetPainter::DrawTextInput(const TextInput& input, const DrawBox& box) {
     SDL_FRect area{r.x + pad, r.y, r.w - 2 * pad, r.h};
     float px = std::min(22.0f * box.pxScale, r.h * 0.55f);
     bool empty = input.text.empty();
-    std::string shown = empty ? input.placeholder : input.text;
-    if (input.focused && std::fmod(box.time, 1.0) < 0.5) shown += "|";
-    DrawText(shown, area, px, false, TextAlign::Left,
-             empty ? Color::FromHex(0x8A7A62) : Color::FromHex(0x2A1D17), box.alpha, false);
+    const bool caret = input.focused && std::fmod(box.time, 1.0) < 0.5;
+    if (empty) {
+        // The caret stands where the typing will start, before the hint, which keeps its place.
+        DrawText(input.placeholder, area, px, false, TextAlign::Left, Color::FromHex(0x8A7A62),
+                 box.alpha, false);
+        SDL_FRect start{area.x - px * 0.35f, area.y, px, area.h};
+        if (caret)
+            DrawText("|", start, px, false, TextAlign::Left, Color::FromHex(0x2A1D17), box.alpha,
+                     false);
+        return;
+    }
+    DrawText(caret ? input.text + "|" : input.text, area, px, false, TextAlign::Left,
+             Color::FromHex(0x2A1D17), box.alpha, false);
 }
 
 }  // namespace yr

@@ -12,9 +12,27 @@
   var fill = document.getElementById("fill");
   var status = document.getElementById("status");
 
+  // The page's words in the browser's language, from the catalogues the build put beside it
+  // (page-texts.js); English, as written here, where there is none. "{0}" takes the value.
+  var language = (function () {
+    var texts = window.yarrowenTexts || {};
+    var wanted = navigator.languages || [navigator.language || "en"];
+    for (var i = 0; i < wanted.length; i++) {
+      var code = String(wanted[i]).toLowerCase().split(/[-_]/)[0];
+      if (code === "en" || texts[code]) return code;
+    }
+    return "en";
+  })();
+  document.documentElement.lang = language;
+  function Tr(text, value) {
+    var texts = (window.yarrowenTexts || {})[language] || {};
+    return (texts[text] || text).split("{0}").join(value === undefined ? "{0}" : value);
+  }
+
   function show(text) {
     status.textContent = text;
   }
+  show(Tr("Loading…"));
   var refused = false;
   function refuse(text) {
     refused = true;
@@ -133,11 +151,11 @@
       Module.canvas.focus();
     },
     onCannotStart: function (why) {
-      refuse("Yarrowen could not start: " + why);
+      refuse(Tr("Yarrowen could not start: {0}", why));
     },
     onGameEnded: function () {
       cover.className = "message";
-      show("Yarrowen has closed. Reload the page to play again.");
+      show(Tr("Yarrowen has closed. Reload the page to play again."));
     }
   };
   window.Module = Module;
@@ -146,7 +164,7 @@
   // the data while the code compiles. Anything failing before the game runs means it could
   // not be loaded (the script's own reading of the data fails with an error thrown).
   function cannotLoad() {
-    if (!refused) refuse("Yarrowen could not be loaded. Check the connection and reload the page.");
+    if (!refused) refuse(Tr("Yarrowen could not be loaded. Check the connection and reload the page."));
   }
   function load() {
     progress(0.05);
@@ -168,11 +186,11 @@
     })();
   }
 
-  var noStorage = "This browser keeps no data for web pages, so Yarrowen could not keep your " +
-    "progress. Allow this site to store data (or leave the private window) and reload.";
+  var noStorage = Tr("This browser keeps no data for web pages, so Yarrowen could not keep " +
+    "your progress. Allow this site to store data (or leave the private window) and reload.");
   if (!webAssemblyWorks()) {
-    refuse("This browser cannot run Yarrowen: it lacks WebAssembly (with tail calls and " +
-      "exceptions). A current Chrome, Edge, Firefox or Safari can.");
+    refuse(Tr("This browser cannot run Yarrowen: it lacks WebAssembly (with tail calls and " +
+      "exceptions). A current Chrome, Edge, Firefox or Safari can."));
     return;
   }
   if (typeof indexedDB === "undefined") {
@@ -208,8 +226,8 @@
     allowed = true;
     run();
   }, function () {
-    refuse("Yarrowen is already open in another tab of this browser. Play there, or close " +
-      "that tab and reload this one.");
+    refuse(Tr("Yarrowen is already open in another tab of this browser. Play there, or " +
+      "close that tab and reload this one."));
     console.log("second tab refused");
   });
   load();
