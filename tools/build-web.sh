@@ -8,10 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${YARROWEN_WEB_JOBS:-$(nproc)}
 deps=$(./tools/web/build-deps.sh | tail -1)
-# Libraries of older versions are not needed again.
-for old in "$(dirname "$deps")"/deps-*; do
-  [ "$old" = "$deps" ] || rm -rf "$old"
-done
+# Other checkouts on the machine may be building with other versions at this moment: only
+# libraries no build has used for a week are removed.
+touch "$deps"
+find "$(dirname "$deps")" -maxdepth 1 -name 'deps-*' ! -path "$deps" -mtime +7 \
+  -exec rm -rf {} +
 # shellcheck source=tools/web/emscripten-env.sh
 source tools/web/emscripten-env.sh
 
