@@ -7,7 +7,7 @@ namespace yr {
 
 // The platform's small settings store (integers, floats, texts), apart from the save file.
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
     virtual ~PreferenceStore() = default;
 
@@ -25,7 +25,7 @@ public:
 
     const std::map<std::string, Value>& Values() const { return values_; }
 
-protected:
+  protected:
     std::map<std::string, Value> values_;
 };
 
@@ -34,12 +34,15 @@ class MemoryPreferenceStore : public PreferenceStore {};
 
 // Preferences kept as a JSON file in the config folder, replaced atomically on Save.
 class FilePreferenceStore : public PreferenceStore {
-public:
+  public:
     explicit FilePreferenceStore(std::string path);
     bool Save() override;
+    // A text kept in the file, read before the store is opened (the language of the first
+    // messages); "" when it is not there or the file cannot be read. Changes nothing.
+    static std::string PeekText(const std::string& path, const std::string& key);
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     void Load();
     std::string path_;
 };

@@ -10,9 +10,27 @@
   var fill = document.getElementById("fill");
   var status = document.getElementById("status");
 
+  // The page's words in the browser's language, from the catalogues the build put beside it
+  // (page-texts.js); English, as written here, where there is none. "{0}" takes the value.
+  var language = (function () {
+    var texts = window.yarrowenTexts || {};
+    var wanted = navigator.languages || [navigator.language || "en"];
+    for (var i = 0; i < wanted.length; i++) {
+      var code = String(wanted[i]).toLowerCase().split(/[-_]/)[0];
+      if (code === "en" || texts[code]) return code;
+    }
+    return "en";
+  })();
+  document.documentElement.lang = language;
+  function Tr(text, value) {
+    var texts = (window.yarrowenTexts || {})[language] || {};
+    return (texts[text] || text).split("{0}").join(value === undefined ? "{0}" : value);
+  }
+
   function show(text) {
     status.textContent = text;
   }
+  show(Tr("Loading…"));
   var refused = false;
   function refuse(text) {
     refused = true;
@@ -131,11 +149,11 @@
       Module.canvas.focus();
     },
     onCannotStart: function (why) {
-      refuse("Yarrowen could not start: " + why);
+      refuse(Tr("Yarrowen could not start: {0}", why));
     },
     onGameEnded: function () {
       cover.className = "message";
-      show("Yarrowen has closed. Reload the page to play again.");
+      show(Tr("Yarrowen has closed. Reload the page to play again."));
     }
   };
   window.Module = Module;
@@ -145,7 +163,7 @@
   // data and the code here and fetches nothing itself.
   var files = {};
   function cannotLoad() {
-    if (!refused) refuse("Yarrowen could not be loaded. Check the connection and reload the page.");
+    if (!refused) refuse(Tr("Yarrowen could not be loaded. Check the connection and reload the page."));
   }
   var codeLoaded, storedFiles;
   files.code = new Promise(function (resolve, reject) { codeLoaded = { resolve: resolve, reject: reject }; });
@@ -179,11 +197,11 @@
     });
   }
 
-  var noStorage = "This browser keeps no data for web pages, so Yarrowen could not keep your " +
-    "progress. Allow this site to store data (or leave the private window) and reload.";
+  var noStorage = Tr("This browser keeps no data for web pages, so Yarrowen could not keep " +
+    "your progress. Allow this site to store data (or leave the private window) and reload.");
   if (!webAssemblyWorks()) {
-    refuse("This browser cannot run Yarrowen: it lacks WebAssembly (with tail calls and " +
-      "exceptions). A current Chrome, Edge, Firefox or Safari can.");
+    refuse(Tr("This browser cannot run Yarrowen: it lacks WebAssembly (with tail calls and " +
+      "exceptions). A current Chrome, Edge, Firefox or Safari can."));
     return;
   }
   if (typeof indexedDB === "undefined") {
@@ -218,8 +236,8 @@
     allowed = true;
     run();
   }, function () {
-    refuse("Yarrowen is already open in another tab of this browser. Play there, or close " +
-      "that tab and reload this one.");
+    refuse(Tr("Yarrowen is already open in another tab of this browser. Play there, or " +
+      "close that tab and reload this one."));
     console.log("second tab refused");
   });
   load();
