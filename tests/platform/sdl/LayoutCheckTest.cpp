@@ -172,9 +172,10 @@ TEST_P(LayoutCheckTest, ScreensReadCleanly) {
     }
     EXPECT_GT(checks, 0) << script << " marks no screen to check";
     const size_t screens = checks / std::size(kTextSizes);
-    std::cout << GetParam() << ": " << screens << (screens == 1 ? " screen" : " screens") << " at "
-              << std::size(kTextSizes) << " text sizes in " << std::size(kWindows) << " windows, "
-              << order.size() << " layout faults\n";
+    std::cout << name << " (" << language << "): " << screens
+              << (screens == 1 ? " screen" : " screens") << " at " << std::size(kTextSizes)
+              << " text sizes in " << std::size(kWindows) << " windows, " << order.size()
+              << " layout faults\n";
     std::ostringstream report;
     for (const std::string& key : order) {
         report << key << "  [";
