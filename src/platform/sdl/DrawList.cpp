@@ -78,6 +78,10 @@ void DrawList::Add(Command& c, float x0, float y0, float x1, float y1) {
 void DrawList::Copy(const TextureLru::Entry& texture, const SDL_Rect* src, const SDL_FRect& dst,
                     SDL_Color mod, float angle, bool flipX) {
     if (!texture.texture || dst.w <= 0 || dst.h <= 0) return;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (mod.a == 0 && SDL_GetTextureBlendMode(texture.texture, &mode) == 0 &&
+        mode != SDL_BLENDMODE_NONE)
+        return;  // a picture faded out draws nothing
     Command c;
     c.kind = Command::Kind::Copy;
     c.texture = texture.texture;

@@ -20,6 +20,13 @@ bool Inside(const Node* node, const Node* ancestor) {
     return false;
 }
 
+// A canvas node as wide as the canvas is a backdrop (the wall, a bar, a screen's shade): in a
+// window wider than the game it reaches the window's sides.
+bool SpansCanvasWidth(float centreX, float width, float rotation) {
+    return rotation == 0.0f && std::fabs(width - ViewTransform::kCanvasWidth) < 0.5f &&
+           std::fabs(centreX - ViewTransform::kCanvasWidth / 2) < 0.5f;
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
@@ -43,12 +50,17 @@ void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTr
     Vec2 centre = node.WorldPosition();
     Vec2 scale = node.WorldScale();
     Vec2 size{node.size.x * std::fabs(scale.x), node.size.y * std::fabs(scale.y)};
-    if (node.EffectiveSpace() == Space::World && camera) {
+    const bool world = node.EffectiveSpace() == Space::World && camera;
+    if (world) {
         centre = camera->WorldToCanvas(centre);
         size = size * camera->pixelsPerUnit;
     }
     Vec2 c = view.ToOutput(centre);
     Vec2 s = size * view.scale;
+    if (!world && view.Wider() && SpansCanvasWidth(centre.x, size.x, node.rotation)) {
+        c.x = view.outputWidth / 2.0f;
+        s.x = static_cast<float>(view.outputWidth);
+    }
 
     // One look at the node's components for what measuring needs.
     const Animator* animator = nullptr;
@@ -81,7 +93,10 @@ void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTr
     const Affine& a = state.affine;
     Vec2 ac = c * a.s + a.t;
     Vec2 as = s * a.s;
-    state.box.rect = {ac.x - as.x / 2, ac.y - as.y / 2, as.x, as.y};
+    // Whole pixels: a picture is painted at the size it is shown and copied as it is. The size
+    // is rounded apart from the place, so that equal boxes anywhere share one picture.
+    const float w = std::round(as.x), h = std::round(as.y);
+    state.box.rect = {std::round(ac.x - w / 2), std::round(ac.y - h / 2), w, h};
     state.box.alpha = a.alpha;
     state.box.angle = node.rotation;
     state.box.pxScale = view.scale * a.s;
@@ -118,17 +133,20 @@ void SceneRenderer::DrawOne(const Node& node) {
     painter_.DrawNode(node, state.box);
 }
 
-// The canvas' own colour, with darker bars where the output is not canvas-shaped.
+// The canvas' own colour, with darker bars above and below in an output taller than the
+// game; a wider one has the colour across, under the backdrops that reach the sides.
 void SceneRenderer::RecordBackdrop(const ViewTransform& v) {
-    SDL_FRect canvas{v.offsetX, v.offsetY, ViewTransform::kCanvasWidth * v.scale,
-                     ViewTransform::kCanvasHeight * v.scale};
-    SDL_FRect all{0, 0, 16384, 16384};  // the renderer keeps it to the output
-    if (v.offsetX >= 0.5f || v.offsetY >= 0.5f) {
-        list_.Fill(all, {0x12, 0x0C, 0x0A, 0xFF});
-        list_.Fill(canvas, {0x2A, 0x1D, 0x17, 0xFF});
-    } else {
-        list_.Fill(all, {0x2A, 0x1D, 0x17, 0xFF});
+    const SDL_Color bars{0x12, 0x0C, 0x0A, 0xFF}, canvas{0x2A, 0x1D, 0x17, 0xFF};
+    const float width = static_cast<float>(v.outputWidth);
+    const float height = static_cast<float>(v.outputHeight);
+    if (v.offsetY < 1.0f) {
+        list_.Fill({0, 0, width, height}, canvas);
+        return;
     }
+    const float canvasBottom = v.offsetY + v.CanvasPixelHeight();
+    list_.Fill({0, 0, width, v.offsetY}, bars);
+    list_.Fill({0, v.offsetY, width, v.CanvasPixelHeight()}, canvas);
+    if (canvasBottom < height) list_.Fill({0, canvasBottom, width, height - canvasBottom}, bars);
 }
 
 void SceneRenderer::Draw(const Scene& scene, const ViewTransform& view) {

@@ -31,9 +31,10 @@ float Luma(Color c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
+// Smaller about the same centre, on whole pixels as every box is.
 SDL_FRect Shrink(const SDL_FRect& r, float k) {
-    float dw = r.w * (1 - k) / 2, dh = r.h * (1 - k) / 2;
-    return {r.x + dw, r.y + dh, r.w * k, r.h * k};
+    const float w = std::round(r.w * k), h = std::round(r.h * k);
+    return {std::round(r.x + (r.w - w) / 2), std::round(r.y + (r.h - h) / 2), w, h};
 }
 
 uint32_t Hash(uint32_t x) {
@@ -201,17 +202,19 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
     SDL_Color c = ToSdl(tint, alpha);
     SDL_Rect src{0, 0, tex->width, tex->height};
     SDL_FRect dst = r;
+    // A part of the picture covers the same part of the box: whole source pixels, so that a
+    // picture of the box's size is copied without scaling.
     switch (image.fill) {
         case FillMethod::Horizontal:
             src.w = static_cast<int>(std::lround(tex->width * fill));
-            dst.w *= fill;
+            dst.w = r.w * src.w / tex->width;
             break;
         case FillMethod::Vertical: {
             int h = static_cast<int>(std::lround(tex->height * fill));
             src.y = tex->height - h;
             src.h = h;
-            dst.y += dst.h * (1 - fill);
-            dst.h *= fill;
+            dst.h = r.h * h / tex->height;
+            dst.y = r.y + r.h - dst.h;
             break;
         }
         case FillMethod::Radial:
@@ -255,12 +258,29 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
     int wrapWidth = wrap ? std::max(1, static_cast<int>(area.w)) : 0;
     const TextureLru::Entry* t = texts_.Get(text, px, bold, wrapWidth, align);
     if (!t) return;
+    // A line too wide for its box (or too tall: large text) is rendered smaller to fit, at a
+    // size of its own rather than scaled down.
+    if (!wrap) {
+        for (int attempt = 0; attempt < 2 && t && px > 1; ++attempt) {
+            float fit = 1.0f;
+            if (area.w > 0 && t->width > area.w) fit = area.w / t->width;
+            if (area.h > 0 && t->height > area.h * 1.25f)
+                fit = std::min(fit, area.h * 1.25f / t->height);
+            if (fit >= 1.0f) break;
+            const int smaller = std::max(1, std::min(px - 1, static_cast<int>(px * fit)));
+            const TextureLru::Entry* fitted = texts_.Get(text, smaller, bold, 0, align);
+            if (!fitted) break;
+            t = fitted;
+            px = smaller;
+        }
+        if (!t) return;
+    }
     float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-    if (!wrap && area.w > 0 && w > area.w) {  // a line too long for its box is shrunk to fit
+    if (!wrap && area.w > 0 && w > area.w) {  // what still does not fit is shrunk to fit
         h *= area.w / w;
         w = area.w;
     }
-    if (!wrap && area.h > 0 && h > area.h * 1.25f) {  // and one too tall for it (large text)
+    if (!wrap && area.h > 0 && h > area.h * 1.25f) {
         w *= area.h * 1.25f / h;
         h = area.h * 1.25f;
     }
@@ -268,8 +288,10 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
     if (align == TextAlign::Left) x = area.x;
     if (align == TextAlign::Right) x = area.x + area.w - w;
     float y = area.y + (area.h - h) / 2;
+    x = std::round(x);
+    y = std::round(y);
     if (Luma(color) > 0.5f) {  // light text gets a soft shadow to stand out on any picture
-        float d = std::max(1.0f, px / 14.0f);
+        float d = std::max(1.0f, std::round(px / 14.0f));
         SDL_FRect shadow{x + d, y + d, w, h};
         list_.Copy(*t, nullptr, shadow, {0, 0, 0, Byte(color.a * alpha * 0.55f)});
     }
