@@ -113,8 +113,8 @@ const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::s
 }
 
 const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
-    if (!exactSizes_ || look.width <= 0 || look.height <= 0 || look.width > 2048 ||
-        look.height > 2048)
+    if (!exactSizes_ || look.width <= 0 || look.height <= 0 || look.width > kLargest ||
+        look.height > kLargest)
         return nullptr;
     std::string key = look.Key();
     if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
@@ -137,7 +137,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
                                            int height, bool faded) {
     if (sprite.empty()) return nullptr;
     std::string base = sprite + (greyed ? "#grey" : "") + (faded ? "#fade" : "");
-    if (exactSizes_ && width > 0 && height > 0 && width <= 2048 && height <= 2048) {
+    if (exactSizes_ && width > 0 && height > 0 && width <= kLargest && height <= kLargest) {
         std::string key = base + "@" + std::to_string(width) + "x" + std::to_string(height);
         if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
         Asked& asked = asked_[base];

@@ -68,6 +68,7 @@ class TextureCache {
         uint64_t frame = 0;
     };
     static constexpr int kExactPerFrame = 8;  // bounds the painting done in any one frame
+    static constexpr int kLargest = 4096;     // a side painted at its size (a 4K screen's wall)
 
     SDL_Renderer* renderer_;
     SpriteFactory& factory_;
