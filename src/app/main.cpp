@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
         config.fakeClocks = false;
         yr::WindowOptions window;
         window.dataDir = config.dataDir;
+        window.configDir = config.configDir;
         window.contentDir = config.contentDir;
         window.screenshotPath = o.screenshot;
         window.screenshotFrames = o.frames;

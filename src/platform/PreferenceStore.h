@@ -7,7 +7,7 @@ namespace yr {
 
 // The platform's small settings store (integers, floats, texts), apart from the save file.
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
     virtual ~PreferenceStore() = default;
 
@@ -25,22 +25,29 @@ public:
 
     const std::map<std::string, Value>& Values() const { return values_; }
 
-protected:
+  protected:
     std::map<std::string, Value> values_;
 };
 
 // Preferences that live only as long as the process; tests use it.
-class MemoryPreferenceStore : public PreferenceStore {};
+class MemoryPreferenceStore : public PreferenceStore {
+  public:
+    void Put(const std::string& key, Value value) { values_[key] = std::move(value); }
+};
 
 // Preferences kept as a JSON file in the config folder, replaced atomically on Save.
 class FilePreferenceStore : public PreferenceStore {
-public:
+  public:
     explicit FilePreferenceStore(std::string path);
     bool Save() override;
     const std::string& Path() const { return path_; }
+    // The values the file holds, read without a word in the log or a file written: for a
+    // look before the store is loaded (the window's last size, while the game is built).
+    static MemoryPreferenceStore Peek(const std::string& path);
 
-private:
+  private:
     void Load();
+    static bool Parse(const std::string& text, std::map<std::string, Value>& values);
     std::string path_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/art/SpriteFactory.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -115,6 +116,10 @@ bool GameLoop::PumpEvents() {
             case InputRouter::Action::Resume:
                 SetPaused(false);
                 break;
+            case InputRouter::Action::ToggleFullScreen:
+                window_.ToggleFullScreen();
+                redrawAll_ = true;
+                break;
             case InputRouter::Action::None:
                 break;
         }
@@ -124,29 +129,42 @@ bool GameLoop::PumpEvents() {
 }
 
 int GameLoop::Run() {
+    Begin();
+    while (Step()) pacer_.Wait(Time::TargetFrameRate());
+    End();
+    return 0;
+}
+
+void GameLoop::Begin() {
     lastTick_ = FramePacer::Clock::now();
     pacer_.Reset();
     redrawAll_ = true;
-    bool first = true;
-    while (PumpEvents()) {
-        if (paused_) continue;
-        auto now = FramePacer::Clock::now();
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
-        lastTick_ = now;
-        int64_t ticks =
-            first ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
-        game_.Tick(ticks);
-        if (game_.GetScene().HasQuit()) break;
-        input_.SyncTextInput(game_.GetScene());
-        DrawAndPresent();
-        if (first && reportFirstFrame_) ReportFirstFrame();
-        if (first) AfterFirstFrame();
-        if (audio_) audio_->Update();
-        first = false;
-        pacer_.Wait(Time::TargetFrameRate());
-    }
+    first_ = true;
+}
+
+bool GameLoop::Step() {
+    if (!PumpEvents()) return false;
+    if (paused_) return true;
+    auto now = FramePacer::Clock::now();
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
+    lastTick_ = now;
+    int64_t ticks =
+        first_ ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
+    game_.Tick(ticks);
+    if (game_.GetScene().HasQuit()) return false;
+    input_.SyncTextInput(game_.GetScene());
+    DrawAndPresent();
+    if (first_ && reportFirstFrame_) ReportFirstFrame();
+    if (first_) AfterFirstFrame();
+    if (audio_) audio_->Update();
+    first_ = false;
+    return true;
+}
+
+// The window's size and place go into the preferences, which the game's quit writes.
+void GameLoop::End() {
+    if (!window_.IsOffscreen()) window_.Placement().Write(Services::Prefs());
     game_.Quit();
-    return 0;
 }
 
 }  // namespace yr

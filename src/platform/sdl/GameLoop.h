@@ -16,13 +16,19 @@ class SdlAudioBackend;
 
 // Runs a started game in a window: events to input, real time to ticks, one drawn
 // frame per tick paced to the target frame rate. Minimising pauses the game (nothing is
-// updated or drawn until it is restored); closing the window pauses and quits.
+// updated or drawn until it is restored); closing the window or Ctrl+Q pauses and quits,
+// and the window's size and place are remembered.
 class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
 
     // Until the window closes or the game quits; returns the exit code.
     int Run();
+    // Run in parts, for a host that calls one frame at a time: Begin, then Step until it
+    // returns false (the game should end), then End, which quits the game.
+    void Begin();
+    bool Step();  // one frame: events, a tick of real time, drawing; not paced
+    void End();
     // One frame of drawing from the scene as it is.
     void Draw();
     // Fixed steps, then one drawn frame: what a screenshot shows.
@@ -60,6 +66,7 @@ class GameLoop {
     bool prepainted_ = false;
     bool reportFirstFrame_ = false;
     bool iconPending_ = false;
+    bool first_ = true;
     FramePacer::Clock::time_point lastTick_;
 };
 

@@ -1,15 +1,13 @@
 #pragma once
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Vec2.h"
 #include "platform/sdl/ViewTransform.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Rect;
+#include "platform/sdl/WindowPlacement.h"
 
 namespace yr {
 
@@ -19,7 +17,8 @@ class PixelBuffer;
 // letterboxed in it, or an off-screen surface (screenshots, tests) drawn in software.
 class GameWindow {
   public:
-    static std::unique_ptr<GameWindow> Open(std::string& error);
+    // At the kept placement when it still fits a screen, else as large as fits the main one.
+    static std::unique_ptr<GameWindow> Open(const WindowPlacement& kept, std::string& error);
     static std::unique_ptr<GameWindow> OpenOffscreen(int width, int height, std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -39,6 +38,12 @@ class GameWindow {
     Vec2 TouchToCanvas(float nx, float ny) const;
 
     void SetIcon(const PixelBuffer& picture);
+    // Desktop full screen on and off (F11, Alt+Enter).
+    void ToggleFullScreen();
+    // Notes the window's own size and place after it moved or was resized, unless it is full
+    // screen or maximised, so that those are what is remembered.
+    void NotePlacement();
+    WindowPlacement Placement() const;
     void Present();
     // Sends only these parts of the frame to the screen (a window that keeps its last frame).
     void Present(const std::vector<SDL_Rect>& parts);
@@ -61,6 +66,7 @@ class GameWindow {
     ViewTransform view_;
     int outputW_ = 0, outputH_ = 0;
     std::string rendererName_;
+    SDL_Rect normal_{0, 0, 0, 0};  // the window's own size and place, in screen points
 };
 
 }  // namespace yr

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
@@ -46,6 +47,8 @@ std::string PictureVersion(const std::string& contentDir) {
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
     return std::string(YARROWEN_ART_KEY) + "-" + hex;
 }
+
+constexpr int kNoDisplay = 1;
 
 int CannotStart(const std::string& why) {
     std::cerr << "cannot start SDL: " << why << '\n';
@@ -104,8 +107,17 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     });
     SdlRuntime sdl;
     if (!sdl.Ok()) return CannotStart(sdl.Error());
+    // Without a display SDL would run the game in a window nobody can see.
+    if (!sdl.HasDisplay()) {
+        std::cerr << "yarrowen: no display to open a window on (SDL's video driver is \""
+                  << sdl.VideoDriver()
+                  << "\"); play where a desktop runs, or use --headless or --screenshot FILE\n";
+        return kNoDisplay;
+    }
     std::string error;
-    auto window = GameWindow::Open(error);
+    const WindowPlacement kept =
+        WindowPlacement::Read(FilePreferenceStore::Peek(options.configDir + "/preferences.json"));
+    auto window = GameWindow::Open(kept, error);
     if (!window) {
         std::cerr << "cannot open a window: " << error << " (try --headless)\n";
         return 1;

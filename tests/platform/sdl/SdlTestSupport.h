@@ -44,6 +44,7 @@ class OffscreenGame {
     Scene& GetScene() { return session_->GetScene(); }
     GameWindow& Window() { return *window_; }
     GameLoop& Loop() { return *loop_; }
+    std::string DataDir() const { return (root_ / "data").string(); }
 
   private:
     static inline int counter_ = 0;
