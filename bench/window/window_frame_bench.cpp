@@ -28,8 +28,7 @@ struct DrawnGame {
     std::unique_ptr<GameLoop> loop;
 
     DrawnGame(int width, int height) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "yr-frame-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "yr-frame-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
         dir = pattern;
         Log::SetQuiet(true);
@@ -72,7 +71,10 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["pixels_per_frame"] =
         benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WindowFrame)->Args({540, 960})->Args({518, 921})->Args({1080, 1920})
+BENCHMARK(BM_WindowFrame)
+    ->Args({540, 960})
+    ->Args({518, 921})
+    ->Args({1080, 1920})
     ->Unit(benchmark::kMicrosecond);
 
 // The recording and comparing alone, nothing played.
@@ -80,8 +82,8 @@ void BM_RecordFrame(benchmark::State& state) {
     DrawnGame game(540, 960);
     for (auto _ : state) {
         game.session->Step(1);
-        benchmark::DoNotOptimize(game.loop->Renderer().Changed(
-            game.session->GetScene(), game.window->View(), 540, 960));
+        benchmark::DoNotOptimize(
+            game.loop->Renderer().Changed(game.session->GetScene(), game.window->View(), 540, 960));
     }
 }
 BENCHMARK(BM_RecordFrame)->Unit(benchmark::kMicrosecond);

@@ -38,14 +38,14 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
     : renderer_(renderer), textures_(textures), texts_(texts), painter_(list_, textures, texts) {}
 
-void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTransform& view,
-                            double time) {
-    NodeState state;
+SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera* camera,
+                                                 const ViewTransform& view, double time) {
+    Measured state;
     if (auto it = states_.find(node.Parent());
-        node.Parent() && it != states_.end() && it->second.frame == frame_) {
-        state.affine = it->second.affine;
-        state.clipped = it->second.childClipped;
-        state.clip = it->second.childClip;
+        node.Parent() && it != states_.end() && it->second.m.frame == frame_) {
+        state.affine = it->second.m.affine;
+        state.clipped = it->second.m.childClipped;
+        state.clip = it->second.m.childClip;
     }
     Vec2 centre = node.WorldPosition();
     Vec2 scale = node.WorldScale();
@@ -114,10 +114,12 @@ void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTr
         state.childClipped = true;
     }
     state.frame = frame_;
-    states_[&node] = state;
+    NodeState& slot = states_[&node];
+    slot.m = state;
+    return slot;
 }
 
-void SceneRenderer::ApplyClip(const NodeState& state) {
+void SceneRenderer::ApplyClip(const Measured& state) {
     bool want = state.clipped;
     if (want == clipOn_ && (!want || SDL_RectEquals(&state.clip, &clipNow_))) return;
     clipOn_ = want;
@@ -125,12 +127,38 @@ void SceneRenderer::ApplyClip(const NodeState& state) {
     list_.SetClip(want ? &state.clip : nullptr);
 }
 
-void SceneRenderer::DrawOne(const Node& node) {
-    const NodeState& state = states_[&node];
-    if (state.box.alpha <= 0.003f) return;
-    ApplyClip(state);
+// A node whose widgets, box and clip are as when it was last painted draws what it drew then,
+// without painting it anew.
+void SceneRenderer::DrawOne(const Node& node, NodeState& state) {
+    const Measured& m = state.m;
+    if (m.box.alpha <= 0.003f) return;
+    ApplyClip(m);
     list_.SetOwner(&node);
-    painter_.DrawNode(node, state.box);
+    Digest inputs;
+    const bool stable = painter_.Inputs(node, m.box, inputs);
+    inputs.Add(m.clipped);
+    if (m.clipped) inputs.Add(m.clip);
+    Kept& kept = state.kept;
+    if (stable && Reusable(kept, inputs.Value())) {
+        list_.Append(kept.fragment);
+        return;
+    }
+    const size_t first = list_.Size();
+    const uint64_t unsettled = textures_.Unsettled();
+    painter_.DrawNode(node, m.box);
+    kept.valid = stable && textures_.Unsettled() == unsettled && !textures_.Collecting() &&
+                 !texts_.Collecting();
+    if (!kept.valid) return;
+    kept.inputs = inputs.Value();
+    kept.picturesDropped = textures_.Dropped();
+    kept.textsDropped = texts_.Dropped();
+    list_.KeepFrom(first, kept.fragment);
+}
+
+// Its pictures must still be in their caches: none has left since it was painted.
+bool SceneRenderer::Reusable(const Kept& kept, uint64_t inputs) const {
+    return kept.valid && kept.inputs == inputs && kept.picturesDropped == textures_.Dropped() &&
+           kept.textsDropped == texts_.Dropped();
 }
 
 // The canvas' own colour, with darker bars above and below in an output taller than the
@@ -200,20 +228,21 @@ void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
     // The states are kept from frame to frame (refilled, not reallocated); those of nodes no
     // longer drawn are dropped now and then.
     if (++frame_ % 600 == 0)
-        std::erase_if(states_, [this](const auto& s) { return s.second.frame + 1 < frame_; });
+        std::erase_if(states_, [this](const auto& s) { return s.second.m.frame + 1 < frame_; });
     clipOn_ = false;
     const Camera* camera = scene.MainCamera();
     double time = Time::GameTime();
     std::vector<Node*> order = scene.DrawOrder();
     closingNow_.clear();
-    for (Node* n : order) Measure(*n, camera, view, time);
+    measured_.clear();
+    for (Node* n : order) measured_.push_back(&Measure(*n, camera, view, time));
     closing_.swap(closingNow_);
     const Node* dragged = const_cast<Scene&>(scene).Pointer().DragSource();
-    for (Node* n : order)
-        if (!dragged || !Inside(n, dragged)) DrawOne(*n);
+    for (size_t i = 0; i < order.size(); ++i)
+        if (!dragged || !Inside(order[i], dragged)) DrawOne(*order[i], *measured_[i]);
     if (dragged)
-        for (Node* n : order)
-            if (Inside(n, dragged)) DrawOne(*n);
+        for (size_t i = 0; i < order.size(); ++i)
+            if (Inside(order[i], dragged)) DrawOne(*order[i], *measured_[i]);
     list_.SetClip(nullptr);
     list_.SetOwner(nullptr);
     clipOn_ = false;
@@ -221,8 +250,8 @@ void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
 
 bool SceneRenderer::LastBox(const Node* node, SDL_FRect& out) const {
     auto it = states_.find(node);
-    if (it == states_.end() || it->second.frame != frame_) return false;
-    out = it->second.box.rect;
+    if (it == states_.end() || it->second.m.frame != frame_) return false;
+    out = it->second.m.box.rect;
     return true;
 }
 

@@ -47,7 +47,7 @@ class SceneRenderer {
         Vec2 t;
         float alpha = 1.0f;
     };
-    struct NodeState {
+    struct Measured {
         Affine affine;
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};
@@ -56,9 +56,23 @@ class SceneRenderer {
         DrawBox box;
         uint64_t frame = 0;  // the frame it was measured in
     };
-    void Measure(const Node& node, const Camera* camera, const ViewTransform& view, double time);
-    void DrawOne(const Node& node);
-    void ApplyClip(const NodeState& state);
+    // What a node drew when it was last painted, and what that depended on: drawn again from
+    // here while nothing of it changed.
+    struct Kept {
+        bool valid = false;
+        uint64_t inputs = 0;
+        uint64_t picturesDropped = 0, textsDropped = 0;  // the caches then
+        DrawList::Fragment fragment;
+    };
+    struct NodeState {
+        Measured m;
+        Kept kept;
+    };
+    NodeState& Measure(const Node& node, const Camera* camera, const ViewTransform& view,
+                       double time);
+    void DrawOne(const Node& node, NodeState& state);
+    bool Reusable(const Kept& kept, uint64_t inputs) const;
+    void ApplyClip(const Measured& state);
     void Record(const Scene& scene, const ViewTransform& view);
     void RecordNodes(const Scene& scene, const ViewTransform& view);
     void RecordBackdrop(const ViewTransform& view);
@@ -69,6 +83,7 @@ class SceneRenderer {
     DrawList list_, previous_;
     WidgetPainter painter_;
     std::unordered_map<const Node*, NodeState> states_;
+    std::vector<NodeState*> measured_;  // this frame's, in drawing order
     uint64_t frame_ = 0;
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts
     bool clipOn_ = false;

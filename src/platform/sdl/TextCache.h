@@ -35,6 +35,9 @@ class TextCache {
     // on any one thread while the renderer's thread does other work; KeepRendered then makes
     // their textures on the renderer's thread. The window's first frame is prepared so.
     void Collect(bool on) { collecting_ = on; }
+    bool Collecting() const { return collecting_; }
+    // How many textures have left the cache so far (see TextureLru::Dropped).
+    uint64_t Dropped() const { return lru_.Dropped(); }
     void RenderCollected();
     void KeepRendered();
 

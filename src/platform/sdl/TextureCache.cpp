@@ -106,6 +106,7 @@ const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::s
         return pixels;
     };
     if (collecting_) {
+        ++unsettled_;
         pending_.push_back({key, paint});
         return nullptr;
     }
@@ -123,8 +124,12 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
     bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
     if (!collecting_) asked.frame = frame_;
     const bool first = FirstFrame() && look.width * look.height <= kFirstFrameExactArea;
-    if (!first && (!steady || exactThisFrame_ >= kExactPerFrame)) return nullptr;
+    if (!first && (!steady || exactThisFrame_ >= kExactPerFrame)) {
+        ++unsettled_;
+        return nullptr;
+    }
     if (collecting_) {
+        ++unsettled_;
         pending_.push_back({key, [look] { return PanelArt::Draw(look); }});
         return nullptr;
     }
@@ -149,6 +154,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
             ++exactThisFrame_;
             return Make(key, sprite, greyed, faded, width, height);
         }
+        ++unsettled_;  // the default picture, scaled, until this size holds
     }
     if (const TextureLru::Entry* e = lru_.Find(base)) return e->texture ? e : nullptr;
     return Make(base, sprite, greyed, faded, 0, 0);

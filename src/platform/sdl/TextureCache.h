@@ -43,6 +43,12 @@ class TextureCache {
     // window's first frame is recorded so once before it is drawn.
     void Collect(bool on) { collecting_ = on; }
     bool Collecting() const { return collecting_; }
+    // How many answers so far were not yet the final one (a picture at its default size while
+    // the exact one waits, a panel not painted yet, a look-ahead): a frame that got such an
+    // answer asks again in the next.
+    uint64_t Unsettled() const { return unsettled_; }
+    // How many textures have left the cache so far (see TextureLru::Dropped).
+    uint64_t Dropped() const { return lru_.Dropped(); }
     void PaintCollected();
     // Pictures painted once are kept there and read back on later starts.
     void KeepPicturesIn(PictureCache cache) { pictures_ = std::move(cache); }
@@ -96,6 +102,7 @@ class TextureCache {
     PixelBuffer Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
                        bool& painted) const;
     bool collecting_ = false;
+    uint64_t unsettled_ = 0;
     std::vector<Pending> pending_;
     PictureCache pictures_;
     Preloaded preloaded_;

@@ -98,6 +98,72 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
     }
 }
 
+namespace {
+
+void AddColour(Digest& d, Color c) {
+    d.Add(c.r).Add(c.g).Add(c.b).Add(c.a);
+}
+
+}  // namespace
+
+bool WidgetPainter::Inputs(const Node& node, const DrawBox& box, Digest& d) {
+    using K = PaintKinds;
+    d.Add(box.rect.x).Add(box.rect.y).Add(box.rect.w).Add(box.rect.h);
+    d.Add(box.alpha).Add(box.angle).Add(box.pxScale).Add(box.flipX);
+    bool stable = true;
+    for (const auto& comp : node.Components()) {
+        const Component* c = comp.get();
+        const uint16_t kinds = kinds_.Of(*c);
+        if (!kinds) continue;
+        d.Add(kinds).Add(c->Enabled()).Add(c->IsDestroyed());
+        if (kinds & K::kImage) {
+            const auto& image = static_cast<const Image&>(*c);
+            const ImageLook look = ImageLookRegistry::Global().LookOf(image);
+            d.Add(image.sprite).Add(image.cornerRadius).Add(image.fill).Add(image.fillAmount);
+            d.Add(image.greyed).Add(look.sprite).Add(look.preview).Add(look.alpha).Add(look.hidden);
+            AddColour(d, image.color);
+            AddColour(d, look.tint);
+        }
+        if (kinds & K::kButton) {
+            const auto& button = static_cast<const Button&>(*c);
+            d.Add(button.interactable).Add(button.IsPressed()).Add(button.selected);
+            d.Add(button.focused);
+        }
+        if (kinds & K::kOutline) {
+            const auto& outline = static_cast<const Outline&>(*c);
+            d.Add(outline.visible).Add(outline.width);
+            AddColour(d, outline.color);
+        }
+        if (kinds & K::kProgress) {
+            const auto& bar = static_cast<const ProgressBar&>(*c);
+            d.Add(bar.value);
+            AddColour(d, bar.fillColor);
+            AddColour(d, bar.backColor);
+        }
+        if (kinds & K::kToggle) {
+            const auto& toggle = static_cast<const Toggle&>(*c);
+            d.Add(toggle.IsOn()).Add(toggle.interactable);
+        }
+        if (kinds & K::kTextInput) {
+            const auto& input = static_cast<const TextInput&>(*c);
+            d.Add(input.text).Add(input.placeholder).Add(input.focused);
+            if (input.focused) d.Add(std::fmod(box.time, 1.0) < 0.5);  // the caret's blink
+        }
+        if (kinds & K::kLabel) {
+            const auto& label = static_cast<const Label&>(*c);
+            d.Add(label.text).Add(label.fontSize).Add(label.align).Add(label.bold);
+            d.Add(Label::textScale).Add(node.WorldScale().y);
+            AddColour(d, label.color);
+        }
+        if (kinds & K::kParticles) {
+            const auto& emitter = static_cast<const ParticleEmitter&>(*c);
+            const double age = box.time - emitter.LastBurstTime();
+            if (emitter.LastBurstCount() > 0 && age >= 0 && age < emitter.lifetime) stable = false;
+        }
+    }
+    return stable;
+}
+
 // The drawn looks "panel", "button", "row" and "badge": rounded shapes with a dark rim and
 // a lit top, in the image's colour (or the look's own when the image is left white).
 bool WidgetPainter::DrawStyledPanel(const std::string& style, const Image& image,

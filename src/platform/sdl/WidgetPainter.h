@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/sdl/Digest.h"
 #include "platform/sdl/DrawBox.h"
 #include "platform/sdl/PaintKinds.h"
 #include "platform/sdl/ShapeDrawer.h"
@@ -28,6 +29,10 @@ class WidgetPainter {
     WidgetPainter(DrawList& list, TextureCache& textures, TextCache& texts);
 
     void DrawNode(const Node& node, const DrawBox& box);
+    // Adds to `digest` all that DrawNode reads of the node's widgets and box: while it stays the
+    // same, the node draws the same commands. False when what it draws moves with time alone
+    // (a burst of particles in flight).
+    bool Inputs(const Node& node, const DrawBox& box, Digest& digest);
     // Text in a box, aligned; used for labels, badges and fields.
     void DrawText(const std::string& text, const SDL_FRect& area, float pixelSize, bool bold,
                   TextAlign align, Color color, float alpha, bool wrap);
