@@ -207,12 +207,13 @@ bool DrawList::Covers(const Command& c, const SDL_Rect& area) {
         if (c.blend) return false;
     } else {
         if (c.angle != 0.0f || c.flipX || !c.texture) return false;
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        if (SDL_GetTextureBlendMode(c.texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE)
-            return false;
+        const bool known = c.entry && c.entry->pixels;
+        SDL_BlendMode mode = known && c.entry->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (!known && SDL_GetTextureBlendMode(c.texture, &mode) != 0) return false;
+        if (mode != SDL_BLENDMODE_NONE) return false;
         if (c.hasSrc) {  // a source reaching past the texture shrinks what is drawn
-            int w = 0, h = 0;
-            if (SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
+            int w = known ? c.entry->width : 0, h = known ? c.entry->height : 0;
+            if (!known && SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
             if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > w || c.src.y + c.src.h > h)
                 return false;
         }

@@ -40,17 +40,27 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, Tex
 
 SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera* camera,
                                                  const ViewTransform& view, double time) {
+    // The drawing order goes depth first: the parent was measured just before, on the path.
+    while (!path_.empty() && path_.back().first != node.Parent()) path_.pop_back();
+    const Measured* parent = path_.empty() ? nullptr : &path_.back().second->m;
     Measured state;
-    if (auto it = states_.find(node.Parent());
-        node.Parent() && it != states_.end() && it->second.m.frame == frame_) {
-        state.affine = it->second.m.affine;
-        state.clipped = it->second.m.childClipped;
-        state.clip = it->second.m.childClip;
+    if (parent) {
+        state.affine = parent->affine;
+        state.clipped = parent->childClipped;
+        state.clip = parent->childClip;
+        // As Node works them out, from the parent's instead of walking up again.
+        state.worldPosition = parent->worldPosition + node.position * parent->worldScale;
+        state.worldScale = parent->worldScale * node.scale;
+        state.worldSpace = parent->worldSpace || node.space == Space::World;
+    } else {
+        state.worldPosition = node.WorldPosition();
+        state.worldScale = node.WorldScale();
+        state.worldSpace = node.EffectiveSpace() == Space::World;
     }
-    Vec2 centre = node.WorldPosition();
-    Vec2 scale = node.WorldScale();
+    Vec2 centre = state.worldPosition;
+    const Vec2 scale = state.worldScale;
     Vec2 size{node.size.x * std::fabs(scale.x), node.size.y * std::fabs(scale.y)};
-    const bool world = node.EffectiveSpace() == Space::World && camera;
+    const bool world = state.worldSpace && camera;
     if (world) {
         centre = camera->WorldToCanvas(centre);
         size = size * camera->pixelsPerUnit;
@@ -101,6 +111,7 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
     state.box.angle = node.rotation;
     state.box.pxScale = view.scale * a.s;
     state.box.flipX = scale.x < 0;
+    state.box.nodeScaleY = scale.y;
     state.box.time = time;
 
     state.childClipped = state.clipped;
@@ -116,6 +127,7 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
     state.frame = frame_;
     NodeState& slot = states_[&node];
     slot.m = state;
+    path_.push_back({&node, &slot});
     return slot;
 }
 
@@ -235,6 +247,7 @@ void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
     std::vector<Node*> order = scene.DrawOrder();
     closingNow_.clear();
     measured_.clear();
+    path_.clear();
     for (Node* n : order) measured_.push_back(&Measure(*n, camera, view, time));
     closing_.swap(closingNow_);
     const Node* dragged = const_cast<Scene&>(scene).Pointer().DragSource();

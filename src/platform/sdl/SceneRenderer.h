@@ -54,6 +54,8 @@ class SceneRenderer {
         bool childClipped = false;
         SDL_Rect childClip{0, 0, 0, 0};
         DrawBox box;
+        Vec2 worldPosition, worldScale{1.0f, 1.0f};
+        bool worldSpace = false;
         uint64_t frame = 0;  // the frame it was measured in
     };
     // What a node drew when it was last painted, and what that depended on: drawn again from
@@ -84,6 +86,7 @@ class SceneRenderer {
     WidgetPainter painter_;
     std::unordered_map<const Node*, NodeState> states_;
     std::vector<NodeState*> measured_;  // this frame's, in drawing order
+    std::vector<std::pair<const Node*, NodeState*>> path_;  // the node measured and its parents
     uint64_t frame_ = 0;
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts
     bool clipOn_ = false;

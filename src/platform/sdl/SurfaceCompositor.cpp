@@ -269,13 +269,18 @@ bool SurfaceCompositor::Fill(const DrawList::Command& c, const SDL_Rect& limit) 
 
 bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) const {
     if (c.angle != 0.0f || c.flipX || !c.texture) return false;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
-    if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
-        SDL_GetTextureBlendMode(c.texture, &mode) != 0)
-        return false;
+    // What the texture's entry says of it, else what SDL says.
+    const TextureLru::Entry* known = c.entry && c.entry->pixels ? c.entry : nullptr;
+    int tw = known ? known->width : 0, th = known ? known->height : 0;
+    SDL_BlendMode mode = known && known->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!known) {
+        Uint32 format = 0;
+        int access = 0;
+        if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 ||
+            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+            SDL_GetTextureBlendMode(c.texture, &mode) != 0)
+            return false;
+    }
     const bool modulated =
         c.colour.r != 255 || c.colour.g != 255 || c.colour.b != 255 || c.colour.a != 255;
     if (mode != SDL_BLENDMODE_BLEND && (mode != SDL_BLENDMODE_NONE || modulated)) return false;
@@ -289,9 +294,9 @@ bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) 
     if (box.w != src.w || box.h != src.h) return false;
     SDL_Rect drawn = box;
     if (!ClipTo(drawn, limit)) return true;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
+    void* pixels = known ? const_cast<uint8_t*>(known->pixels) : nullptr;
+    int pitch = known ? known->pitch : 0;
+    if (!known && SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
     const uint32_t mod[4] = {c.colour.b, c.colour.g, c.colour.r, c.colour.a};
     const auto* from = static_cast<const uint8_t*>(pixels) +
                        static_cast<size_t>(src.y + drawn.y - box.y) * pitch +
@@ -306,7 +311,7 @@ bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) 
         else
             BlendRow(s, d, drawn.w, modulated, mod);
     }
-    SDL_UnlockTexture(c.texture);
+    if (!known) SDL_UnlockTexture(c.texture);
     return true;
 }
 

@@ -58,13 +58,12 @@ SDL_Surface* TextCache::Render(TTF_Font* font, const Pending& p) {
 const TextureLru::Entry* TextCache::Keep(const std::string& key, SDL_Surface* rendered) {
     TextureLru::Entry entry;
     if (rendered) {
-        entry.texture = TextureCache::CreateArgb(renderer_, rendered->w, rendered->h);
-        if (entry.texture) {
-            SDL_UpdateTexture(entry.texture, nullptr, rendered->pixels, rendered->pitch);
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_Texture* texture = TextureCache::CreateArgb(renderer_, rendered->w, rendered->h);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, rendered->pixels, rendered->pitch);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
-        entry.width = rendered->w;
-        entry.height = rendered->h;
+        entry = TextureCache::EntryOf(texture, rendered->w, rendered->h);
         SDL_FreeSurface(rendered);
     }
     const TextureLru::Entry* e = lru_.Put(key, entry);

@@ -91,8 +91,30 @@ SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int hei
                              width, height);
 }
 
+// The software renderer keeps a streaming texture's pixels in one place from its making to its
+// end; locking hands that place out.
+TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int height) {
+    TextureLru::Entry entry{texture, width, height};
+    if (!texture) return entry;
+    Uint32 format = 0;
+    int access = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_UnlockTexture(texture);
+        entry.pixels = static_cast<const uint8_t*>(pixels);
+        entry.pitch = pitch;
+        entry.opaque = mode == SDL_BLENDMODE_NONE;
+    }
+    return entry;
+}
+
 const TextureLru::Entry* TextureCache::Keep(const std::string& key, const ArgbPicture& picture) {
-    TextureLru::Entry entry{Upload(renderer_, picture), picture.Width(), picture.Height()};
+    TextureLru::Entry entry = EntryOf(Upload(renderer_, picture), picture.Width(), picture.Height());
     const TextureLru::Entry* e = lru_.Put(key, entry);
     return e->texture ? e : nullptr;
 }

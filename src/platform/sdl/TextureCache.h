@@ -64,6 +64,8 @@ class TextureCache {
     // An ARGB8888 texture of this size; on the software renderer a streaming one, whose
     // pixels the window may read to draw them itself (SurfaceCompositor).
     static SDL_Texture* CreateArgb(SDL_Renderer* renderer, int width, int height);
+    // The entry of a texture made so, with where its pixels are when it is a streaming one.
+    static TextureLru::Entry EntryOf(SDL_Texture* texture, int width, int height);
 
   private:
     const TextureLru::Entry* Make(const std::string& key, const std::string& sprite, bool greyed,

@@ -24,8 +24,7 @@ const TextureLru::Entry* TextureLru::Put(const std::string& key, Entry entry) {
 
 void TextureLru::Drop(std::unordered_map<std::string, Entry>::iterator it) {
     bytes_ -= BytesOf(it->second);
-    if (it->second.texture) retired_.push_back(it->second.texture);
-    map_.erase(it);
+    retired_.push_back(map_.extract(it));
     ++dropped_;
 }
 
@@ -40,7 +39,8 @@ void TextureLru::Evict() {
 }
 
 void TextureLru::ReleaseRetired() {
-    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    for (auto& node : retired_)
+        if (node.mapped().texture) SDL_DestroyTexture(node.mapped().texture);
     retired_.clear();
 }
 

@@ -11,7 +11,7 @@ namespace yr {
 
 // Textures by key, least recently used first out once either bound is passed, so that a
 // cache fed ever-new keys stays within its budget. A texture pushed out stays alive until
-// ReleaseRetired, because the frame being recorded may still play it. An entry is used when it
+// ReleaseRetired, because the frame being recorded may still play it (its entry too). An entry is used when it
 // is found, or touched by a frame that draws it again without looking it up.
 class TextureLru {
   public:
@@ -22,6 +22,11 @@ class TextureLru {
         uint64_t serial =
             0;  // unique per texture made, so that a reused address is not the same picture
         mutable uint64_t lastUsed = 0;
+        // A software renderer's texture: where its ARGB pixels stay for as long as it lives,
+        // read by the window to draw it itself, and whether it is drawn without blending.
+        const uint8_t* pixels = nullptr;
+        int pitch = 0;
+        bool opaque = false;
     };
 
     TextureLru(size_t maxEntries, size_t maxBytes) : maxEntries_(maxEntries), maxBytes_(maxBytes) {}
@@ -57,7 +62,8 @@ class TextureLru {
     size_t bytes_ = 0;
     uint64_t dropped_ = 0;
     std::unordered_map<std::string, Entry> map_;
-    std::vector<SDL_Texture*> retired_;
+    // Pushed out with their entries, which the frame's commands may still point to.
+    std::vector<std::unordered_map<std::string, Entry>::node_type> retired_;
     static inline uint64_t nextSerial_ = 1;
     static inline uint64_t clock_ = 0;
 };

@@ -93,7 +93,7 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
         if (kinds & K::kProgress) DrawProgress(*dynamic_cast<const ProgressBar*>(c), box);
         if (kinds & K::kToggle) DrawToggle(*dynamic_cast<const Toggle*>(c), box);
         if (kinds & K::kTextInput) DrawTextInput(*dynamic_cast<const TextInput*>(c), box);
-        if (kinds & K::kLabel) DrawLabel(*dynamic_cast<const Label*>(c), node, box);
+        if (kinds & K::kLabel) DrawLabel(*dynamic_cast<const Label*>(c), box);
         if (kinds & K::kParticles) DrawParticles(*dynamic_cast<const ParticleEmitter*>(c), box);
     }
 }
@@ -152,7 +152,7 @@ bool WidgetPainter::Inputs(const Node& node, const DrawBox& box, Digest& d) {
         if (kinds & K::kLabel) {
             const auto& label = static_cast<const Label&>(*c);
             d.Add(label.text).Add(label.fontSize).Add(label.align).Add(label.bold);
-            d.Add(Label::textScale).Add(node.WorldScale().y);
+            d.Add(Label::textScale).Add(box.nodeScaleY);
             AddColour(d, label.color);
         }
         if (kinds & K::kParticles) {
@@ -365,8 +365,8 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
     list_.Copy(*t, nullptr, dst, ToSdl(color, alpha));
 }
 
-void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {
-    const float base = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
+void WidgetPainter::DrawLabel(const Label& label, const DrawBox& box) {
+    const float base = label.fontSize * box.pxScale * std::fabs(box.nodeScaleY);
     float size = base * Label::textScale;
     // Whether a text wraps is the box's choice at 100 %, so larger text never changes it.
     bool wrap =

@@ -47,7 +47,7 @@ class WidgetPainter {
                          Color tint, float alpha, bool greyed, float pxScale);
     void DrawLevelBadge(int level, const SDL_FRect& r, float alpha, float pxScale);
     void DrawButtonOnly(const Button& button, const DrawBox& box);
-    void DrawLabel(const Label& label, const Node& node, const DrawBox& box);
+    void DrawLabel(const Label& label, const DrawBox& box);
     float WrappedSizeThatFits(const Label& label, const SDL_FRect& area, float size, float base);
     void DrawToggle(const Toggle& toggle, const DrawBox& box);
     void DrawProgress(const ProgressBar& bar, const DrawBox& box);

@@ -67,7 +67,10 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
             SDL_Texture* blended = RandomTexture(t.renderer, random, 37, 23, SDL_BLENDMODE_BLEND);
             SDL_Texture* opaque = RandomTexture(t.renderer, random, 30, 30, SDL_BLENDMODE_NONE);
             SDL_Texture* runs = RandomTexture(t.renderer, random, 61, 19, SDL_BLENDMODE_BLEND, 13);
-            TextureLru::Entry b{blended, 37, 23, 1}, o{opaque, 30, 30, 2}, r{runs, 61, 19, 3};
+            // As the caches keep them, telling where the pixels are, and one without.
+            TextureLru::Entry b = TextureCache::EntryOf(blended, 37, 23), o{opaque, 30, 30, 2},
+                              r = TextureCache::EntryOf(runs, 61, 19);
+            ASSERT_TRUE(b.pixels && r.pixels);
             DrawList list;
             list.Fill({0, 0, 160, 120}, {40, 30, 20, 255});
             list.Copy(o, nullptr, {5.7f, 3.2f, 30, 30}, {255, 255, 255, 255});
