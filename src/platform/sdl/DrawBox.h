@@ -11,7 +11,7 @@ struct DrawBox {
     float pxScale = 1.0f;  // output pixels per canvas pixel
     bool flipX = false;
     float nodeScaleY = 1.0f;  // the node's own scale with its parents', which texts grow by
-    double time = 0.0;  // game seconds, for effects that move on their own
+    double time = 0.0;        // game seconds, for effects that move on their own
 };
 
 }  // namespace yr

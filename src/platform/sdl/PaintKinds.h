@@ -25,10 +25,13 @@ class PaintKinds {
         kParticles = 128,
         kAnimator = 256,  // what the renderer measures by, not paints
         kScrollView = 512,
+        kPainted =
+            kImage | kButton | kOutline | kProgress | kToggle | kTextInput | kLabel | kParticles,
     };
     uint16_t Of(const Component& c) {
         const std::type_info* type = &typeid(c);
-        Slot& slot = slots_[(reinterpret_cast<uintptr_t>(type) >> 4) % slots_.size()];
+        const uint64_t spread = reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull;
+        Slot& slot = slots_[spread >> 56];
         if (slot.type == type) return slot.kinds;
         const uint16_t kinds = Find(type, c);
         slot = {type, kinds};

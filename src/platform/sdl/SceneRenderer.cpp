@@ -72,15 +72,19 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
         s.x = static_cast<float>(view.outputWidth);
     }
 
-    // One look at the node's components for what measuring needs.
+    NodeState& slot = states_[&node];
+    LearnKinds(node, slot);
     const Animator* animator = nullptr;
     const ScrollView* scrollView = nullptr;
-    for (const auto& c : node.Components()) {
-        const uint16_t kinds = kinds_.Of(*c);
-        if ((kinds & PaintKinds::kAnimator) && !animator)
-            animator = static_cast<const Animator*>(c.get());
-        if ((kinds & PaintKinds::kScrollView) && !scrollView)
-            scrollView = static_cast<const ScrollView*>(c.get());
+    if (slot.allKinds & (PaintKinds::kAnimator | PaintKinds::kScrollView)) {
+        const auto& components = node.Components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const uint16_t kinds = slot.kinds[i];
+            if ((kinds & PaintKinds::kAnimator) && !animator)
+                animator = static_cast<const Animator*>(components[i].get());
+            if ((kinds & PaintKinds::kScrollView) && !scrollView)
+                scrollView = static_cast<const ScrollView*>(components[i].get());
+        }
     }
     // This node's own tween applies first, then those of its ancestors.
     if (const Animator* anim = animator; anim && anim->Enabled() && !anim->State().empty()) {
@@ -125,10 +129,22 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
         state.childClipped = true;
     }
     state.frame = frame_;
-    NodeState& slot = states_[&node];
     slot.m = state;
     path_.push_back({&node, &slot});
     return slot;
+}
+
+void SceneRenderer::LearnKinds(const Node& node, NodeState& state) {
+    const auto& components = node.Components();
+    if (state.kindsVersion == Scene::StructureVersion() && state.kinds.size() == components.size())
+        return;
+    state.kinds.clear();
+    state.allKinds = 0;
+    for (const auto& c : components) {
+        state.kinds.push_back(kinds_.Of(*c));
+        state.allKinds |= state.kinds.back();
+    }
+    state.kindsVersion = Scene::StructureVersion();
 }
 
 void SceneRenderer::ApplyClip(const Measured& state) {
@@ -147,7 +163,8 @@ void SceneRenderer::DrawOne(const Node& node, NodeState& state) {
     ApplyClip(m);
     list_.SetOwner(&node);
     Digest inputs;
-    const bool stable = painter_.Inputs(node, m.box, inputs);
+    if (!(state.allKinds & PaintKinds::kPainted)) return;  // nothing of it is drawn
+    const bool stable = painter_.Inputs(node, state.kinds, m.box, inputs);
     inputs.Add(m.clipped);
     if (m.clipped) inputs.Add(m.clip);
     Kept& kept = state.kept;
@@ -157,7 +174,7 @@ void SceneRenderer::DrawOne(const Node& node, NodeState& state) {
     }
     const size_t first = list_.Size();
     const uint64_t unsettled = textures_.Unsettled();
-    painter_.DrawNode(node, m.box);
+    painter_.DrawNode(node, state.kinds, m.box);
     kept.valid = stable && textures_.Unsettled() == unsettled && !textures_.Collecting() &&
                  !texts_.Collecting();
     if (!kept.valid) return;

@@ -69,7 +69,13 @@ class SceneRenderer {
     struct NodeState {
         Measured m;
         Kept kept;
+        // The painted kinds of its components, one by one, as of a structure of the scene:
+        // components of no kind (the game's behaviours) are not looked at again.
+        std::vector<uint16_t> kinds;
+        uint16_t allKinds = 0;
+        uint64_t kindsVersion = 0;
     };
+    void LearnKinds(const Node& node, NodeState& state);
     NodeState& Measure(const Node& node, const Camera* camera, const ViewTransform& view,
                        double time);
     void DrawOne(const Node& node, NodeState& state);
@@ -85,7 +91,7 @@ class SceneRenderer {
     DrawList list_, previous_;
     WidgetPainter painter_;
     std::unordered_map<const Node*, NodeState> states_;
-    std::vector<NodeState*> measured_;  // this frame's, in drawing order
+    std::vector<NodeState*> measured_;                      // this frame's, in drawing order
     std::vector<std::pair<const Node*, NodeState*>> path_;  // the node measured and its parents
     uint64_t frame_ = 0;
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts

@@ -114,7 +114,8 @@ TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int hei
 }
 
 const TextureLru::Entry* TextureCache::Keep(const std::string& key, const ArgbPicture& picture) {
-    TextureLru::Entry entry = EntryOf(Upload(renderer_, picture), picture.Width(), picture.Height());
+    TextureLru::Entry entry =
+        EntryOf(Upload(renderer_, picture), picture.Width(), picture.Height());
     const TextureLru::Entry* e = lru_.Put(key, entry);
     return e->texture ? e : nullptr;
 }

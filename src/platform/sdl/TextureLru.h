@@ -11,8 +11,8 @@ namespace yr {
 
 // Textures by key, least recently used first out once either bound is passed, so that a
 // cache fed ever-new keys stays within its budget. A texture pushed out stays alive until
-// ReleaseRetired, because the frame being recorded may still play it (its entry too). An entry is used when it
-// is found, or touched by a frame that draws it again without looking it up.
+// ReleaseRetired, because the frame being recorded may still play it (its entry too). An entry is
+// used when it is found, or touched by a frame that draws it again without looking it up.
 class TextureLru {
   public:
     struct Entry {

@@ -51,22 +51,26 @@ uint32_t Hash(uint32_t x) {
 WidgetPainter::WidgetPainter(DrawList& list, TextureCache& textures, TextCache& texts)
     : list_(list), textures_(textures), texts_(texts), shapes_(list) {}
 
-void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
+void WidgetPainter::DrawNode(const Node& node, const std::vector<uint16_t>& kindsOf,
+                             const DrawBox& box) {
     const Image* image = nullptr;
     const Button* button = nullptr;
     using K = PaintKinds;
+    const auto& components = node.Components();
     uint16_t all = 0;
-    for (auto& c : node.Components()) {
-        const uint16_t kinds = kinds_.Of(*c);
+    for (size_t i = 0; i < components.size(); ++i) {
+        const uint16_t kinds = kindsOf[i];
         all |= kinds;
-        if (!(kinds & (K::kImage | K::kButton)) || !c->Enabled() || c->IsDestroyed()) continue;
-        if (!image && (kinds & K::kImage)) image = dynamic_cast<const Image*>(c.get());
-        if (!button && (kinds & K::kButton)) button = dynamic_cast<const Button*>(c.get());
+        if (!(kinds & (K::kImage | K::kButton))) continue;
+        const Component* c = components[i].get();
+        if (!c->Enabled() || c->IsDestroyed()) continue;
+        if (!image && (kinds & K::kImage)) image = static_cast<const Image*>(c);
+        if (!button && (kinds & K::kButton)) button = dynamic_cast<const Button*>(c);
     }
     if (all & K::kOutline)
-        for (auto& c : node.Components())
-            if (kinds_.Of(*c) & K::kOutline)
-                if (auto* o = dynamic_cast<const Outline*>(c.get()); o && c->Enabled())
+        for (size_t i = 0; i < components.size(); ++i)
+            if (kindsOf[i] & K::kOutline)
+                if (auto* o = dynamic_cast<const Outline*>(components[i].get()); o && o->Enabled())
                     DrawOutline(*o, image, box);
     if (image)
         DrawImage(*image, button, box);
@@ -86,10 +90,11 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
     constexpr uint16_t kRest =
         K::kProgress | K::kToggle | K::kTextInput | K::kLabel | K::kParticles;
     if (!(all & kRest)) return;
-    for (auto& comp : node.Components()) {
-        const Component* c = comp.get();
-        const uint16_t kinds = kinds_.Of(*c);
-        if (!(kinds & kRest) || !c->Enabled() || c->IsDestroyed()) continue;
+    for (size_t i = 0; i < components.size(); ++i) {
+        const uint16_t kinds = kindsOf[i];
+        if (!(kinds & kRest)) continue;
+        const Component* c = components[i].get();
+        if (!c->Enabled() || c->IsDestroyed()) continue;
         if (kinds & K::kProgress) DrawProgress(*dynamic_cast<const ProgressBar*>(c), box);
         if (kinds & K::kToggle) DrawToggle(*dynamic_cast<const Toggle*>(c), box);
         if (kinds & K::kTextInput) DrawTextInput(*dynamic_cast<const TextInput*>(c), box);
@@ -106,23 +111,34 @@ void AddColour(Digest& d, Color c) {
 
 }  // namespace
 
-bool WidgetPainter::Inputs(const Node& node, const DrawBox& box, Digest& d) {
+bool WidgetPainter::Inputs(const Node& node, const std::vector<uint16_t>& kindsOf,
+                           const DrawBox& box, Digest& d) {
     using K = PaintKinds;
     d.Add(box.rect.x).Add(box.rect.y).Add(box.rect.w).Add(box.rect.h);
     d.Add(box.alpha).Add(box.angle).Add(box.pxScale).Add(box.flipX);
     bool stable = true;
-    for (const auto& comp : node.Components()) {
-        const Component* c = comp.get();
-        const uint16_t kinds = kinds_.Of(*c);
-        if (!kinds) continue;
+    const auto& components = node.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        const uint16_t kinds = kindsOf[i];
+        if (!(kinds & K::kPainted)) continue;
+        const Component* c = components[i].get();
         d.Add(kinds).Add(c->Enabled()).Add(c->IsDestroyed());
         if (kinds & K::kImage) {
+            // What the game makes of a material depends on the image alone: its fields and
+            // its named textures, floats and colours decide its look.
             const auto& image = static_cast<const Image&>(*c);
-            const ImageLook look = ImageLookRegistry::Global().LookOf(image);
             d.Add(image.sprite).Add(image.cornerRadius).Add(image.fill).Add(image.fillAmount);
-            d.Add(image.greyed).Add(look.sprite).Add(look.preview).Add(look.alpha).Add(look.hidden);
+            d.Add(image.greyed);
             AddColour(d, image.color);
-            AddColour(d, look.tint);
+            d.Add(image.textures.size());
+            for (const auto& [name, texture] : image.textures) d.Add(name).Add(texture);
+            d.Add(image.floats.size());
+            for (const auto& [name, value] : image.floats) d.Add(name).Add(value);
+            d.Add(image.colours.size());
+            for (const auto& [name, colour] : image.colours) {
+                d.Add(name);
+                AddColour(d, colour);
+            }
         }
         if (kinds & K::kButton) {
             const auto& button = static_cast<const Button&>(*c);

@@ -1,6 +1,7 @@
 #pragma once
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/sdl/Digest.h"
@@ -28,11 +29,13 @@ class WidgetPainter {
   public:
     WidgetPainter(DrawList& list, TextureCache& textures, TextCache& texts);
 
-    void DrawNode(const Node& node, const DrawBox& box);
+    // `kinds` are the painted kinds of the node's components, one by one (PaintKinds).
+    void DrawNode(const Node& node, const std::vector<uint16_t>& kinds, const DrawBox& box);
     // Adds to `digest` all that DrawNode reads of the node's widgets and box: while it stays the
     // same, the node draws the same commands. False when what it draws moves with time alone
     // (a burst of particles in flight).
-    bool Inputs(const Node& node, const DrawBox& box, Digest& digest);
+    bool Inputs(const Node& node, const std::vector<uint16_t>& kinds, const DrawBox& box,
+                Digest& digest);
     // Text in a box, aligned; used for labels, badges and fields.
     void DrawText(const std::string& text, const SDL_FRect& area, float pixelSize, bool bold,
                   TextAlign align, Color color, float alpha, bool wrap);
@@ -60,7 +63,6 @@ class WidgetPainter {
     TextCache& texts_;
     ShapeDrawer shapes_;
     std::set<std::string> unknown_;  // sprite ids already reported as missing
-    PaintKinds kinds_;
 };
 
 }  // namespace yr
