@@ -122,6 +122,45 @@ TEST(TestAdTest, AClipDecodedBesideTheGameIsReadyOnALaterFrame) {
     Services::SetClipDecoder(before);
 }
 
+// The window's decoder leaves a clip's pictures until it plays: a prepared clip holds none,
+// playing decodes them beside the game (under a new generation, so that the frames shown
+// blank meanwhile are not kept as its pictures), and closing the advert lets them go.
+class PicturesWhenPlayed : public DecoderBesideTheGame {
+  public:
+    std::shared_ptr<Clip> Decode(const std::string& bytes) override {
+        std::shared_ptr<Clip> clip = DecoderBesideTheGame::Decode(bytes);
+        if (clip) {
+            const int frames = clip->FrameCount();
+            clip->decodePictures = [frames] {
+                return std::vector<PixelBuffer>(frames, PixelBuffer(2, 2));
+            };
+        }
+        return clip;
+    }
+};
+
+TEST(TestAdTest, AClipsPicturesAreDecodedWhenItPlaysAndLetGoWhenItCloses) {
+    ClipServer server;
+    const auto before = Services::Clips();
+    Services::SetClipDecoder(std::make_shared<PicturesWhenPlayed>());
+    {
+        test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, server.Url())}});
+        test::GameHarness game(content.Dir());
+        auto* house = game.Find<TestAd>();
+        ASSERT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
+        VideoPlayer& player = *house->videoPlayer;
+        EXPECT_FALSE(player.FramePicture());
+        const int generation = player.Generation();
+        house->ShowAd([](AdResult) {});
+        EXPECT_TRUE(StepUntil(game, [&] { return player.FramePicture() != nullptr; }));
+        EXPECT_EQ(player.Generation(), generation + 1);
+        EXPECT_EQ(player.FramePicture()->Width(), 2);
+        player.Stop();
+        EXPECT_FALSE(player.FramePicture());
+    }
+    Services::SetClipDecoder(before);
+}
+
 TEST(TestAdTest, OfflineOrAMissingFileIsNeverReady) {
     test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, "no-such-clip.gif")}});
     test::GameHarness game(content.Dir());

@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 
@@ -230,7 +231,14 @@ std::vector<SDL_Rect> SceneRenderer::DrawChanges(const Scene& scene, const ViewT
     return changed;
 }
 
+// What the caches hold is stamped with the time it was last drawn.
+void SceneRenderer::StampNow() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    TextureLru::SetNow(std::chrono::duration<double>(now).count());
+}
+
 void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
+    StampNow();
     textures_.Collect(true);
     texts_.Collect(true);
     RecordNodes(scene, view);
@@ -245,6 +253,7 @@ void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
 
 void SceneRenderer::Record(const Scene& scene, const ViewTransform& view) {
     // The textures pushed out of the caches during the last frame were played with it.
+    StampNow();
     textures_.BeginFrame();
     texts_.BeginFrame();
     RecordNodes(scene, view);

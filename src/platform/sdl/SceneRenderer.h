@@ -84,6 +84,7 @@ class SceneRenderer {
     void Record(const Scene& scene, const ViewTransform& view);
     void RecordNodes(const Scene& scene, const ViewTransform& view);
     void RecordBackdrop(const ViewTransform& view);
+    static void StampNow();
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
 #include <unordered_set>
 
 #include "platform/sdl/SideBySide.h"
@@ -70,16 +69,19 @@ const TextureLru::Entry* TextCache::Keep(const std::string& key, SDL_Surface* re
     return e->texture ? e : nullptr;
 }
 
-// A font renders on one thread at a time, and fonts are opened one after another.
+// A font renders on one thread at a time: the texts of each weight in turn, the weights side
+// by side, each text at its own size.
 void TextCache::RenderCollected() {
     std::unordered_set<std::string> seen;
     std::erase_if(pending_, [&seen](const Pending& p) { return !seen.insert(p.key).second; });
-    std::map<TTF_Font*, std::vector<Pending*>> byFont;
-    for (Pending& p : pending_)
-        if (TTF_Font* font = fonts_.Get(p.pixelSize, p.bold)) byFont[font].push_back(&p);
-    std::vector<std::pair<TTF_Font*, std::vector<Pending*>>> groups(byFont.begin(), byFont.end());
-    RunSideBySide(groups.size(), [&groups](size_t i) {
-        for (Pending* p : groups[i].second) p->rendered = Render(groups[i].first, *p);
+    std::vector<Pending*> byWeight[2];
+    for (Pending& p : pending_) byWeight[p.bold ? 1 : 0].push_back(&p);
+    // Fonts are opened one after another: FreeType makes its faces on one thread at a time.
+    for (const std::vector<Pending*>& texts : byWeight)
+        if (!texts.empty()) fonts_.Get(texts.front()->pixelSize, texts.front()->bold);
+    RunSideBySide(2, [this, &byWeight](size_t weight) {
+        for (Pending* p : byWeight[weight])
+            if (TTF_Font* font = fonts_.Get(p->pixelSize, p->bold)) p->rendered = Render(font, *p);
     });
 }
 

@@ -26,7 +26,11 @@ class TextCache {
     const TextureLru::Entry* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                                  TextAlign align);
     // Called before a frame is recorded: frees the textures pushed out while the last one was.
-    void BeginFrame() { lru_.ReleaseRetired(); }
+    void BeginFrame() {
+        lru_.ReleaseRetired();
+        lru_.DropIdle(kIdleSeconds);
+    }
+    static constexpr double kIdleSeconds = 1.0;  // a counter's old values go soon
     size_t Count() const { return lru_.Count(); }
     size_t Bytes() const { return lru_.Bytes(); }
 

@@ -40,16 +40,19 @@ void TextureCache::PaintCollected() {
     for (const Pending& p : work)
         if (Keepable(p.key)) keys.push_back(p.key);
     pictures_.NoteFirstFrame(keys);
-    // Textures are made on this thread only: the renderer is not shared.
-    for (size_t i = 0; i < work.size(); ++i)
+    // Textures are made on this thread only: the renderer is not shared. Each picture goes
+    // as soon as its texture holds it.
+    for (size_t i = 0; i < work.size(); ++i) {
         if (!lru_.Find(work[i].key)) Keep(work[i].key, pictures[i]);
+        pictures[i] = ArgbPicture();
+    }
 }
 
 TextureCache::Preloaded TextureCache::LoadFirstFrame(const PictureCache& cache) {
     Preloaded pictures;
     for (const std::string& key : cache.FirstFrameKeys()) {
         PixelBuffer pixels;
-        if (cache.Load(key, pixels)) pictures.emplace(key, ArgbPicture::From(pixels));
+        if (cache.Load(key, pixels)) pictures.emplace(key, ArgbPicture::From(std::move(pixels)));
     }
     return pictures;
 }
@@ -59,7 +62,7 @@ ArgbPicture TextureCache::Prepare(const Pending& pending) const {
     bool painted = false;
     PixelBuffer pixels = Obtain(pending.key, pending.paint, painted);
     if (painted) pictures_.Store(pending.key, pixels);
-    return ArgbPicture::From(pixels);
+    return ArgbPicture::From(std::move(pixels));
 }
 
 // A clip's frames come from the network: they are never kept.

@@ -36,7 +36,10 @@ class TextureCache {
         ++frame_;
         exactThisFrame_ = 0;
         lru_.ReleaseRetired();
+        lru_.DropIdle(kIdleSeconds);
     }
+    // A picture no frame drew for this long goes (the picture folder keeps it).
+    static constexpr double kIdleSeconds = 20.0;
     void SetExactSizes(bool on) { exactSizes_ = on; }
     // While collecting, what would be painted is noted instead (and nothing is returned for
     // it); PaintCollected then paints it all, several pictures at once, and keeps it. The

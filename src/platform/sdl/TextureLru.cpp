@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <iterator>
+
 namespace yr {
 
 const TextureLru::Entry* TextureLru::Find(const std::string& key) {
@@ -35,6 +37,16 @@ void TextureLru::Evict() {
         for (auto it = map_.begin(); it != map_.end(); ++it)
             if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
         Drop(oldest);
+    }
+}
+
+void TextureLru::DropIdle(double idleSeconds) {
+    if (now_ - lastLook_ < 1.0 && now_ >= lastLook_) return;
+    lastLook_ = now_;
+    for (auto it = map_.begin(); it != map_.end();) {
+        auto next = std::next(it);
+        if (now_ - it->second.lastSeen > idleSeconds) Drop(it);
+        it = next;
     }
 }
 

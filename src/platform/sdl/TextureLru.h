@@ -22,6 +22,7 @@ class TextureLru {
         uint64_t serial =
             0;  // unique per texture made, so that a reused address is not the same picture
         mutable uint64_t lastUsed = 0;
+        mutable double lastSeen = 0.0;  // seconds, when it was last used
         // A software renderer's texture: where its ARGB pixels stay for as long as it lives,
         // read by the window to draw it itself, and whether it is drawn without blending.
         const uint8_t* pixels = nullptr;
@@ -40,7 +41,16 @@ class TextureLru {
     const Entry* Put(const std::string& key, Entry entry);
     // Marks an entry found earlier as just used; it must still be in its cache (no entry has
     // been dropped since it was found: see Dropped).
-    static void Touch(const Entry& entry) { entry.lastUsed = ++clock_; }
+    static void Touch(const Entry& entry) {
+        entry.lastUsed = ++clock_;
+        entry.lastSeen = now_;
+    }
+    // The time (seconds, any steady clock) of the frame being drawn, that uses are stamped
+    // with.
+    static void SetNow(double seconds) { now_ = seconds; }
+    // Pushes out what no frame has used for `idleSeconds`: a counter's old values, a closed
+    // screen's pictures. Looks at most once a second.
+    void DropIdle(double idleSeconds);
     void Clear();
     // Destroys the textures pushed out since the last call (once their frame has been played).
     void ReleaseRetired();
@@ -66,6 +76,8 @@ class TextureLru {
     std::vector<std::unordered_map<std::string, Entry>::node_type> retired_;
     static inline uint64_t nextSerial_ = 1;
     static inline uint64_t clock_ = 0;
+    static inline double now_ = 0.0;
+    double lastLook_ = 0.0;
 };
 
 }  // namespace yr

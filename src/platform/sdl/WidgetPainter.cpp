@@ -240,6 +240,8 @@ PanelLook WidgetPainter::LookOfPanel(const SDL_FRect& r, float radius, float rim
 }
 
 void WidgetPainter::DrawPanel(const SDL_FRect& r, float radius, Color c, float alpha) {
+    // A square panel is a plain fill: no picture the size of a bar to keep.
+    if (radius < 0.5f) return list_.Fill(r, ToSdl(c, alpha));
     if (BlitPanel(LookOfPanel(r, radius, 0, c, 0), r, alpha)) return;
     shapes_.FillRounded(r, radius, ToSdl(c, alpha));
 }

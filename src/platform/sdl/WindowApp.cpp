@@ -7,6 +7,9 @@
 #include <future>
 #include <sstream>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <iostream>
 
@@ -85,9 +88,18 @@ int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
     return 0;
 }
 
+// Pictures the size of the window come and go (painted, read, turned into textures): each
+// large block is given back when freed, or the window would keep its busiest moment's memory.
+void GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& options) {
+    GiveBackLargeBlocks();
     Services::SetClipDecoder(std::make_shared<SdlClipDecoder>());
     if (!options.screenshotPath.empty()) {
         SdlRuntime sdl;
