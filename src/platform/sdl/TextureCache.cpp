@@ -31,11 +31,17 @@ void TextureCache::PaintCollected() {
         if (seen.insert(p.key).second) work.push_back(std::move(p));
     pending_.clear();
     std::vector<ArgbPicture> pictures(work.size());
-    RunSideBySide(work.size(), [&](size_t i) {
+    // Those read ahead are taken as they are; only the rest is painted, side by side.
+    std::vector<size_t> toPaint;
+    for (size_t i = 0; i < work.size(); ++i) {
         auto early = preloaded_.find(work[i].key);
-        pictures[i] = early != preloaded_.end() ? std::move(early->second) : Prepare(work[i]);
-    });
+        if (early != preloaded_.end())
+            pictures[i] = std::move(early->second);
+        else
+            toPaint.push_back(i);
+    }
     preloaded_.clear();
+    RunSideBySide(toPaint.size(), [&](size_t n) { pictures[toPaint[n]] = Prepare(work[toPaint[n]]); });
     std::vector<std::string> keys;
     for (const Pending& p : work)
         if (Keepable(p.key)) keys.push_back(p.key);
