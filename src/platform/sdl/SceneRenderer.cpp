@@ -252,6 +252,11 @@ void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
 }
 
 void SceneRenderer::Record(const Scene& scene, const ViewTransform& view) {
+    if (recorded_ && (view.scale != lastView_.scale || view.outputWidth != lastView_.outputWidth ||
+                      view.outputHeight != lastView_.outputHeight))
+        textures_.HoldExactSizes();
+    lastView_ = view;
+    recorded_ = true;
     // The textures pushed out of the caches during the last frame were played with it.
     StampNow();
     textures_.BeginFrame();

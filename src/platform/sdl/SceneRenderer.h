@@ -38,6 +38,8 @@ class SceneRenderer {
     void PlayLast();
     // The software renderer's own target, written to directly where it can be (null: none).
     void DrawDirectlyInto(SDL_Surface* surface) { direct_ = surface; }
+    // The frame recorded last.
+    const std::vector<DrawList::Command>& Commands() const { return list_.Commands(); }
     // Where a node was drawn in the last frame (output pixels); false when it was not.
     bool LastBox(const Node* node, SDL_FRect& out) const;
 
@@ -99,6 +101,8 @@ class SceneRenderer {
     bool clipOn_ = false;
     SDL_Rect clipNow_{0, 0, 0, 0};
     SDL_Surface* direct_ = nullptr;
+    ViewTransform lastView_;
+    bool recorded_ = false;
     PaintKinds kinds_;
 };
 

@@ -41,7 +41,8 @@ void TextureCache::PaintCollected() {
             toPaint.push_back(i);
     }
     preloaded_.clear();
-    RunSideBySide(toPaint.size(), [&](size_t n) { pictures[toPaint[n]] = Prepare(work[toPaint[n]]); });
+    RunSideBySide(toPaint.size(),
+                  [&](size_t n) { pictures[toPaint[n]] = Prepare(work[toPaint[n]]); });
     std::vector<std::string> keys;
     for (const Pending& p : work)
         if (Keepable(p.key)) keys.push_back(p.key);
@@ -156,7 +157,7 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
     bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
     if (!collecting_) asked.frame = frame_;
     const bool first = FirstFrame() && look.width * look.height <= kFirstFrameExactArea;
-    if (!first && (!steady || exactThisFrame_ >= kExactPerFrame)) {
+    if (!first && (!steady || !Settled() || exactThisFrame_ >= kExactPerFrame)) {
         ++unsettled_;
         return nullptr;
     }
@@ -182,7 +183,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
         if (!collecting_) asked = {width, height, frame_};  // a look ahead asks nothing
         const bool firstFrameExact =
             FirstFrame() && (width * height <= kFirstFrameExactArea || pictures_.Has(key));
-        if (firstFrameExact || (steady && exactThisFrame_ < kExactPerFrame)) {
+        if (firstFrameExact || (steady && Settled() && exactThisFrame_ < kExactPerFrame)) {
             ++exactThisFrame_;
             return Make(key, sprite, greyed, faded, width, height);
         }

@@ -41,6 +41,11 @@ class TextureCache {
     // A picture no frame drew for this long goes (the picture folder keeps it).
     static constexpr double kIdleSeconds = 20.0;
     void SetExactSizes(bool on) { exactSizes_ = on; }
+    // The window was resized: sizes change every frame while it is dragged, so pictures are
+    // painted at their new sizes once the size has held for a moment (the ones before are
+    // scaled meanwhile), each once, not at every size passed through.
+    void HoldExactSizes() { holdUntil_ = frame_ + kSettleFrames; }
+    static constexpr uint64_t kSettleFrames = 15;
     // While collecting, what would be painted is noted instead (and nothing is returned for
     // it); PaintCollected then paints it all, several pictures at once, and keeps it. The
     // window's first frame is recorded so once before it is drawn.
@@ -92,6 +97,8 @@ class TextureCache {
     static constexpr int kFirstFrameExactArea = 256 * 256;
     bool FirstFrame() const { return frame_ <= 1; }
     uint64_t frame_ = 0;
+    uint64_t holdUntil_ = 0;
+    bool Settled() const { return frame_ >= holdUntil_; }
     int exactThisFrame_ = 0;
     std::unordered_map<std::string, Asked> asked_;
     struct Pending {
