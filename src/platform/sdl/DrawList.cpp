@@ -245,14 +245,17 @@ void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area, SDL_Surface* surfac
     bool clipOn = false;
     SDL_Rect clipNow{0, 0, 0, 0};
     bool areaIsAll = area.w >= (1 << 21);
-    // What an opaque command covering the whole area draws over is never seen: start there
-    // (the backdrop under the wall, the wall under a panel).
-    size_t first = commands_.size();
-    while (first > 0 && !Covers(commands_[first - 1], area)) --first;
-    if (first > 0) --first;
-    for (size_t i = first; i < commands_.size(); ++i) {
+    // What an opaque command covering the whole area draws over is never seen: start at the
+    // last such (the backdrop under the wall, the wall under a panel).
+    touching_.clear();
+    for (size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (!Touches(c.bounds, area)) continue;
+        if (Covers(c, area)) touching_.clear();
+        touching_.push_back(i);
+    }
+    for (size_t i : touching_) {
+        const Command& c = commands_[i];
         SDL_Rect clip = area;
         if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
         if (direct.Usable() && direct.Draw(c, clip)) continue;

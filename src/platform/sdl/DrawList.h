@@ -94,6 +94,7 @@ class DrawList {
 
     std::vector<Command> commands_;
     mutable std::vector<Run> runs_;
+    mutable std::vector<size_t> touching_;  // the commands a part being played needs
     mutable bool runsKnown_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -157,9 +157,10 @@ YR_AVX2 inline __m256i BlendModulated8(__m256i s, __m256i d, __m256i mod) {
         ModulatedHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod));
 }
 
-// Eight pixels at a time; returns how many it did (the rest is left to the narrower loop).
-YR_AVX2 int BlendRowAvx2(const uint32_t* src, uint32_t* dst, int count, bool modulated,
-                         const uint32_t mod[4]) {
+// Eight pixels at a time over every row of a rectangle; returns how many of each row's
+// pixels it did (the rest is left to the narrower loop).
+YR_AVX2 int BlendRowsAvx2(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int width,
+                          int height, bool modulated, const uint32_t mod[4]) {
     const __m256i modWide = _mm256_set_epi16(
         static_cast<short>(mod[3]), static_cast<short>(mod[2]), static_cast<short>(mod[1]),
         static_cast<short>(mod[0]), static_cast<short>(mod[3]), static_cast<short>(mod[2]),
@@ -168,20 +169,24 @@ YR_AVX2 int BlendRowAvx2(const uint32_t* src, uint32_t* dst, int count, bool mod
         static_cast<short>(mod[3]), static_cast<short>(mod[2]), static_cast<short>(mod[1]),
         static_cast<short>(mod[0]));
     const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i alpha = _mm256_srli_epi32(s, 24);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
-        if (!modulated && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
-            continue;
+    const int done = width & ~7;
+    for (int row = 0; row < height; ++row) {
+        const auto* src = reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(row) * fromPitch);
+        auto* dst = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * toPitch);
+        for (int i = 0; i < done; i += 8) {
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+            const __m256i alpha = _mm256_srli_epi32(s, 24);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+            if (!modulated && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+                continue;
+            }
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+            const __m256i out = modulated ? BlendModulated8(s, d, modWide) : BlendPlain8(s, d);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
         }
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        const __m256i out = modulated ? BlendModulated8(s, d, modWide) : BlendPlain8(s, d);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
     }
-    return i;
+    return done;
 }
 
 bool HasAvx2() {
@@ -190,12 +195,10 @@ bool HasAvx2() {
 }
 #endif
 
-void BlendRow(const uint32_t* src, uint32_t* dst, int count, bool modulated,
+// Pixels [first, count) of a row, four and one at a time.
+void BlendRow(const uint32_t* src, uint32_t* dst, int first, int count, bool modulated,
               const uint32_t mod[4]) {
-    int i = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx2()) i = BlendRowAvx2(src, dst, count, modulated, mod);
-#endif
+    int i = first;
 #ifdef __SSE2__
     const __m128i modWide = _mm_set_epi16(static_cast<short>(mod[3]), static_cast<short>(mod[2]),
                                           static_cast<short>(mod[1]), static_cast<short>(mod[0]),
@@ -303,13 +306,18 @@ bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) 
                        static_cast<size_t>(src.x + drawn.x - box.x) * 4;
     auto* to = static_cast<uint8_t*>(target_->pixels) +
                static_cast<size_t>(drawn.y) * target_->pitch + static_cast<size_t>(drawn.x) * 4;
+    int wide = 0;  // of each row, the pixels done eight at a time
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (mode != SDL_BLENDMODE_NONE && HasAvx2())
+        wide = BlendRowsAvx2(from, pitch, to, target_->pitch, drawn.w, drawn.h, modulated, mod);
+#endif
     for (int row = 0; row < drawn.h; ++row) {
         const auto* s = reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(row) * pitch);
         auto* d = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * target_->pitch);
         if (mode == SDL_BLENDMODE_NONE)
             std::memcpy(d, s, static_cast<size_t>(drawn.w) * 4);
-        else
-            BlendRow(s, d, drawn.w, modulated, mod);
+        else if (wide < drawn.w)
+            BlendRow(s, d, wide, drawn.w, modulated, mod);
     }
     if (!known) SDL_UnlockTexture(c.texture);
     return true;
