@@ -26,9 +26,12 @@ void ReportFirstFrame() {
 
 }  // namespace
 
-GameLoop::GameLoop(GameHost& game, GameWindow& window)
-    : game_(game),
-      window_(window),
+GameLoop::GameLoop(GameHost& game, GameWindow& window) : GameLoop(window) {
+    Attach(game);
+}
+
+GameLoop::GameLoop(GameWindow& window)
+    : window_(window),
       textures_(window.Renderer(), SpriteFactory::Global()),
       texts_(window.Renderer(), fonts_),
       renderer_(window.Renderer(), textures_, texts_),
@@ -49,20 +52,20 @@ void GameLoop::AfterFirstFrame() {
 void GameLoop::PrepaintOnce() {
     if (prepainted_) return;
     prepainted_ = true;
-    renderer_.Prepaint(game_.GetScene(), window_.View());
+    renderer_.Prepaint(game_->GetScene(), window_.View());
 }
 
 void GameLoop::Draw() {
     PrepaintOnce();
     renderer_.DrawDirectlyInto(window_.SoftwareSurface());
-    renderer_.Draw(game_.GetScene(), window_.View());
+    renderer_.Draw(game_->GetScene(), window_.View());
 }
 
 // The software window keeps its last frame, so only what changed is drawn and sent to the
 // screen; other renderers draw whole frames, and none when nothing changed.
 void GameLoop::DrawAndPresent() {
     PrepaintOnce();
-    const Scene& scene = game_.GetScene();
+    const Scene& scene = game_->GetScene();
     renderer_.DrawDirectlyInto(window_.SoftwareSurface());
     int w = window_.OutputWidth(), h = window_.OutputHeight();
     if (!window_.KeepsLastFrame()) {
@@ -81,7 +84,7 @@ void GameLoop::DrawAndPresent() {
 }
 
 void GameLoop::StepAndDraw(int frames) {
-    game_.Step(frames);
+    game_->Step(frames);
     Draw();
 }
 
@@ -89,10 +92,10 @@ void GameLoop::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
-        game_.GetScene().Pointer().Cancel();
-        game_.Pause();
+        game_->GetScene().Pointer().Cancel();
+        game_->Pause();
     } else {
-        game_.Resume();
+        game_->Resume();
         redrawAll_ = true;
         lastTick_ = FramePacer::Clock::now();
         pacer_.Reset();
@@ -107,7 +110,7 @@ bool GameLoop::PumpEvents() {
         if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
             e.type == SDL_RENDER_DEVICE_RESET)
             redrawAll_ = true;
-        switch (input_.Handle(e, game_.GetScene())) {
+        switch (input_.Handle(e, game_->GetScene())) {
             case InputRouter::Action::Quit:
                 return false;
             case InputRouter::Action::Pause:
@@ -123,9 +126,9 @@ bool GameLoop::PumpEvents() {
             case InputRouter::Action::None:
                 break;
         }
-        if (game_.GetScene().HasQuit()) return false;
+        if (game_->GetScene().HasQuit()) return false;
     }
-    return !game_.GetScene().HasQuit();
+    return !game_->GetScene().HasQuit();
 }
 
 int GameLoop::Run() {
@@ -150,9 +153,9 @@ bool GameLoop::Step() {
     lastTick_ = now;
     int64_t ticks =
         first_ ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
-    game_.Tick(ticks);
-    if (game_.GetScene().HasQuit()) return false;
-    input_.SyncTextInput(game_.GetScene());
+    game_->Tick(ticks);
+    if (game_->GetScene().HasQuit()) return false;
+    input_.SyncTextInput(game_->GetScene());
     DrawAndPresent();
     if (first_ && reportFirstFrame_) ReportFirstFrame();
     if (first_) AfterFirstFrame();
@@ -164,7 +167,7 @@ bool GameLoop::Step() {
 // The window's size and place go into the preferences, which the game's quit writes.
 void GameLoop::End() {
     if (!window_.IsOffscreen()) window_.Placement().Write(Services::Prefs());
-    game_.Quit();
+    game_->Quit();
 }
 
 }  // namespace yr

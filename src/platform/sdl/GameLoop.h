@@ -21,6 +21,10 @@ class SdlAudioBackend;
 class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
+    // Made before its game, which is attached once built: the window's caches take what was
+    // read ahead meanwhile.
+    explicit GameLoop(GameWindow& window);
+    void Attach(GameHost& game) { game_ = &game; }
 
     // Until the window closes or the game quits; returns the exit code.
     int Run();
@@ -39,6 +43,9 @@ class GameLoop {
     void UsePreloaded(TextureCache::Preloaded pictures) {
         textures_.UsePreloaded(std::move(pictures));
     }
+    void MakePreloaded(TextureCache::Preloaded pictures) {
+        textures_.MakePreloaded(std::move(pictures));
+    }
     // Gives the window its icon once the first frame has been shown.
     void SetIconAfterFirstFrame() { iconPending_ = true; }
     TextCache& Texts() { return texts_; }
@@ -52,7 +59,7 @@ class GameLoop {
     bool PumpEvents();  // false once the game should end
     void SetPaused(bool paused);
 
-    GameHost& game_;
+    GameHost* game_ = nullptr;
     GameWindow& window_;
     FontLibrary fonts_;
     TextureCache textures_;

@@ -171,7 +171,8 @@ YR_AVX2 int BlendRowsAvx2(const uint8_t* from, int fromPitch, uint8_t* to, int t
     const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
     const int done = width & ~7;
     for (int row = 0; row < height; ++row) {
-        const auto* src = reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(row) * fromPitch);
+        const auto* src =
+            reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(row) * fromPitch);
         auto* dst = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * toPitch);
         for (int i = 0; i < done; i += 8) {
             const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));

@@ -44,8 +44,12 @@ void TextureCache::PaintCollected() {
     RunSideBySide(toPaint.size(),
                   [&](size_t n) { pictures[toPaint[n]] = Prepare(work[toPaint[n]]); });
     std::vector<std::string> keys;
+    std::unordered_set<std::string> noted;
+    for (const std::string& key : foundWhileCollecting_)
+        if (Keepable(key) && noted.insert(key).second) keys.push_back(key);
+    foundWhileCollecting_.clear();
     for (const Pending& p : work)
-        if (Keepable(p.key)) keys.push_back(p.key);
+        if (Keepable(p.key) && noted.insert(p.key).second) keys.push_back(p.key);
     pictures_.NoteFirstFrame(keys);
     // Textures are made on this thread only: the renderer is not shared. Each picture goes
     // as soon as its texture holds it.
@@ -53,6 +57,19 @@ void TextureCache::PaintCollected() {
         if (!lru_.Find(work[i].key)) Keep(work[i].key, pictures[i]);
         pictures[i] = ArgbPicture();
     }
+}
+
+void TextureCache::MakePreloaded(Preloaded pictures) {
+    for (auto& [key, picture] : pictures) {
+        if (!lru_.Find(key)) Keep(key, picture);
+        picture = ArgbPicture();
+    }
+}
+
+const TextureLru::Entry* TextureCache::Found(const std::string& key) {
+    const TextureLru::Entry* e = lru_.Find(key);
+    if (e && collecting_) foundWhileCollecting_.push_back(key);
+    return e;
 }
 
 TextureCache::Preloaded TextureCache::LoadFirstFrame(const PictureCache& cache) {
@@ -151,7 +168,7 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
         look.height > kLargest)
         return nullptr;
     std::string key = look.Key();
-    if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+    if (const TextureLru::Entry* e = Found(key)) return e->texture ? e : nullptr;
     // Like pictures: painted once the same panel has been asked for in two frames running.
     Asked& asked = asked_[key];
     bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
@@ -177,7 +194,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
     std::string base = sprite + (greyed ? "#grey" : "") + (faded ? "#fade" : "");
     if (exactSizes_ && width > 0 && height > 0 && width <= kLargest && height <= kLargest) {
         std::string key = base + "@" + std::to_string(width) + "x" + std::to_string(height);
-        if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+        if (const TextureLru::Entry* e = Found(key)) return e->texture ? e : nullptr;
         Asked& asked = asked_[base];
         bool steady = asked.width == width && asked.height == height && asked.frame + 1 >= frame_;
         if (!collecting_) asked = {width, height, frame_};  // a look ahead asks nothing
@@ -189,7 +206,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
         }
         ++unsettled_;  // the default picture, scaled, until this size holds
     }
-    if (const TextureLru::Entry* e = lru_.Find(base)) return e->texture ? e : nullptr;
+    if (const TextureLru::Entry* e = Found(base)) return e->texture ? e : nullptr;
     return Make(base, sprite, greyed, faded, 0, 0);
 }
 

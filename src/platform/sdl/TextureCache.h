@@ -65,6 +65,9 @@ class TextureCache {
     using Preloaded = std::unordered_map<std::string, ArgbPicture>;
     static Preloaded LoadFirstFrame(const PictureCache& cache);
     void UsePreloaded(Preloaded pictures) { preloaded_ = std::move(pictures); }
+    // Makes their textures at once (on the renderer's thread), while the game is still being
+    // built; the first frame finds them made.
+    void MakePreloaded(Preloaded pictures);
     SpriteFactory& Factory() { return factory_; }
     size_t Count() const { return lru_.Count(); }
 
@@ -114,6 +117,9 @@ class TextureCache {
     PixelBuffer Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
                        bool& painted) const;
     bool collecting_ = false;
+    // A picture found made while collecting, which the next start should read ahead too.
+    const TextureLru::Entry* Found(const std::string& key);
+    std::vector<std::string> foundWhileCollecting_;
     uint64_t unsettled_ = 0;
     std::vector<Pending> pending_;
     PictureCache pictures_;

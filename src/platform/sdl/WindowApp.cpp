@@ -58,8 +58,7 @@ int CannotStart(const std::string& why) {
     return 1;
 }
 
-struct StartedGame {
-    std::unique_ptr<GameHost> game;
+struct ReadAhead {
     PictureCache pictures;
     TextureCache::Preloaded firstFrame;
 };
@@ -106,16 +105,20 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         if (!sdl.Ok()) return CannotStart(sdl.Error());
         return Screenshot(makeGame, options);
     }
-    // The game is built while SDL starts and the window opens: until the first frame they
-    // share only the log, and the sound device opens after it.
+    // The game is built, and the pictures the last first frame drew are read, while SDL
+    // starts and the window opens: until the first frame they share only the log, and the
+    // sound device opens after it.
     SdlAudioBackend audio(options.dataDir);
     SdlDeviceInfo device(options.dataDir);
     auto building = std::async(std::launch::async, [&] {
-        StartedGame started{makeGame(&audio, &device), {}, {}};
-        started.game->Start();
-        started.pictures = PictureCache(options.dataDir, PictureVersion(options.contentDir));
-        started.firstFrame = TextureCache::LoadFirstFrame(started.pictures);
-        return started;
+        std::unique_ptr<GameHost> game = makeGame(&audio, &device);
+        game->Start();
+        return game;
+    });
+    auto reading = std::async(std::launch::async, [&] {
+        ReadAhead read{PictureCache(options.dataDir, PictureVersion(options.contentDir)), {}};
+        read.firstFrame = TextureCache::LoadFirstFrame(read.pictures);
+        return read;
     });
     SdlRuntime sdl;
     if (!sdl.Ok()) return CannotStart(sdl.Error());
@@ -134,11 +137,14 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         std::cerr << "cannot open a window: " << error << " (try --headless)\n";
         return 1;
     }
-    StartedGame started = building.get();
-    GameLoop loop(*started.game, *window);
+    // The pictures' textures are made while the game may still be being built.
+    GameLoop loop(*window);
+    ReadAhead read = reading.get();
+    loop.KeepPicturesIn(std::move(read.pictures));
+    loop.MakePreloaded(std::move(read.firstFrame));
+    std::unique_ptr<GameHost> game = building.get();
+    loop.Attach(*game);
     loop.SetAudio(&audio);
-    loop.KeepPicturesIn(std::move(started.pictures));
-    loop.UsePreloaded(std::move(started.firstFrame));
     loop.SetIconAfterFirstFrame();
     return loop.Run();
 }
