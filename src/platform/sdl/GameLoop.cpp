@@ -66,6 +66,7 @@ void GameLoop::Draw() {
 void GameLoop::DrawAndPresent() {
     PrepaintOnce();
     const Scene& scene = game_->GetScene();
+    if (game_->GetScene().Pointer().IsPressed()) renderer_.LookAtEverything();
     renderer_.DrawDirectlyInto(window_.SoftwareSurface());
     int w = window_.OutputWidth(), h = window_.OutputHeight();
     if (!window_.KeepsLastFrame()) {
@@ -110,6 +111,10 @@ bool GameLoop::PumpEvents() {
         if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
             e.type == SDL_RENDER_DEVICE_RESET)
             redrawAll_ = true;
+        // What answers the player is drawn in the next frame, whatever it is.
+        if ((e.type >= SDL_KEYDOWN && e.type < SDL_JOYAXISMOTION) ||
+            (e.type >= SDL_FINGERDOWN && e.type <= SDL_FINGERMOTION))
+            renderer_.LookAtEverything();
         switch (input_.Handle(e, game_->GetScene())) {
             case InputRouter::Action::Quit:
                 return false;

@@ -43,7 +43,17 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
                                                  const ViewTransform& view, double time) {
     // The drawing order goes depth first: the parent was measured just before, on the path.
     while (!path_.empty() && path_.back().first != node.Parent()) path_.pop_back();
-    const Measured* parent = path_.empty() ? nullptr : &path_.back().second->m;
+    const NodeState* parentState = path_.empty() ? nullptr : path_.back().second;
+    const Measured* parent = parentState ? &parentState->m : nullptr;
+    NodeState& slot = states_[&node];
+    if (MayPassOver(node, slot, parentState)) {
+        slot.m.frame = frame_;
+        slot.passedOver = true;
+        slot.moved = false;
+        path_.push_back({&node, &slot});
+        return slot;
+    }
+    slot.passedOver = false;
     Measured state;
     if (parent) {
         state.affine = parent->affine;
@@ -73,7 +83,6 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
         s.x = static_cast<float>(view.outputWidth);
     }
 
-    NodeState& slot = states_[&node];
     LearnKinds(node, slot);
     const Animator* animator = nullptr;
     const ScrollView* scrollView = nullptr;
@@ -130,9 +139,35 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
         state.childClipped = true;
     }
     state.frame = frame_;
+    const uint64_t where = DigestOf(state);
+    slot.moved = where != slot.where;
+    slot.where = where;
     slot.m = state;
     path_.push_back({&node, &slot});
     return slot;
+}
+
+// A node that has drawn the same for a while is looked at every few frames only, each on a
+// frame of its own, while its parent stands still and nothing is being pointed or typed at:
+// such a node changes when something else of the game sets it, and shows it a few frames
+// later at most. What moves or fades is looked at every frame.
+bool SceneRenderer::MayPassOver(const Node& node, const NodeState& state,
+                                const NodeState* parent) const {
+    if (!passingOver_ || !state.kept.valid || state.quiet < kQuietFrames) return false;
+    if (state.m.frame + 1 != frame_ || (parent && parent->moved)) return false;
+    const uint64_t turn = (reinterpret_cast<uintptr_t>(&node) >> 4) + frame_;
+    return turn % kLookEvery != 0;
+}
+
+uint64_t SceneRenderer::DigestOf(const Measured& m) {
+    Digest d;
+    d.Add(m.box.rect.x).Add(m.box.rect.y).Add(m.box.rect.w).Add(m.box.rect.h).Add(m.box.alpha);
+    d.Add(m.box.angle).Add(m.box.pxScale).Add(m.box.flipX).Add(m.box.nodeScaleY);
+    d.Add(m.affine.s).Add(m.affine.t.x).Add(m.affine.t.y).Add(m.affine.alpha);
+    d.Add(m.clipped).Add(m.clip).Add(m.childClipped).Add(m.childClip);
+    d.Add(m.worldPosition.x).Add(m.worldPosition.y).Add(m.worldScale.x).Add(m.worldScale.y);
+    d.Add(m.worldSpace);
+    return d.Value();
 }
 
 void SceneRenderer::LearnKinds(const Node& node, NodeState& state) {
@@ -163,16 +198,22 @@ void SceneRenderer::DrawOne(const Node& node, NodeState& state) {
     if (m.box.alpha <= 0.003f) return;
     ApplyClip(m);
     list_.SetOwner(&node);
+    Kept& kept = state.kept;
+    if (state.passedOver && Reusable(kept, kept.inputs)) {
+        list_.Append(kept.fragment);
+        return;
+    }
     Digest inputs;
     if (!(state.allKinds & PaintKinds::kPainted)) return;  // nothing of it is drawn
     const bool stable = painter_.Inputs(node, state.kinds, m.box, inputs);
     inputs.Add(m.clipped);
     if (m.clipped) inputs.Add(m.clip);
-    Kept& kept = state.kept;
     if (stable && Reusable(kept, inputs.Value())) {
         list_.Append(kept.fragment);
+        state.quiet = state.moved ? 0 : state.quiet + 1;
         return;
     }
+    state.quiet = 0;
     const size_t first = list_.Size();
     const uint64_t unsettled = textures_.Unsettled();
     painter_.DrawNode(node, state.kinds, m.box);
@@ -224,7 +265,14 @@ bool SceneRenderer::Changed(const Scene& scene, const ViewTransform& view, int o
 
 std::vector<SDL_Rect> SceneRenderer::DrawChanges(const Scene& scene, const ViewTransform& view,
                                                  int outputWidth, int outputHeight) {
+    // Quiet nodes are passed over on the window's frames, not on a whole frame drawn at once
+    // (a screenshot, a test), nor while the player is at it or the window changes size.
+    passingOver_ = !lookAtAll_ && recorded_ && view.scale == lastView_.scale &&
+                   view.outputWidth == lastView_.outputWidth &&
+                   view.outputHeight == lastView_.outputHeight;
+    lookAtAll_ = false;
     Record(scene, view);
+    passingOver_ = false;
     std::vector<SDL_Rect> changed = DrawList::Changes(previous_, list_, outputWidth, outputHeight);
     for (const SDL_Rect& r : changed) list_.PlayIn(renderer_, r, direct_);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -36,6 +36,9 @@ class SceneRenderer {
     void Prepaint(const Scene& scene, const ViewTransform& view);
     // Plays the frame recorded last, whole.
     void PlayLast();
+    // The next frame looks at every node (the player pressed, moved or typed): what answers
+    // the player shows at once.
+    void LookAtEverything() { lookAtAll_ = true; }
     // The software renderer's own target, written to directly where it can be (null: none).
     void DrawDirectlyInto(SDL_Surface* surface) { direct_ = surface; }
     // The frame recorded last.
@@ -76,7 +79,15 @@ class SceneRenderer {
         std::vector<uint16_t> kinds;
         uint16_t allKinds = 0;
         uint64_t kindsVersion = 0;
+        uint64_t where = 0;       // a digest of what was measured
+        bool moved = false;       // measured otherwise than the frame before
+        bool passedOver = false;  // this frame: drawn as before without a look
+        uint32_t quiet = 0;       // frames in a row it drew the same
     };
+    static constexpr uint32_t kQuietFrames = 30;
+    static constexpr uint64_t kLookEvery = 4;
+    bool MayPassOver(const Node& node, const NodeState& state, const NodeState* parent) const;
+    static uint64_t DigestOf(const Measured& m);
     void LearnKinds(const Node& node, NodeState& state);
     NodeState& Measure(const Node& node, const Camera* camera, const ViewTransform& view,
                        double time);
@@ -103,6 +114,8 @@ class SceneRenderer {
     SDL_Surface* direct_ = nullptr;
     ViewTransform lastView_;
     bool recorded_ = false;
+    bool passingOver_ = false;
+    bool lookAtAll_ = false;
     PaintKinds kinds_;
 };
 

@@ -151,6 +151,46 @@ TEST(SceneRendererTest, DrawingOnlyTheChangesLeavesTheWholeFramesPicture) {
     }
 }
 
+// A node that drew the same for a while is looked at every few frames only: a change the game
+// makes to it shows within those few frames, and at once on a frame the player acts in.
+TEST(SceneRendererTest, AQuietNodeChangedShowsWithinAFewFramesAndAtOnceWhenThePlayerActs) {
+    test::OffscreenGame game;
+    SceneRenderer& renderer = game.Loop().Renderer();
+    auto drawChanges = [&] {
+        game.Session().Step(1);
+        return renderer.DrawChanges(game.GetScene(), game.Window().View(), 540, 960);
+    };
+    game.Loop().StepAndDraw(30);
+    Node* button = game.GetScene().FindNode("UpgradesButton");
+    ASSERT_TRUE(button);
+    Label* caption = button->GetComponentInChildren<Label>();
+    ASSERT_TRUE(caption);
+    SDL_FRect box;
+    auto redrawn = [&](const std::vector<SDL_Rect>& parts) {
+        renderer.LastBox(caption->GetNode(), box);
+        const SDL_Rect at{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                          static_cast<int>(box.h)};
+        for (const SDL_Rect& r : parts)
+            if (SDL_HasIntersection(&r, &at)) return true;
+        return false;
+    };
+    // Changed after 90 to 93 quiet frames: each lands on another frame of the quiet node's turn.
+    int longest = 0;
+    for (int offset = 0; offset < 4; ++offset) {
+        for (int i = 0; i < 90 + offset; ++i) drawChanges();
+        caption->text = "Anvil " + std::to_string(offset);
+        int frames = 1;
+        while (!redrawn(drawChanges()) && frames < 10) ++frames;
+        EXPECT_LE(frames, 4) << "offset " << offset;
+        longest = std::max(longest, frames);
+    }
+    EXPECT_GT(longest, 1) << "a quiet node is not looked at every frame";
+    for (int i = 0; i < 90; ++i) drawChanges();
+    caption->text = "Forge";
+    renderer.LookAtEverything();
+    EXPECT_TRUE(redrawn(drawChanges())) << "the player's frame shows it at once";
+}
+
 // At any window size a picture at rest is painted at the size it is shown and copied as it
 // is: after a few frames nothing on the board is scaled by SDL, and a wide window's sides
 // show the wall (no letterbox bars), a tall one's top and bottom the bars.
