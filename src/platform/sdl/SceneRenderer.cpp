@@ -121,7 +121,9 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
     // is rounded apart from the place, so that equal boxes anywhere share one picture.
     const float w = std::round(as.x), h = std::round(as.y);
     state.box.rect = {std::round(ac.x - w / 2), std::round(ac.y - h / 2), w, h};
-    state.box.alpha = a.alpha;
+    // Fades move in steps the eye does not tell apart: a number fading out over half a second
+    // is drawn anew every other frame, not on each one for a change of a shade.
+    state.box.alpha = std::round(a.alpha * kFadeSteps) / kFadeSteps;
     state.box.angle = node.rotation;
     state.box.pxScale = view.scale * a.s;
     state.box.flipX = scale.x < 0;

@@ -39,6 +39,8 @@ class SceneRenderer {
     // The next frame looks at every node (the player pressed, moved or typed): what answers
     // the player shows at once.
     void LookAtEverything() { lookAtAll_ = true; }
+    // A node that drew the same for half a second is looked at once in this many frames.
+    static constexpr uint64_t kLookEvery = 8;
     // The software renderer's own target, written to directly where it can be (null: none).
     void DrawDirectlyInto(SDL_Surface* surface) { direct_ = surface; }
     // The frame recorded last.
@@ -85,7 +87,7 @@ class SceneRenderer {
         uint32_t quiet = 0;       // frames in a row it drew the same
     };
     static constexpr uint32_t kQuietFrames = 30;
-    static constexpr uint64_t kLookEvery = 4;
+    static constexpr float kFadeSteps = 16.0f;
     bool MayPassOver(const Node& node, const NodeState& state, const NodeState* parent) const;
     static uint64_t DigestOf(const Measured& m);
     void LearnKinds(const Node& node, NodeState& state);

@@ -174,14 +174,15 @@ TEST(SceneRendererTest, AQuietNodeChangedShowsWithinAFewFramesAndAtOnceWhenThePl
             if (SDL_HasIntersection(&r, &at)) return true;
         return false;
     };
-    // Changed after 90 to 93 quiet frames: each lands on another frame of the quiet node's turn.
+    // Changed after 90 quiet frames and more: each lands on another frame of the node's turn.
+    const int every = static_cast<int>(SceneRenderer::kLookEvery);
     int longest = 0;
-    for (int offset = 0; offset < 4; ++offset) {
+    for (int offset = 0; offset < every; ++offset) {
         for (int i = 0; i < 90 + offset; ++i) drawChanges();
         caption->text = "Anvil " + std::to_string(offset);
         int frames = 1;
-        while (!redrawn(drawChanges()) && frames < 10) ++frames;
-        EXPECT_LE(frames, 4) << "offset " << offset;
+        while (!redrawn(drawChanges()) && frames < 2 * every) ++frames;
+        EXPECT_LE(frames, every) << "offset " << offset;
         longest = std::max(longest, frames);
     }
     EXPECT_GT(longest, 1) << "a quiet node is not looked at every frame";
