@@ -26,12 +26,17 @@ void ReportFirstFrame() {
 
 }  // namespace
 
-GameLoop::GameLoop(GameHost& game, GameWindow& window) : GameLoop(window) {
+GameLoop::GameLoop(GameHost& game, GameWindow& window)
+    : GameLoop(window, std::make_unique<FontLibrary>(), nullptr) {
     Attach(game);
 }
 
-GameLoop::GameLoop(GameWindow& window)
+GameLoop::GameLoop(GameWindow& window, FontLibrary& fonts) : GameLoop(window, nullptr, &fonts) {}
+
+GameLoop::GameLoop(GameWindow& window, std::unique_ptr<FontLibrary> own, FontLibrary* fonts)
     : window_(window),
+      ownFonts_(std::move(own)),
+      fonts_(fonts ? *fonts : *ownFonts_),
       textures_(window.Renderer(), SpriteFactory::Global()),
       texts_(window.Renderer(), fonts_),
       renderer_(window.Renderer(), textures_, texts_),

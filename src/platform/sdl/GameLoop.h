@@ -22,8 +22,8 @@ class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
     // Made before its game, which is attached once built: the window's caches take what was
-    // read ahead meanwhile.
-    explicit GameLoop(GameWindow& window);
+    // read ahead meanwhile, with the fonts it was rendered in.
+    GameLoop(GameWindow& window, FontLibrary& fonts);
     void Attach(GameHost& game) { game_ = &game; }
 
     // Until the window closes or the game quits; returns the exit code.
@@ -39,13 +39,17 @@ class GameLoop {
     void StepAndDraw(int frames);
 
     void SetAudio(SdlAudioBackend* audio) { audio_ = audio; }
-    void KeepPicturesIn(PictureCache cache) { textures_.KeepPicturesIn(std::move(cache)); }
+    void KeepPicturesIn(PictureCache cache) {
+        texts_.KeepListIn(cache);
+        textures_.KeepPicturesIn(std::move(cache));
+    }
     void UsePreloaded(TextureCache::Preloaded pictures) {
         textures_.UsePreloaded(std::move(pictures));
     }
     void MakePreloaded(TextureCache::Preloaded pictures) {
         textures_.MakePreloaded(std::move(pictures));
     }
+    void UsePreloadedTexts(TextCache::Preloaded texts) { texts_.UsePreloaded(std::move(texts)); }
     // Gives the window its icon once the first frame has been shown.
     void SetIconAfterFirstFrame() { iconPending_ = true; }
     TextCache& Texts() { return texts_; }
@@ -53,6 +57,7 @@ class GameLoop {
     InputRouter& Input() { return input_; }
 
   private:
+    GameLoop(GameWindow& window, std::unique_ptr<FontLibrary> own, FontLibrary* fonts);
     void PrepaintOnce();
     void AfterFirstFrame();
     void DrawAndPresent();
@@ -61,7 +66,8 @@ class GameLoop {
 
     GameHost* game_ = nullptr;
     GameWindow& window_;
-    FontLibrary fonts_;
+    std::unique_ptr<FontLibrary> ownFonts_;
+    FontLibrary& fonts_;
     TextureCache textures_;
     TextCache texts_;
     SceneRenderer renderer_;

@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr char kMagic[4] = {'Y', 'R', 'P', 'C'};
 constexpr const char* kPrefix = "pictures-";
-constexpr const char* kFirstFrame = "first-frame";
 constexpr size_t kMaxFirstFrameKeys = 256;
 constexpr size_t kMaxKeyBytes = 4096;
 
@@ -148,10 +147,10 @@ void PictureCache::Store(const std::string& key, const PixelBuffer& pixels) cons
 }
 
 // One key a line, each with its length first: a key may hold any byte.
-std::vector<std::string> PictureCache::FirstFrameKeys() const {
+std::vector<std::string> PictureCache::FirstFrameKeys(const char* list) const {
     std::vector<std::string> keys;
     if (folder_.empty()) return keys;
-    std::ifstream in(folder_ + "/" + kFirstFrame, std::ios::binary);
+    std::ifstream in(folder_ + "/" + list, std::ios::binary);
     size_t length = 0;
     while (keys.size() < kMaxFirstFrameKeys && in >> length && length <= kMaxKeyBytes &&
            in.get() == ' ') {
@@ -162,9 +161,9 @@ std::vector<std::string> PictureCache::FirstFrameKeys() const {
     return keys;
 }
 
-void PictureCache::NoteFirstFrame(const std::vector<std::string>& keys) const {
-    if (folder_.empty() || keys == FirstFrameKeys()) return;
-    const std::string path = folder_ + "/" + kFirstFrame;
+void PictureCache::NoteFirstFrame(const std::vector<std::string>& keys, const char* list) const {
+    if (folder_.empty() || keys == FirstFrameKeys(list)) return;
+    const std::string path = folder_ + "/" + list;
     {
         std::ofstream out(path + ".part", std::ios::binary | std::ios::trunc);
         for (const std::string& key : keys) out << key.size() << ' ' << key << '\n';

@@ -26,10 +26,12 @@ class PictureCache {
     // Whether a picture is kept under the key (not whether it is whole).
     bool Has(const std::string& key) const;
     void Store(const std::string& key, const PixelBuffer& pixels) const;
-    // The pictures the last start's first frame drew, so that the next start can read them
-    // before its window is open.
-    std::vector<std::string> FirstFrameKeys() const;
-    void NoteFirstFrame(const std::vector<std::string>& keys) const;
+    // The pictures the last start's first frame drew (or under another list's name, its
+    // texts), so that the next start can read them before its window is open.
+    static constexpr const char* kPictures = "first-frame";
+    static constexpr const char* kTexts = "first-frame-texts";
+    std::vector<std::string> FirstFrameKeys(const char* list = kPictures) const;
+    void NoteFirstFrame(const std::vector<std::string>& keys, const char* list = kPictures) const;
 
   private:
     std::string PathOf(const std::string& key) const;

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Label.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/TextureLru.h"
 
 struct SDL_Renderer;
@@ -28,9 +30,11 @@ class TextCache {
     // Called before a frame is recorded: frees the textures pushed out while the last one was.
     void BeginFrame() {
         lru_.ReleaseRetired();
-        lru_.DropIdle(kIdleSeconds);
+        lru_.DropIdle(idleSeconds_);
     }
-    static constexpr double kIdleSeconds = 1.0;  // a counter's old values go soon
+    // A text no frame drew for this long goes: a counter's old values go soon.
+    static constexpr double kIdleSeconds = 1.0;
+    void SetIdleSeconds(double seconds) { idleSeconds_ = seconds; }
     size_t Count() const { return lru_.Count(); }
     size_t Bytes() const { return lru_.Bytes(); }
 
@@ -45,6 +49,14 @@ class TextCache {
     void RenderCollected();
     void KeepRendered();
 
+    // The texts the last start's first frame drew are rendered ahead, on any thread, while SDL
+    // starts (the fonts are used there alone until the first frame); the first frame takes
+    // those it draws again, and the folder notes the texts it drew for the next start.
+    using Preloaded = std::unordered_map<std::string, SDL_Surface*>;
+    static Preloaded RenderFirstFrame(const PictureCache& cache, FontLibrary& fonts);
+    void UsePreloaded(Preloaded texts);
+    void KeepListIn(PictureCache cache) { pictures_ = std::move(cache); }
+
   private:
     struct Pending {
         std::string key;
@@ -57,13 +69,20 @@ class TextCache {
     };
     // The text in white on a transparent ARGB8888 surface, or nullptr.
     static SDL_Surface* Render(TTF_Font* font, const Pending& text);
+    static std::string KeyOf(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                             TextAlign align);
+    static bool FromKey(const std::string& key, Pending& out);
     const TextureLru::Entry* Keep(const std::string& key, SDL_Surface* rendered);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextureLru lru_;
     bool collecting_ = false;
+    double idleSeconds_ = kIdleSeconds;
     std::vector<Pending> pending_;
+    std::vector<std::string> collected_;  // every text the look-ahead asked for
+    Preloaded preloaded_;
+    PictureCache pictures_;
 };
 
 }  // namespace yr

@@ -13,6 +13,8 @@
 
 #include <iostream>
 
+#include <SDL_ttf.h>
+
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
@@ -61,6 +63,13 @@ int CannotStart(const std::string& why) {
 struct ReadAhead {
     PictureCache pictures;
     TextureCache::Preloaded firstFrame;
+    TextCache::Preloaded firstTexts;
+};
+
+// The font engine, from before the texts are rendered ahead to after the last font closes.
+struct FontEngine {
+    FontEngine() { TTF_Init(); }
+    ~FontEngine() { TTF_Quit(); }
 };
 
 int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
@@ -110,14 +119,17 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     // sound device opens after it.
     SdlAudioBackend audio(options.dataDir);
     SdlDeviceInfo device(options.dataDir);
+    FontEngine fontEngine;
+    FontLibrary fonts;
     auto building = std::async(std::launch::async, [&] {
         std::unique_ptr<GameHost> game = makeGame(&audio, &device);
         game->Start();
         return game;
     });
     auto reading = std::async(std::launch::async, [&] {
-        ReadAhead read{PictureCache(options.dataDir, PictureVersion(options.contentDir)), {}};
+        ReadAhead read{PictureCache(options.dataDir, PictureVersion(options.contentDir)), {}, {}};
         read.firstFrame = TextureCache::LoadFirstFrame(read.pictures);
+        read.firstTexts = TextCache::RenderFirstFrame(read.pictures, fonts);
         return read;
     });
     SdlRuntime sdl;
@@ -138,10 +150,11 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         return 1;
     }
     // The pictures' textures are made while the game may still be being built.
-    GameLoop loop(*window);
+    GameLoop loop(*window, fonts);
     ReadAhead read = reading.get();
     loop.KeepPicturesIn(std::move(read.pictures));
     loop.MakePreloaded(std::move(read.firstFrame));
+    loop.UsePreloadedTexts(std::move(read.firstTexts));
     std::unique_ptr<GameHost> game = building.get();
     loop.Attach(*game);
     loop.SetAudio(&audio);

@@ -247,8 +247,8 @@ void DrawDirectlyAndBySdl(WindowSize size) {
     compare("the treat screen");
 }
 
-// A start reads the pictures its last first frame drew before its window is open; its first
-// frame must be the one it would have painted itself.
+// A start reads the pictures its last first frame drew, and renders its texts, before its
+// window is open; its first frame must be the one it would have painted itself.
 TEST(SceneRendererTest, AFirstFrameFromThePicturesReadAheadIsTheFramePaintedWithout) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("yarrowen-first-frame-" + std::to_string(::getpid()));
@@ -261,6 +261,10 @@ TEST(SceneRendererTest, AFirstFrameFromThePicturesReadAheadIsTheFramePaintedWith
             TextureCache::Preloaded early = TextureCache::LoadFirstFrame(pictures);
             EXPECT_GT(early.size(), 10u);
             game.Loop().UsePreloaded(std::move(early));
+            FontLibrary fonts;
+            TextCache::Preloaded texts = TextCache::RenderFirstFrame(pictures, fonts);
+            EXPECT_GT(texts.size(), 5u);
+            game.Loop().UsePreloadedTexts(std::move(texts));
         }
         game.Loop().StepAndDraw(1);
         return Pixels(game.Window().Renderer());
