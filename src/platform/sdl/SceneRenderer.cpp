@@ -197,16 +197,20 @@ void SceneRenderer::ApplyClip(const Measured& state) {
 // without painting it anew.
 void SceneRenderer::DrawOne(const Node& node, NodeState& state) {
     const Measured& m = state.m;
-    if (m.box.alpha <= 0.003f) return;
+    Kept& kept = state.kept;
+    if (m.box.alpha <= 0.003f || !(state.allKinds & PaintKinds::kPainted)) {
+        // Nothing of it is drawn (a manager, a faded-out node): as quiet as what stands still.
+        kept = {true, 0, textures_.Dropped(), texts_.Dropped(), {}};
+        state.quiet = state.moved ? 0 : state.quiet + 1;
+        return;
+    }
     ApplyClip(m);
     list_.SetOwner(&node);
-    Kept& kept = state.kept;
     if (state.passedOver && Reusable(kept, kept.inputs)) {
         list_.Append(kept.fragment);
         return;
     }
     Digest inputs;
-    if (!(state.allKinds & PaintKinds::kPainted)) return;  // nothing of it is drawn
     const bool stable = painter_.Inputs(node, state.kinds, m.box, inputs);
     inputs.Add(m.clipped);
     if (m.clipped) inputs.Add(m.clip);

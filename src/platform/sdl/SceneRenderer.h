@@ -39,8 +39,8 @@ class SceneRenderer {
     // The next frame looks at every node (the player pressed, moved or typed): what answers
     // the player shows at once.
     void LookAtEverything() { lookAtAll_ = true; }
-    // A node that drew the same for half a second is looked at once in this many frames.
-    static constexpr uint64_t kLookEvery = 8;
+    // A node that drew the same for a sixth of a second is looked at once in this many frames.
+    static constexpr uint64_t kLookEvery = 4;
     // The software renderer's own target, written to directly where it can be (null: none).
     void DrawDirectlyInto(SDL_Surface* surface) { direct_ = surface; }
     // The frame recorded last.
@@ -86,7 +86,7 @@ class SceneRenderer {
         bool passedOver = false;  // this frame: drawn as before without a look
         uint32_t quiet = 0;       // frames in a row it drew the same
     };
-    static constexpr uint32_t kQuietFrames = 30;
+    static constexpr uint32_t kQuietFrames = 10;
     static constexpr float kFadeSteps = 16.0f;
     bool MayPassOver(const Node& node, const NodeState& state, const NodeState* parent) const;
     static uint64_t DigestOf(const Measured& m);
