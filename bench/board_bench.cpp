@@ -39,7 +39,8 @@ struct Game {
     std::unique_ptr<GameSession> session;
     MergeManager* board = nullptr;
 
-    Game() {
+    // fastForward: as the headless binary runs it; otherwise as the window does.
+    explicit Game(bool fastForward = true) {
         Log::SetQuiet(true);
         SessionConfig config;
         config.contentDir = YARROWEN_SOURCE_CONTENT_DIR;
@@ -47,7 +48,7 @@ struct Game {
         config.configDir = dir.Path() + "/config";
         config.fakeClocks = true;
         config.memoryPrefs = true;
-        config.fastForward = true;
+        config.fastForward = fastForward;
         session = std::make_unique<GameSession>(config);
         session->Start();
         session->Step(1);
@@ -153,6 +154,24 @@ void BM_HeadlessGameDay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeadlessGameDay)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
+
+// An hour minimised in the window, played through on return: the window's own session (not
+// the headless binary's), a full board, nobody merging.
+void BM_MinimisedHourPlayedThrough(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game game(false);
+        game.FillBoard();
+        game.session->Minimise();
+        game.session->FakeDevice()->Advance(3600);
+        game.session->FakeTrusted()->Advance(3600);
+        game.session->Unminimise();
+        state.ResumeTiming();
+        while (game.session->PlayMissed(600) < 1.0) {
+        }
+    }
+}
+BENCHMARK(BM_MinimisedHourPlayedThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace yr

@@ -36,7 +36,13 @@ cat > "$work/inner.sh" << 'INNER'
 set -euo pipefail
 work=$1 game=$2 seconds=$3 screen=$4
 export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
-gameargs() { echo "$game --data-dir $work/$1 --config-dir $work/$1-config"; }  # no spaces in paths
+# One cache for every save, as one player's machine has; a first start has its own, empty.
+# No spaces in the paths.
+gameargs() {
+  local cache=$work/cache
+  [ "$1" = fresh ] && cache=$work/fresh-cache
+  echo "$game --data-dir $work/$1 --config-dir $work/$1-config --cache-dir $cache"
+}
 
 # A copy of a prepared folder, its window kept at WIDTHxHEIGHT in the top left corner.
 folder() {  # folder FROM TO WIDTHxHEIGHT
@@ -59,7 +65,7 @@ warm() { timeout -s TERM 3 $(gameargs "$1") > /dev/null 2>&1 || true; }
 first_frame() {  # median of 5 starts, in milliseconds; with FRESH set, each from empty folders
   local runs=()
   for i in 1 2 3 4 5; do
-    [ -n "${FRESH:-}" ] && rm -rf "$work/fresh" "$work/fresh-config"
+    [ -n "${FRESH:-}" ] && rm -rf "$work/fresh" "$work/fresh-config" "$work/fresh-cache"
     local start line="" pid
     start=$(date +%s%6N)
     YARROWEN_REPORT_FIRST_FRAME=1 "$@" > "$work/first.txt" 2> /dev/null &
@@ -80,7 +86,9 @@ first_frame() {  # median of 5 starts, in milliseconds; with FRESH set, each fro
 measure() {  # CPU seconds per wall second and peak memory in MB
   /usr/bin/time -f "%U %S %e %M" -o "$work/time.txt" timeout -s TERM "$seconds" "$@" \
     > /dev/null 2>&1 || true
-  tail -1 "$work/time.txt" | awk '{printf "%.3f %.1f\n", ($1 + $2) / $3, $4 / 1024}'
+  # A run that ended early (the game did not start) says so instead of a ratio.
+  tail -1 "$work/time.txt" | awk -v s="$seconds" \
+    '{ if ($3 < 0.8 * s) print "failed failed"; else printf "%.3f %.1f\n", ($1 + $2) / $3, $4 / 1024 }'
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf (b > 0 ? "%.2f" : "-"), a / b }'; }

@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tools and its tests need (only those missing).
+# Installs the Debian packages (only those missing) of a set: "play" what the game needs to
+# build and run, "web" that and what the browser version needs to build and be served, "test"
+# all of it and what the tests, benchmarks, window tests, browser tests and the package
+# checks need. Usage: tools/install-deps.sh play|web|test
 set -euo pipefail
-packages=(
+play=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libnotify-dev
-  xvfb xdotool
+  nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libnotify-dev libdw-dev zlib1g-dev
 )
+# The browser version: the compiler and its server.
+web=(emscripten python3)
+tests=(
+  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcpp-httplib-dev
+  xvfb xdotool desktop-file-utils appstream dpkg-dev file
+  chromium imagemagick
+)
+case "${1:-}" in
+  play) packages=("${play[@]}") ;;
+  web) packages=("${play[@]}" "${web[@]}") ;;
+  test)
+    packages=("${play[@]}" "${web[@]}" "${tests[@]}")
+    # The browser tests' node and npm may come from elsewhere than Debian's packages: only a
+    # missing command is installed (Debian's npm would clash with another node).
+    command -v node >/dev/null 2>&1 || packages+=(nodejs)
+    command -v npm >/dev/null 2>&1 || packages+=(npm)
+    ;;
+  *) echo "usage: $0 play|web|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,5 @@
 #pragma once
-#include "ads/AdResult.h"
+#include "foundation/AdResult.h"
 
 namespace yr {
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "board/MergeManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AudioManager.h"
@@ -61,7 +60,7 @@ AdType AdHub::GetAdToShow() const {
         total += ConfigOf(type).probabilityWeight;
     }
     float r = Random::Range(0.0f, total);
-    Log::Info(std::to_string(r));
+    Log::Debug("Advert network draw: " + std::to_string(r));
     for (AdType type : kOrder) {
         if (!Eligible(type)) continue;
         const float weight = ConfigOf(type).probabilityWeight;
@@ -74,15 +73,14 @@ AdType AdHub::GetAdToShow() const {
 void AdHub::ShowAd(AdResultCallback callback) {
     if (pending_) return;  // a second press while an advert is on its way
     const AdType choice = GetAdToShow();
-    MergeManager::isWaitingForAd = true;
+    if (onShowAd) onShowAd();
     AdAdapter* adapter = AdapterOf(choice);
     if (!adapter) return;
     // A network that is not ready keeps the request without answering; only a request that
     // can be answered holds the hub.
     pending_ = adapter->AdReady();
     // The game is silent while an advert plays, and gets its sound back however it ends.
-    if (pending_)
-        if (auto* audio = AudioManager::Instance()) audio->TempMute(true);
+    if (pending_) audio_.TempMute(true);
     auto answered = std::make_shared<bool>(false);
     std::weak_ptr<int> alive = alive_;
     adapter->ShowAd([this, alive, answered, callback](AdResult result) {
@@ -90,7 +88,7 @@ void AdHub::ShowAd(AdResultCallback callback) {
         *answered = true;
         if (!alive.expired() && pending_) {
             pending_ = false;
-            if (auto* audio = AudioManager::Instance()) audio->TempMute(false);
+            audio_.TempMute(false);
         }
         if (callback) callback(result);
     });

@@ -1,25 +1,32 @@
 #pragma once
+#include <functional>
+
 #include "ads/AdAdapter.h"
-#include "ads/AdResult.h"
 #include "ads/AdSettings.h"
 #include "ads/AdType.h"
+#include "foundation/AdResult.h"
+#include "foundation/AdvertNetwork.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 
 namespace yr {
+
+class AudioManager;
 
 // The single entry point for rewarded adverts: callers ask whether one is ready and hand a
 // callback to ShowAd; the hub picks a network by the configured weights and passes the
 // request on. One advert at a time: while one is on its way, the hub reports none ready and
 // ignores further requests, and a callback is answered at most once. Tests derive from it to
 // play an advert's outcome.
-class AdHub : public Component, public SceneInstance<AdHub> {
+class AdHub : public Component, public SceneInstance<AdHub>, public AdvertNetwork {
   public:
+    explicit AdHub(AudioManager& audio) : audio_(audio) {}
+
     void Awake() override { RegisterInstance(this); }
     void Start() override { adSettings = deviceSettings; }
 
-    virtual bool AdReady() const;
-    virtual void ShowAd(AdResultCallback callback);
+    bool AdReady() const override;
+    void ShowAd(AdResultCallback callback) override;
     // The weighted choice among the ready networks.
     AdType GetAdToShow() const;
     bool AdvertPending() const { return pending_; }
@@ -37,8 +44,11 @@ class AdHub : public Component, public SceneInstance<AdHub> {
     AdAdapter* tovoAd = nullptr;
     AdAdapter* facebookAd = nullptr;
     AdAdapter* adMob = nullptr;
+    // Before any request is passed on: the board learns the coming pause is an advert's.
+    std::function<void()> onShowAd;
 
   private:
+    AudioManager& audio_;
     AdAdapter* AdapterOf(AdType type) const;
     const AdConfig& ConfigOf(AdType type) const;
     bool Eligible(AdType type) const;

@@ -2,6 +2,7 @@
 
 #include "ads/TestAd.h"
 #include "platform/DesktopRewardedVideo.h"
+#include "platform/Random.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {
@@ -29,6 +30,8 @@ DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::s
     auto* service =
         scene.CreateNode(network + "RewardedVideo")->AddComponent<DesktopRewardedVideo>();
     service->panel = panel;
+    // Each run's seed gives its own failures; the draws still leave the game's chances alone.
+    service->SeedFailures(Random::StreamSeed(network + " failures"));
     MakeText(scene, network + "AdvertTitle", panel, {0.0f, -330.0f}, {460.0f, 50.0f},
              network + " test advert", 34.0f);
     MakePicture(scene, network + "AdvertPicture", panel, {0.0f, -40.0f}, {360.0f, 360.0f},
@@ -41,9 +44,9 @@ DesktopRewardedVideo* BuildNetworkPanel(Scene& scene, Node* parent, const std::s
     return service;
 }
 
-TestAd* BuildHouseAdvert(Scene& scene, Node* parent) {
+TestAd* BuildHouseAdvert(Scene& scene, Node* parent, AudioManager& audio, StatTracker& stats) {
     Node* panel = MakeAdvertBack(scene, parent, "HouseAdvertPanel");
-    auto* house = scene.CreateNode("TestAd")->AddComponent<TestAd>();
+    auto* house = scene.CreateNode("TestAd")->AddComponent<TestAd>(audio, stats);
     house->adPanel = panel;
     MakeText(scene, "HouseAdvertTitle", panel, {0.0f, -330.0f}, {460.0f, 50.0f},
              "From the makers of Yarrowen", 30.0f);

@@ -8,10 +8,14 @@
 #include "ads/FBAdManager.h"
 #include "ads/GenericAdManager.h"
 #include "ads/TestAd.h"
+#include "board/MergeManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/StatTracker.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "shell/AudioManager.h"
 #include "shell/ScreenStack.h"
 
 namespace yr {
@@ -91,7 +95,12 @@ void AdsFeature::Build(BuildContext& context) {
     Node* root = scene.CreateNode("Ads");
     Node* panels = stack ? stack->Root() : root;
 
-    auto* hub = root->AddComponent<AdHub>();
+    AudioManager& audio = context.Get<AudioManager>();
+    StatTracker& stats = context.Get<StatTracker>();
+    auto* hub = root->AddComponent<AdHub>(audio);
+    context.Get<Adverts>().Plug(hub);
+    MergeManager* board = &context.Get<MergeManager>();
+    hub->onShowAd = [board] { board->NoteAdvertShown(); };
     hub->deviceSettings = device_;
     hub->editorSettings = editor_;
     hub->adSettings = device_;
@@ -101,17 +110,18 @@ void AdsFeature::Build(BuildContext& context) {
         service->settings = settings.desktop;
         return service;
     };
-    auto* adMob = scene.CreateNode("GenericAdManager", root)->AddComponent<GenericAdManager>();
+    auto* adMob = scene.CreateNode("GenericAdManager", root)->AddComponent<GenericAdManager>(stats);
     adMob->sdk = network("AdMob", adMob_);
     adMob->appId = adMob_.id;
     adMob->rewardedUnitId = adMob_.unit;
-    auto* facebook = scene.CreateNode("FBAdManager", root)->AddComponent<FBAdManager>();
+    auto* facebook = scene.CreateNode("FBAdManager", root)->AddComponent<FBAdManager>(stats);
     facebook->rewardedVideoAd = network("Facebook", facebook_);
     facebook->placementId = facebook_.id;
-    auto* engine = scene.CreateNode("EngineAdManager", root)->AddComponent<EngineAdManager>();
+    auto* engine = scene.CreateNode("EngineAdManager", root)->AddComponent<EngineAdManager>(stats);
     engine->service = network("EngineAds", engine_);
     engine->gameId = engine_.id;
-    TestAd* house = BuildHouseAdvert(scene, panels);
+    TestAd* house = BuildHouseAdvert(scene, panels, audio, stats);
+    context.Provide(house);
     house->urls = house_;
     house->targetURL = defaultTarget_;
 

@@ -48,7 +48,7 @@ void EngineAdManager::HandleShowResult(ShowResult result) {
             actionCallback(AdResult::Skip);
             break;
         case ShowResult::Finished:
-            if (auto* stats = StatTracker::Instance()) stats->IncrementStat("adsWatched", 1);
+            stats_.IncrementStat("adsWatched", 1);
             actionCallback(AdResult::Success);
             break;
     }

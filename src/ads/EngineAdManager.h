@@ -6,6 +6,8 @@
 
 namespace yr {
 
+class StatTracker;
+
 class RewardedVideoService;
 
 // The adapter for the engine maker's rewarded-video service: ready when the service's
@@ -13,6 +15,8 @@ class RewardedVideoService;
 class EngineAdManager : public Component, public AdAdapter {
   public:
     enum class ShowResult { Failed, Skipped, Finished };
+
+    explicit EngineAdManager(StatTracker& stats) : stats_(stats) {}
 
     void Start() override;
     bool AdReady() const override;
@@ -24,6 +28,7 @@ class EngineAdManager : public Component, public AdAdapter {
     std::string gameId;
 
   private:
+    StatTracker& stats_;
     bool rewarded_ = false;
 };
 

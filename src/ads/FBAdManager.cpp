@@ -16,34 +16,34 @@ void FBAdManager::LoadFBAd() {
 }
 
 void FBAdManager::LoadRewardedVideo() {
-    Log::Info("Loading rewardedVideo ad...");
+    Log::Debug("Loading rewardedVideo ad...");
     if (!rewardedVideoAd) return;
     if (!initialised_) {
         initialised_ = true;
         RewardedVideoEvents events;
         events.loaded = [this] {
-            Log::Info("RewardedVideo ad loaded.");
+            Log::Debug("RewardedVideo ad loaded.");
             isFBAdLoaded = true;
-            Log::Info("Ad loaded. Click show to present!");
+            Log::Debug("Ad loaded. Click show to present!");
         };
         events.failedToLoad = [this](int code) {
             Log::Info("RewardedVideo ad failed to load with error: error " + std::to_string(code));
-            HandleShowResult(AdResult::Fail);
+            // The next advert is loaded while one plays: its failure is not the one on screen's.
+            if (!showing_) HandleShowResult(AdResult::Fail);
         };
         events.opened = [this] {
-            Log::Info("RewardedVideo ad logged impression.");
+            Log::Debug("RewardedVideo ad logged impression.");
             watched_ = false;
             LoadFBAd();
         };
         // An impression is not a watched advert: only a video seen to its end pays.
         events.rewarded = [this](const std::string&, int) { watched_ = true; };
         events.closed = [this] {
-            if (watched_)
-                if (auto* stats = StatTracker::Instance()) stats->IncrementStat("adsWatched", 1);
-            HandleShowResult(watched_ ? AdResult::Success : AdResult::Skip);
+            if (watched_) stats_.IncrementStat("adsWatched", 1);
+            AnswerShown(watched_ ? AdResult::Success : AdResult::Skip);
         };
-        events.leftApplication = [] { Log::Info("RewardedVideo ad clicked."); };
-        events.failedToShow = [this] { HandleShowResult(AdResult::Fail); };
+        events.leftApplication = [] { Log::Debug("RewardedVideo ad clicked."); };
+        events.failedToShow = [this] { AnswerShown(AdResult::Fail); };
         rewardedVideoAd->Initialise(placementId, std::move(events));
     }
     rewardedVideoAd->Load(placementId);
@@ -53,6 +53,14 @@ void FBAdManager::HandleShowResult(AdResult result) {
     if (resultCallback) resultCallback(result);
 }
 
+void FBAdManager::AnswerShown(AdResult result) {
+    showing_ = false;
+    // Answered: nothing later (a load failure of the next advert) may answer it again.
+    AdResultCallback callback = std::move(resultCallback);
+    resultCallback = nullptr;
+    if (callback) callback(result);
+}
+
 void FBAdManager::ShowAd(AdResultCallback callback) {
     resultCallback = std::move(callback);
     if (!isFBAdLoaded) {
@@ -60,7 +68,9 @@ void FBAdManager::ShowAd(AdResultCallback callback) {
         return;
     }
     isFBAdLoaded = false;
-    if (rewardedVideoAd) rewardedVideoAd->Show();
+    if (!rewardedVideoAd) return;
+    showing_ = true;
+    rewardedVideoAd->Show();
 }
 
 }  // namespace yr

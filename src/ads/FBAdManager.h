@@ -7,13 +7,18 @@
 
 namespace yr {
 
+class StatTracker;
+
 class RewardedVideoService;
 
 // The Facebook adapter: loads one rewarded video per start and again after each impression;
 // a video watched to its end is a Success (and counts in "adsWatched"), one closed early a
-// Skip.
+// Skip. A failed load answers Fail only to a request waiting for it, never to the video on
+// screen (whose impression started the load of the next one).
 class FBAdManager : public Component, public SceneInstance<FBAdManager>, public AdAdapter {
   public:
+    explicit FBAdManager(StatTracker& stats) : stats_(stats) {}
+
     void Awake() override { RegisterInstance(this); }
     void Start() override { LoadFBAd(); }
 
@@ -32,9 +37,13 @@ class FBAdManager : public Component, public SceneInstance<FBAdManager>, public 
     bool isFBAdLoaded = false;
 
   private:
+    StatTracker& stats_;
     void LoadFBAd();
     void HandleShowResult(AdResult result);
+    // The shown video's own answer, given once.
+    void AnswerShown(AdResult result);
     bool initialised_ = false;
+    bool showing_ = false;
     bool watched_ = false;
 };
 

@@ -24,7 +24,7 @@ void GenericAdManager::Start() {
 }
 
 void GenericAdManager::LoadAd() {
-    Log::Info(rewardedUnitId);
+    Log::Debug(rewardedUnitId);
     if (sdk) sdk->Load(rewardedUnitId);
 }
 
@@ -61,7 +61,7 @@ void GenericAdManager::HandleRewardBasedVideoRewarded(const std::string& type, i
 void GenericAdManager::HandleRewardBasedVideoClosed() {
     if (resultCallback) {
         if (adState == AdState::Complete) {
-            if (auto* stats = StatTracker::Instance()) stats->IncrementStat("adsWatched", 1);
+            stats_.IncrementStat("adsWatched", 1);
             resultCallback(AdResult::Success);
         } else {
             resultCallback(AdResult::Skip);

@@ -8,6 +8,8 @@
 
 namespace yr {
 
+class StatTracker;
+
 class RewardedVideoService;
 
 // The AdMob adapter: keeps one rewarded video loaded, shows it on request and reports
@@ -18,6 +20,8 @@ class GenericAdManager : public Component,
                          public AdAdapter {
   public:
     static constexpr float kReloadSeconds = 10.0f;
+
+    explicit GenericAdManager(StatTracker& stats) : stats_(stats) {}
 
     void Awake() override { RegisterInstance(this); }
     void Start() override;
@@ -46,6 +50,7 @@ class GenericAdManager : public Component,
     std::string rewardedUnitId;
 
   private:
+    StatTracker& stats_;
     void LoadAd();
     Routine LoadAfter(float seconds);
 };

@@ -16,13 +16,13 @@
 
 namespace yr {
 
-TestAd::TestAd() = default;
+TestAd::TestAd(AudioManager& audio, StatTracker& stats) : audio_(audio), stats_(stats) {}
 TestAd::~TestAd() = default;
 
 void TestAd::Awake() {
     Instance = this;
     if (!videoPlayer) videoPlayer = std::make_unique<VideoPlayer>(Services::Clips());
-    videoPlayer->prepared = [] { Log::Info("Ready in " + std::to_string(Time::GameTime())); };
+    videoPlayer->prepared = [] { Log::Debug("Ready in " + std::to_string(Time::GameTime())); };
     videoPlayer->failed = [](const std::string& why) {
         Log::Info("House advert clip unavailable: " + why);
     };
@@ -65,7 +65,7 @@ void TestAd::ShowAd(AdResultCallback callback) {
     finished = false;
     SetButtons(false);
     videoPlayer->Play();
-    if (auto* audio = AudioManager::Instance()) audio->TempMute(true);
+    audio_.TempMute(true);
     if (adPanel) adPanel->SetActive(true);
     showing_ = true;
     resultCallback = std::move(callback);
@@ -95,7 +95,7 @@ void TestAd::SetButtons(bool usable) {
 void TestAd::Complete() {
     if (!showing_) return;  // the panel's buttons answer once
     if (resultCallback) resultCallback(AdResult::Success);
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat("adsWatched", 1);
+    stats_.IncrementStat("adsWatched", 1);
     Close();
 }
 
@@ -112,7 +112,7 @@ void TestAd::OpenTarget() {
 }
 
 void TestAd::Close() {
-    if (auto* audio = AudioManager::Instance()) audio->TempMute(false);
+    audio_.TempMute(false);
     showing_ = false;
     if (videoPlayer) videoPlayer->Stop();
     if (adPanel) adPanel->SetActive(false);

@@ -10,9 +10,11 @@
 
 namespace yr {
 
+class AudioManager;
 class Button;
 class Image;
 class Node;
+class StatTracker;
 class VideoPlayer;
 
 // The house advert: plays a clip of one of the game maker's other games, picked at random,
@@ -20,7 +22,7 @@ class VideoPlayer;
 // otherwise it answers Fail at once. The panel's buttons work once the clip has stopped.
 class TestAd : public Component, public AdAdapter, public AdvertOnScreen {
   public:
-    TestAd();
+    TestAd(AudioManager& audio, StatTracker& stats);
     ~TestAd() override;
 
     void Awake() override;
@@ -54,6 +56,8 @@ class TestAd : public Component, public AdAdapter, public AdvertOnScreen {
     static inline TestAd* Instance = nullptr;
 
   private:
+    AudioManager& audio_;
+    StatTracker& stats_;
     void SetButtons(bool usable);
     bool showing_ = false;
 };

@@ -1,13 +1,12 @@
 #include "app/BalanceBot.h"
 
-#include "progression/SoulGemMenu.h"
-
 #include <map>
 
 #include "app/GameSession.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
+#include "progression/SoulGemMenu.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 
@@ -17,11 +16,16 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 
-CurrencyController* Currencies() {
-    return CurrencyController::Instance();
-}
-
 }  // namespace
+
+void BalanceBot::FindParts() {
+    const Scene& scene = session_.GetScene();
+    parts_.board = scene.FindObjectOfType<MergeManager>();
+    parts_.currencies = scene.FindObjectOfType<CurrencyController>();
+    parts_.upgrades = scene.FindObjectOfType<UpgradeController>();
+    parts_.away = scene.FindObjectOfType<TimeSinceAwayHandler>();
+    parts_.prestige = scene.FindObjectOfType<SoulGemMenu>();
+}
 
 bool BalanceBot::MergeLowestPair(MergeManager& board) {
     std::map<int, CenterToObject*> firstOfLevel;
@@ -43,8 +47,8 @@ bool BalanceBot::MergeLowestPair(MergeManager& board) {
 }
 
 bool BalanceBot::BuyCheapestUpgrade() {
-    auto* upgrades = UpgradeController::Instance();
-    auto* currencies = Currencies();
+    auto* upgrades = parts_.upgrades;
+    auto* currencies = parts_.currencies;
     if (!upgrades || !currencies) return false;
     using Kind = UpgradeController::Kind;
     Kind best = Kind::Forge;
@@ -65,7 +69,7 @@ bool BalanceBot::BuyCheapestUpgrade() {
 }
 
 int BalanceBot::TryUnlockNextSmithy(MergeManager& board) {
-    auto* currencies = Currencies();
+    auto* currencies = parts_.currencies;
     const int next = board.CurrentShop() + 1;
     if (!currencies || next >= static_cast<int>(board.GetSmithies().size())) return -1;
     // Unless playing on, only the second smithy is bought.
@@ -79,8 +83,8 @@ int BalanceBot::TryUnlockNextSmithy(MergeManager& board) {
 }
 
 bool BalanceBot::TryReset() {
-    auto* currencies = Currencies();
-    auto* menu = session_.GetScene().FindObjectOfType<SoulGemMenu>();
+    auto* currencies = parts_.currencies;
+    auto* menu = parts_.prestige;
     if (options_.resetAtHearts <= 0 || !currencies || !menu || menu->ResetRunning()) return false;
     // After the first, a reset waits until it at least doubles the hearts held: resetting at
     // every 25 restarts the run every few minutes once the bonus is large.
@@ -93,16 +97,15 @@ bool BalanceBot::TryReset() {
 BalanceBot::Sample BalanceBot::Measure(MergeManager& board, double seconds) const {
     Sample sample;
     sample.minute = seconds / 60.0;
-    sample.gold = Currencies() ? Currencies()->currentGold : 0.0;
+    sample.gold = parts_.currencies ? parts_.currencies->currentGold : 0.0;
     sample.goldPerSecond = board.GetTotalGPS() * board.IncomeMultiplier();
-    sample.highest = board.highestThisRound;
+    sample.highest = board.HighestThisRound();
     sample.forgeLevel = board.CurrentStartIndex();
-    if (auto* upgrades = UpgradeController::Instance())
-        sample.speedLevel = upgrades->currentSpeedLevel;
+    if (auto* upgrades = parts_.upgrades) sample.speedLevel = upgrades->currentSpeedLevel;
     sample.upgradesBought = upgradesBought_;
-    if (Currencies()) {
-        sample.hearts = Currencies()->soulGems;
-        sample.heartsToAdd = Currencies()->GetSoulGemsToAdd();
+    if (auto* currencies = parts_.currencies) {
+        sample.hearts = currencies->soulGems;
+        sample.heartsToAdd = currencies->GetSoulGemsToAdd();
     }
     return sample;
 }
@@ -116,8 +119,8 @@ void BalanceBot::GoAway(double seconds) {
 }
 
 double BalanceBot::CollectAway() {
-    auto* handler = TimeSinceAwayHandler::Instance();
-    auto* currencies = Currencies();
+    auto* handler = parts_.away;
+    auto* currencies = parts_.currencies;
     if (!handler || !currencies || !handler->isOpening) return 0;
     const double before = currencies->currentGold;
     handler->Collect();
@@ -127,6 +130,9 @@ double BalanceBot::CollectAway() {
 BalanceBot::Report BalanceBot::Play(double seconds, double sampleSeconds) {
     Report report;
     session_.Step(2);
+    FindParts();
+    MergeManager* board = parts_.board;
+    if (!board) return report;
     const int framesPerMerge =
         std::max(1, static_cast<int>(kFramesPerSecond / options_.mergesPerSecond));
     const bool mixed = options_.sessionsPerDay > 0 && options_.sessionMinutes > 0;
@@ -140,8 +146,6 @@ BalanceBot::Report BalanceBot::Play(double seconds, double sampleSeconds) {
     long collectAtFrame = -1;
     double awaySeconds = 0, nextSample = 0, nextProgress = 0;
     for (long frame = 0;; ++frame) {
-        MergeManager* board = MergeManager::Instance();
-        if (!board) break;
         const double active = static_cast<double>(frame) / kFramesPerSecond;
         const double now = active + awaySeconds;
         if (now > seconds) break;
@@ -169,7 +173,7 @@ BalanceBot::Report BalanceBot::Play(double seconds, double sampleSeconds) {
                 TryUnlockNextSmithy(*board) == 1 && report.unlockSeconds < 0) {
                 report.unlockSeconds = now;
                 report.unlockActiveSeconds = active;
-                report.highestAtUnlock = board->highestThisRound;
+                report.highestAtUnlock = board->HighestThisRound();
                 report.samples.push_back(Measure(*board, now));
                 if (!options_.keepPlaying) {
                     session_.Advance(1.0);
@@ -182,8 +186,7 @@ BalanceBot::Report BalanceBot::Play(double seconds, double sampleSeconds) {
         if (mixed && (frame + 1) % framesPerSession == 0 && now + awayPerBreak < seconds) {
             GoAway(awayPerBreak);
             awaySeconds += awayPerBreak;
-            auto* handler = TimeSinceAwayHandler::Instance();
-            const double delay = handler ? handler->openDelay : 5.0;
+            const double delay = parts_.away ? parts_.away->openDelay : 5.0;
             collectAtFrame = frame + 1 + static_cast<long>((delay + 1) * kFramesPerSecond);
         }
     }

@@ -4,7 +4,11 @@
 
 namespace yr {
 
+class CurrencyController;
 class GameSession;
+class SoulGemMenu;
+class TimeSinceAwayHandler;
+class UpgradeController;
 class MergeManager;
 
 // A simple player for pacing measurements: it merges the lowest equal pair at a steady rate,
@@ -69,8 +73,19 @@ class BalanceBot {
     double CollectAway();
     Sample Measure(MergeManager& board, double seconds) const;
 
+    // The scene's parts the bot plays with, found once when it starts to play.
+    struct Parts {
+        MergeManager* board = nullptr;
+        CurrencyController* currencies = nullptr;
+        UpgradeController* upgrades = nullptr;
+        TimeSinceAwayHandler* away = nullptr;
+        SoulGemMenu* prestige = nullptr;
+    };
+    void FindParts();
+
     GameSession& session_;
     Options options_;
+    Parts parts_;
     int upgradesBought_ = 0;
 };
 

@@ -16,6 +16,7 @@ struct GameOptions {
     bool seedGiven = false;
     std::string dataDir;
     std::string configDir;
+    std::string cacheDir;
     std::string contentDir;
     bool checkContent = false;
     bool verbose = false;  // plain log lines on stderr too, not only in the log file

@@ -3,13 +3,16 @@
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
+#include "board/MinimisedSetting.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "platform/ActionRegistry.h"
-#include "platform/CurlHttpClient.h"
-#include "platform/DesktopNotifications.h"
+#include "platform/CatchUpAudio.h"
 #include "platform/LocalDeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
+#include "platform/NullAudioBackend.h"
+#include "platform/PlatformServices.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
@@ -28,6 +31,7 @@ GameSession::~GameSession() {
     SaveManager::onErased = nullptr;
     TearDown();
     Services::Reset();
+    Motion::SetReduced(false);
     LocalNotifications::Install(nullptr);
 }
 
@@ -40,18 +44,20 @@ void GameSession::InstallServices() {
     else
         prefs_ = std::make_unique<FilePreferenceStore>(config_.configDir + "/preferences.json");
     Services::SetPrefs(prefs_.get());
-    if (config_.fakeClocks) {
-        Services::SetDeviceClock(fakeDevice_.get());
-        Services::SetTrustedClock(fakeTrusted_.get());
-    } else {
+    if (!config_.fakeClocks) {
         device_ = std::make_unique<SystemDeviceClock>();
         trusted_ = std::make_unique<SystemTrustedClock>(*prefs_);
-        Services::SetDeviceClock(device_.get());
-        Services::SetTrustedClock(trusted_.get());
+    } else if (config_.trustedSources) {
+        trusted_ = std::make_unique<SystemTrustedClock>(*prefs_, config_.trustedSources);
     }
+    InstallClocks();
+    // Without a sound device a real run plays into nothing; tests and scripts keep a record.
     if (!audio_) {
-        recordingAudio_ = std::make_unique<RecordingAudioBackend>();
-        audio_ = recordingAudio_.get();
+        if (config_.fakeClocks)
+            standInAudio_ = std::make_unique<RecordingAudioBackend>();
+        else
+            standInAudio_ = std::make_unique<NullAudioBackend>();
+        audio_ = standInAudio_.get();
     }
     Services::SetAudio(audio_);
     if (!deviceInfo_) {
@@ -68,7 +74,7 @@ void GameSession::InstallServices() {
         appEvents_ = std::make_unique<JsonLinesAppEvents>(config_.dataDir + "/app-events.jsonl");
     Services::SetAppEvents(appEvents_.get());
     // A fresh client per scene: answers to the old scene's requests are dropped with it.
-    http_ = std::make_unique<CurlHttpClient>();
+    http_ = MakePlatformHttpClient();
     Services::SetHttp(http_.get());
     Services::SetDataDir(config_.dataDir);
     // Reminders go to the desktop only from a real run; test runs record them.
@@ -76,9 +82,20 @@ void GameSession::InstallServices() {
         if (config_.fakeClocks)
             notifications_ = std::make_unique<RecordingLocalNotifications>();
         else
-            notifications_ = std::make_unique<DesktopNotifications>();
+            notifications_ = MakePlatformReminders();
     }
     LocalNotifications::Install(notifications_.get());
+}
+
+void GameSession::InstallClocks() {
+    held_.reset();
+    if (config_.fakeClocks) {
+        Services::SetDeviceClock(fakeDevice_.get());
+        Services::SetTrustedClock(trusted_ ? trusted_.get() : fakeTrusted_.get());
+    } else {
+        Services::SetDeviceClock(device_.get());
+        Services::SetTrustedClock(trusted_.get());
+    }
 }
 
 void GameSession::Start() {
@@ -89,10 +106,9 @@ void GameSession::Start() {
     features_ = GameFeatures();
     RegisterAllActions(features_, ActionRegistry::Global());
     SaveManager::onErased = [this] { RequestRestart(); };
-    SaveManager::autosaveWallSeconds = config_.fastForward ? SaveManager::kAutosaveSeconds : 0.0;
-    CurrencyController::unwatched = config_.fastForward;
+    SetWatched(!config_.fastForward);
     scene_ = std::make_unique<Scene>();
-    BuildGameScene(*scene_, content_, features_);
+    BuildGameScene(*scene_, content_, features_, ActionRegistry::Global());
     scene_->Awaken();
 }
 
@@ -126,6 +142,48 @@ void GameSession::Resume() {
     if (scene_->IsPaused()) scene_->SetPaused(false);
 }
 
+void GameSession::Minimise() {
+    if (IsPaused()) return;
+    // Minimised again before catching up: the clocks are held already.
+    auto* store = scene_->FindObjectOfType<SaveManager>();
+    if (!held_ && !(store && MinimisedSetting::PausesWhenMinimised(store->GetStore()))) {
+        held_ = std::make_unique<HeldClocks>(Services::Device(), Services::Trusted());
+        Services::SetDeviceClock(&held_->Device());
+        Services::SetTrustedClock(&held_->Trusted());
+    }
+    Pause();
+}
+
+// With the clocks held, the return finds no time gone: no time away, no spawns caught up at
+// the away rate. The missed time is played next.
+void GameSession::Unminimise() {
+    Resume();
+}
+
+// A run nobody watches (fast forward, or time missed played through) paces its autosaves by
+// real seconds and brings the counters up to date only once someone looks.
+void GameSession::SetWatched(bool watched) {
+    SaveManager::autosaveWallSeconds = watched ? 0.0 : SaveManager::kAutosaveSeconds;
+    CurrencyController::unwatched = !watched;
+}
+
+double GameSession::PlayMissed(int frames) {
+    if (!held_) return 1.0;
+    CatchUpAudio quiet(*audio_);
+    Services::SetAudio(&quiet);
+    SetWatched(false);
+    for (int i = 0; held_ && i < frames && held_->SecondsBehind() > 0 && !scene_->HasQuit(); ++i) {
+        held_->Played(Time::kFixedStepTicks);
+        Tick(Time::kFixedStepTicks);
+    }
+    SetWatched(!config_.fastForward);
+    Services::SetAudio(audio_);
+    if (!held_) return 1.0;
+    if (held_->SecondsBehind() > 0 && !scene_->HasQuit()) return held_->ShareDone();
+    InstallClocks();
+    return 1.0;
+}
+
 void GameSession::Quit() {
     if (!scene_ || scene_->HasQuit()) return;
     scene_->Quit();
@@ -133,9 +191,20 @@ void GameSession::Quit() {
     prefs_->Save();
 }
 
+std::string GameSession::SaveProblem() {
+    // The scene's own store: one the game's components were handed, whether or not anything
+    // has asked for the single instance.
+    SaveManager* store = scene_ ? scene_->FindObjectOfType<SaveManager>() : nullptr;
+    if (!store || store->IsDestroyed()) return {};
+    const std::string& error = store->LastWriteError();
+    if (error.empty()) return {};
+    return "progress could not be saved to " + store->SavePath().string() + ": " + error;
+}
+
 void GameSession::TearDown() {
     if (!scene_) return;
     Quit();
+    ActionRegistry::Global().ClearTargets();
     scene_.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/GameHost.h"
+#include "platform/HeldClocks.h"
 #include "platform/HttpClient.h"
 #include "platform/LocalNotifications.h"
 #include "platform/PreferenceStore.h"
@@ -37,6 +38,12 @@ class GameSession : public GameHost {
     void Pause() override;
     void Resume() override;
     void Quit() override;  // pause, quit, flush preferences
+    std::string SaveProblem() override;
+    // Unless the player chose to pause when minimised, the clocks are held while minimised
+    // and the missed time is played through on return, as if it had been watched.
+    void Minimise() override;
+    void Unminimise() override;
+    double PlayMissed(int frames) override;
     void Restart();
     bool IsPaused() const { return scene_ && scene_->IsPaused(); }
     // A fresh scene after the current frame (erasing progress asks for it).
@@ -51,6 +58,8 @@ class GameSession : public GameHost {
 
   private:
     void InstallServices();
+    void InstallClocks();
+    void SetWatched(bool watched);
     void TearDown();
 
     SessionConfig config_;
@@ -60,7 +69,8 @@ class GameSession : public GameHost {
     std::unique_ptr<TrustedClock> trusted_;
     std::unique_ptr<FakeDeviceClock> fakeDevice_;
     std::unique_ptr<FakeTrustedClock> fakeTrusted_;
-    std::unique_ptr<RecordingAudioBackend> recordingAudio_;
+    std::unique_ptr<HeldClocks> held_;  // while minimised and catching up
+    std::unique_ptr<AudioBackend> standInAudio_;
     std::unique_ptr<DeviceInfo> standInDevice_;
     std::unique_ptr<AppEvents> appEvents_;
     std::unique_ptr<HttpClient> http_;

@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "platform/ContentError.h"
+#include "platform/FileError.h"
 #include "platform/Log.h"
+#include "platform/RealFileSystem.h"
 #include "platform/Time.h"
 
 namespace yr {
@@ -20,6 +23,9 @@ namespace yr {
 namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
+
+// The run ended, but what it played is not in the save: its last write failed.
+constexpr int kNotSaved = 4;
 
 void RequestStop(int signal) {
     stopSignal = signal;
@@ -34,17 +40,33 @@ void CatchStopSignals() {
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
+// Quits through pause (which saves) and says whether that kept the run: a bad script line
+// first, then a save that failed, then a stop by a signal.
+int Finish(GameSession& session, int code) {
+    session.Quit();
+    if (code != 0) return code;
+    const std::string problem = session.SaveProblem();
+    if (!problem.empty()) {
+        std::cerr << "yarrowen: " << problem << '\n';
+        return kNotSaved;
+    }
+    return stopSignal ? 128 + stopSignal : 0;
+}
+
 }  // namespace
 
 int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
     SessionConfig config = baseConfig;
     config.fakeClocks = !options.script.empty();
     config.fastForward = options.script.empty() && !options.realtime;
-    std::ifstream script;
+    std::istringstream script;
     if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
-            std::cerr << "cannot open script " << options.script << '\n';
+        // Read as a save is: a FIFO or /dev/zero would never end, and a huge file fill memory.
+        try {
+            const Bytes bytes = RealFileSystem().ReadFile(options.script);
+            script.str(std::string(bytes.begin(), bytes.end()));
+        } catch (const FileError& error) {
+            std::cerr << "yarrowen: cannot play the script: " << error.what() << '\n';
             return 2;
         }
     }
@@ -54,9 +76,7 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
     CatchStopSignals();
     session.stopFlag = &stopSignal;
     if (!options.script.empty()) {
-        int code = RunScript(session, script, std::cout, std::cerr);
-        session.Quit();
-        return stopSignal ? 128 + stopSignal : code;
+        return Finish(session, RunScript(session, script, std::cout, std::cerr));
     }
     const int64_t frames = Time::SecondsToTicks(options.seconds) / Time::kFixedStepTicks;
     auto start = std::chrono::steady_clock::now();
@@ -67,8 +87,7 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
             std::this_thread::sleep_until(due);
         }
     }
-    session.Quit();
-    return stopSignal ? 128 + stopSignal : 0;
+    return Finish(session, 0);
 }
 
 // The check builds a whole scene; it runs over a scratch folder so that the player's save is

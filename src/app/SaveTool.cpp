@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "board/SaveSummary.h"
+#include "foundation/NumberFormat.h"
+#include "platform/BitCast.h"
 #include "platform/DataDirLock.h"
+#include "platform/FloatChars.h"
+#include "platform/SaveText.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedFile.h"
 #include "platform/TaggedFormatError.h"
@@ -21,7 +25,7 @@ template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* const end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    const auto [stop, ec] = FromChars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) return std::nullopt;
@@ -33,7 +37,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 template <typename T>
 std::string Shortest(T value) {
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 
@@ -41,7 +45,7 @@ template <typename T>
 nlohmann::ordered_json FloatingJson(nlohmann::ordered_json& entry, T value) {
     if (std::isfinite(value)) return std::stod(Shortest(value));
     using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-    entry["bits"] = fmt::format("0x{:0{}X}", std::bit_cast<Bits>(value), sizeof(T) * 2);
+    entry["bits"] = fmt::format("0x{:0{}X}", BitCast<Bits>(value), sizeof(T) * 2);
     return Shortest(value);
 }
 
@@ -196,6 +200,84 @@ int SaveTool::Restore(const Path& dataDir, std::string_view indexText) {
         out_ << (kept.empty() ? "\n" : "; the replaced save is kept as " + kept + "\n");
         return kOk;
     });
+}
+
+int SaveTool::Export(const Path& file) {
+    return Guarded([&] {
+        if (!files_.Exists(file)) return Fail("no such file: " + file.string());
+        const Bytes bytes = files_.ReadFile(file);
+        if (const auto damage = TaggedCodec::Validate(bytes)) {
+            err_ << fmt::format("yarrowen-save: not exported: {} is {}\n", file.string(),
+                                Describe(*damage));
+            return kNo;
+        }
+        if (TaggedCodec::Decode(bytes).entries.Empty()) {
+            err_ << fmt::format("yarrowen-save: not exported: {} holds no game\n", file.string());
+            return kNo;
+        }
+        out_ << SaveText::Encode(bytes) << '\n';
+        return kOk;
+    });
+}
+
+int SaveTool::Import(const Path& dataDir, const std::string& source, std::istream& in) {
+    return Guarded([&] {
+        std::string text;
+        if (source == "-") {
+            // Read no more than a line of the largest save could take.
+            constexpr std::size_t kMaxLine = SaveText::kMaxSaveBytes * 2;
+            text.resize(kMaxLine + 1);
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        } else {
+            if (!files_.Exists(source)) return Fail("no such file: " + source);
+            const Bytes bytes = files_.ReadFile(source);
+            text.assign(bytes.begin(), bytes.end());
+        }
+        const SaveText::Decoded decoded = SaveText::Decode(text);
+        if (!decoded.Ok()) {
+            err_ << "yarrowen-save: not imported: " << Problem(decoded.problem)
+                 << "; nothing was changed\n";
+            return kNo;
+        }
+        std::unique_ptr<DataDirLock> lock;
+        if (const int code = LockFolder(dataDir, lock)) return code;
+        const Path save = dataDir / kSaveFile;
+        std::string kept;
+        if (files_.Exists(save)) {
+            TaggedFile tagged(files_);
+            kept = tagged.KeepCopy(save, "replaced", TaggedFile::DamagedStamp(clock_())).string();
+        }
+        files_.CreateDirectories(save.parent_path());
+        files_.WriteAtomically(save, decoded.bytes);
+        const SaveSummary summary =
+            SaveSummary::Of(TaggedCodec::DecodeStrict(decoded.bytes), kinds_.SmithyIds());
+        out_ << fmt::format("imported into {}: gold {}, smithies {}, hearts {}", save.string(),
+                            NumberFormat::Display(summary.gold, false), summary.smithies,
+                            NumberFormat::Display(summary.hearts, false));
+        out_ << (kept.empty() ? "\n" : "; the replaced save is kept as " + kept + "\n");
+        return kOk;
+    });
+}
+
+const char* SaveTool::Problem(SaveText::Problem problem) {
+    switch (problem) {
+        case SaveText::Problem::None:
+            return "the line is whole";
+        case SaveText::Problem::Empty:
+            return "there is no save line in it";
+        case SaveText::Problem::Foreign:
+            return "this is not a Yarrowen save line";
+        case SaveText::Problem::NewerVersion:
+            return "the line comes from a newer Yarrowen";
+        case SaveText::Problem::Damaged:
+            return "the line is damaged (cut short or changed)";
+        case SaveText::Problem::TooLarge:
+            return "the line unpacks to more than a save may hold";
+        case SaveText::Problem::NoGame:
+            return "the line holds no game";
+    }
+    return "";
 }
 
 std::optional<TaggedValue> SaveTool::ParseValue(TaggedKind kind, std::string_view text) {

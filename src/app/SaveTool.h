@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -11,14 +12,15 @@
 
 #include "foundation/StoreKeyKinds.h"
 #include "platform/FileSystem.h"
+#include "platform/SaveText.h"
 #include "platform/TaggedEntries.h"
 
 namespace yr {
 
 // The commands of the yarrowen-save tool, which lets players and developers inspect, edit,
-// check and restore save files. Each command writes its result to `out`, a one-line error to
-// `err`, and returns the exit code: 0 done, 1 the answer is no (damaged file, no such key),
-// 2 the command could not run (missing or unreadable file, bad value), 3 a game holds the
+// check, restore, export and import save files. Each command writes its result to `out`, a one-line
+// error to `err`, and returns the exit code: 0 done, 1 the answer is no (damaged file, no such
+// key), 2 the command could not run (missing or unreadable file, bad value), 3 a game holds the
 // data folder (set and restore only).
 class SaveTool {
   public:
@@ -46,6 +48,13 @@ class SaveTool {
     // Puts backup `indexText` (0..3) back as the save, keeping the replaced save as a copy.
     // Refused while a game runs on `dataDir`.
     int Restore(const Path& dataDir, std::string_view indexText);
+    // Prints the save as one line of text (SaveText). A damaged save, or one without a game,
+    // is refused.
+    int Export(const Path& file);
+    // Reads such a line from `source` (a file, or "-" for `in`), and only when it is whole
+    // makes it the save of `dataDir`, keeping the replaced save as a copy. Refused while a
+    // game runs on `dataDir`; a damaged or foreign line changes nothing.
+    int Import(const Path& dataDir, const std::string& source, std::istream& in);
 
     // Strict parse of a value given on the command line: the whole text, in range, finite.
     static std::optional<TaggedValue> ParseValue(TaggedKind kind, std::string_view text);
@@ -54,6 +63,7 @@ class SaveTool {
     static std::string DumpJson(const TaggedEntries& entries);
 
   private:
+    static const char* Problem(SaveText::Problem problem);
     int Fail(const std::string& message);
     // Exit code when a game holds the folder, else kOk with `lock` held (or empty).
     int LockFolder(const Path& dataDir, std::unique_ptr<class DataDirLock>& lock);

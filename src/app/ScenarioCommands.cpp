@@ -10,6 +10,7 @@
 #include "platform/AdvertOnScreen.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/FloatChars.h"
 #include "platform/KeyHandler.h"
 #include "platform/Label.h"
 #include "platform/SlotLocator.h"
@@ -30,7 +31,7 @@ bool ParseInt(const std::string& text, long long& out) {
 
 bool ParseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
+    auto [p, ec] = FromChars(text.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
@@ -166,7 +167,8 @@ std::string ScenarioCommands::Type(const std::string& nodeName, const std::strin
 std::string ScenarioCommands::SendKey(const std::string& name) {
     Key key = KeyFromName(name);
     if (key == Key::None)
-        return "unknown key '" + name + "' (left, right, up, down, space, enter, tab, escape)";
+        return "unknown key '" + name +
+               "' (left, right, up, down, space, enter, tab, escape, a to z, question, f1)";
     KeyHandler::Dispatch(session_.GetScene(), key);
     session_.Step(1);
     return "";

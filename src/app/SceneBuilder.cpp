@@ -1,11 +1,16 @@
 #include "app/SceneBuilder.h"
 
+#include "ads/AdsFeature.h"
 #include "art/ArtFeature.h"
 #include "board/BoardFeature.h"
 #include "board/GameSettingsFeature.h"
 #include "board/ItemScreensFeature.h"
+#include "board/SaveTextFeature.h"
+#include "board/SmithyCatalogue.h"
 #include "foundation/FoundationFeature.h"
+#include "foundation/Store.h"
 #include "foundation/StoreFeature.h"
+#include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Camera.h"
 #include "platform/Content.h"
@@ -16,14 +21,15 @@
 #include "progression/RunesFeature.h"
 #include "progression/SoulGemMenuFeature.h"
 #include "rewards/BonusManagerFeature.h"
+#include "rewards/BoostFeature.h"
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/LuckyBoxFeature.h"
 #include "rewards/VaultFeature.h"
-#include "ads/AdsFeature.h"
-#include "rewards/BoostFeature.h"
 #include "shell/HudFeature.h"
+#include "shell/KeysFeature.h"
 #include "shell/ShellFeature.h"
 #include "shell/TutorialFeature.h"
+#include "telemetry/StatisticsFeature.h"
 #include "telemetry/TelemetryFeature.h"
 
 namespace yr {
@@ -47,9 +53,12 @@ FeatureList GameFeatures() {
     features.push_back(std::make_unique<AdsFeature>());
     features.push_back(std::make_unique<BoostFeature>());
     features.push_back(std::make_unique<GameSettingsFeature>());
+    features.push_back(std::make_unique<SaveTextFeature>());
     features.push_back(std::make_unique<DailyRewardsFeature>());
     features.push_back(std::make_unique<TutorialFeature>());
     features.push_back(std::make_unique<TelemetryFeature>());
+    features.push_back(std::make_unique<StatisticsFeature>());
+    features.push_back(std::make_unique<KeysFeature>());
     return features;
 }
 
@@ -57,7 +66,25 @@ void RegisterAllActions(const FeatureList& features, ActionRegistry& registry) {
     for (const auto& feature : features) feature->RegisterActions(registry);
 }
 
-void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features) {
+namespace {
+
+// Every store key the features claim, with the per-smithy keys of the smithies built.
+StoreClaims ClaimsOf(const FeatureList& features, const SmithyCatalogue* catalogue) {
+    StoreClaims claims;
+    for (const auto& feature : features) {
+        for (const std::string& key : feature->StoreKeys()) claims.ClaimKey(key);
+        for (const std::string& suffix : feature->SmithyKeySuffixes()) claims.ClaimSuffix(suffix);
+    }
+    if (catalogue)
+        for (const Smithy& smithy : catalogue->smithies) claims.AddSmithy(smithy.id);
+    return claims;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features,
+                    ActionRegistry& registry) {
+    registry.BeginBuild();
     std::vector<ContentFile> files;
     for (const auto& feature : features)
         for (ContentFile file : feature->ContentFiles()) files.push_back(std::move(file));
@@ -71,6 +98,10 @@ void BuildGameScene(Scene& scene, const Content& content, const FeatureList& fea
     for (const auto& feature : features) feature->Build(context);
     for (const auto& feature : features) feature->Finish(context);
     usage.CheckAllRead(content);
+    registry.UseTargets(context);
+    registry.CheckContentCalls();
+    if (Store* store = context.Find<Store>())
+        store->SetClaims(ClaimsOf(features, context.Find<SmithyCatalogue>()));
 }
 
 }  // namespace yr

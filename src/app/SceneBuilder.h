@@ -19,7 +19,9 @@ FeatureList GameFeatures();
 void RegisterAllActions(const FeatureList& features, ActionRegistry& registry);
 
 // Builds the whole game scene: checks the content files against the features, lets each
-// feature read its content and build, then finish, and fails on content nothing read.
-void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features);
+// feature read its content and build, then finish, and fails on content nothing read and on
+// content calls the built scene cannot run. Then the store learns which keys are claimed.
+void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features,
+                    ActionRegistry& registry);
 
 }  // namespace yr

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/TrustedClock.h"
+
 namespace yr {
 
 // How a game session is set up: where its files live and which clocks it runs on.
@@ -13,6 +15,8 @@ struct SessionConfig {
     bool fakeClocks = true;    // headless runs, scripts and tests drive the clocks by hand
     bool memoryPrefs = false;  // preferences not written to disk
     bool fastForward = false;  // runs faster than real time: autosaves paced by real seconds
+    // When set, the trusted clock is the system's, read from these (tests of its rules).
+    SystemTrustedClock::Sources* trustedSources = nullptr;
 };
 
 }  // namespace yr

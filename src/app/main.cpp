@@ -1,46 +1,62 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 #include <random>
 
+#include "app/CommandLine.h"
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/LogFirstLine.h"
 #include "app/ScenarioCommands.h"
 #include "app/SessionConfig.h"
+#include "platform/BuildInfo.h"
 #include "platform/ContentError.h"
+#include "platform/ContentLocator.h"
+#include "platform/CrashReport.h"
 #include "platform/DataDirLock.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #ifdef YARROWEN_HAS_WINDOW
+#include "art/GameLook.h"
+#include "board/SmithyCatalogue.h"
+#include "platform/sdl/DesktopIcons.h"
 #include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/WindowApp.h"
 #endif
 
 namespace {
 
-std::string DefaultContentDir(const char* argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path exe = fs::canonical(fs::path(argv0), ec);
-    for (fs::path p : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content",
-                       exe.parent_path().parent_path() / "share/yarrowen/content"}) {
-        if (fs::exists(p / "smithies.json", ec)) return p.string();
-    }
-    return YARROWEN_SOURCE_CONTENT_DIR;
-}
-
+// A content error, or a window or SDL that cannot start.
+constexpr int kFailed = 1;
 // A second game on the same folder would throw away the first one's progress at its next save.
 constexpr int kFolderInUse = 3;
-// Usage errors exit 2, as a bad script line does.
-constexpr int kBadArguments = 2;
+// No folder to keep the progress in, as a run whose saves failed.
+constexpr int kNowhereToSave = 4;
+
+int PaintIcons(const std::string& folder, const std::vector<int>& sizes) {
+#ifdef YARROWEN_HAS_WINDOW
+    yr::RegisterGameLook(yr::SmithyCatalogue{});
+    std::string error;
+    if (yr::DesktopIcons::Write(folder, sizes, error)) return 0;
+    std::cerr << "yarrowen: " << error << '\n';
+#else
+    (void)folder, (void)sizes;
+    std::cerr << "yarrowen: this build has no window to paint icons with\n";
+#endif
+    return kFailed;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     yr::GameOptions o;
     CLI::App app{"Yarrowen: an idle merge game about a row of smithies"};
+    yr::CommandLine::AddVersion(app, "yarrowen");
+    app.footer(
+        "Exit codes: 0 done, 1 content error or no window, 2 bad arguments or script line,\n"
+        "3 another game runs on the data folder, 4 progress could not be saved (or there is\n"
+        "no folder to save in), 128+N stopped by signal N (headless).");
     app.add_flag("--headless", o.headless, "Run without a window");
     app.add_option("--seconds", o.seconds, "Game seconds to run headless")
         ->check(CLI::Validator(
@@ -52,40 +68,82 @@ int main(int argc, char** argv) {
                 return "";
             },
             "SECONDS"));
-    app.add_flag("--realtime", o.realtime, "Pace headless frames to the wall clock");
-    app.add_option("--script", o.script, "Play a scenario script headless")
-        ->check(CLI::ExistingFile);
+    auto* realtime =
+        app.add_flag("--realtime", o.realtime, "Pace headless frames to the wall clock");
+    // A script plays on clocks of its own, moved by its lines: there is no wall clock to pace.
+    app.add_option("--script", o.script, "Play a scenario script headless (not with --realtime)")
+        ->check(CLI::ExistingFile)
+        ->excludes(realtime);
     app.add_option("--screenshot", o.screenshot, "Render off screen and save a PNG");
     app.add_option("--frames", o.frames, "Frames before the screenshot")
         ->check(CLI::PositiveNumber);
     auto* seed = app.add_option("--seed", o.seed, "Seed of the random numbers");
     app.add_option("--data-dir", o.dataDir, "Folder of the save file and logs");
     app.add_option("--config-dir", o.configDir, "Folder of the preferences");
+    app.add_option("--cache-dir", o.cacheDir, "Folder of what the window keeps between starts");
     app.add_option("--content", o.contentDir, "Folder of the game content");
     app.add_flag("--check-content", o.checkContent, "Check the content and exit (0 when valid)");
-    app.add_flag("--verbose", o.verbose, "Print every log line, not only warnings and errors");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        const int code = app.exit(error);
-        return code == 0 ? 0 : kBadArguments;
-    }
+    app.add_flag("--verbose", o.verbose,
+                 "Print every log line, not only errors, and keep debug lines in the log");
+    // A build step: the desktop icons painted by the game's own painter.
+    std::string iconFolder;
+    std::vector<int> iconSizes;
+    app.add_option("--paint-icons", iconFolder)->group("");
+    app.add_option("--icon-size", iconSizes)->group("");
+    if (auto code = yr::CommandLine::Parse(app, argc, argv)) return *code;
     o.seedGiven = seed->count() > 0;
+    if (!iconFolder.empty()) return PaintIcons(iconFolder, iconSizes);
 
-    auto paths = yr::DataPaths::Resolve(o.dataDir, o.configDir);
+    // The check plays over a scratch folder: it neither reads nor writes the player's folders.
+    if (o.checkContent) {
+        yr::Log::SetQuiet(!o.verbose);
+        yr::SessionConfig config;
+        config.contentDir = yr::ContentLocator::Find(o.contentDir);
+        if (config.contentDir.empty()) {
+            std::cerr << "yarrowen: " << yr::ContentLocator::NotFoundMessage() << '\n';
+            return kFailed;
+        }
+        try {
+            return yr::CheckContent(config);
+        } catch (const std::exception& e) {
+            std::cerr << "yarrowen: " << e.what() << '\n';
+            return kFailed;
+        }
+    }
+    auto paths = yr::DataPaths::Resolve(o.dataDir, o.configDir, o.cacheDir);
+    if (!paths.problem.empty()) {
+        std::cerr << "yarrowen: not started: " << paths.problem << '\n';
+#ifdef YARROWEN_HAS_WINDOW
+        if (!o.headless && o.script.empty())
+            yr::ErrorBox::Show("Yarrowen cannot start",
+                               "Yarrowen is not started: " + paths.problem);
+#endif
+        return kNowhereToSave;
+    }
     yr::SessionConfig config;
     config.dataDir = paths.dataDir;
     config.configDir = paths.configDir;
-    config.contentDir = o.contentDir.empty() ? DefaultContentDir(argv[0]) : o.contentDir;
+    config.contentDir = yr::ContentLocator::Find(o.contentDir);
     config.seed = o.seedGiven ? o.seed : static_cast<uint64_t>(std::random_device{}());
     yr::Log::OpenFile(paths.LogFile());
-    // The log file has every line; the terminal only what needs attention.
+    // The log file has every line but the debug ones; the terminal only what needs attention.
+    // --verbose shows and keeps everything.
     yr::Log::SetQuiet(!o.verbose);
+    yr::Log::KeepDebug(o.verbose);
+    yr::Log::Info(yr::LogFirstLine(paths));
+    const std::string earlierCrash = yr::CrashReport::TakeEarlier(paths.CrashNoteFile());
+    if (!earlierCrash.empty()) {
+        std::cerr << "yarrowen: " << earlierCrash << '\n';
+        yr::Log::Info(earlierCrash);
+    }
+    yr::CrashReport::Install(paths.LogFile(), paths.CrashNoteFile(),
+                             yr::BuildInfo::VersionLine("yarrowen"));
+    if (config.contentDir.empty()) {
+        std::cerr << "yarrowen: " << yr::ContentLocator::NotFoundMessage() << '\n';
+        return kFailed;
+    }
 
     try {
-        if (o.checkContent) {
-            return yr::CheckContent(config);
-        }
         std::unique_ptr<yr::DataDirLock> lock;
         std::string why;
         if (yr::DataDirLock::TryAcquire(paths.dataDir, lock, why) ==
@@ -103,10 +161,13 @@ int main(int argc, char** argv) {
             return yr::RunHeadless(o, config);
         }
 #ifdef YARROWEN_HAS_WINDOW
+        if (!earlierCrash.empty() && o.screenshot.empty())
+            yr::ErrorBox::Show("Yarrowen stopped with a crash", earlierCrash + ".");
         config.fakeClocks = false;
         yr::WindowOptions window;
         window.dataDir = config.dataDir;
         window.configDir = config.configDir;
+        window.cacheDir = paths.cacheDir;
         window.contentDir = config.contentDir;
         window.screenshotPath = o.screenshot;
         window.screenshotFrames = o.frames;
@@ -116,10 +177,10 @@ int main(int argc, char** argv) {
         return yr::RunWindowedGame(makeGame, window);
 #else
         std::cerr << "This build has no window; run with --headless\n";
-        return 1;
+        return kFailed;
 #endif
     } catch (const yr::ContentError& e) {
         std::cerr << "content error: " << e.what() << '\n';
-        return 1;
+        return kFailed;
     }
 }

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Threads.h"
 #include "platform/art/Painter.h"
 
 namespace yr {
@@ -83,7 +84,7 @@ void PaintRows(PixelBuffer& out, int theme, int rowBegin, int rowEnd) {
 PixelBuffer BackgroundArt::Draw(int theme, int width, int height) {
     if (theme < 0) theme = -theme;
     PixelBuffer out(width, height);
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    const int bands = ThreadsToShareAmong(4);
     const int rows = (height + bands - 1) / bands;
     std::vector<std::thread> helpers;
     for (int b = 1; b < bands && b * rows < height; ++b)

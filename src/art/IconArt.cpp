@@ -224,6 +224,19 @@ void Star(Sketch& s) {
     s.Add(Shape::Polygon(pts), Down(s, 0xFFF1B0, 0xFFB020));
 }
 
+// Three rising bars on a board: the statistics.
+void Stats(Sketch& s) {
+    s.Add(Shape::Box(s.P(0.5f, 0.52f), {s.L(0.4f), s.L(0.36f)}, s.L(0.06f)),
+          Down(s, 0xF4EBDD, 0xC9B79C));
+    const uint32_t colours[] = {0x62B8FF, 0x7FD86A, 0xFFB020};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 0.3f + 0.2f * i, top = 0.62f - 0.16f * i;
+        s.Add(
+            Shape::Box(s.P(x, (top + 0.78f) / 2), {s.L(0.07f), s.L((0.78f - top) / 2)}, s.L(0.02f)),
+            Solid(colours[i]));
+    }
+}
+
 using IconFn = std::function<void(Sketch&)>;
 const std::map<std::string, IconFn>& Table() {
     static const std::map<std::string, IconFn> table{
@@ -232,7 +245,7 @@ const std::map<std::string, IconFn>& Table() {
         {"play", Play},         {"ad", Ad},         {"box", Box},         {"wheel", Wheel},
         {"calendar", Calendar}, {"trophy", Trophy}, {"vault", Vault},     {"rune", Rune},
         {"boost", Boost},       {"delete", Delete}, {"lock", Lock},       {"star", Star},
-        {"more", More},
+        {"more", More},         {"stats", Stats},
     };
     return table;
 }

@@ -7,6 +7,9 @@
 namespace yr {
 namespace {
 
+constexpr float kPi = 3.14159265f;
+constexpr float kHalfPi = kPi / 2;
+
 Paint Grey(Sketch& s, uint32_t top, uint32_t bottom) {
     return Paint::Linear(Color::FromHex(top), s.P(0.5f, 0.1f), Color::FromHex(bottom),
                          s.P(0.5f, 0.9f));
@@ -61,20 +64,78 @@ void Fortune(Sketch& s) {
     s.Circle(0.5f, 0.47f, 0.05f, Paint::Solid(Color::FromHex(0xC8C8C8)), false);
 }
 
-}  // namespace
-
-bool RuneArt::Has(const std::string& effect) {
-    return effect == "earnings" || effect == "haste" || effect == "fortune";
+// The tier's own shape in the stone's top left corner, dark on a white rim: a circle, a
+// triangle, a square, a diamond, a star from Common to Legendary. The tint colours the rim,
+// the shape stays dark, so the tier reads without its colour.
+void TierMark(Sketch& s, int tier) {
+    constexpr float x = 0.21f, y = 0.21f;
+    s.Circle(x, y, 0.2f, Paint::Solid(Color::White()));
+    Paint mark = Paint::Solid(Color::FromHex(0x202020));
+    switch (tier) {
+        case 0:
+            s.Circle(x, y, 0.1f, mark, false);
+            break;
+        case 1:
+            s.Poly({{x, y - 0.13f}, {x + 0.13f, y + 0.095f}, {x - 0.13f, y + 0.095f}}, mark, 0,
+                   false);
+            break;
+        case 2:
+            s.Poly({{x - 0.1f, y - 0.1f},
+                    {x + 0.1f, y - 0.1f},
+                    {x + 0.1f, y + 0.1f},
+                    {x - 0.1f, y + 0.1f}},
+                   mark, 0, false);
+            break;
+        case 3:
+            s.Poly({{x, y - 0.14f}, {x + 0.115f, y}, {x, y + 0.14f}, {x - 0.115f, y}}, mark, 0,
+                   false);
+            break;
+        default: {
+            std::vector<Vec2> star;
+            for (int i = 0; i < 10; ++i) {
+                const float a = -kHalfPi + i * kPi / 5;
+                const float r = i % 2 == 0 ? 0.145f : 0.065f;
+                star.push_back(s.P(x + r * std::cos(a), y + r * std::sin(a)));
+            }
+            s.Add(Shape::Polygon(std::move(star)), mark, false);
+            break;
+        }
+    }
 }
 
-PixelBuffer RuneArt::Draw(const std::string& effect, int size) {
-    if (!Has(effect)) return {};
+// "earnings" or "earnings/3": the effect, and the tier when one is given.
+bool Split(const std::string& name, std::string& effect, int& tier) {
+    const size_t slash = name.find('/');
+    effect = name.substr(0, slash);
+    tier = -1;
+    if (slash == std::string::npos) return true;
+    const std::string rest = name.substr(slash + 1);
+    if (rest.size() != 1 || rest[0] < '0' || rest[0] > '4') return false;
+    tier = rest[0] - '0';
+    return true;
+}
+
+}  // namespace
+
+bool RuneArt::Has(const std::string& name) {
+    std::string effect;
+    int tier = -1;
+    return Split(name, effect, tier) &&
+           (effect == "earnings" || effect == "haste" || effect == "fortune");
+}
+
+PixelBuffer RuneArt::Draw(const std::string& name, int size) {
+    if (!Has(name)) return {};
+    std::string effect;
+    int tier = -1;
+    Split(name, effect, tier);
     PixelBuffer out(size, size);
     Sketch sketch(size, 0.0f);
     Stone(sketch);
     if (effect == "earnings") Earnings(sketch);
     if (effect == "haste") Haste(sketch);
     if (effect == "fortune") Fortune(sketch);
+    if (tier >= 0) TierMark(sketch, tier);
     sketch.Render(out, Color::FromHex(0x2A2A2A));
     return out;
 }

@@ -10,7 +10,8 @@ namespace yr {
 //   "icon/<name>"                    a button or counter icon (IconArt)
 //   "background/<smithyId>"          a smithy's back wall
 //   "ui/<name>"                      plain shapes to tint (UiArt)
-//   "rune/<effect>"                  a rune symbol to tint: earnings, haste, fortune (RuneArt)
+//   "rune/<effect>[/<tier>]"         a rune symbol to tint: earnings, haste, fortune, with the
+//                                    shape of tier 0 … 4 in its corner (RuneArt)
 //   "box/<tier>"                     a closed lucky box, tier 0 … 4 (BoxArt)
 //   "reward/<name>"                  the reward screens' and the tutorial's pictures (RewardArt)
 class SpriteId {

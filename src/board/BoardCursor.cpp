@@ -24,7 +24,7 @@ void BoardCursor::Update() {
 }
 
 bool BoardCursor::OnKey(Key key) {
-    if (!board || board->allSlots.empty()) return false;
+    if (!board || board->SlotCount() == 0) return false;
     const bool wasShown = shown_;
     shown_ = true;
     switch (key) {
@@ -52,7 +52,7 @@ bool BoardCursor::OnKey(Key key) {
 }
 
 void BoardCursor::Move(int dx, int dy) {
-    const int count = static_cast<int>(board->allSlots.size());
+    const int count = board->SlotCount();
     const int cols = std::max(1, columns);
     int column = position_ % cols + dx, row = position_ / cols + dy;
     const int rows = (count + cols - 1) / cols;

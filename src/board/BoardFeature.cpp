@@ -13,7 +13,14 @@
 #include "board/Popoff.h"
 #include "board/Pulsar.h"
 #include "board/SmithyCatalogue.h"
+#include "board/TreatDisplay.h"
 #include "board/UnlockCelebration.h"
+#include "foundation/Analytics.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/Layout.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
+#include "foundation/TrustedTimeMark.h"
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
 #include "platform/BuildContext.h"
@@ -26,8 +33,8 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/ProgressBar.h"
 #include "platform/Scene.h"
-#include "rewards/TreatDisplay.h"
-#include "shell/Layout.h"
+#include "shell/ItemPairSource.h"
+#include "shell/SimpleTutorial.h"
 
 namespace yr {
 
@@ -62,14 +69,14 @@ Node* MakeImageNode(Scene& scene, const std::string& name, Node* parent, Vec2 at
 
 // One slot: the tile that takes the pointer, the item holder with the item's material, the
 // next-spawn marker, the drag glow, the appendix badge and three rune badges.
-CenterToObject* MakeSlot(Scene& scene, Node* board, int index, Vec2 at, float size,
-                         const BoardSettings& settings) {
+CenterToObject* MakeSlot(Scene& scene, MergeManager& manager, Node* board, int index, Vec2 at,
+                         float size, const BoardSettings& settings) {
     Node* node = scene.CreateNode("Slot" + std::to_string(index), board);
     node->position = at;
     node->size = {size, size};
     node->raycastTarget = true;
     node->AddComponent<Image>()->sprite = "slot_tile";
-    auto* slot = node->AddComponent<CenterToObject>();
+    auto* slot = node->AddComponent<CenterToObject>(manager);
     slot->scaleInLerp = settings.scaleInCurve;
     slot->scaleMult = settings.slotScale;
     slot->targetScale = {settings.slotScale, settings.slotScale};
@@ -83,9 +90,9 @@ CenterToObject* MakeSlot(Scene& scene, Node* board, int index, Vec2 at, float si
     holder->scale = slot->targetScale;
     holder->z = 1.0f;
     slot->mainObj = holder;
-    slot->animalRenderer = holder->AddComponent<Image>();
-    slot->animalRenderer->SetFloat("_Blink", 0.0f);
-    slot->animalRenderer->SetFloat("_Active", 0.0f);
+    slot->itemRenderer = holder->AddComponent<Image>();
+    slot->itemRenderer->SetFloat("_Blink", 0.0f);
+    slot->itemRenderer->SetFloat("_Active", 0.0f);
     slot->animator = holder->AddComponent<Animator>();
 
     float badge = size * kBadgeFill;
@@ -112,6 +119,7 @@ Vec2 SlotCanvasPosition(const BoardSettings& s, int i) {
 
 void BuildSlots(Scene& scene, MergeManager* manager, const BoardSettings& settings,
                 const Camera& camera) {
+    BoardView& view = manager->View();
     Node* board = scene.CreateNode("Board");
     board->space = Space::World;
     board->z = kBoardZ;
@@ -120,8 +128,8 @@ void BuildSlots(Scene& scene, MergeManager* manager, const BoardSettings& settin
     float slotSize = layout::kSlotSize / camera.pixelsPerUnit;
     for (int i = 0; i < settings.slotCount; ++i) {
         Vec2 world = camera.CanvasToWorld(SlotCanvasPosition(settings, i));
-        manager->allSlots.push_back(
-            MakeSlot(scene, board, i, world - boardWorld, slotSize, settings));
+        view.slots.push_back(
+            MakeSlot(scene, *manager, board, i, world - boardWorld, slotSize, settings));
     }
     Node* ring = scene.CreateNode("KeyboardCursor", board);
     ring->size = {slotSize * 1.04f, slotSize * 1.04f};
@@ -142,16 +150,16 @@ void BuildSlots(Scene& scene, MergeManager* manager, const BoardSettings& settin
         ghost->z = 3.0f;
         slides->ghosts.push_back(ghost->GetComponent<Image>());
     }
-    manager->slides = slides;
+    view.slides = slides;
     Node* merge = scene.CreateNode("MergeEffect", board);
     merge->z = kEffectsZ;
-    manager->mergeEffect = merge->AddComponent<ParticleEmitter>();
+    view.mergeEffect = merge->AddComponent<ParticleEmitter>();
     Node* gem = MakeImageNode(scene, "GemFlash", board, {}, {0.5f, 0.5f}, "icon_gem");
     gem->z = kEffectsZ;
-    manager->gemSprite = gem->GetComponent<Image>();
-    manager->gemSprite->color = Color::White().WithAlpha(0.0f);
-    manager->gemEffect = gem->AddComponent<ParticleEmitter>();
-    manager->gemEffect->color = Color::FromHex(0x7FD8FF);
+    view.gemSprite = gem->GetComponent<Image>();
+    view.gemSprite->color = Color::White().WithAlpha(0.0f);
+    view.gemEffect = gem->AddComponent<ParticleEmitter>();
+    view.gemEffect->color = Color::FromHex(0x7FD8FF);
 }
 
 void BuildBackground(Scene& scene, MergeManager* manager) {
@@ -159,27 +167,28 @@ void BuildBackground(Scene& scene, MergeManager* manager) {
                                {layout::kCanvasWidth / 2, layout::kCanvasHeight / 2},
                                {layout::kCanvasWidth, layout::kCanvasHeight}, "");
     back->z = kBackgroundZ;
-    manager->backgroundImage = back->GetComponent<Image>();
+    manager->View().backgroundImage = back->GetComponent<Image>();
     // "Hide background" hides the smithy's wall picture itself.
-    manager->backgroundObject = back;
+    manager->View().backgroundObject = back;
 }
 
 void BuildTopBarParts(Scene& scene, MergeManager* manager) {
+    BoardView& view = manager->View();
     Node* income = scene.CreateNode("IncomeLabel");
     income->position = layout::kIncomeLabel;
     income->size = {260.0f, 36.0f};
     income->z = kEffectsZ;
     auto* incomeText = income->AddComponent<Label>();
     incomeText->fontSize = 26.0f;
-    manager->incomeDisplay = income->AddComponent<Pulsar>();
-    manager->incomeDisplay->displayText = incomeText;
+    view.incomeDisplay = income->AddComponent<Pulsar>();
+    view.incomeDisplay->displayText = incomeText;
     income->SetActive(false);
 
     Node* bar = scene.CreateNode("SpawnBar");
     bar->position = layout::kSpawnBar;
     bar->size = layout::kSpawnBarSize;
     bar->z = kEffectsZ;
-    manager->countdownSlider = bar->AddComponent<ProgressBar>();
+    view.countdownSlider = bar->AddComponent<ProgressBar>();
 
     Node* style = scene.CreateNode("IncomeStyleButton");
     style->position = kStyleButton;
@@ -189,8 +198,8 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     style->AddComponent<Image>()->cornerRadius = 8.0f;
     auto* button = style->AddComponent<Button>();
     button->AddListener([manager] { manager->CycleIncomeStyle(); });
-    manager->incomeStyleText = style->AddComponent<Label>();
-    manager->incomeStyleText->fontSize = 18.0f;
+    view.incomeStyleText = style->AddComponent<Label>();
+    view.incomeStyleText->fontSize = 18.0f;
 
     // The next goal, between the spawn bar and the board, on a dark band that reads on any wall.
     Node* goal = scene.CreateNode("NextGoal");
@@ -203,7 +212,7 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     bandImage->cornerRadius = 12.0f;
     Node* goalText = scene.CreateNode("NextGoalLabel", band);
     goalText->size = {340.0f, 40.0f};
-    auto* line = goal->AddComponent<NextGoalLine>();
+    auto* line = goal->AddComponent<NextGoalLine>(*manager);
     line->text = goalText->AddComponent<Label>();
     line->text->fontSize = 15.0f;
     line->shown = band;
@@ -213,28 +222,29 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     info->SetActive(false);
     Node* global = scene.CreateNode("GlobalMultiplierLabel", info);
     global->size = {400.0f, 30.0f};
-    manager->globalMod = global->AddComponent<Label>();
+    view.globalMod = global->AddComponent<Label>();
     Node* offline = scene.CreateNode("OfflineTimeLabel", info);
     offline->size = {400.0f, 30.0f};
-    manager->offlineTime = offline->AddComponent<Label>();
+    view.offlineTime = offline->AddComponent<Label>();
 }
 
-void BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
+UnlockCelebration* BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
+    BoardView& view = manager->View();
     // Darkens the screen while the smithy changes, and blocks the board meanwhile.
     Node* overlay = MakeImageNode(scene, "SmithyOverlay", nullptr,
                                   {layout::kCanvasWidth / 2, layout::kCanvasHeight / 2},
                                   {layout::kCanvasWidth, layout::kCanvasHeight}, "", false);
     overlay->z = kOverlayZ;
     overlay->raycastTarget = true;
-    manager->overlay = overlay->GetComponent<Image>();
-    manager->overlay->color = Color::Black().WithAlpha(0.0f);
+    view.overlay = overlay->GetComponent<Image>();
+    view.overlay->color = Color::Black().WithAlpha(0.0f);
 
     // The banner and sparks of a newly bought smithy, just under the fade.
     Node* party = scene.CreateNode("UnlockCelebration");
     party->position = {layout::kCanvasWidth / 2, layout::kCanvasHeight / 2};
     party->z = kOverlayZ - 1.0f;
     party->size = {40.0f, 40.0f};
-    auto* celebration = party->AddComponent<UnlockCelebration>();
+    auto* celebration = party->AddComponent<UnlockCelebration>(*manager);
     celebration->sparks = party->AddComponent<ParticleEmitter>();
     celebration->sparks->speed = 320.0f;
     celebration->sparks->lifetime = 0.9f;
@@ -250,11 +260,12 @@ void BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
     Node* display = scene.CreateNode("DisplaySlot");
     display->SetActive(false);
     Node* holder = scene.CreateNode("Item", display);
-    auto* slot = display->AddComponent<CenterToObject>();
+    auto* slot = display->AddComponent<CenterToObject>(*manager);
     slot->mainObj = holder;
-    slot->animalRenderer = holder->AddComponent<Image>();
+    slot->itemRenderer = holder->AddComponent<Image>();
     slot->SetAsDisplay();
-    manager->displayObj = slot;
+    view.displayObj = slot;
+    return celebration;
 }
 
 }  // namespace
@@ -266,26 +277,33 @@ void BoardFeature::Build(BuildContext& context) {
     BoardSettings settings = BoardSettings::FromContent(content);
 
     Node* node = scene.CreateNode("MergeManager");
-    auto* manager = node->AddComponent<MergeManager>();
-    manager->allSmithies = catalogue.smithies;
-    manager->colourWrappers = catalogue.colourWrappers;
-    manager->secondaryWrappers = catalogue.secondaryWrappers;
-    manager->itemMeshes = catalogue.itemMeshes;
-    manager->maxSpawnTime = settings.maxSpawnTime;
-    manager->spawnTime = settings.spawnTime;
+    BoardServices services{context.Get<Store>(), context.Get<CurrencyController>(),
+                           context.Get<StatTracker>(), context.Get<Analytics>(),
+                           context.Get<TrustedTimeMark>()};
+    auto* manager = node->AddComponent<MergeManager>(services, catalogue, settings.maxSpawnTime,
+                                                     settings.spawnTime);
 
     BuildBackground(scene, manager);
     BuildSlots(scene, manager, settings, MainCameraOf(scene));
     BuildTopBarParts(scene, manager);
     Node* popoffs = scene.CreateNode("Popoffs");
     popoffs->z = kPopoffsZ;
-    manager->popoffParent = popoffs;
-    manager->popoffTemplate = [&scene](Node* parent, int slot) {
-        return Popoff::Create(scene, parent, "Popoff" + std::to_string(slot));
+    BoardView& view = manager->View();
+    view.popoffParent = popoffs;
+    CurrencyController* currency = &context.Get<CurrencyController>();
+    view.popoffTemplate = [&scene, currency](Node* parent, int slot) {
+        return Popoff::Create(scene, parent, "Popoff" + std::to_string(slot), *currency);
     };
-    BuildOverlayAndDisplay(scene, manager);
+    context.Provide(BuildOverlayAndDisplay(scene, manager));
     context.Provide(manager);
+    context.Provide<ItemPairSource>(manager);
     context.Provide(&catalogue_);
+}
+
+// The shell's tutorial is built after the board.
+void BoardFeature::Finish(BuildContext& context) {
+    if (MergeManager* board = context.Find<MergeManager>())
+        PlugInto(board->Hooks().tutorial, context.Find<SimpleTutorial>(), *board);
 }
 
 void BoardFeature::ReadContent(const Content& content) {
@@ -300,25 +318,40 @@ std::vector<std::string> BoardFeature::SmithyKeySuffixes() const {
     return {std::begin(board_keys::kAllSuffixes), std::end(board_keys::kAllSuffixes)};
 }
 
+namespace {
+
+// A slot of the largest board, an item of any line, a boost's strength.
+constexpr ArgRange kSlotIndex{0, BoardSettings::kMaxSlots - 1};
+constexpr ArgRange kSlotCount{0, BoardSettings::kMaxSlots};
+constexpr ArgRange kItemIndex{0, SmithyCatalogue::kMaxLineItems - 1};
+constexpr ArgRange kBoostLevels{0, 999};
+constexpr ArgRange kFactor{0, 1000};
+
+}  // namespace
+
 void BoardFeature::RegisterActions(ActionRegistry& registry) {
     using M = MergeManager;
-    registry.Bind<&M::IncreaseGlobalMult>("MergeManager.IncreaseGlobalMult");
-    registry.Bind<&M::IncreaseOfflineTime>("MergeManager.IncreaseOfflineTime");
-    registry.Bind<&M::AddHoursOfIncome>("MergeManager.AddHoursOfIncome");
-    registry.Bind<&M::FillSlots>("MergeManager.FillSlots");
-    registry.Bind<&M::FillSelectedSlots>("MergeManager.FillSelectedSlots");
+    registry.Bind<&M::IncreaseGlobalMult>("MergeManager.IncreaseGlobalMult",
+                                          {{1, BoardIncome::kMaxGlobalMult}});
+    registry.Bind<&M::IncreaseOfflineTime>("MergeManager.IncreaseOfflineTime",
+                                           {{1, BoardIncome::kMaxOfflineHours}});
+    registry.Bind<&M::AddHoursOfIncome>("MergeManager.AddHoursOfIncome",
+                                        {{0, BoardIncome::kMaxOfflineHours}});
+    registry.Bind<&M::FillSlots>("MergeManager.FillSlots", {kSlotCount});
+    registry.Bind<&M::FillSelectedSlots>("MergeManager.FillSelectedSlots", {kSlotCount});
     registry.Bind<&M::FillShop>("MergeManager.FillShop");
     registry.Bind<&M::PauseSpawn>("MergeManager.PauseSpawn");
-    registry.Bind<&M::SetLevelBoost>("MergeManager.SetLevelBoost");
+    registry.Bind<&M::SetLevelBoost>("MergeManager.SetLevelBoost", {kBoostLevels});
     registry.Bind<&M::ResetLevelBoost>("MergeManager.ResetLevelBoost");
-    registry.Bind<&M::SetMergeBoost>("MergeManager.SetMergeBoost");
-    registry.Bind<&M::SetSpeedMultiplier>("MergeManager.SetSpeedMultiplier");
-    registry.Bind<&M::SetIncomeMultiplier>("MergeManager.SetIncomeMultiplier");
+    registry.Bind<&M::SetMergeBoost>("MergeManager.SetMergeBoost", {kBoostLevels});
+    registry.Bind<&M::SetSpeedMultiplier>("MergeManager.SetSpeedMultiplier", {kFactor});
+    registry.Bind<&M::SetIncomeMultiplier>("MergeManager.SetIncomeMultiplier", {kFactor});
     registry.Bind<&M::ActivateX2Boost>("MergeManager.ActivateX2Boost");
     registry.Bind<&M::DeactivateX2Boost>("MergeManager.DeactivateX2Boost");
     registry.Bind<&M::CycleIncomeStyle>("MergeManager.CycleIncomeStyle");
-    registry.Bind<static_cast<void (M::*)(int)>(&M::SelectSlot)>("MergeManager.SelectSlot");
-    registry.Bind<&M::SetDisplayIndex>("MergeManager.SetDisplayIndex");
+    registry.Bind<static_cast<void (M::*)(int)>(&M::SelectSlot)>("MergeManager.SelectSlot",
+                                                                 {kSlotIndex});
+    registry.Bind<&M::SetDisplayIndex>("MergeManager.SetDisplayIndex", {kItemIndex});
     registry.Bind<&M::ResetDisplayObject>("MergeManager.ResetDisplayObject");
     registry.Bind<&M::RefreshSpawnRate>("MergeManager.RefreshSpawnRate");
     registry.Bind<&M::CheckForAppendix>("MergeManager.CheckForAppendix");
@@ -329,14 +362,15 @@ void BoardFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&M::SetShowRunes>("MergeManager.SetShowRunes");
     registry.Bind<&M::SetSync>("MergeManager.SetSync");
     registry.Bind<&M::SetPowerSaver>("MergeManager.SetPowerSaver");
+    registry.Bind<&M::AutoMerge>("MergeManager.AutoMerge");
     // The slot operation a slot's own buttons may bind: the item one level up.
-    registry.Register("CenterToObject.IncrementIndex", {ArgKind::Number},
-                      [](const std::vector<ActionArg>& a) {
-                          auto* m = MergeManager::Instance();
-                          int index = static_cast<int>(std::get<double>(a[0]));
-                          if (CenterToObject* slot = m ? m->GetSlot(index) : nullptr)
-                              slot->IncrementIndex();
-                      });
+    registry.Register<MergeManager>("CenterToObject.IncrementIndex", {ArgKind::Number},
+                                    [](MergeManager& board, const std::vector<ActionArg>& a) {
+                                        int index = static_cast<int>(std::get<double>(a[0]));
+                                        if (CenterToObject* slot = board.GetSlot(index))
+                                            slot->IncrementIndex();
+                                    },
+                                    {kSlotIndex});
 }
 
 }  // namespace yr

@@ -17,6 +17,7 @@ class BoardFeature : public Feature {
     void ReadContent(const Content& content) override;
     // Offers the parsed catalogue to the features after it (the item pictures).
     void Build(BuildContext& context) override;
+    void Finish(BuildContext& context) override;
 
   private:
     SmithyCatalogue catalogue_;

@@ -13,11 +13,12 @@ inline constexpr const char* kShowRunes = "showRunes";
 inline constexpr const char* kSyncIncome = "syncIncome";
 inline constexpr const char* kUseScientific = "useScientific";
 inline constexpr const char* kTimeLeft = "timeLeft";
-inline constexpr const char* kLastShop = "lastShop";  // the smithy a new start opens
-inline constexpr const char* kTextSize = "textSize";  // per cent
+inline constexpr const char* kLastShop = "lastShop";              // the smithy a new start opens
+inline constexpr const char* kTextSize = "textSize";              // per cent
+inline constexpr const char* kPauseMinimised = "pauseMinimised";  // 1: minimised is away
 inline constexpr const char* kAllKeys[] = {kGlobalMult, kOfflineMax, kModPopoff,  kPowerSaver,
                                            kShowBack,   kShowRunes,  kSyncIncome, kUseScientific,
-                                           kTimeLeft,   kLastShop,   kTextSize};
+                                           kTimeLeft,   kLastShop,   kTextSize,   kPauseMinimised};
 
 inline constexpr const char* kBoard = "";
 inline constexpr const char* kLeft = "Left";

@@ -6,12 +6,6 @@
 
 namespace yr {
 
-namespace {
-
-constexpr int kMaxSide = 100;
-
-}  // namespace
-
 BoardSettings BoardSettings::FromContent(const Content& content) {
     BoardSettings s;
     if (!content.Has(kFile)) return s;

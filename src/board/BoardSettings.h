@@ -16,6 +16,8 @@ struct BoardSettings {
     AnimationCurve scaleInCurve;
 
     static constexpr const char* kFile = "board";
+    static constexpr int kMaxSide = 100;  // columns and rows
+    static constexpr int kMaxSlots = kMaxSide * kMaxSide;
 
     // Defaults when the content has no board file; throws ContentError on a bad one.
     static BoardSettings FromContent(const Content& content);

@@ -10,6 +10,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -95,41 +96,26 @@ void CenterToObject::StepTimedLooks() {
         activatePending_ = false;
         // Emptied meanwhile: the greyed preview stays greyed.
         bool showsItem = tileState == TileState::Active || tileState == TileState::Display;
-        if (showsItem && animalRenderer) animalRenderer->SetFloat("_Active", 1.0f);
+        if (showsItem && itemRenderer) itemRenderer->SetFloat("_Active", 1.0f);
     }
     if (blinking_ && Time::GameTicks() >= blinkEndTicks_) {
         blinking_ = false;
-        if (animalRenderer) animalRenderer->SetFloat("_Blink", 0.0f);
+        if (itemRenderer) itemRenderer->SetFloat("_Blink", 0.0f);
     }
     if (scalingIn && frame > scaleInFrame_) StepScaleIn();
 }
 
 void CenterToObject::PayIncome() {
     StartBlink();
-    MergeManager* board = MergeManager::Instance();
-    double multiplier = board ? board->IncomeMultiplier() : 1.0;
-    double amount = income * multiplier * static_cast<double>(incomeMult);
+    double amount = income * board_.IncomeMultiplier() * static_cast<double>(incomeMult);
     if (Random::Value() < doubleChance) amount *= 2.0;
     incomeDueTicks_ += kIncomeIntervalTicks;
-    if (auto* currency = CurrencyController::Instance())
-        currency->AddCurrency(Currency::Gold, amount);
-    double shown = MergeManager::showModifiedPopoff ? amount : income;
-    if (!board) return;
-    board->ConsolidateIncome(shown);
-    switch (board->popoffStyle) {
-        case PopoffStyle::Synced:
-            board->AddPopoff(this, shown);
-            break;
-        case PopoffStyle::Individual:
-            if (associatedPopoff) associatedPopoff->Show(shown, HolderWorldPosition());
-            break;
-        case PopoffStyle::Off:
-            break;
-    }
+    board_.Currency().AddCurrency(Currency::Gold, amount);
+    board_.OnSlotPaid(this, amount, income);
 }
 
 void CenterToObject::StartBlink() {
-    if (animalRenderer) animalRenderer->SetFloat("_Blink", 1.0f);
+    if (itemRenderer) itemRenderer->SetFloat("_Blink", 1.0f);
     if (animator) animator->Play("Blink");
     blinking_ = true;
     blinkEndTicks_ = Time::GameTicks() + Time::SecondsToTicks(Random::Range(0.1f, 0.33f));
@@ -137,23 +123,20 @@ void CenterToObject::StartBlink() {
 
 void CenterToObject::SetItemIndex(int index) {
     itemIndex = index;
-    MergeManager* board = MergeManager::Instance();
-    income = board ? board->GetMoneyEarnedAtLevel(index) : 1.0;
+    income = board_.GetMoneyEarnedAtLevel(index);
 }
 
 void CenterToObject::ShowTextures(int index, bool active) {
-    MergeManager* board = MergeManager::Instance();
-    if (!animalRenderer || !board || !board->IsItemIndex(index)) return;
-    const ItemData& item = board->GetItemData(index);
-    animalRenderer->SetTexture("_NormalTex", item.normalTex);
-    animalRenderer->SetTexture("_BlinkTex", item.blinkTex);
-    animalRenderer->greyed = !active;
-    if (!active) animalRenderer->SetFloat("_Active", 0.0f);
+    if (!itemRenderer || !board_.IsItemIndex(index)) return;
+    const ItemData& item = board_.GetItemData(index);
+    itemRenderer->SetTexture("_NormalTex", item.normalTex);
+    itemRenderer->SetTexture("_BlinkTex", item.blinkTex);
+    itemRenderer->greyed = !active;
+    if (!active) itemRenderer->SetFloat("_Active", 0.0f);
 }
 
 void CenterToObject::SetupAtIndex(int index, bool scaleIn) {
-    MergeManager* board = MergeManager::Instance();
-    if (board && !board->IsItemIndex(index)) {
+    if (!board_.IsItemIndex(index)) {
         // A hand-edited or older save can name an item this line does not have.
         Log::Info("Slot " + std::to_string(slotIndex) + ": no item " + std::to_string(index) +
                   " in this smithy, shown as empty");
@@ -180,8 +163,7 @@ void CenterToObject::HidePopoff() {
 void CenterToObject::SetupEmpty() {
     SetState(TileState::Empty);
     HidePopoff();
-    if (MergeManager* board = MergeManager::Instance())
-        ShowTextures(board->EmptyForgeIndex(), false);
+    ShowTextures(board_.EmptyForgeIndex(), false);
     if (mainObj) mainObj->position = Vec2{};
 }
 
@@ -196,17 +178,14 @@ bool CenterToObject::TryAddItem(bool oneHigher) {
 }
 
 void CenterToObject::AddItem(bool oneHigher) {
-    MergeManager* board = MergeManager::Instance();
-    if (!board) return;
-    int index = std::min(board->EmptyForgeIndex() + (oneHigher ? 1 : 0), board->GetMaxIndex());
+    int index = std::min(board_.EmptyForgeIndex() + (oneHigher ? 1 : 0), board_.GetMaxIndex());
     SetupAtIndex(index, false);
     StartScaleIn();
     AudioManager::Play("sword", 0.25f);
 }
 
 void CenterToObject::IncrementIndex() {
-    MergeManager* board = MergeManager::Instance();
-    if (board && itemIndex < board->GetMaxIndex()) SetupAtIndex(itemIndex + 1, false);
+    if (itemIndex < board_.GetMaxIndex()) SetupAtIndex(itemIndex + 1, false);
 }
 
 void CenterToObject::StartScaleIn() {
@@ -216,25 +195,27 @@ void CenterToObject::StartScaleIn() {
     scaleInFrame_ = Time::FrameCount();
     if (animator) animator->Play("ScaleIn");
     ApplyScaleIn(scaleInLerp.Evaluate(0.0f));
+    if (Motion::Reduced()) StepScaleIn();
 }
 
 // Half a second: the item grows along the curve while turning half a turn about its upright.
 void CenterToObject::StepScaleIn() {
-    scaleInT_ += 2.0f * Time::DeltaTime();
+    // With less motion the item is simply there, full size and facing the player.
+    scaleInT_ += Motion::Reduced() ? 1.0f : 2.0f * Time::DeltaTime();
     if (scaleInT_ < 1.0f) {
         ApplyScaleIn(scaleInLerp.Evaluate(scaleInT_));
         return;
     }
     if (mainObj) mainObj->scale = Vec2{scaleMult, scaleMult};
     spinY = 0.0f;
-    if (animalRenderer) animalRenderer->SetFloat("_SpinY", 0.0f);
+    if (itemRenderer) itemRenderer->SetFloat("_SpinY", 0.0f);
     scalingIn = false;
 }
 
 void CenterToObject::ApplyScaleIn(float f) {
     if (mainObj) mainObj->scale = Vec2{f * scaleMult, f * scaleMult};
     spinY = (1.0f - f) * 180.0f;
-    if (animalRenderer) animalRenderer->SetFloat("_SpinY", spinY);
+    if (itemRenderer) itemRenderer->SetFloat("_SpinY", spinY);
 }
 
 // The next-spawn marker breathes softly, which tells it from the items and the drag glow.
@@ -243,7 +224,8 @@ void CenterToObject::PulseSpawnMarker() {
     if (!spawnMarkerImage_) spawnMarkerImage_ = highlight->GetComponent<Image>();
     if (!spawnMarkerImage_) return;
     const double phase = Time::GameTime() * 3.0;
-    spawnMarkerImage_->color.a = static_cast<float>(0.65 + 0.35 * std::sin(phase));
+    spawnMarkerImage_->color.a =
+        Motion::Reduced() ? 0.85f : static_cast<float>(0.65 + 0.35 * std::sin(phase));
 }
 
 void CenterToObject::SetAsActiveSlot(bool value) {

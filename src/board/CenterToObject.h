@@ -6,16 +6,17 @@
 
 #include "board/AnimationCurve.h"
 #include "board/HighlightEvent.h"
+#include "board/Rune.h"
 #include "board/TileState.h"
 #include "platform/Component.h"
 #include "platform/PointerHandlers.h"
 #include "platform/Vec2.h"
-#include "progression/Rune.h"
 
 namespace yr {
 
 class Animator;
 class Image;
+class MergeManager;
 class Node;
 class Outline;
 class Popoff;
@@ -34,6 +35,9 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     // Raised with the dragged item's index when a drag begins, and when it ends.
     static HighlightEvent OnDragIndex;
     static HighlightEvent OnEndDragIndex;
+
+    // Every slot, and every display tile, belongs to the board.
+    explicit CenterToObject(MergeManager& board) : board_(board) {}
 
     // ---- Lifecycle ----
     ~CenterToObject() override;
@@ -93,6 +97,8 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     TileState State() const { return tileState; }
     bool IsDragging() const { return dragging; }
     float SpawnRate() const { return spawnRate; }
+    double Income() const { return income; }
+    Popoff* AssociatedPopoff() const { return associatedPopoff; }
     float TotalMult() const { return incomeMult + doubleChance; }
     bool IsMergeable() const {
         return tileState == TileState::Active || tileState == TileState::Merging;
@@ -102,9 +108,9 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     Vec2 WorldPosition() const;
 
     // ---- Scene parts (set by the builder; any may be null) ----
-    Image* animalRenderer = nullptr;  // material: _NormalTex, _BlinkTex, _Blink, _Active
-    Node* mainObj = nullptr;          // the item holder; rests at local zero
-    Node* highlight = nullptr;        // next-spawn marker
+    Image* itemRenderer = nullptr;  // material: _NormalTex, _BlinkTex, _Blink, _Active
+    Node* mainObj = nullptr;        // the item holder; rests at local zero
+    Node* highlight = nullptr;      // next-spawn marker
     Node* appendixNotification = nullptr;
     Node* highlightBack = nullptr;  // glow while an equal item is dragged
     Outline* highlightOutline = nullptr;
@@ -133,6 +139,7 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     float spinY = 0.0f;
 
   private:
+    MergeManager& board_;
     void SetItemIndex(int index);
     void ShowTextures(int index, bool active);
     void PayIncome();

@@ -81,11 +81,11 @@ void CenterToObject::EndDrag(CenterToObject* target) {
     lastFrame = nullptr;
     if (tileState != TileState::Active || !target) return;
     if (target->State() == TileState::Merging) return;
-    if (MergeManager* board = MergeManager::Instance()) board->Merge(this, target);
+    board_.Merge(this, target);
 }
 
 void CenterToObject::OnTap(const PointerEvent& /*e*/) {
-    if (MergeManager* board = MergeManager::Instance()) board->SelectSlot(slotIndex);
+    board_.SelectSlot(slotIndex);
 }
 
 }  // namespace yr

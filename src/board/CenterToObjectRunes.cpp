@@ -2,10 +2,9 @@
 
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "board/RuneBook.h"
+#include "board/TreatDisplay.h"
 #include "platform/Node.h"
-#include "progression/RuneManager.h"
-#include "rewards/ColourHelper.h"
-#include "rewards/TreatDisplay.h"
 
 namespace yr {
 
@@ -41,7 +40,7 @@ void CenterToObject::SetupRunes() {
     incomeMult = 1.0f;
     doubleChance = 0.0f;
     spawnRate = 1.0f;
-    RuneManager* runes = RuneManager::Instance();
+    const RuneBook* runes = board_.Hooks().runes;
     if (!runes) return;
     for (const auto& rune : currentRunes) {
         if (!rune) continue;
@@ -62,16 +61,16 @@ void CenterToObject::SetupRunes() {
 
 void CenterToObject::RefreshRunes() {
     int shown = 0;
-    if (MergeManager::showRunes) {
-        RuneManager* runes = RuneManager::Instance();
-        ColourHelper* colours = ColourHelper::Instance();
+    if (board_.Options().showRunes) {
+        const RuneBook* runes = board_.Hooks().runes;
         for (const auto& rune : currentRunes) {
             if (!rune) continue;
             // Badges are packed: the k-th rune present shows in badge k.
             if (TreatDisplay* badge = treatDisplays[shown]) {
                 badge->GetNode()->SetActive(true);
-                badge->Replace(runes ? runes->GetBackground(rune->runeEffect) : std::string(),
-                               colours ? colours->GetTierColour(rune->runeTier) : Color::White());
+                badge->Replace(
+                    runes ? runes->GetTierSymbol(rune->runeEffect, rune->runeTier) : std::string(),
+                    runes ? runes->GetTierColour(rune->runeTier) : Color::White());
             }
             ++shown;
         }

@@ -4,9 +4,9 @@
 
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "board/SlotMenuLink.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
-#include "progression/SlotMenu.h"
 
 namespace yr {
 namespace {
@@ -17,12 +17,6 @@ std::string Question(const std::string& itemName) {
     return text;
 }
 
-// Calls the menu's Refresh once it has one; until then there is nothing on it to redraw.
-template <class Menu>
-void RefreshIfAble(Menu* menu) {
-    if constexpr (requires { menu->Refresh(); }) menu->Refresh();
-}
-
 }  // namespace
 
 void DeleteItemScreen::Open(CenterToObject* targetRef, bool fromMenu) {
@@ -30,9 +24,8 @@ void DeleteItemScreen::Open(CenterToObject* targetRef, bool fromMenu) {
     target = targetRef;
     fromSlotMenu = fromMenu;
     namedItem_ = targetRef ? targetRef->ItemIndex() : -1;
-    MergeManager* board = MergeManager::Instance();
-    bool known = board && board->IsItemIndex(namedItem_);
-    if (displayText) displayText->SetText(Question(known ? board->GetName(namedItem_) : "item"));
+    bool known = board_.IsItemIndex(namedItem_);
+    if (displayText) displayText->SetText(Question(known ? board_.GetName(namedItem_) : "item"));
 }
 
 void DeleteItemScreen::Delete() {
@@ -42,10 +35,8 @@ void DeleteItemScreen::Delete() {
         slot && slot->State() == TileState::Active && slot->ItemIndex() == namedItem_) {
         slot->SetupEmpty();
     }
-    if (MergeManager* board = MergeManager::Instance()) {
-        board->spawnRate = board->GetNextSpawnRate();
-        board->CheckForAppendix();
-    }
+    board_.RefreshSpawnRate();
+    board_.CheckForAppendix();
     Close();
     if (fromSlotMenu) RefreshSlotMenu();
 }
@@ -63,9 +54,8 @@ CenterToObject* DeleteItemScreen::LiveTarget() const {
 }
 
 void DeleteItemScreen::RefreshSlotMenu() {
-    SlotMenu* menu = slotMenu ? slotMenu : SlotMenu::Instance();
-    if (!menu) return;
-    RefreshIfAble(menu);
+    if (!slotMenu) return;
+    slotMenu->Refresh();
     ++menuRefreshes_;
 }
 

@@ -8,7 +8,8 @@ namespace yr {
 
 class CenterToObject;
 class Label;
-class SlotMenu;
+class MergeManager;
+class SlotMenuLink;
 
 // Asks "Are you sure you want to delete this <item>?" for one board slot and, when confirmed,
 // empties the slot (nothing is paid back). Opened from the slot menu or by a configured action.
@@ -16,8 +17,10 @@ class DeleteItemScreen : public UIScreen, public SceneInstance<DeleteItemScreen>
   public:
     static constexpr const char* kQuestion = "Are you sure you want to delete this {0}?";
 
+    explicit DeleteItemScreen(MergeManager& board) : board_(board) {}
+
     Label* displayText = nullptr;
-    SlotMenu* slotMenu = nullptr;      // refreshed after a delete confirmed from it
+    SlotMenuLink* slotMenu = nullptr;  // refreshed after a delete confirmed from it
     CenterToObject* target = nullptr;  // the slot whose item would be deleted
     bool fromSlotMenu = false;
 
@@ -36,6 +39,7 @@ class DeleteItemScreen : public UIScreen, public SceneInstance<DeleteItemScreen>
     CenterToObject* LiveTarget() const;
     void RefreshSlotMenu();
 
+    MergeManager& board_;
     std::int32_t namedItem_ = -1;
     int menuRefreshes_ = 0;
 };

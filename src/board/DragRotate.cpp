@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
 #include "platform/Vec2.h"
@@ -44,7 +45,8 @@ void DragRotate::OnEndDrag(const PointerEvent& e) {
     // A finger that stopped before lifting leaves the item still: only a movement of this
     // frame or the one before counts as the last one.
     bool movedJustNow = Time::FrameCount() - lastDragFrame_ <= 1;
-    inertia = movedJustNow ? -lastDeltaX_ : 0.0f;
+    // With less motion the item stops where the finger left it.
+    inertia = movedJustNow && !Motion::Reduced() ? -lastDeltaX_ : 0.0f;
 }
 
 void DragRotate::Update() {

@@ -31,7 +31,7 @@ void Show(Node* node, bool shown) {
 
 void ItemLibrary::Open() {
     UIScreen::Open();
-    if (MergeManager* board = MergeManager::Instance()) SelectIndex(board->highestReached);
+    SelectIndex(board_.HighestReached());
     ResetRotation();
 }
 
@@ -42,8 +42,7 @@ void ItemLibrary::Close() {
 
 void ItemLibrary::Next() {
     AudioManager::Play("Click", 1.0f);
-    MergeManager* board = MergeManager::Instance();
-    if (board && currentIndex < board->GetMaxIndex()) SelectIndex(currentIndex + 1);
+    if (currentIndex < board_.GetMaxIndex()) SelectIndex(currentIndex + 1);
 }
 
 void ItemLibrary::Previous() {
@@ -52,22 +51,20 @@ void ItemLibrary::Previous() {
 }
 
 void ItemLibrary::SelectIndex(int index) {
-    MergeManager* board = MergeManager::Instance();
-    if (!board) return;
-    int maxIndex = board->GetMaxIndex();
+    int maxIndex = board_.GetMaxIndex();
     if (maxIndex < 0) return;  // a smithy without items has nothing to show
     // A record from a longer line (an older save, changed content) must not page off the end.
     index = std::clamp(index, 0, maxIndex);
     currentIndex = index;
     if (display) display->SetupAtIndex(index, false);
-    if (animalDisplay) animalDisplay->sprite = board->GetTextureAt(index);
+    if (itemPicture) itemPicture->sprite = board_.GetTextureAt(index);
     if (indexText)
         indexText->SetText(std::to_string(index + 1) + "/" + std::to_string(maxIndex + 1));
     ResetRotation();
-    bool locked = index > board->highestReached;
+    bool locked = index > board_.HighestReached();
     Show(lockedIcon, locked);
     if (dragRotate) Show(dragRotate->GetNode(), !locked);
-    if (nameText) nameText->SetText(locked ? kLockedText : UpperCase(board->GetName(index)));
+    if (nameText) nameText->SetText(locked ? kLockedText : UpperCase(board_.GetName(index)));
     if (prevButton) prevButton->interactable = index > 0;
     if (nextButton) nextButton->interactable = index < maxIndex;
 }

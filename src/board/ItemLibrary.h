@@ -11,6 +11,7 @@ class CenterToObject;
 class DragRotate;
 class Image;
 class Label;
+class MergeManager;
 class Node;
 
 // Pages through the current smithy's item line, one item at a time with its number ("3/40")
@@ -20,10 +21,12 @@ class ItemLibrary : public UIScreen, public SceneInstance<ItemLibrary> {
   public:
     static constexpr const char* kLockedText = "LOCKED";
 
+    explicit ItemLibrary(const MergeManager& board) : board_(board) {}
+
     CenterToObject* display = nullptr;  // a display tile holding the shown index
     Node* lockedIcon = nullptr;
     DragRotate* dragRotate = nullptr;
-    Image* animalDisplay = nullptr;  // the item picture
+    Image* itemPicture = nullptr;  // the item picture
     Label* indexText = nullptr;
     Label* nameText = nullptr;
     Button* prevButton = nullptr;
@@ -42,6 +45,7 @@ class ItemLibrary : public UIScreen, public SceneInstance<ItemLibrary> {
 
   private:
     void ResetRotation();
+    const MergeManager& board_;
 };
 
 }  // namespace yr

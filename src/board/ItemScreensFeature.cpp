@@ -11,6 +11,8 @@
 #include "board/NewItemDisplay.h"
 #include "board/Popoff.h"
 #include "board/Pulsar.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/Layout.h"
 #include "platform/Animator.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
@@ -18,10 +20,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
-#include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
 #include "shell/ScreenStack.h"
 #include "shell/WidgetFactory.h"
 
@@ -39,10 +39,10 @@ constexpr Vec2 kItemPicture{260.0f, 260.0f};
 
 // ---- Screens ----
 
-NewItemDisplay* BuildNewItemScreen(Scene& scene, Node* screens) {
+NewItemDisplay* BuildNewItemScreen(Scene& scene, Node* screens, const AudioManager& audio) {
     Node* panel = nullptr;
     auto* screen =
-        MakeScreen<NewItemDisplay>(scene, screens, "NewItemScreen", {440.0f, 560.0f}, panel);
+        MakeScreen<NewItemDisplay>(scene, screens, "NewItemScreen", {440.0f, 560.0f}, panel, audio);
     auto* title = MakeText(scene, "NewItemTitle", panel, {0.0f, -220.0f}, {400.0f, 56.0f},
                            "New item!", 40.0f);
     title->bold = true;
@@ -60,26 +60,25 @@ NewItemDisplay* BuildNewItemScreen(Scene& scene, Node* screens) {
     return screen;
 }
 
-DeleteItemScreen* BuildDeleteScreen(Scene& scene, Node* screens) {
+DeleteItemScreen* BuildDeleteScreen(Scene& scene, Node* screens, MergeManager& board) {
     Node* panel = nullptr;
-    auto* screen =
-        MakeScreen<DeleteItemScreen>(scene, screens, "DeleteItemScreen", {440.0f, 320.0f}, panel);
+    auto* screen = MakeScreen<DeleteItemScreen>(scene, screens, "DeleteItemScreen",
+                                                {440.0f, 320.0f}, panel, board);
     screen->displayText =
         MakeText(scene, "DeleteItemText", panel, {0.0f, -50.0f}, {400.0f, 150.0f}, "", 26.0f);
     MakeButton(scene, "DeleteConfirmButton", panel, {-105.0f, 95.0f}, kHalfButton, "Delete",
                [screen] { screen->Delete(); });
     MakeButton(scene, "DeleteCancelButton", panel, {105.0f, 95.0f}, kHalfButton, "Keep",
                [screen] { screen->Close(); });
-    screen->slotMenu = scene.FindObjectOfType<SlotMenu>();
     return screen;
 }
 
 // The picture turns inside the spin area; the display tile only carries the shown index.
-void BuildLibraryItem(Scene& scene, Node* panel, ItemLibrary* library) {
+void BuildLibraryItem(Scene& scene, Node* panel, ItemLibrary* library, MergeManager& board) {
     Node* area = MakeNode(scene, "LibraryItemSpin", panel, {0.0f, -40.0f}, {380.0f, 320.0f});
     area->raycastTarget = true;
     Node* picture = MakeNode(scene, "LibraryItemPicture", area, {0.0f, 0.0f}, kItemPicture);
-    library->animalDisplay = picture->AddComponent<Image>();
+    library->itemPicture = picture->AddComponent<Image>();
     auto* spin = area->AddComponent<DragRotate>();
     spin->target = picture;
     library->dragRotate = spin;
@@ -88,19 +87,19 @@ void BuildLibraryItem(Scene& scene, Node* panel, ItemLibrary* library) {
     lock->SetActive(false);
     library->lockedIcon = lock;
     auto* tile = MakeNode(scene, "LibraryDisplayTile", panel, {0.0f, 0.0f}, {0.0f, 0.0f})
-                     ->AddComponent<CenterToObject>();
+                     ->AddComponent<CenterToObject>(board);
     tile->SetAsDisplay();
     library->display = tile;
 }
 
-ItemLibrary* BuildItemLibrary(Scene& scene, Node* screens) {
+ItemLibrary* BuildItemLibrary(Scene& scene, Node* screens, MergeManager& board) {
     Node* panel = nullptr;
-    auto* library =
-        MakeScreen<ItemLibrary>(scene, screens, "ItemLibraryScreen", layout::kPanelSize, panel);
+    auto* library = MakeScreen<ItemLibrary>(scene, screens, "ItemLibraryScreen", layout::kPanelSize,
+                                            panel, board);
     MakeText(scene, "LibraryTitle", panel, {0.0f, -310.0f}, {400.0f, 56.0f}, "Item Library", 36.0f);
     library->indexText =
         MakeText(scene, "LibraryIndexLabel", panel, {0.0f, -255.0f}, {200.0f, 40.0f}, "", 26.0f);
-    BuildLibraryItem(scene, panel, library);
+    BuildLibraryItem(scene, panel, library, board);
     library->nameText =
         MakeText(scene, "LibraryNameLabel", panel, {0.0f, 160.0f}, {420.0f, 50.0f}, "", 32.0f);
     library->nameText->bold = true;
@@ -130,15 +129,17 @@ Pulsar* BuildIncomeLabel(Scene& scene) {
 
 // The pop-offs' layer: a full-canvas node above the board that every slot's label goes under.
 void WirePopoffs(Scene& scene, MergeManager& board) {
-    if (!board.popoffParent) {
+    BoardView& view = board.View();
+    if (!view.popoffParent) {
         Node* layer = MakeNode(scene, "Popoffs", nullptr, layout::kScreenCenter, kCanvas);
         layer->z = kPopoffsZ;
-        board.popoffParent = layer;
+        view.popoffParent = layer;
     }
-    if (!board.popoffTemplate) {
+    if (!view.popoffTemplate) {
         Scene* owner = &scene;
-        board.popoffTemplate = [owner](Node* parent, int slotIndex) {
-            return Popoff::Create(*owner, parent, "Popoff" + std::to_string(slotIndex));
+        const CurrencyController* currency = &board.Currency();
+        view.popoffTemplate = [owner, currency](Node* parent, int slotIndex) {
+            return Popoff::Create(*owner, parent, "Popoff" + std::to_string(slotIndex), *currency);
         };
     }
 }
@@ -150,17 +151,20 @@ void WirePopoffs(Scene& scene, MergeManager& board) {
 void ItemScreensFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     Node* screens = context.Get<ScreenStack>().Root();
-    NewItemDisplay* newItem = BuildNewItemScreen(scene, screens);
-    DeleteItemScreen* deleteScreen = BuildDeleteScreen(scene, screens);
-    ItemLibrary* library = BuildItemLibrary(scene, screens);
+    MergeManager& board = context.Get<MergeManager>();
+    NewItemDisplay* newItem = BuildNewItemScreen(scene, screens, context.Get<AudioManager>());
+    DeleteItemScreen* deleteScreen = BuildDeleteScreen(scene, screens, board);
+    ItemLibrary* library = BuildItemLibrary(scene, screens, board);
+    context.Provide(newItem);
+    context.Provide(deleteScreen);
+    context.Provide(library);
     if (HudBar* hud = context.Find<HudBar>())
         hud->AddBottomButton(80, "LibraryButton", "icon/library", "Items", library);
-    MergeManager* board = context.Find<MergeManager>();
-    if (!board) return;
-    if (!board->newItemScreen) board->newItemScreen = newItem;
-    if (!board->deleteScreen) board->deleteScreen = deleteScreen;
-    if (!board->incomeDisplay) board->incomeDisplay = BuildIncomeLabel(scene);
-    WirePopoffs(scene, *board);
+    BoardView& view = board.View();
+    if (!view.newItemScreen) view.newItemScreen = newItem;
+    if (!view.deleteScreen) view.deleteScreen = deleteScreen;
+    if (!view.incomeDisplay) view.incomeDisplay = BuildIncomeLabel(scene);
+    WirePopoffs(scene, board);
 }
 
 }  // namespace yr

@@ -6,9 +6,10 @@
 #include "board/BoardKeys.h"
 #include "board/CenterToObject.h"
 #include "board/Popoff.h"
+#include "board/SmithyUpgrades.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/PersistentSession.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/AppEvents.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Label.h"
@@ -17,7 +18,6 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Toggle.h"
-#include "progression/UpgradeController.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -30,30 +30,26 @@ void ShowToggle(Toggle* toggle, bool on) {
     if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
 
-void RedrawCounters() {
-    if (auto* currency = CurrencyController::Instance()) {
-        currency->AddCurrency(Currency::Gold, 0);
-        currency->AddCurrency(Currency::Gems, 0);
-    }
-}
-
 }  // namespace
 
-void MergeManager::ResetClassOptions() {
-    // Every run starts from the defaults; LoadMods then reads the stored choices.
-    useScientific = false;
-    showModifiedPopoff = true;
-    showBackground = true;
-    showRunes = true;
-    syncIncome = false;
-    powerSaver = false;
-    isWaitingForAd = false;
+MergeManager::MergeManager(BoardServices services, const SmithyCatalogue& catalogue,
+                           float maxSpawnTime, float spawnTime)
+    : services_(services),
+      catalogue_(catalogue),
+      spawner_(view_.slots, maxSpawnTime, spawnTime),
+      income_(services.store, services.currency, view_),
+      records_(services.store, catalogue_.smithies),
+      away_(services.store, records_, services.trustedMark) {}
+
+void MergeManager::RedrawCounters() {
+    services_.currency.AddCurrency(Currency::Gold, 0);
+    services_.currency.AddCurrency(Currency::Gems, 0);
 }
 
 void MergeManager::Awake() {
     RegisterInstance(this);
-    ResetClassOptions();
-    CurrencyController::scientificOption = [] { return MergeManager::useScientific; };
+    services_.store.JoinHandOver(this, StoreHandOver::Turn::Next);
+    services_.currency.scientificOption = [this] { return options_.useScientific; };
     BuildColourDictionaries();
     SetupPopoffs();
     SetupSlots();
@@ -68,21 +64,23 @@ void MergeManager::Awake() {
 
 // The smithy the player was last in, when it is still open (a reset closes it).
 int MergeManager::LastShop() const {
-    const int last = SaveManager::GetInt(board_keys::kLastShop, 0);
-    return last > 0 && last < static_cast<int>(allSmithies.size()) && GetShopUnlocked(last) ? last
-                                                                                            : 0;
+    return records_.LastShop();
 }
 
 void MergeManager::Start() {
     Services::DeviceFacts().KeepScreenAwake(true);
-    PersistentSession::Instance();
+    PersistentSession::Instance();  // the rules' way to make sure the session exists
     StartAppEvents();
     LoadSlotLevels();
     LoadRunes();
     SetupRunes();
-    if (!spawnPaused) StartRoutine(ReturnToGame());
+    if (!spawner_.Paused()) StartRoutine(ReturnToGame());
     StartRoutine(UpdateEverySecond());
-    gameStarted = true;
+    gameStarted_ = true;
+}
+
+void MergeManager::OnDestroy() {
+    services_.store.LeaveHandOver(this);
 }
 
 void MergeManager::StartAppEvents() {
@@ -94,110 +92,109 @@ void MergeManager::StartAppEvents() {
 }
 
 void MergeManager::SetupPopoffs() {
-    if (!popoffTemplate || !popoffParent) return;
-    for (size_t i = 0; i < allSlots.size(); ++i) {
-        if (allSlots[i]) allSlots[i]->SetPopoff(popoffTemplate(popoffParent, static_cast<int>(i)));
+    if (!view_.popoffTemplate || !view_.popoffParent) return;
+    for (size_t i = 0; i < view_.slots.size(); ++i) {
+        if (view_.slots[i])
+            view_.slots[i]->SetPopoff(
+                view_.popoffTemplate(view_.popoffParent, static_cast<int>(i)));
     }
 }
 
 void MergeManager::SetupSlots() {
-    for (size_t i = 0; i < allSlots.size(); ++i) {
-        if (allSlots[i]) allSlots[i]->SetupSlot(static_cast<int>(i));
+    for (size_t i = 0; i < view_.slots.size(); ++i) {
+        if (view_.slots[i]) view_.slots[i]->SetupSlot(static_cast<int>(i));
     }
-}
-
-void MergeManager::ShowGlobalMultiplier(const std::string& separator) {
-    if (globalMod)
-        globalMod->SetText("Current Income Multiplier:" + separator + "x" +
-                           std::to_string(globalIncomeMultiplier));
-}
-
-void MergeManager::ShowOfflineTime() {
-    if (offlineTime)
-        offlineTime->SetText("Max Offline Earnings:  " + std::to_string(offlineMaxTime) + " hours");
 }
 
 void MergeManager::LoadMods() {
-    globalIncomeMultiplier = std::max(SaveManager::GetInt("globalMult", 1), 1);
-    ShowGlobalMultiplier("  ");
-    offlineMaxTime = std::max(SaveManager::GetInt("offlineMax", 4), 4);
-    ShowOfflineTime();
-    useScientific = SaveManager::GetInt("useScientific", 0) > 0;
-    ShowToggle(scientificToggle, useScientific);
+    Store& store = services_.store;
+    income_.LoadMods();
+    options_.useScientific = store.GetInt(board_keys::kUseScientific, 0) > 0;
+    ShowToggle(view_.scientificToggle, options_.useScientific);
     RedrawCounters();
-    showModifiedPopoff = SaveManager::GetInt("modPopoff", 1) > 0;
-    ShowToggle(popoffToggle, showModifiedPopoff);
-    showBackground = SaveManager::GetInt("showBack", 1) > 0;
-    if (backgroundObject) backgroundObject->SetActive(showBackground);
-    ShowToggle(backgroundToggle, !showBackground);  // the switch means "hide background"
-    showRunes = SaveManager::GetInt("showRunes", 1) > 0;
-    ShowToggle(runeToggle, showRunes);
-    powerSaver = SaveManager::GetInt("powerSaver", 0) > 0;
-    ShowToggle(powerSaverToggle, powerSaver);
-    Time::SetTargetFrameRate(powerSaver ? kPowerSaverFrameRate : kFrameRate);
-    SetIncomeStyle(SaveManager::GetInt("syncIncome", 0));
+    options_.showModifiedPopoff = store.GetInt(board_keys::kModPopoff, 1) > 0;
+    ShowToggle(view_.popoffToggle, options_.showModifiedPopoff);
+    options_.showBackground = store.GetInt(board_keys::kShowBack, 1) > 0;
+    if (view_.backgroundObject) view_.backgroundObject->SetActive(options_.showBackground);
+    // The switch means "hide background".
+    ShowToggle(view_.backgroundToggle, !options_.showBackground);
+    options_.showRunes = store.GetInt(board_keys::kShowRunes, 1) > 0;
+    ShowToggle(view_.runeToggle, options_.showRunes);
+    options_.powerSaver = store.GetInt(board_keys::kPowerSaver, 0) > 0;
+    ShowToggle(view_.powerSaverToggle, options_.powerSaver);
+    Time::SetTargetFrameRate(options_.powerSaver ? kPowerSaverFrameRate : kFrameRate);
+    SetIncomeStyle(store.GetInt(board_keys::kSyncIncome, 0));
 }
 
 void MergeManager::SetUseScientific(bool value) {
-    if (value == useScientific) return;
+    if (value == options_.useScientific) return;
     AudioManager::Play("Click", 1.0f);
-    useScientific = value;
+    options_.useScientific = value;
     RedrawCounters();
-    SaveManager::SetInt("useScientific", value ? 1 : 0);
+    services_.store.SetInt(board_keys::kUseScientific, value ? 1 : 0);
 }
 
 void MergeManager::SetShowModifiedPopoff(bool value) {
-    if (value == showModifiedPopoff) return;
+    if (value == options_.showModifiedPopoff) return;
     AudioManager::Play("Click", 1.0f);
-    showModifiedPopoff = value;
-    SaveManager::SetInt("modPopoff", value ? 1 : 0);
+    options_.showModifiedPopoff = value;
+    services_.store.SetInt(board_keys::kModPopoff, value ? 1 : 0);
 }
 
 void MergeManager::SetShowBackground(bool value) {
-    if (value != showBackground) return;  // the switch means "hide": on hides
+    if (value != options_.showBackground) return;  // the switch means "hide": on hides
     AudioManager::Play("Click", 1.0f);
-    showBackground = !value;
-    if (backgroundObject) backgroundObject->SetActive(showBackground);
-    SaveManager::SetInt("showBack", showBackground ? 1 : 0);
+    options_.showBackground = !value;
+    if (view_.backgroundObject) view_.backgroundObject->SetActive(options_.showBackground);
+    services_.store.SetInt(board_keys::kShowBack, options_.showBackground ? 1 : 0);
 }
 
 void MergeManager::SetShowRunes(bool value) {
-    if (value == showRunes) return;
+    if (value == options_.showRunes) return;
     AudioManager::Play("Click", 1.0f);
-    showRunes = value;
-    for (CenterToObject* slot : allSlots) {
+    options_.showRunes = value;
+    for (CenterToObject* slot : view_.slots) {
         if (slot) slot->RefreshRunes();
     }
-    SaveManager::SetInt("showRunes", value ? 1 : 0);
+    services_.store.SetInt(board_keys::kShowRunes, value ? 1 : 0);
 }
 
 void MergeManager::SetSync(bool value) {
-    if (value == syncIncome) return;
-    popoffs.clear();
+    if (value == options_.syncIncome) return;
+    popoffs_.clear();
     AudioManager::Play("Click", 1.0f);
-    syncIncome = value;
+    options_.syncIncome = value;
     // The style in use changes at the next start, when "syncIncome" is read back.
-    SaveManager::SetInt("syncIncome", value ? 1 : 0);
+    services_.store.SetInt(board_keys::kSyncIncome, value ? 1 : 0);
 }
 
 void MergeManager::SetPowerSaver(bool value) {
-    if (value == powerSaver) return;
+    if (value == options_.powerSaver) return;
     Time::SetTargetFrameRate(value ? kPowerSaverFrameRate : kFrameRate);
     AudioManager::Play("Click", 1.0f);
-    powerSaver = value;
-    SaveManager::SetInt("powerSaver", value ? 1 : 0);
-}
-
-UpgradeController* MergeManager::Upgrades() {
-    if (upgradeController && !upgradeController->IsDestroyed()) return upgradeController;
-    upgradeController = GetComponent<UpgradeController>();
-    if (!upgradeController) upgradeController = UpgradeController::Instance();
-    return upgradeController;
+    options_.powerSaver = value;
+    services_.store.SetInt(board_keys::kPowerSaver, value ? 1 : 0);
 }
 
 Node* MergeManager::SlotNode(int index) const {
     CenterToObject* slot = GetSlot(index);
     return slot ? slot->GetNode() : nullptr;
+}
+
+bool MergeManager::FirstEqualPair(Vec2& from, Vec2& to) const {
+    const auto& slots = view_.slots;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i] || slots[i]->State() != TileState::Active) continue;
+        for (size_t j = i + 1; j < slots.size(); ++j) {
+            if (!slots[j] || slots[j]->State() != TileState::Active ||
+                slots[j]->ItemIndex() != slots[i]->ItemIndex())
+                continue;
+            from = slots[i]->GetNode()->WorldPosition();
+            to = slots[j]->GetNode()->WorldPosition();
+            return true;
+        }
+    }
+    return false;
 }
 
 void MergeManager::CompileNotifications(std::vector<Notification>& list) {
@@ -208,15 +205,15 @@ void MergeManager::CompileNotifications(std::vector<Notification>& list) {
                           std::max(300, GetSecondsToFull(empty)));
     list.emplace_back("Income Stopped!",
                       "Your income has stopped for now! Return to get earning again.",
-                      offlineMaxTime * 3600);
+                      income_.OfflineHours() * 3600);
 }
 
 void MergeManager::OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) {
     if (event == AnalyticsEvent::Purchase) {
-        parameters["GoldMult"] = globalIncomeMultiplier;
-        parameters["MaxOffline"] = offlineMaxTime;
+        parameters["GoldMult"] = income_.GlobalMultiplier();
+        parameters["MaxOffline"] = income_.OfflineHours();
     } else if (event == AnalyticsEvent::NewItemUnlock) {
-        parameters["MaxItem"] = highestReached;
+        parameters["MaxItem"] = highestReached_;
     }
 }
 

@@ -12,7 +12,7 @@ bool MergeManager::AutoMerge() {
     std::map<int, std::vector<CenterToObject*>> groups;
     std::vector<int> met;
     bool pairFound = false;
-    for (CenterToObject* slot : allSlots) {
+    for (CenterToObject* slot : view_.slots) {
         if (!slot || slot->State() != TileState::Active || slot->IsDragging()) continue;
         const int index = slot->ItemIndex();
         if (index >= GetMaxIndex()) continue;  // the last item cannot merge

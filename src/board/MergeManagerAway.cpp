@@ -1,92 +1,44 @@
 // Board manager: going to the background and coming back — saving the board and the times
 // left, catching up on spawns, and offering the gold earned while away.
-#include <algorithm>
-#include <optional>
-
+#include "board/AwayOffer.h"
 #include "board/MergeManager.h"
-#include "foundation/SaveManager.h"
-#include "platform/DeviceClock.h"
+#include "board/Reminders.h"
+#include "foundation/Store.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
-#include "progression/SoulGemMenu.h"
-#include "progression/TimeSinceAwayHandler.h"
-#include "telemetry/NotificationController.h"
 
 namespace yr {
 
-namespace {
-
-// When the game was last left by the trusted clock: the latest "Left" of any smithy, since
-// the pause stores the current one's and leaving a smithy stores its own. Nothing when no
-// smithy has one (a save from before these keys).
-std::optional<DateTime> TrustedTimeLeft(const std::vector<Smithy>& smithies) {
-    std::optional<DateTime> latest;
-    const DateTime never{};
-    for (const Smithy& smithy : smithies) {
-        const std::string text = SaveManager::GetString(smithy.id + "Left", "");
-        if (text.empty()) continue;
-        const DateTime left = MergeManager::GetDateTime(text, never);
-        if (left != never && (!latest || left > *latest)) latest = left;
-    }
-    return latest;
+void MergeManager::SaveMoment() {
+    SaveLevel();
+    away_.StoreTimesLeft(selectedShop_);
+    services_.store.Save();
 }
-
-}  // namespace
 
 void MergeManager::OnApplicationPause(bool paused) {
     if (paused) {
-        if (gameStarted) {
-            SaveLevel();
-            SaveManager::SetString(kTimeLeftKey, SaveDateTime(Services::Device().Now()));
-            SaveManager::SetString(selectedShop + "Left", SaveDateTime(Services::Trusted().Now()));
-            SaveManager::Save();
-        }
-        if (!isWaitingForAd)
-            if (auto* notifications = NotificationController::Instance())
-                notifications->ScheduleNotifications();
+        if (gameStarted_) SaveMoment();
+        if (!away_.WaitingForAd() && hooks_.reminders) hooks_.reminders->ScheduleNotifications();
         return;
     }
-    if (spawnPaused) return;
+    if (spawner_.Paused()) return;
     StartRoutine(ReturnToGame());
-    if (currentShop == 0 || GetShopUnlocked(currentShop)) {
+    if (currentShop_ == 0 || GetShopUnlocked(currentShop_)) {
         const DateTime now = Services::Trusted().Now();
-        std::string left;
-        if (SaveManager::HasKey(selectedShop + "Left")) {
-            left = SaveManager::GetString(selectedShop + "Left", "");
-        } else if (currentShop != 0) {
-            HandleReturnToShop(now);
-            if (auto* notifications = NotificationController::Instance())
-                notifications->CancelNotifications();
-            return;
-        } else {
-            left = SaveManager::GetString(kTimeLeftKey, "");
-        }
-        HandleReturnToShop(GetDateTime(left, now));
+        HandleReturnToShop(away_.CatchUpFrom(selectedShop_, currentShop_ == 0, now).value_or(now));
     }
-    if (auto* notifications = NotificationController::Instance())
-        notifications->CancelNotifications();
+    if (hooks_.reminders) hooks_.reminders->CancelNotifications();
 }
 
 Routine MergeManager::ReturnToGame() {
     co_await NextFrame{};
-    if (SoulGemMenu::resetting || !SaveManager::HasKey(kTimeLeftKey)) co_return;
-    const DateTime now = Services::Device().Now();
-    const DateTime left = GetDateTime(SaveManager::GetString(kTimeLeftKey, ""), now);
-    double away = static_cast<double>(now.SecondsSince(left));
-    // Moving the device clock forward and back again would pay the same hours over and over:
-    // the time away is also measured on the trusted clock, and the shorter one is paid.
-    if (const std::optional<DateTime> trustedLeft = TrustedTimeLeft(allSmithies))
-        away = std::min(away,
-                        static_cast<double>(Services::Trusted().Now().SecondsSince(*trustedLeft)));
-    if (isWaitingForAd) {
-        // The pause came from an advert: not time away.
-        isWaitingForAd = false;
-        co_return;
-    }
-    lastSecondsAway = away;
-    if (away >= kMinSecondsAway)
-        if (auto* handler = TimeSinceAwayHandler::Instance())
-            handler->OpenMenu(GetEarnings(away) * GlobalIncomeMultiplier());
+    if ((hooks_.away && hooks_.away->Withheld()) || !away_.HasTimeLeft()) co_return;
+    const double away = away_.SecondsAway();
+    // The pause came from an advert: not time away.
+    if (away_.TakeAdvertPause()) co_return;
+    away_.SetLastSecondsAway(away);
+    if (away >= BoardAway::kMinSecondsAway && hooks_.away)
+        hooks_.away->OpenMenu(GetEarnings(away) * GlobalIncomeMultiplier());
 }
 
 }  // namespace yr

@@ -6,8 +6,9 @@ namespace yr {
 
 const std::vector<ItemData>& MergeManager::allItems() const {
     static const std::vector<ItemData> kNone;
-    if (currentShop < 0 || currentShop >= static_cast<int>(allSmithies.size())) return kNone;
-    return allSmithies[currentShop].shopItems;
+    const std::vector<Smithy>& smithies = catalogue_.smithies;
+    if (currentShop_ < 0 || currentShop_ >= static_cast<int>(smithies.size())) return kNone;
+    return smithies[currentShop_].shopItems;
 }
 
 const ItemData& MergeManager::GetItemData(int index) const {
@@ -28,19 +29,19 @@ std::int32_t MergeManager::GetMaxIndex() const {
 
 ColourProfile MergeManager::GetColourProfile(ItemColour mainColour,
                                              SecondaryColour bandingColour) const {
-    const ItemColourWrapper& main = colourDictionary.at(mainColour);
-    const SecondaryColourWrapper& banding = secondaryDictionary.at(bandingColour);
+    const ItemColourWrapper& main = colourDictionary_.at(mainColour);
+    const SecondaryColourWrapper& banding = secondaryDictionary_.at(bandingColour);
     return ColourProfile(main.mainColour, main.detailColour, banding.colour, main.glowColour,
                          banding.bandingValue, main.mainValue);
 }
 
 void MergeManager::BuildColourDictionaries() {
-    for (const auto& w : colourWrappers) {
-        if (!colourDictionary.emplace(w.colourID, w).second)
+    for (const auto& w : catalogue_.colourWrappers) {
+        if (!colourDictionary_.emplace(w.colourID, w).second)
             throw std::invalid_argument("colour table lists a colour twice");
     }
-    for (const auto& w : secondaryWrappers) {
-        if (!secondaryDictionary.emplace(w.colourID, w).second)
+    for (const auto& w : catalogue_.secondaryWrappers) {
+        if (!secondaryDictionary_.emplace(w.colourID, w).second)
             throw std::invalid_argument("banding colour table lists a colour twice");
     }
 }

@@ -5,20 +5,19 @@
 #include <map>
 
 #include "board/CenterToObject.h"
+#include "board/MergeGems.h"
 #include "board/MergeManager.h"
 #include "board/MergeSlides.h"
 #include "board/NewItemDisplay.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Analytics.h"
 #include "foundation/StatTracker.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "rewards/Vault.h"
 #include "shell/AudioManager.h"
 #include "shell/SimpleTutorial.h"
-#include "telemetry/AnalyticsManager.h"
 
 namespace yr {
 namespace {
@@ -46,25 +45,26 @@ bool MergeManager::Merge(CenterToObject* from, CenterToObject* to) {
     int index = from->ItemIndex();
     if (index == to->ItemIndex() && from->IsMergeable() && to->IsMergeable() &&
         index < GetMaxIndex()) {
-        if (SimpleTutorial* tutorial = SimpleTutorial::Instance()) tutorial->Complete();
+        if (hooks_.tutorial) hooks_.tutorial->Complete();
         from->SetupEmpty();
-        to->SetupAtIndex(std::min(GetMaxIndex(), index + mergeBoost + 1), true);
-        if (Random::Value() < gemMergeChance) MergeAddGem(to);
+        to->SetupAtIndex(std::min(GetMaxIndex(), index + mergeBoost_ + 1), true);
+        if (Random::Value() < gemMergeChance_) MergeAddGem(to);
         CountMerge();
-        spawnRate = GetNextSpawnRate();
+        spawner_.RefreshSpawnRate();
         NoteHighestItem(to);
         PlayMergeEffect(to->WorldPosition());
         AudioManager::Play("merge", 0.5f);
         CheckForAppendix();
         return true;
     }
-    if (to->State() == TileState::Empty && !spawnPaused) {
+    if (to->State() == TileState::Empty && !spawner_.Paused()) {
         to->SetupAtIndex(index, false);
         from->SetupEmpty();
         FinishMoveOrSwap();
         return false;
     }
-    if (to->State() == TileState::Active && from->State() == TileState::Active && !spawnPaused) {
+    if (to->State() == TileState::Active && from->State() == TileState::Active &&
+        !spawner_.Paused()) {
         int other = to->ItemIndex();
         from->SetupAtIndex(other, false);
         to->SetupAtIndex(index, false);
@@ -74,73 +74,75 @@ bool MergeManager::Merge(CenterToObject* from, CenterToObject* to) {
 }
 
 void MergeManager::FinishMoveOrSwap() {
-    spawnRate = GetNextSpawnRate();
+    spawner_.RefreshSpawnRate();
     CheckForAppendix();
     AudioManager::Play("staff", 0.5f);
 }
 
 void MergeManager::CountMerge() {
-    StatTracker* stats = StatTracker::Instance();
-    if (!stats) return;
-    stats->IncrementStat("merges", 1);
-    auto merges = static_cast<long long>(stats->GetStat("merges"));
+    StatTracker& stats = services_.stats;
+    stats.IncrementStat("merges", 1);
+    const double merges = stats.GetStat("merges");
     // Every fiftieth merge puts a gem in the vault (a statistic that is not kept reads 0).
-    if (merges > 0 && merges % kMergesPerVaultGem == 0) {
-        if (Vault* vault = Vault::Instance()) vault->AddGemsToVault(1);
-    }
+    // Past 2^53 one more merge no longer changes the count, so it no longer pays either.
+    constexpr double kExactCounts = 9007199254740992.0;
+    if (merges > 0 && merges < kExactCounts && std::fmod(merges, kMergesPerVaultGem) == 0 &&
+        hooks_.gems)
+        hooks_.gems->AddGemsToVault(1);
 }
 
 void MergeManager::NoteHighestItem(CenterToObject* to) {
     int made = to->ItemIndex();
-    if (made > highestReached) {
-        highestReached = made;
-        NewItemDisplay* screen = newItemScreen ? newItemScreen : NewItemDisplay::Instance();
-        if (screen) screen->ShowNewItem(GetItemData(made).normalTex, GetItemData(made).itemName);
-        if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-            analytics->TriggerEvent(AnalyticsEvent::NewItemUnlock);
+    if (made > highestReached_) {
+        highestReached_ = made;
+        if (NewItemDisplay* screen = view_.newItemScreen)
+            screen->ShowNewItem(GetItemData(made).normalTex, GetItemData(made).itemName);
+        services_.analytics.TriggerEvent(AnalyticsEvent::NewItemUnlock);
     }
-    if (made > highestThisRound) {
-        highestThisRound = made;
-        SaveManager::SetInt(selectedShop + "HighestThisRound", highestThisRound);
+    if (made > highestThisRound_) {
+        highestThisRound_ = made;
+        records_.SetHighestThisRound(selectedShop_, highestThisRound_);
     }
 }
 
 void MergeManager::MergeAddGem(CenterToObject* slot) {
-    if (Vault* vault = Vault::Instance()) vault->AddGems(1);
-    if (gemSprite && slot) {
-        Node* node = gemSprite->GetNode();
+    if (hooks_.gems) hooks_.gems->AddGems(1);
+    if (Image* gem = view_.gemSprite; gem && slot) {
+        Node* node = gem->GetNode();
         node->position = LocalPositionFor(*node, slot->WorldPosition() + Vec2{0.0f, kGemAboveSlot});
-        gemSprite->color = Color::White();
+        gem->color = Color::White();
     }
-    if (gemEffect) gemEffect->Emit(kGemParticles);
-    gemTimer = 1.0f;
+    if (view_.gemEffect) view_.gemEffect->Emit(kGemParticles);
+    gemTimer_ = 1.0f;
 }
 
 void MergeManager::PlayMergeEffect(Vec2 position) {
-    if (!mergeEffect) return;
-    Node* node = mergeEffect->GetNode();
+    if (!view_.mergeEffect) return;
+    Node* node = view_.mergeEffect->GetNode();
     node->position = LocalPositionFor(*node, position);
-    mergeEffect->Emit(kMergeParticles);
+    view_.mergeEffect->Emit(kMergeParticles);
 }
 
 void MergeManager::ResolveMerge() {
     // Stacks of slot indices per item level, the last slot met on top; lowest level first.
     std::map<int, std::vector<int>> stacks;
-    for (size_t i = 0; i < allSlots.size(); ++i) {
-        CenterToObject* slot = allSlots[i];
-        if (slot && slot->State() == TileState::Active && slot->ItemIndex() < currentStartIndex)
+    const std::vector<CenterToObject*>& slots = view_.slots;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        CenterToObject* slot = slots[i];
+        if (slot && slot->State() == TileState::Active && slot->ItemIndex() < currentStartIndex_)
             stacks[slot->ItemIndex()].push_back(static_cast<int>(i));
     }
     for (auto& [item, stack] : stacks) {
         while (stack.size() >= 2) {
-            CenterToObject* to = allSlots[stack.back()];
+            CenterToObject* to = slots[stack.back()];
             stack.pop_back();
-            CenterToObject* from = allSlots[stack.back()];
+            CenterToObject* from = slots[stack.back()];
             stack.pop_back();
-            if (slides) slides->Play(GetItemData(from->ItemIndex()).normalTex, *from, *to);
+            if (view_.slides)
+                view_.slides->Play(GetItemData(from->ItemIndex()).normalTex, *from, *to);
             Merge(from, to);
         }
-        if (!stack.empty()) allSlots[stack.back()]->SetupAtIndex(currentStartIndex, false);
+        if (!stack.empty()) slots[stack.back()]->SetupAtIndex(currentStartIndex_, false);
     }
 }
 
@@ -148,16 +150,16 @@ Routine MergeManager::MergeItems(CenterToObject* from, CenterToObject* to) {
     from->SetMerging();
     to->SetMerging();
     Vec2 target = to->WorldPosition();
-    mergeCancelled = false;
+    mergeCancelled_ = false;
     float t = 0.0f;
     for (;;) {
-        if (mergeCancelled) co_return;
+        if (mergeCancelled_) co_return;
         from->LerpTo(target, t);
         co_await NextFrame{};
         t += kSlideSpeed * Time::DeltaTime();
         if (t >= 1.0f) break;
     }
-    if (!mergeCancelled) Merge(from, to);
+    if (!mergeCancelled_) Merge(from, to);
 }
 
 }  // namespace yr

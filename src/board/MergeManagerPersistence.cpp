@@ -1,163 +1,67 @@
-// Board manager: the saved board of each smithy, its slot levels and runes, and the
-// date-time text every stored time uses.
-#include <fmt/format.h>
+// Board manager: the saved board of the smithy on screen, its slot levels and runes.
 #include <algorithm>
 
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
-#include "board/PackedText.h"
-#include "foundation/NumberFormat.h"
-#include "foundation/SaveManager.h"
-#include "platform/Log.h"
+#include "foundation/Store.h"
 
 namespace yr {
 
-namespace {
-
-// A whole number, or nothing when the text is not one.
-bool ParseInt(const std::string& text, std::int32_t& value) {
-    return NumberFormat::TryParseInt32(text, value);
-}
-
-}  // namespace
-
-// ---- Board ----
-
 std::string MergeManager::GetSaveData() const {
-    std::vector<std::string> entries;
-    entries.reserve(allSlots.size());
-    for (const CenterToObject* slot : allSlots)
-        entries.push_back(slot ? slot->GetSaveData() : "-1");
-    return packed::Join(entries, '#');
+    return SmithyRecords::BoardText(view_.slots);
 }
 
 void MergeManager::SaveLevel() {
-    SaveManager::SetInt(selectedShop + "Max", highestReached);
-    SaveManager::SetString(selectedShop, GetSaveData());
-    SaveManager::SetInt(selectedShop + "HighestThisRound", highestThisRound);
-    SaveManager::SetDouble(selectedShop + "GPS", GetTotalGPS());
-    SaveManager::Save();
+    HandOverToStore();
+    services_.store.Save();
+}
+
+void MergeManager::HandOverToStore() {
+    records_.HandBoard(selectedShop_, view_.slots, highestReached_, highestThisRound_,
+                       GetTotalGPS());
+}
+
+void MergeManager::NoteBoard() {
+    records_.NoteBoard(selectedShop_, view_.slots, highestReached_, highestThisRound_,
+                       GetTotalGPS());
 }
 
 bool MergeManager::LoadLevel() {
-    if (!SaveManager::HasKey(selectedShop)) return false;
-    const std::string text = SaveManager::GetString(selectedShop, "");
-    if (text.empty()) return false;
-    const std::vector<std::string> entries = packed::Split(text, '#');
-    for (size_t i = 0; i < allSlots.size(); ++i) {
-        CenterToObject* slot = allSlots[i];
-        if (!slot) continue;
-        std::int32_t index = -1;
-        // A piece that is not a number counts as an empty slot.
-        if (i < entries.size() && ParseInt(entries[i], index) && index >= 0)
-            slot->SetupAtIndex(index, false);
-        else
-            slot->SetupEmpty();
-    }
-    return true;
+    return records_.LoadBoard(selectedShop_, view_.slots);
 }
 
 void MergeManager::EmptyAllSlots() {
-    for (CenterToObject* slot : allSlots)
+    for (CenterToObject* slot : view_.slots)
         if (slot) slot->SetupEmpty();
 }
 
 std::int32_t MergeManager::GetHighestExisting() const {
     std::int32_t highest = 0;
-    for (const CenterToObject* slot : allSlots)
+    for (const CenterToObject* slot : view_.slots)
         if (slot && slot->State() == TileState::Active)
             highest = std::max(highest, slot->ItemIndex());
     return highest;
 }
 
-// ---- Slot levels ----
-
 void MergeManager::SaveSlotLevels() {
-    std::vector<std::string> levels;
-    for (const CenterToObject* slot : allSlots)
-        levels.push_back(std::to_string(slot ? slot->SlotLevel() : 0));
-    SaveManager::SetString(selectedShop + "SlotLvls", packed::Join(levels, '#'));
+    records_.SaveSlotLevels(selectedShop_, view_.slots);
 }
 
 void MergeManager::LoadSlotLevels() {
-    for (CenterToObject* slot : allSlots)
-        if (slot) slot->LoadSlotAtLevel(0);
-    const std::string text = SaveManager::GetString(selectedShop + "SlotLvls", "");
-    if (text.empty()) return;
-    const std::vector<std::string> entries = packed::Split(text, '#');
-    for (size_t i = 0; i < allSlots.size() && i < entries.size(); ++i) {
-        std::int32_t level = 0;
-        // A level past the last one would open rune positions the slot does not have.
-        if (allSlots[i] && ParseInt(entries[i], level))
-            allSlots[i]->LoadSlotAtLevel(std::clamp(level, 0, CenterToObject::kMaxSlotLevel));
-    }
+    records_.LoadSlotLevels(selectedShop_, view_.slots);
 }
 
-// ---- Runes ----
-
 void MergeManager::SaveRunes() {
-    std::vector<std::string> entries;
-    for (size_t i = 0; i < allSlots.size(); ++i) {
-        const CenterToObject* slot = allSlots[i];
-        if (slot && slot->GetHasRune())
-            entries.push_back(std::to_string(i) + "=" + slot->SaveRunes());
-    }
-    SaveManager::SetString(selectedShop + "Runes", packed::Join(entries, '?'));
+    records_.SaveRunes(selectedShop_, view_.slots);
 }
 
 void MergeManager::LoadRunes() {
-    for (CenterToObject* slot : allSlots)
-        if (slot) slot->LoadRunes("");
-    const std::string text = SaveManager::GetString(selectedShop + "Runes", "");
-    if (text.empty()) return;
-    for (const std::string& entry : packed::Split(text, '?')) {
-        const auto pieces = packed::Split(entry, '=');
-        std::int32_t index = -1;
-        // An entry without a slot on this board is left out rather than guessed at.
-        if (pieces.size() < 2 || !ParseInt(pieces[0], index)) continue;
-        if (index < 0 || index >= static_cast<std::int32_t>(allSlots.size()) || !allSlots[index])
-            continue;
-        allSlots[index]->LoadRunes(pieces[1]);
-    }
+    records_.LoadRunes(selectedShop_, view_.slots);
 }
 
 void MergeManager::SetupRunes() {
-    for (CenterToObject* slot : allSlots)
+    for (CenterToObject* slot : view_.slots)
         if (slot) slot->RefreshRunes();
-}
-
-std::vector<Rune> MergeManager::GetRunesFromData(const std::string& text) {
-    std::vector<Rune> runes;
-    if (text.empty()) return runes;
-    for (const std::string& entry : packed::Split(text, '?')) {
-        const auto pieces = packed::Split(entry, '=');
-        if (pieces.size() < 2 || pieces[1].empty()) continue;
-        for (const std::string& piece : packed::Split(pieces[1], '#'))
-            if (!piece.empty()) runes.push_back(Rune::FromText(piece));
-    }
-    return runes;
-}
-
-// ---- Date-time text ----
-
-std::string MergeManager::SaveDateTime(const DateTime& dateTime) {
-    return fmt::format("{}:{}:{}:{}:{}:{}", dateTime.year, dateTime.month, dateTime.day,
-                       dateTime.hour, dateTime.minute, dateTime.second);
-}
-
-DateTime MergeManager::GetDateTime(const std::string& text, const DateTime& fallback) {
-    if (text.empty()) return fallback;
-    const auto pieces = packed::Split(text, ':');
-    std::int32_t values[6] = {};
-    bool readable = pieces.size() == 6;
-    for (size_t i = 0; readable && i < 6; ++i) readable = ParseInt(pieces[i], values[i]);
-    const DateTime read{values[0], values[1], values[2], values[3], values[4], values[5]};
-    // An impossible date (month 13, minute 75) is as unreadable as a text of the wrong shape.
-    if (!readable || !read.IsValid()) {
-        Log::Info("Failed to load time!");
-        return fallback;
-    }
-    return read;
 }
 
 }  // namespace yr

@@ -1,21 +1,17 @@
-// Board manager: choosing, unlocking and resetting the smithies, and catching up on the spawns
-// missed while a board was not on screen.
+// Board manager: choosing and resetting the smithies, and catching up on the spawns missed
+// while a board was not on screen.
 #include <algorithm>
-#include <cmath>
 
-#include "board/BoardKeys.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "board/Pulsar.h"
 #include "board/SceneTransition.h"
-#include "foundation/SaveManager.h"
+#include "board/SmithyUpgrades.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
-#include "progression/RuneManager.h"
-#include "progression/UpgradeController.h"
 
 namespace yr {
 
@@ -28,142 +24,77 @@ DateTime TrustedNow() {
 }  // namespace
 
 void MergeManager::SelectShop(int index, bool resetting) {
-    if (allSmithies.empty()) return;
-    if (gameStarted && !resetting) {
+    const std::vector<Smithy>& smithies = catalogue_.smithies;
+    if (smithies.empty()) return;
+    if (gameStarted_ && !resetting) {
         SaveLevel();
-        SaveManager::SetString(selectedShop + "Left", SaveDateTime(TrustedNow()));
+        records_.SetLeft(selectedShop_, TrustedNow());
     }
-    index = std::clamp(index, 0, static_cast<int>(allSmithies.size()) - 1);
-    const Smithy& smithy = allSmithies[index];
-    currentShop = index;
-    selectedShop = smithy.id;
-    popoffs.clear();  // they belong to the smithy left
-    SaveManager::SetInt(board_keys::kLastShop, index);
-    if (backgroundImage) backgroundImage->sprite = smithy.backgroundImage;
-    Log::Info(selectedShop);
-    incomeStart = smithy.incomeStartIndex;
-    mergeCancelled = true;
-    if (UpgradeController* upgrades = Upgrades())
-        upgrades->Setup(smithy.upgradeCostStart, smithy.upgradeCostExpMult);
-    highestReached = SaveManager::GetInt(selectedShop + "Max", 0);
-    if (displayObj) {
-        displayObj->SetupAtIndex(currentStartIndex, false);
-        displayObj->SetAsDisplay();
+    index = std::clamp(index, 0, static_cast<int>(smithies.size()) - 1);
+    const Smithy& smithy = smithies[index];
+    currentShop_ = index;
+    selectedShop_ = smithy.id;
+    popoffs_.clear();  // they belong to the smithy left
+    records_.SetLastShop(index);
+    if (view_.backgroundImage) view_.backgroundImage->sprite = smithy.backgroundImage;
+    Log::Debug(selectedShop_);
+    income_.SetIncomeStart(smithy.incomeStartIndex);
+    mergeCancelled_ = true;
+    if (hooks_.upgrades) hooks_.upgrades->Setup(smithy.upgradeCostStart, smithy.upgradeCostExpMult);
+    highestReached_ = records_.Highest(selectedShop_);
+    if (view_.displayObj) {
+        view_.displayObj->SetupAtIndex(currentStartIndex_, false);
+        view_.displayObj->SetAsDisplay();
     }
-    if (index != 0 && SaveManager::GetInt(selectedShop + "Unlocked", 0) <= 0) {
+    if (index != 0 && records_.NeverEntered(selectedShop_)) {
         // A first entry starts empty and has made nothing yet this round; without this the
         // record of the smithy just left would be saved under this one.
         EmptyAllSlots();
-        highestThisRound = 0;
-        SaveManager::SetInt(selectedShop + "Unlocked", 1);
+        highestThisRound_ = 0;
+        records_.MarkEntered(selectedShop_);
         SaveLevel();
     } else {
         if (!LoadLevel()) EmptyAllSlots();
-        if (gameStarted && !resetting) {
-            const std::string left = SaveManager::GetString(selectedShop + "Left", "");
-            HandleReturnToShop(GetDateTime(left, TrustedNow()));
-        }
+        if (gameStarted_ && !resetting)
+            HandleReturnToShop(records_.LeftAt(selectedShop_, TrustedNow()));
     }
-    highestThisRound = SaveManager::GetInt(selectedShop + "HighestThisRound", GetHighestExisting());
-    goldFromOtherShops = 0.0;
-    for (int i = 0; i < static_cast<int>(allSmithies.size()); ++i)
-        if (i != index) goldFromOtherShops += SaveManager::GetAmount(allSmithies[i].id + "GPS");
-    if (gameStarted) {
+    highestThisRound_ = records_.HighestThisRound(selectedShop_, GetHighestExisting());
+    income_.LoadOtherShops(smithies, index);
+    if (gameStarted_) {
         LoadSlotLevels();
         LoadRunes();
         SetupRunes();
     }
     CheckForAppendix();
-    spawnRate = GetNextSpawnRate();
+    spawner_.RefreshSpawnRate();
+    NoteBoard();
 }
 
 void MergeManager::Transition(int to) {
     StartRoutine(SceneTransition(this, to));
 }
 
-// ---- Unlocking ----
-
-bool MergeManager::GetShopUnlocked(int index) const {
-    if (index == 0) return true;
-    if (index < 0 || index >= static_cast<int>(allSmithies.size())) return false;
-    return SaveManager::GetInt(allSmithies[index].id + "Unlocked", 0) > 0;
-}
-
-bool MergeManager::GetShopEnterable(int index) const {
-    if (GetShopUnlocked(index)) return true;
-    if (index < 0 || index >= static_cast<int>(allSmithies.size())) return false;
-    return SaveManager::GetInt(allSmithies[index].id + "Paid", 0) > 0;
-}
-
-void MergeManager::RecordPaidUnlock(int index) {
-    if (index < 0 || index >= static_cast<int>(allSmithies.size())) return;
-    SaveManager::SetInt(allSmithies[index].id + "Paid", 1);
-}
-
-bool MergeManager::GetShopUnlockable(int index) const {
-    if (index == 0) return true;
-    if (index < 0 || index >= static_cast<int>(allSmithies.size())) return false;
-    const Smithy& smithy = allSmithies[index];
-    if (smithy.shopReqToUnlock < 0 ||
-        smithy.shopReqToUnlock >= static_cast<int>(allSmithies.size()))
-        return false;
-    const std::string& gate = allSmithies[smithy.shopReqToUnlock].id;
-    return SaveManager::GetInt(gate + "HighestThisRound", 0) >= smithy.minUnlockReq;
-}
-
 double MergeManager::GetCostToUnlock(int index) const {
-    if (index < 0 || index >= static_cast<int>(allSmithies.size())) return 0.0;
-    return allSmithies[index].unlockCost;
-}
-
-void MergeManager::UnlockShop(int index) {
-    if (index < 0 || index >= static_cast<int>(allSmithies.size())) return;
-    // An open smithy has a board the player built; unlocking it again must not wipe it.
-    if (GetShopUnlocked(index)) return;
-    const std::string& id = allSmithies[index].id;
-    SaveManager::SetInt(id + "Unlocked", 1);
-    SaveManager::SetString(id, "");
+    if (index < 0 || index >= static_cast<int>(catalogue_.smithies.size())) return 0.0;
+    return catalogue_.smithies[index].unlockCost;
 }
 
 // ---- Prestige reset ----
 
 void MergeManager::ResetShop() {
-    RuneManager* runes = RuneManager::Instance();
-    for (size_t i = 0; i < allSmithies.size(); ++i) {
-        const std::string& id = allSmithies[i].id;
-        SaveManager::SetInt(id + "Unlocked", 0);
-        SaveManager::SetInt(id + "Paid", 0);
-        SaveManager::SetInt(id + "HighestThisRound", 0);
-        SaveManager::SetDouble(id + "GPS", 0.0);
-        SaveManager::SetString(id, "");
-        // The first smithy keeps its runes on its slots. The others' go back to the inventory,
-        // and stay where they are when there is no inventory to take them.
-        if (i == 0 || !runes) continue;
-        for (const Rune& rune : GetRunesFromData(SaveManager::GetString(id + "Runes", "")))
-            runes->AddRune(rune.runeEffect, rune.runeTier);
-        SaveManager::SetString(id + "Runes", "");
-    }
-    if (runes) runes->Save();
+    records_.ResetAll(hooks_.runes);
     EmptyAllSlots();
-    if (incomeDisplay) incomeDisplay->GetNode()->SetActive(false);
-    highestThisRound = 0;
+    if (view_.incomeDisplay) view_.incomeDisplay->GetNode()->SetActive(false);
+    highestThisRound_ = 0;
     SaveLevel();
     SelectShop(0, true);
-    goldFromOtherShops = 0.0;
+    income_.ForgetOtherShops();
 }
 
 // ---- Catching up ----
 
 void MergeManager::HandleReturnToShop(const DateTime& timeLeft) {
-    const double seconds = static_cast<double>(TrustedNow().SecondsSince(timeLeft));
-    // While away a spawn comes every 16 intervals.
-    float due = std::floor(static_cast<float>(seconds / spawnTime) * 0.0625f);
-    // More than a full board's worth changes nothing: the spawns stop at the first full board.
-    // A time left in the future (a moved clock) is no time away, and never a huge negative count.
-    due = std::clamp(due, 0.0f, static_cast<float>(allSlots.size() + 1));
-    for (int n = 0; n < static_cast<int>(due); ++n)
-        if (!TryAddItem()) break;
-    spawnRate = GetNextSpawnRate();
+    spawner_.CatchUp(static_cast<double>(TrustedNow().SecondsSince(timeLeft)));
 }
 
 }  // namespace yr

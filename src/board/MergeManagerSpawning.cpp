@@ -1,117 +1,58 @@
-// Board manager: spawning, the next spawn place, the forge level and the appendix badges.
+// Board manager: the forge level, the next spawn's level, the appendix badges and the slots'
+// own screens.
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "board/CenterToObject.h"
 #include "board/DeleteItemScreen.h"
 #include "board/MergeManager.h"
+#include "board/SlotMenuLink.h"
+#include "board/SmithyUpgrades.h"
 #include "foundation/CurrencyController.h"
 #include "platform/Node.h"
-#include "platform/Random.h"
-#include "progression/SlotMenu.h"
-#include "progression/UpgradeController.h"
 
 namespace yr {
 
-bool MergeManager::TryAddItem() {
-    bool oneHigher = Random::Value() < spawnHigherChance;
-    for (CenterToObject* slot : allSlots) {
-        if (slot && slot->TryAddItem(oneHigher)) return true;
-    }
-    return false;
-}
-
-void MergeManager::FillSlots(int count) {
-    for (int i = 0; i < count; ++i) TryAddItem();
-    RefreshSpawnRate();
-}
-
-void MergeManager::FillSelectedSlots(int count) {
-    int placed = 0;
-    for (size_t calls = 0; placed < count && calls < allSlots.size(); ++calls) {
-        if (TryAddItem()) ++placed;
-    }
-    RefreshSpawnRate();
-}
-
-void MergeManager::FillShop() {
-    for (CenterToObject* slot : allSlots) {
-        if (slot) slot->TryAddItem(false);
-    }
-    RefreshSpawnRate();
-}
-
-float MergeManager::GetNextSpawnRate() {
-    if (CenterToObject* last = GetSlot(lastActiveSlot)) last->SetAsActiveSlot(false);
-    for (size_t i = 0; i < allSlots.size(); ++i) {
-        CenterToObject* slot = allSlots[i];
-        if (!slot || slot->State() != TileState::Empty) continue;
-        slot->SetAsActiveSlot(true);
-        lastActiveSlot = static_cast<std::int32_t>(i);
-        return slot->SpawnRate();
-    }
-    lastActiveSlot = -1;
-    return 1.0f;
-}
-
 void MergeManager::CheckForAppendix() {
-    appendixSlots.clear();
+    appendixSlots_.clear();
     std::map<int, std::vector<int>> groups;
-    for (size_t i = 0; i < allSlots.size(); ++i) {
-        CenterToObject* slot = allSlots[i];
+    for (size_t i = 0; i < view_.slots.size(); ++i) {
+        CenterToObject* slot = view_.slots[i];
         if (!slot) continue;
         slot->SetAppendixNotification(false);
-        if (slot->State() == TileState::Active && slot->ItemIndex() < currentStartIndex)
+        if (slot->State() == TileState::Active && slot->ItemIndex() < currentStartIndex_)
             groups[slot->ItemIndex()].push_back(static_cast<int>(i));
     }
     // A lone item below the forge level can never get a partner from a spawn.
     for (const auto& [item, members] : groups) {
         if (members.size() != 1) continue;
-        allSlots[members.front()]->SetAppendixNotification(true);
-        appendixSlots.push_back(members.front());
+        view_.slots[members.front()]->SetAppendixNotification(true);
+        appendixSlots_.push_back(members.front());
     }
 }
 
 bool MergeManager::GetIsAppendix(int slotIndex) const {
-    return std::find(appendixSlots.begin(), appendixSlots.end(), slotIndex) != appendixSlots.end();
+    return std::find(appendixSlots_.begin(), appendixSlots_.end(), slotIndex) !=
+           appendixSlots_.end();
 }
 
 CenterToObject* MergeManager::GetSlot(int index) const {
-    if (index < 0 || index >= static_cast<int>(allSlots.size())) return nullptr;
-    return allSlots[index];
+    if (index < 0 || index >= static_cast<int>(view_.slots.size())) return nullptr;
+    return view_.slots[index];
 }
 
 int MergeManager::GetEmptySlots() const {
-    return static_cast<int>(std::count_if(allSlots.begin(), allSlots.end(), [](auto* slot) {
+    return static_cast<int>(std::count_if(view_.slots.begin(), view_.slots.end(), [](auto* slot) {
         return slot && slot->State() == TileState::Empty;
     }));
 }
 
-int MergeManager::GetSecondsToFull(int slots) const {
-    // Away from the game items come at a sixteenth of the normal rate.
-    return static_cast<int>(std::ceil(static_cast<float>(slots) * spawnTime * 16.0f));
-}
-
-void MergeManager::SetupSpeed(int level) {
-    spawnTime = maxSpawnTime - 0.1f * level;
-}
 void MergeManager::SetupGemChance(int level) {
-    gemMergeChance = 0.0025f * level;
-}
-void MergeManager::SetupDoubleChance(int level) {
-    doubleSpawnChance = 0.0025f * level;
-}
-void MergeManager::SetupLevelBoostChance(int level) {
-    spawnHigherChance = 0.001f * level;
-}
-
-void MergeManager::SetSpeedMultiplier(float value) {
-    speedMult = std::max(value, 1.0f);
+    gemMergeChance_ = 0.0025f * level;
 }
 
 void MergeManager::SetLevelBoost(int boost) {
-    artificialIncrease = boost;
+    artificialIncrease_ = boost;
     UpdateAllEmptySlots();
 }
 
@@ -120,41 +61,41 @@ void MergeManager::ResetLevelBoost() {
 }
 
 void MergeManager::UpdateAllEmptySlots() {
-    for (CenterToObject* slot : allSlots) {
+    for (CenterToObject* slot : view_.slots) {
         if (slot) slot->UpdateEmpty();
     }
 }
 
 std::int32_t MergeManager::EmptyForgeIndex() const {
-    return std::max(0, std::min(currentStartIndex + artificialIncrease, GetMaxIndex()));
+    return std::max(0, std::min(currentStartIndex_ + artificialIncrease_, GetMaxIndex()));
 }
 
 void MergeManager::ShowDisplayItem(int itemIndex) {
-    if (!displayObj) return;
-    displayObj->SetupAtIndex(itemIndex, false);
-    displayObj->SetAsDisplay();
+    if (!view_.displayObj) return;
+    view_.displayObj->SetupAtIndex(itemIndex, false);
+    view_.displayObj->SetAsDisplay();
 }
 
 bool MergeManager::IncreaseForgeLevel() {
-    if (currentStartIndex >= GetMaxIndex()) return false;
-    ++currentStartIndex;
+    if (currentStartIndex_ >= GetMaxIndex()) return false;
+    ++currentStartIndex_;
     UpdateAllEmptySlots();
-    ShowDisplayItem(currentStartIndex);
+    ShowDisplayItem(currentStartIndex_);
     ResolveMerge();
     CheckForAppendix();
     return true;
 }
 
 void MergeManager::LoadForgeLevel(int level) {
-    currentStartIndex = level;
+    currentStartIndex_ = level;
     UpdateAllEmptySlots();
-    ShowDisplayItem(currentStartIndex);
+    ShowDisplayItem(currentStartIndex_);
     CheckForAppendix();
 }
 
 void MergeManager::ResetDisplayObject() {
-    if (displayObj && displayObj->ItemIndex() != currentStartIndex)
-        ShowDisplayItem(currentStartIndex);
+    if (view_.displayObj && view_.displayObj->ItemIndex() != currentStartIndex_)
+        ShowDisplayItem(currentStartIndex_);
 }
 
 void MergeManager::SetDisplayIndex(int itemIndex) {
@@ -162,28 +103,25 @@ void MergeManager::SetDisplayIndex(int itemIndex) {
 }
 
 void MergeManager::SelectSlot(int slotIndex) {
-    SlotMenu* menu = slotMenu ? slotMenu : SlotMenu::Instance();
-    if (menu && !spawnPaused) menu->Open(slotIndex);
+    if (hooks_.slotMenu && !spawner_.Paused()) hooks_.slotMenu->Open(slotIndex);
 }
 
 void MergeManager::SelectSlot(CenterToObject* slot) {
-    SlotMenu* menu = slotMenu ? slotMenu : SlotMenu::Instance();
-    if (menu && !spawnPaused) menu->Open(slot);
+    if (hooks_.slotMenu && !spawner_.Paused()) hooks_.slotMenu->Open(slot);
 }
 
 void MergeManager::DeleteItem(CenterToObject* slot) {
-    DeleteItemScreen* screen = deleteScreen ? deleteScreen : DeleteItemScreen::Instance();
-    if (screen) screen->Open(slot, false);
+    if (view_.deleteScreen) view_.deleteScreen->Open(slot, false);
 }
 
-bool MergeManager::CanAffordNextUpgrade() {
-    UpgradeController* upgrades = Upgrades();
-    CurrencyController* currency = CurrencyController::Instance();
-    return upgrades && currency && upgrades->GetCheapestUpgrade() <= currency->currentGold;
+bool MergeManager::CanAffordNextUpgrade() const {
+    return hooks_.upgrades &&
+           hooks_.upgrades->GetCheapestUpgrade() <= services_.currency.currentGold;
 }
 
 void MergeManager::SetShowResetButton(bool show) {
-    if (resetButton && resetButton->ActiveSelf() != show) resetButton->SetActive(show);
+    if (view_.resetButton && view_.resetButton->ActiveSelf() != show)
+        view_.resetButton->SetActive(show);
 }
 
 }  // namespace yr

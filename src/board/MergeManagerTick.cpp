@@ -3,11 +3,8 @@
 #include "board/MergeManager.h"
 #include "board/Pulsar.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/NumberFormat.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
-#include "platform/ProgressBar.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"
 
@@ -15,63 +12,48 @@ namespace yr {
 
 void MergeManager::Update() {
     float dt = Time::DeltaTime();
-    StepSpawnCountdown(dt);
+    spawner_.Step(dt, view_.countdownSlider);
     StepGemPicture(dt);
 }
 
-void MergeManager::StepSpawnCountdown(float deltaTime) {
-    if (currentTime >= spawnTime) {
-        // A full board keeps the spawn due: it lands on the first frame a slot is free.
-        if (TryAddItem()) {
-            if (Random::Value() < doubleSpawnChance) TryAddItem();
-            spawnRate = GetNextSpawnRate();
-            currentTime -= spawnTime;
-        }
-    } else if (!spawnPaused) {
-        currentTime += deltaTime * speedMult * spawnRate;
+void MergeManager::StepGemPicture(float deltaTime) {
+    if (gemTimer_ > 0.0f) {
+        gemTimer_ -= deltaTime;
+    } else if (view_.gemSprite && view_.gemSprite->color.a > 0.0f) {
+        view_.gemSprite->color.a -= 3.0f * deltaTime;
     }
-    if (countdownSlider) countdownSlider->value = currentTime / spawnTime;
 }
 
-void MergeManager::StepGemPicture(float deltaTime) {
-    if (gemTimer > 0.0f) {
-        gemTimer -= deltaTime;
-    } else if (gemSprite && gemSprite->color.a > 0.0f) {
-        gemSprite->color.a -= 3.0f * deltaTime;
-    }
+// What the gold counter gains: this smithy and the others, with this one's share.
+void MergeManager::ShowIncomeOfTheSecond() {
+    Pulsar* display = view_.incomeDisplay;
+    const double here = income_.Consolidated();
+    const double others = income_.OtherShopsPerSecond();
+    if (here + others <= 0.0 || !display) return;
+    CurrencyController& currency = services_.currency;
+    display->Display(currency.FormatToString(here + others));
+    if (others > 0.0 && display->displayText)
+        display->displayText->SetText(display->displayText->text + " (" +
+                                      currency.FormatToString(here) + " here)");
 }
 
 Routine MergeManager::UpdateEverySecond() {
     for (;;) {
-        if (popoffStyle == PopoffStyle::Synced) {
-            auto due = std::move(popoffs);
-            popoffs.clear();
+        if (popoffStyle_ == PopoffStyle::Synced) {
+            auto due = std::move(popoffs_);
+            popoffs_.clear();
             for (const PopoffData& p : due) {
                 // An item merged or swapped since it paid would show a value not its own.
                 if (p.slot && (p.item < 0 || p.slot->ItemIndex() == p.item))
                     p.slot->DisplayPopoff(p.amount);
             }
-        } else if (popoffStyle == PopoffStyle::Off) {
+        } else if (popoffStyle_ == PopoffStyle::Off) {
             AudioManager::Play("coin", 0.25f);
         }
-        CurrencyController* currency = CurrencyController::Instance();
-        // What the gold counter gains: this smithy and the others, with this one's share.
-        const double others = goldFromOtherShops * GlobalIncomeMultiplier();
-        if (consolidatedIncome + others > 0.0 && incomeDisplay) {
-            auto format = [&](double v) {
-                return currency ? currency->FormatToString(v)
-                                : NumberFormat::Display(v, useScientific);
-            };
-            incomeDisplay->Display(format(consolidatedIncome + others));
-            if (others > 0.0 && incomeDisplay->displayText)
-                incomeDisplay->displayText->SetText(incomeDisplay->displayText->text + " (" +
-                                                    format(consolidatedIncome) + " here)");
-        }
-        SetShowResetButton(currency && currency->ShowResetButton());
-        lastConsolidatedIncome = consolidatedIncome;
-        consolidatedIncome = 0.0;
-        if (currency)
-            currency->AddCurrency(Currency::Gold, goldFromOtherShops * GlobalIncomeMultiplier());
+        ShowIncomeOfTheSecond();
+        SetShowResetButton(services_.currency.ShowResetButton());
+        income_.EndSecond();
+        services_.currency.AddCurrency(Currency::Gold, income_.OtherShopsPerSecond());
         co_await WaitSeconds(1.0);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "board/CenterToObject.h"
 #include "platform/Image.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
 
@@ -11,7 +12,8 @@ namespace yr {
 
 void MergeSlides::Play(const std::string& sprite, const CenterToObject& from,
                        const CenterToObject& to) {
-    if (ghosts.empty()) return;
+    // The merge is already done; with less motion nothing glides to show it.
+    if (ghosts.empty() || Motion::Reduced()) return;
     slides_.resize(ghosts.size());
     const size_t i = next_++ % ghosts.size();
     slides_[i] = {from.GetNode()->position, to.GetNode()->position, 0.0f};

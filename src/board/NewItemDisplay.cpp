@@ -15,8 +15,7 @@ void NewItemDisplay::ShowNewItem(const std::string& texture, const std::string& 
 }
 
 void NewItemDisplay::Open() {
-    AudioManager* audio = AudioManager::Instance();
-    if (audio && !audio->Muted()) AudioManager::Fade(kMusicDipSeconds);
+    if (!audio_.Muted()) AudioManager::Fade(kMusicDipSeconds);
     AudioManager::Play("newItem", 0.5f);
     GetNode()->SetActive(true);
     if (itemObject) itemObject->SetActive(true);

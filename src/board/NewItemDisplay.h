@@ -7,6 +7,7 @@
 namespace yr {
 
 class Animator;
+class AudioManager;
 class Image;
 class Label;
 class Node;
@@ -17,6 +18,8 @@ class Node;
 class NewItemDisplay : public UIScreen, public SceneInstance<NewItemDisplay> {
   public:
     static constexpr float kMusicDipSeconds = 1.5f;
+
+    explicit NewItemDisplay(const AudioManager& audio) : audio_(audio) {}
 
     Animator* itemAnimation = nullptr;  // animator of the item picture
     Node* itemObject = nullptr;         // holds the item picture
@@ -30,6 +33,9 @@ class NewItemDisplay : public UIScreen, public SceneInstance<NewItemDisplay> {
     // Opening again while open shows the newer item with its sound and animations again.
     void Open() override;
     void Close() override;
+
+  private:
+    const AudioManager& audio_;
 };
 
 }  // namespace yr

@@ -29,15 +29,11 @@ void NextGoalLine::RefreshLater() {
     SleepUntil(refreshAt_);
 }
 
-std::string NextGoalLine::TextFor(double gold) {
-    auto* board = MergeManager::Instance();
-    if (!board) return "";
-    SmithyGoal goal = SmithyGoal::Of(*board, gold);
+std::string NextGoalLine::TextFor(double gold) const {
+    SmithyGoal goal = SmithyGoal::Of(board_, gold);
     if (!goal.Any()) return "";
-    auto* currencies = CurrencyController::Instance();
-    auto format = [currencies](double v) {
-        return currencies ? currencies->FormatToString(v) : CurrencyController::CurrencyToString(v);
-    };
+    const CurrencyController& currencies = board_.Currency();
+    auto format = [&currencies](double v) { return currencies.FormatToString(v); };
     if (goal.ItemDone() && goal.GoldDone())
         return goal.smithyName + " is ready: unlock it in Smithies";
     // Two short lines fit between the notices on the left and the boost on the right.
@@ -50,8 +46,7 @@ std::string NextGoalLine::TextFor(double gold) {
 }
 
 void NextGoalLine::Refresh() {
-    auto* currencies = CurrencyController::Instance();
-    std::string line = TextFor(currencies ? currencies->currentGold : 0.0);
+    std::string line = TextFor(board_.Currency().currentGold);
     if (shown) shown->SetActive(!line.empty());
     if (text && text->text != line) text->SetText(line);
 }

@@ -6,7 +6,9 @@
 
 namespace yr {
 
+class CurrencyController;
 class Label;
+class MergeManager;
 class Node;
 
 // The small line on the main screen that names the next goal from the first frame: the next
@@ -14,16 +16,20 @@ class Node;
 // smithy is open.
 class NextGoalLine : public Component {
   public:
+    explicit NextGoalLine(MergeManager& board) : board_(board) {}
+
     Label* text = nullptr;
     Node* shown = nullptr;  // the line's backing, hidden with it
 
     void Start() override;
     void Update() override;
     void Refresh();
-    static std::string TextFor(double gold);
+    // The line for the player's gold now; empty once every smithy is open.
+    std::string TextFor(double gold) const;
 
   private:
     void RefreshLater();
+    MergeManager& board_;
     std::int64_t refreshAt_ = 0;  // game ticks
 };
 

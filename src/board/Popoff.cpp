@@ -1,7 +1,6 @@
 #include "board/Popoff.h"
 
 #include "foundation/CurrencyController.h"
-#include "foundation/NumberFormat.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
@@ -12,12 +11,6 @@
 
 namespace yr {
 namespace {
-
-std::string FormatAmount(double amount) {
-    if (CurrencyController* c = CurrencyController::Instance()) return c->FormatToString(amount);
-    auto& scientific = CurrencyController::scientificOption;
-    return NumberFormat::Display(amount, scientific && scientific());
-}
 
 // Where a child must sit so that its parent puts it at `at`.
 Vec2 LocalPositionFor(const Node& node, Vec2 at) {
@@ -32,7 +25,8 @@ Vec2 LocalPositionFor(const Node& node, Vec2 at) {
 
 }  // namespace
 
-Popoff* Popoff::Create(Scene& scene, Node* parent, const std::string& name) {
+Popoff* Popoff::Create(Scene& scene, Node* parent, const std::string& name,
+                       const CurrencyController& currency) {
     Node* node = scene.CreateNode(name, parent);
     node->size = {kWidth, 36.0f};
     node->z = 10.0f;
@@ -41,7 +35,7 @@ Popoff* Popoff::Create(Scene& scene, Node* parent, const std::string& name) {
     label->bold = true;
     label->color = Color{1.0f, 0.86f, 0.3f, 1.0f};
     node->AddComponent<Animator>();
-    auto* popoff = node->AddComponent<Popoff>();
+    auto* popoff = node->AddComponent<Popoff>(currency);
     popoff->popoffText = label;
     node->SetActive(false);
     return popoff;
@@ -69,7 +63,7 @@ void Popoff::Show(double amount, Vec2 worldPos) {
     node->position = LocalPositionFor(*node, at);
     // The plus sign reads as earnings, not as a count; a run nobody watches formats nothing.
     if (popoffText && !CurrencyController::unwatched)
-        popoffText->SetText("+" + FormatAmount(amount));
+        popoffText->SetText("+" + currency_.FormatToString(amount));
     AudioManager::Play("coin", 0.125f);
     hideAt_ = Time::GameTicks() + Time::SecondsToTicks(kShowSeconds);
     SleepUntil(hideAt_);

@@ -7,6 +7,7 @@
 namespace yr {
 
 class Animator;
+class CurrencyController;
 class Label;
 class Node;
 class Scene;
@@ -16,6 +17,8 @@ class Scene;
 // The node hides itself when the animation is over, so a finished label is never drawn.
 class Popoff : public Component {
   public:
+    explicit Popoff(const CurrencyController& currency) : currency_(currency) {}
+
     // Starts a little above the item's centre and rises, so that it never crosses the level
     // badge in the slot's lower right corner, however wide the number.
     static constexpr float kAboveItem = 0.12f;   // world units
@@ -27,7 +30,8 @@ class Popoff : public Component {
 
     // The template each slot's label is made from: a canvas node under `parent` with the text,
     // the animator and the pop-off, hidden until it first shows.
-    static Popoff* Create(Scene& scene, Node* parent, const std::string& name);
+    static Popoff* Create(Scene& scene, Node* parent, const std::string& name,
+                          const CurrencyController& currency);
 
     void Awake() override;
     void Update() override;
@@ -36,6 +40,7 @@ class Popoff : public Component {
     void Show(double amount, Vec2 worldPos);
 
   private:
+    const CurrencyController& currency_;
     std::int64_t hideAt_ = 0;  // game ticks
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
 
@@ -24,7 +25,7 @@ void Pulsar::Awake() {
 }
 
 void Pulsar::Update() {
-    currentLerp = PingPong01(Time::GameTime() * speedMult);
+    currentLerp = Motion::Reduced() ? 0.0f : PingPong01(Time::GameTime() * speedMult);
     GetNode()->scale = Vec2::Lerp({1.0f, 1.0f}, scaleTo, currentLerp);
 }
 

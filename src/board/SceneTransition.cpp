@@ -23,7 +23,7 @@ Routine FadeOpacity(Image* image, float alpha, float seconds) {
 }
 
 Routine SceneTransition(MergeManager* board, int to) {
-    Image* overlay = board->overlay;
+    Image* overlay = board->View().overlay;
     if (overlay) {
         overlay->GetNode()->SetActive(true);
         overlay->color.a = 0.0f;

@@ -106,6 +106,9 @@ Smithy ReadSmithy(const ContentReader& r, const std::set<ItemColour>& colours,
     s.minUnlockReq = r.Int("minUnlockReq", 50);
     const auto& items = r.Array("items");
     if (items.empty()) r.Fail("a smithy needs at least one item");
+    if (items.size() > static_cast<size_t>(SmithyCatalogue::kMaxLineItems))
+        r.Fail("a smithy holds at most " + std::to_string(SmithyCatalogue::kMaxLineItems) +
+               " items");
     for (size_t i = 0; i < items.size(); ++i) {
         ContentReader ir = r.Child(items[i], "items[" + std::to_string(i) + "]");
         s.shopItems.push_back(ReadItem(ir, s.id, static_cast<int>(i), colours, bandings));
@@ -170,6 +173,9 @@ SmithyCatalogue SmithyCatalogue::FromJson(const ContentReader& root) {
     }
     const auto& list = root.Array("smithies");
     if (list.empty()) root.Fail("there must be at least one smithy");
+    if (list.size() > static_cast<size_t>(SmithyCatalogue::kMaxSmithies))
+        root.Fail("there must be at most " + std::to_string(SmithyCatalogue::kMaxSmithies) +
+                  " smithies");
     std::set<std::string> ids;
     for (size_t i = 0; i < list.size(); ++i) {
         ContentReader r = root.Child(list[i], "smithies[" + std::to_string(i) + "]");

@@ -21,6 +21,9 @@ struct SmithyCatalogue {
     std::vector<ItemMeshes> itemMeshes;
 
     static constexpr const char* kFile = "smithies";
+    // Far beyond any row or line the game has; item and smithy numbers stay small with them.
+    static constexpr int kMaxSmithies = 1000;
+    static constexpr int kMaxLineItems = 1000;
 
     static SmithyCatalogue FromContent(const Content& content);
     static SmithyCatalogue FromJson(const ContentReader& root);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/MergeManager.h"
-#include "foundation/SaveManager.h"
 
 namespace yr {
 
@@ -28,9 +27,8 @@ SmithyGoal SmithyGoal::Of(const MergeManager& board, double gold, int index) {
         std::clamp(target.minUnlockReq, 0, static_cast<int>(gating.shopItems.size()) - 1);
     goal.itemName = gating.shopItems[item].itemName;
     goal.itemLevel = target.minUnlockReq + 1;
-    const int best = gate == board.CurrentShop()
-                         ? board.highestThisRound
-                         : SaveManager::GetInt(gating.id + "HighestThisRound", 0);
+    const int best = gate == board.CurrentShop() ? board.HighestThisRound()
+                                                 : board.Records().HighestThisRound(gating.id, 0);
     goal.bestLevel = best + 1;
     return goal;
 }

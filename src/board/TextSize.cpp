@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/BoardKeys.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Label.h"
 
 namespace yr {
@@ -32,7 +32,7 @@ std::string TextSize::CaptionFor(int percent) {
 }
 
 void TextSize::Awake() {
-    const int percent = Known(SaveManager::GetInt(board_keys::kTextSize, 100));
+    const int percent = Known(store_.GetInt(board_keys::kTextSize, 100));
     Apply(percent);
     if (caption) caption->SetText(CaptionFor(percent));
 }
@@ -43,7 +43,7 @@ void TextSize::Cycle() {
     for (size_t i = 0; i + 1 < std::size(kSizes); ++i)
         if (kSizes[i] == now) next = kSizes[i + 1];
     Apply(next);
-    SaveManager::SetInt(board_keys::kTextSize, next);
+    store_.SetInt(board_keys::kTextSize, next);
     if (caption) caption->SetText(CaptionFor(next));
 }
 

@@ -4,15 +4,9 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
-#include "platform/Scene.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
-
-UnlockCelebration* UnlockCelebration::Instance() {
-    auto* board = MergeManager::Instance();
-    return board ? board->GetNode()->GetScene().FindObjectOfType<UnlockCelebration>() : nullptr;
-}
 
 void UnlockCelebration::Play(int smithy) {
     if (playing_) return;
@@ -21,17 +15,16 @@ void UnlockCelebration::Play(int smithy) {
 
 Routine UnlockCelebration::Run(int smithy) {
     playing_ = true;
-    auto* board = MergeManager::Instance();
-    if (bannerText && board && smithy >= 0 &&
-        smithy < static_cast<int>(board->GetSmithies().size()))
-        bannerText->SetText(board->GetSmithies()[smithy].displayName + " unlocked!");
+    const auto& smithies = board_.GetSmithies();
+    if (bannerText && smithy >= 0 && smithy < static_cast<int>(smithies.size()))
+        bannerText->SetText(smithies[smithy].displayName + " unlocked!");
     if (banner) banner->SetActive(true);
     if (sparks) sparks->Emit(40);
     AudioManager::Play("newItem", 1.0f);
     co_await WaitSeconds(kSeconds * 0.6);
     if (sparks) sparks->Emit(30);
     co_await WaitSeconds(kSeconds * 0.4);
-    if (board) board->Transition(smithy);
+    board_.Transition(smithy);
     co_await WaitSeconds(0.6);  // hidden behind the fade
     if (banner) banner->SetActive(false);
     playing_ = false;

@@ -4,6 +4,7 @@
 namespace yr {
 
 class Label;
+class MergeManager;
 class Node;
 class ParticleEmitter;
 
@@ -14,16 +15,18 @@ class UnlockCelebration : public Component {
   public:
     static constexpr double kSeconds = 1.0;  // from the purchase to the start of the fade
 
+    explicit UnlockCelebration(MergeManager& board) : board_(board) {}
+
     Node* banner = nullptr;
     Label* bannerText = nullptr;
     ParticleEmitter* sparks = nullptr;
 
     void Play(int smithy);
     bool IsPlaying() const { return playing_; }
-    static UnlockCelebration* Instance();
 
   private:
     Routine Run(int smithy);
+    MergeManager& board_;
     bool playing_ = false;
 };
 

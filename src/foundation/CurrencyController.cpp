@@ -1,10 +1,9 @@
 #include "foundation/CurrencyController.h"
 
-#include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/Label.h"
 #include "platform/Time.h"
-#include "shell/SimpleTutorial.h"
 
 namespace yr {
 
@@ -12,19 +11,21 @@ namespace {
 
 const std::string kRecordKey(CurrencyMath::kRecordKey);
 
-void IncrementStat(const char* id, double by) {
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat(id, by);
-}
-
-void SetStat(const char* id, double to) {
-    if (auto* stats = StatTracker::Instance()) stats->SetStat(id, to);
-}
-
 }  // namespace
 
 void CurrencyController::Awake() {
     RegisterInstance(this);
+    store_.JoinHandOver(this, StoreHandOver::Turn::First);
     LoadCurrentCurrency();
+}
+
+void CurrencyController::OnDestroy() {
+    store_.LeaveHandOver(this);
+}
+
+void CurrencyController::HandOverToStore() {
+    CatchUp();
+    HandOverRecord();
 }
 
 void CurrencyController::Update() {
@@ -39,7 +40,7 @@ void CurrencyController::CatchUp() {
     caughtUpAt_ = Time::GameTime();
     if (!goldBehind_) return;
     goldBehind_ = false;
-    SetStat("gold", totalGoldEver);
+    stats_.SetStat("gold", totalGoldEver);
     ShowGold();
 }
 
@@ -50,25 +51,26 @@ void CurrencyController::OnApplicationPause(bool paused) {
 void CurrencyController::AddCurrency(Currency currency, double amount) {
     switch (currency) {
         case Currency::Gems:
-            currentGems += amount;
+            // Gold and gems never go below 0: a spend beyond the balance takes what is there.
+            amount = CurrencyMath::ApplyChange(currentGems, amount);
             if (amount > 0)
-                IncrementStat("gemsEarned", amount);
+                stats_.IncrementStat("gemsEarned", amount);
             else
-                IncrementStat("gemsSpent", -amount);
+                stats_.IncrementStat("gemsSpent", -amount);
             ShowGems();
             break;
         case Currency::Gold:
-            currentGold += amount;
+            amount = CurrencyMath::ApplyChange(currentGold, amount);
             if (amount > 0) {
-                totalGold += amount;
-                totalGoldEver += amount;
+                CurrencyMath::ApplyChange(totalGold, amount);
+                CurrencyMath::ApplyChange(totalGoldEver, amount);
                 if (unwatched) {
                     goldBehind_ = true;
                     break;
                 }
-                SetStat("gold", totalGoldEver);
+                stats_.SetStat("gold", totalGoldEver);
             } else {
-                IncrementStat("goldSpent", -amount);
+                stats_.IncrementStat("goldSpent", -amount);
             }
             ShowGold();
             break;
@@ -109,21 +111,19 @@ void CurrencyController::ResetCurrency() {
 }
 
 void CurrencyController::SaveCurrentCurrency() {
-    CatchUp();
-    changedSinceHandOver_ = false;
-    handedOver_ = GetSaveData();
-    SaveManager::SetString(kRecordKey, handedOver_);
-    SaveManager::Save();
+    // An unchanged record is not written again: one of the wrong kind stays as stored.
+    HandOverToStore();
+    store_.Save();
 }
 
 void CurrencyController::LoadCurrentCurrency() {
-    if (!SaveManager::HasKey(kRecordKey)) {
-        if (auto* tutorial = SimpleTutorial::Instance()) tutorial->Begin();
+    if (!store_.HasKey(kRecordKey)) {
+        if (onNewGame) onNewGame();
     }
-    LoadFromData(SaveManager::GetString(kRecordKey, std::string(CurrencyMath::kDefaultRecord)));
+    LoadFromData(store_.GetString(kRecordKey, std::string(CurrencyMath::kDefaultRecord)));
     // What was just read is what the store holds: nothing to hand over yet.
     changedSinceHandOver_ = false;
-    handedOver_ = SaveManager::HasKey(kRecordKey) ? GetSaveData() : std::string();
+    handedOver_ = store_.HasKey(kRecordKey) ? GetSaveData() : std::string();
 }
 
 std::string CurrencyController::GetSaveData() const {
@@ -184,7 +184,7 @@ void CurrencyController::HandOverRecord() {
     changedSinceHandOver_ = false;
     std::string record = GetSaveData();
     if (record == handedOver_) return;
-    SaveManager::SetString(kRecordKey, record);
+    store_.SetString(kRecordKey, record);
     handedOver_ = std::move(record);
 }
 

@@ -8,33 +8,41 @@
 
 #include "foundation/Currency.h"
 #include "foundation/CurrencyMath.h"
+#include "foundation/ITracked.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "telemetry/ITracked.h"
 
 namespace yr {
 
 class Label;
+class StatTracker;
+class Store;
 
 // Holds the player's gold, gems and soul gems, the gold totals the prestige reward comes from
 // and the income multiplier of the soul gems. Every amount is added or taken here, the two
 // on-screen counters are kept current, and every displayed amount is formatted here.
 //
 // The record "CurrencyData" is written at pause and at a prestige reset, and besides is handed
-// to the store in the first frame after any amount changed, so that the store's 5-second
-// autosave covers currencies as it covers every other key.
+// to the store in the first frame after any amount changed and before any write of the store,
+// so that every save holds the amounts of the moment it was written.
 class CurrencyController : public Component,
                            public SceneInstance<CurrencyController>,
-                           public ITracked {
+                           public ITracked,
+                           public StoreHandOver {
   public:
     // The letter suffixes of the letters style; index i stands for 1000^i.
     static constexpr const std::array<std::string_view, NumberFormat::kSuffixCount>& suffix =
         NumberFormat::kSuffixes;
 
+    CurrencyController(Store& store, StatTracker& stats) : store_(store), stats_(stats) {}
+
     // Where FormatToString learns whether the player chose the scientific style. The board
     // manager keeps that option; until it is wired, amounts show in the letters style.
-    static inline std::function<bool()> scientificOption;
+    std::function<bool()> scientificOption;
+    // A first start (no record stored): the tutorial begins.
+    std::function<void()> onNewGame;
     // Nobody watches the run (a headless fast-forward, the balance tools): the gold counter, the
     // "gold" statistic and the record handed to the store follow the slots' payments once a
     // game second instead of at each payment, and pop-offs write no text. Pause and every save
@@ -44,6 +52,8 @@ class CurrencyController : public Component,
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+    void HandOverToStore() override;
 
     // Adds a signed amount; a negative amount spends. Soul gems do not change here.
     void AddCurrency(Currency currency, double amount);
@@ -103,6 +113,8 @@ class CurrencyController : public Component,
     // Brings up to date what unwatched payments left behind.
     void CatchUp();
 
+    Store& store_;
+    StatTracker& stats_;
     bool goldBehind_ = false;
     double caughtUpAt_ = 0.0;
 

@@ -1,5 +1,6 @@
 #include "foundation/CurrencyMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -21,7 +22,8 @@ std::vector<std::string_view> SplitFields(std::string_view text) {
 }
 
 double AmountAt(const std::vector<std::string_view>& fields, std::size_t index) {
-    return index < fields.size() ? NumberFormat::ParseDouble(fields[index]) : 0.0;
+    return CurrencyMath::SoundAmount(
+        index < fields.size() ? NumberFormat::ParseDouble(fields[index]) : 0.0);
 }
 
 }  // namespace
@@ -48,6 +50,20 @@ std::string CurrencyRecord::ToString() const {
 }
 
 namespace CurrencyMath {
+
+double SoundAmount(double amount) {
+    if (std::isnan(amount)) return 0.0;
+    return std::clamp(amount, 0.0, std::numeric_limits<double>::max());
+}
+
+double ApplyChange(double& balance, double amount) {
+    if (std::isnan(amount)) return 0.0;
+    const double before = balance;
+    const double next = SoundAmount(before + amount);
+    balance = next;
+    // Exactly the amount when nothing was cut, so totals add up as they always did.
+    return next == before + amount ? amount : next - before;
+}
 
 double GetSoulGemsToAdd(double fromGold) {
     // Guarded so that a negative or broken total cannot turn the soul gems into NaN.

@@ -18,8 +18,9 @@ struct CurrencyRecord {
     double soulGems = 0;
     std::int32_t timesReset = 0;
 
-    // Reads a record. A field that does not parse, or is missing, reads 0. With fewer than five
-    // fields there are no soul gems; with fewer than six, timesReset is keptTimesReset.
+    // Reads a record. A field that does not parse, or is missing, reads 0, and every amount is
+    // made sound (SoundAmount). With fewer than five fields there are no soul gems; with fewer
+    // than six, timesReset is keptTimesReset.
     static CurrencyRecord Parse(std::string_view text, std::int32_t keptTimesReset);
 
     // The record text, e.g. "50;10;50;50;0;0".
@@ -37,6 +38,13 @@ inline constexpr std::string_view kDefaultRecord = "50;10;50;50;0;0";
 inline constexpr double kStartingGold = 50;
 // Soul gems a run must be worth before the reset button shows for a first reset.
 inline constexpr double kResetButtonSoulGems = 25;
+
+// An amount as a balance may hold it: never negative or NaN (0), at most the largest double.
+double SoundAmount(double amount);
+
+// Adds a signed amount to a balance kept sound: a spend beyond the balance leaves 0 and a sum
+// beyond the largest double stops there. Returns what was really added.
+double ApplyChange(double& balance, double amount);
 
 // Soul gems a reset would give for a run's gold total: floor((gold / 1,000,000) ^ 0.255).
 // 10^6 -> 1, 10^9 -> 5, 3.1 x 10^11 -> 25, 10^12 -> 33; under 10^6 (or not a number) -> 0.

@@ -2,9 +2,14 @@
 
 #include "foundation/FoundationFeature.h"
 
-#include "foundation/FoundationKeys.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
+#include "foundation/FoundationKeys.h"
+#include "foundation/Layout.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
+#include "foundation/TrustedTimeMark.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -12,7 +17,6 @@
 #include "platform/Label.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Scene.h"
-#include "shell/Layout.h"
 
 namespace yr {
 
@@ -61,11 +65,16 @@ Label* MakeCounter(Scene& scene, const std::string& name, Vec2 at, const std::st
 void FoundationFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
+    Store& store = context.Get<Store>();
+    // First: the trusted clock takes the save's mark before anything reads it.
+    context.Provide(scene.CreateNode("TrustedTimeMark")->AddComponent<TrustedTimeMark>(store));
     Node* statsNode = scene.CreateNode("StatTracker");
-    statsNode->AddComponent<StatTracker>(StatIds(content));
+    auto* stats = statsNode->AddComponent<StatTracker>(store, StatIds(content));
+    context.Provide(stats);
 
     Node* currencyNode = scene.CreateNode("CurrencyController");
-    auto* currency = currencyNode->AddComponent<CurrencyController>();
+    auto* currency = currencyNode->AddComponent<CurrencyController>(store, *stats);
+    context.Provide(currency);
     ParticleEmitter* goldBurst = nullptr;
     ParticleEmitter* gemBurst = nullptr;
     currency->goldText = MakeCounter(scene, "GoldCounter", layout::kGoldCounter, "icon_gold",
@@ -74,31 +83,50 @@ void FoundationFeature::Build(BuildContext& context) {
                                      Color::FromHex(0x7FD8FF), gemBurst);
     currency->onAddGoldSpecial = [goldBurst] { goldBurst->Play(); };
     currency->onAddGemsSpecial = [gemBurst] { gemBurst->Play(); };
+
+    // The services of later subsystems that earlier ones use: they plug in when built.
+    Node* services = scene.CreateNode("Services");
+    context.Provide(services->AddComponent<Analytics>());
+    context.Provide(services->AddComponent<Adverts>());
 }
 
 std::vector<std::string> FoundationFeature::StoreKeys() const {
-    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics};
+    return {foundation_keys::kCurrencyRecord, foundation_keys::kStatistics,
+            foundation_keys::kTrustedMark};
 }
+
+namespace {
+
+// Amounts and statistics of either sign up to where a sum of two stays finite.
+constexpr ArgRange kAmount{-1e300, 1e300};
+constexpr ArgRange kCurrency{0, 2};
+
+}  // namespace
 
 void FoundationFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
-    registry.Bind<&CurrencyController::AddCurrency>("CurrencyController.AddCurrency");
+    registry.Bind<&CurrencyController::AddCurrency>("CurrencyController.AddCurrency",
+                                                    {kCurrency, kAmount});
     // Bound amounts keep their fractions, unlike the whole-number AddGold of the code.
-    registry.Register("CurrencyController.AddGold", {ArgKind::Number}, [](Args a) {
-        if (auto* c = CurrencyController::Instance())
-            c->AddCurrency(Currency::Gold, std::get<double>(a[0]));
-    });
-    registry.Register("CurrencyController.AddGems", {ArgKind::Number}, [](Args a) {
-        if (auto* c = CurrencyController::Instance())
-            c->AddCurrency(Currency::Gems, std::get<double>(a[0]));
-    });
-    registry.Bind<&CurrencyController::AddGoldWithEffect>("CurrencyController.AddGoldWithEffect");
-    registry.Bind<&CurrencyController::AddGemsEffect>("CurrencyController.AddGemsWithEffect");
+    registry.Register<CurrencyController>("CurrencyController.AddGold", {ArgKind::Number},
+                                          [](CurrencyController& c, Args a) {
+                                              c.AddCurrency(Currency::Gold, std::get<double>(a[0]));
+                                          },
+                                          {kAmount});
+    registry.Register<CurrencyController>("CurrencyController.AddGems", {ArgKind::Number},
+                                          [](CurrencyController& c, Args a) {
+                                              c.AddCurrency(Currency::Gems, std::get<double>(a[0]));
+                                          },
+                                          {kAmount});
+    registry.Bind<&CurrencyController::AddGoldWithEffect>("CurrencyController.AddGoldWithEffect",
+                                                          {kAmount});
+    registry.Bind<&CurrencyController::AddGemsEffect>("CurrencyController.AddGemsWithEffect",
+                                                      {kAmount});
     registry.Bind<&CurrencyController::ResetCurrency>("CurrencyController.ResetCurrency");
     registry.Bind<&CurrencyController::SaveCurrentCurrency>(
         "CurrencyController.SaveCurrentCurrency");
-    registry.Bind<&StatTracker::IncrementStat>("StatTracker.IncrementStat");
-    registry.Bind<&StatTracker::SetStat>("StatTracker.SetStat");
+    registry.Bind<&StatTracker::IncrementStat>("StatTracker.IncrementStat", {kAmount});
+    registry.Bind<&StatTracker::SetStat>("StatTracker.SetStat", {kAmount});
 }
 
 }  // namespace yr

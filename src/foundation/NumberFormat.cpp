@@ -7,6 +7,8 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/FloatChars.h"
+
 namespace yr::NumberFormat {
 
 const std::array<std::string_view, kSuffixCount> kSuffixes = {
@@ -53,9 +55,10 @@ Digits FromScientificText(std::string_view text, bool negative) {
 Digits ToDigits(double value, int precision) {
     if (value == 0) return Digits{std::signbit(value), "", 0};
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, precision - 1);
-    return FromScientificText({buffer, result.ptr}, std::signbit(value));
+    const auto result = ToChars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                std::chars_format::scientific, precision - 1);
+    return FromScientificText({buffer, static_cast<size_t>(result.ptr - buffer)},
+                              std::signbit(value));
 }
 
 // Keeps the first `keep` digits, rounding half away from zero on the digit that follows.
@@ -172,8 +175,8 @@ struct DecimalSplit {
 DecimalSplit SplitShortest(double value) {
     char buffer[64];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view text(buffer, result.ptr);
+        ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     DecimalSplit split{std::string(text.substr(0, e)), 0};
     std::string_view exponentText = text.substr(e + 1);
@@ -186,7 +189,7 @@ DecimalSplit SplitShortest(double value) {
 double ScaledDown(const DecimalSplit& split, int power) {
     const std::string text = split.mantissa + "e" + std::to_string(split.exponent - power);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    FromChars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
@@ -378,7 +381,7 @@ bool TryParseDouble(std::string_view text, double& value) {
     if (consumed == 0 || consumed != text.size()) return false;
 
     double parsed = 0;
-    const auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), parsed);
+    const auto [end, error] = FromChars(clean.data(), clean.data() + clean.size(), parsed);
     if (error == std::errc::result_out_of_range) {
         parsed = OutOfRangeValue(clean);
     } else if (error != std::errc() || end != clean.data() + clean.size()) {

@@ -9,7 +9,7 @@ namespace yr {
 void PersistentSession::OnEnable() {
     if (activated_) return;
     activated_ = true;
-    Log::Info("Yeah Dont destroy is here buddy.");
+    Log::Debug("Yeah Dont destroy is here buddy.");
     ConnectAttribution();
     if (Node* node = GetNode()) node->persistent = true;
 }

@@ -1,9 +1,14 @@
 #include "foundation/SaveManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "foundation/NumberFormat.h"
+#include "foundation/Store.h"
+#include "platform/FloatChars.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/RealFileSystem.h"
@@ -17,85 +22,82 @@ namespace {
 
 std::string FloatText(float value) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 
 }  // namespace
 
+// The static operations act on the single instance's store, and do nothing without one.
+
 void SaveManager::SetInt(const std::string& key, std::int32_t value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::Int);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetInt(key, value);
 }
 
 void SaveManager::SetFloat(const std::string& key, float value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::Float);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetFloat(key, value);
 }
 
 void SaveManager::SetDouble(const std::string& key, double value) {
-    if (SaveManager* store = Instance()) store->AddChange(key, value);
+    if (SaveManager* manager = Instance()) manager->GetStore().SetDouble(key, value);
 }
 
 void SaveManager::SetString(const std::string& key, const std::string& value) {
-    if (SaveManager* store = Instance()) {
-        store->OverridePref(key, PrefType::String);
-        store->AddChange(key, value);
-    }
+    if (SaveManager* manager = Instance()) manager->GetStore().SetString(key, value);
 }
 
 std::int32_t SaveManager::GetInt(const std::string& key, std::int32_t defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::Int);
-    return store->GetObj<std::int32_t>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetInt(key, defaultValue) : defaultValue;
 }
 
 std::int32_t SaveManager::GetInt(const std::string& key, const std::string& alias,
                                  std::int32_t defaultValue) {
-    SaveManager* store = Instance();
-    return store ? store->GetObj<std::int32_t>(key, alias, defaultValue) : defaultValue;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetInt(key, alias, defaultValue) : defaultValue;
 }
 
 float SaveManager::GetFloat(const std::string& key, float defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::Float);
-    return store->GetObj<float>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetFloat(key, defaultValue) : defaultValue;
 }
 
 double SaveManager::GetDouble(const std::string& key, double defaultValue) {
-    SaveManager* store = Instance();
-    return store ? store->GetObj<double>(key, defaultValue) : defaultValue;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetDouble(key, defaultValue) : defaultValue;
 }
 
 std::string SaveManager::GetString(const std::string& key, const std::string& defaultValue) {
-    SaveManager* store = Instance();
-    if (!store) return defaultValue;
-    store->OverridePref(key, PrefType::String);
-    return store->GetObj<std::string>(key, defaultValue);
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetString(key, defaultValue) : defaultValue;
 }
 
 double SaveManager::GetAmount(const std::string& key) {
-    const double value = GetDouble(key, 0.0);
-    if (std::isfinite(value) && value >= 0.0) return value;
-    Log::Error("Store key \"" + key + "\" holds " + NumberFormat::RoundTrip(value) +
-               ", not an amount; 0 is used");
-    return 0.0;
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetAmount(key) : 0.0;
+}
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, std::int32_t defaultValue,
+                                       IntRange range) {
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetIntWithin(key, defaultValue, range) : defaultValue;
+}
+
+std::int32_t SaveManager::GetIntWithin(const std::string& key, const std::string& alias,
+                                       std::int32_t defaultValue, IntRange range) {
+    SaveManager* manager = Instance();
+    return manager ? manager->GetStore().GetIntWithin(key, alias, defaultValue, range)
+                   : defaultValue;
 }
 
 bool SaveManager::HasKey(const std::string& key) {
-    SaveManager* store = Instance();
-    return store && store->KeyExists(key);
+    SaveManager* manager = Instance();
+    return manager && manager->GetStore().HasKey(key);
 }
 
 bool SaveManager::Save() {
-    SaveManager* store = Instance();
-    return !store || store->TrySave("Save");
+    SaveManager* manager = Instance();
+    return !manager || manager->GetStore().Save();
 }
 
 bool SaveManager::EraseData() {
@@ -104,13 +106,48 @@ bool SaveManager::EraseData() {
 }
 
 bool SaveManager::EraseAndRestart() {
-    if (!EraseData()) return false;
+    if (SaveManager* store = Instance()) return store->GetStore().EraseAndRestart();
+    if (onErased) onErased();  // nothing to erase
+    return true;
+}
+
+std::optional<Bytes> SaveManager::CurrentFileBytes() {
+    SaveManager* store = Instance();
+    if (!store) return std::nullopt;
+    return store->GetStore().CurrentFileBytes();
+}
+
+bool SaveManager::ReplaceAndRestart(const Bytes& bytes, std::string& kept) {
+    SaveManager* store = Instance();
+    return store && store->GetStore().ReplaceAndRestart(bytes, kept);
+}
+
+bool SaveManager::EraseThenRestart() {
+    if (!Erase()) return false;
+    if (onErased) onErased();
+    return true;
+}
+
+std::optional<Bytes> SaveManager::ExportBytes() {
+    if (erased_ || !TrySave("export")) return std::nullopt;
+    try {
+        FinishWrites();
+        if (!Files().Exists(SavePath())) return std::nullopt;
+        return Files().ReadFile(SavePath());
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Could not read {} to export it: {}", filename, error.what()));
+        return std::nullopt;
+    }
+}
+
+bool SaveManager::ReplaceThenRestart(const Bytes& bytes, std::string& kept) {
+    if (!Replace(bytes, kept)) return false;
     if (onErased) onErased();
     return true;
 }
 
 SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string* alias) {
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     if (const TaggedValue* value = data.Find(key)) return {value, &key};
     if (alias) {
         if (const TaggedValue* value = data.Find(*alias)) return {value, alias};
@@ -120,7 +157,7 @@ SaveManager::Found SaveManager::Lookup(const std::string& key, const std::string
 
 bool SaveManager::KeyExists(const std::string& key) {
     if (Services::Prefs().HasKey(key)) return true;
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     return data.Contains(key);
 }
 
@@ -171,7 +208,8 @@ std::optional<std::string> SaveManager::DescribeValue(const std::string& key) {
 
 void SaveManager::ReportWrongKind(const SaveManagerCastError& error) {
     if (!wrongKindsReported_.insert(error.what()).second) return;
-    Log::Error(std::string(error.what()) + "; the default is used and the stored value is kept");
+    Log::Error(std::string(error.what()) +
+               "; the default is used, and the stored value is kept until this value changes");
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

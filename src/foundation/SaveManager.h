@@ -7,9 +7,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/SaveManagerCastError.h"
 #include "foundation/SaveManagerWriter.h"
+#include "foundation/Store.h"
+#include "foundation/StoreHandOver.h"
 #include "platform/Bytes.h"
 #include "platform/FileSystem.h"
 #include "platform/Routine.h"
@@ -50,6 +53,14 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // A stored rate or amount: a double that is finite and not negative, else 0 with an error
     // line naming the key (a tampered rate of -1000 made gold go negative).
     static double GetAmount(const std::string& key);
+    // A stored whole number kept within the range it makes sense in (a level, a count, a
+    // multiplier), both ends included: a value beyond it gives the nearer end, with an error
+    // line naming the key, so that no sum on a value a save can hold overflows.
+    using IntRange = Store::IntRange;
+    static std::int32_t GetIntWithin(const std::string& key, std::int32_t defaultValue,
+                                     IntRange range);
+    static std::int32_t GetIntWithin(const std::string& key, const std::string& alias,
+                                     std::int32_t defaultValue, IntRange range);
 
     // In the platform preference store, or in the store (after an attempt to load).
     static bool HasKey(const std::string& key);
@@ -70,8 +81,20 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // restart, since this store takes nothing more once erased.
     static bool EraseAndRestart();
     static inline std::function<void()> onErased;
+    // The save file's bytes with every pending change written: what an export carries.
+    // Nothing when the file cannot be written or read.
+    static std::optional<Bytes> CurrentFileBytes();
+    // Makes `bytes` (a whole save from elsewhere) the save file, keeping the file it replaces
+    // beside it as "<name>.replaced-<stamp>" (its path in `kept`), then takes no more values,
+    // as after EraseData, and asks for a new scene through `onErased`. Returns false,
+    // changing nothing, when the files cannot be written.
+    static bool ReplaceAndRestart(const Bytes& bytes, std::string& kept);
 
     // ---- Instance operations ----
+    // The typed reads and writes that the static operations forward to, for the components
+    // this store is handed to.
+    Store& GetStore() { return store_; }
+
     // Reads the save file into `data` (pending changes win). False when there is no file or it
     // cannot be read at all; a damaged file is salvaged, kept aside, and counts as loaded.
     bool LoadData(const std::string& file);
@@ -121,6 +144,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     std::filesystem::path BackupPath(int index) const;
 
     bool DataLoaded() const { return dataLoaded; }
+    // Why the last write of the save file failed; empty once a write went through (or before
+    // any was needed). Its changes are still pending then, and lost if the game ends.
+    const std::string& LastWriteError() const { return lastWriteError_; }
     bool WritesHeld() const { return holds_ > 0; }
     bool Erased() const { return erased_; }
     bool SaveQueued() const { return saveQueued; }
@@ -140,6 +166,7 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     static inline double autosaveWallSeconds = 0.0;
 
   private:
+    friend class Store;
     struct Found {
         const TaggedValue* value = nullptr;
         const std::string* key = nullptr;  // the key or the alias, whichever held the value
@@ -164,11 +191,28 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     // The bytes of the save file with `changes` written over it.
     Bytes NextImage();
     bool HasSomethingToWrite() const { return !changes.Empty() || imageUnwritten_; }
+    // Asks every holder for what it holds back, in turn order; a store whose scene is being
+    // torn down asks no one (the holders may be gone).
+    void CollectHandOvers();
+    // A holder of changes joins through its Store (JoinHandOver) and is asked before writes.
+    void AddHandOver(StoreHandOver* holder, StoreHandOver::Turn turn);
+    // The whole-file operations the Store offers (and the static ones forward to).
+    void Hold();
+    void Release();
+    bool EraseThenRestart();
+    std::optional<Bytes> ExportBytes();
+    bool ReplaceThenRestart(const Bytes& bytes, std::string& kept);
+    void RemoveHandOver(StoreHandOver* holder);
+    // After a write: a save that was missing is now the store's own, loaded as it stands.
+    void TakeWrittenSave();
     // Makes the preference deletions of written migrations permanent.
     void SavePrefsAfterMigration();
     // SaveChanges that logs a failure instead of throwing; `context` names the caller.
     bool TrySave(const char* context);
     bool Erase();
+    bool Replace(const Bytes& bytes, std::string& kept);
+    // From now on nothing is taken in; the store holds exactly `image`.
+    void StopTakingValues(Bytes image);
 
     bool dataLoaded = false;
     TaggedEntries changes;
@@ -178,6 +222,9 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     bool autosaveStarted_ = false;
     bool backupTaken_ = false;
     bool missingReported_ = false;  // a missing save is said once, not at every lookup
+    // No save file was found and this store has written none yet: with the folder locked to
+    // this game nothing else makes one, so lookups do not look for it again.
+    bool saveMissing_ = false;
     // What the save file holds (or is being made to hold by the writer); empty when unknown.
     std::shared_ptr<const Bytes> image_;
     // The image is not yet on disk (entries salvaged from a damaged file).
@@ -191,9 +238,17 @@ class SaveManager : public Singleton<SaveManager>, public StoreInspector {
     int holds_ = 0;        // HoldWrites not yet released
     bool erased_ = false;  // EraseData done: nothing more is taken in
     std::string lastLoadError_;
+    std::string lastWriteError_;
     std::set<std::string> wrongKindsReported_;
+    struct HandOver {
+        StoreHandOver::Turn turn;
+        StoreHandOver* holder;
+    };
+    std::vector<HandOver> handOvers_;  // by turn, then in the order joined
+    bool collecting_ = false;          // a holder that saves while handing over is not asked again
     FileSystem* files_ = nullptr;
     std::unique_ptr<FileSystem> ownFiles_;
+    Store store_{*this};
 };
 
 template <class T>

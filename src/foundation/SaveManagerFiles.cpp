@@ -33,7 +33,10 @@ bool SaveManager::LoadData(const std::string& file) {
     Bytes bytes;
     try {
         if (!Files().Exists(path)) {
-            if (ours) image_ = std::make_shared<const Bytes>();
+            if (ours) {
+                image_ = std::make_shared<const Bytes>();
+                saveMissing_ = true;
+            }
             // A save first made in this start is not backed up when it is loaded later on.
             backupTaken_ = true;
             if (!ours || !missingReported_) Log::Info("Failed to load " + file);
@@ -166,15 +169,44 @@ bool SaveManager::Erase() {
         Log::Error(fmt::format("Could not erase {}: {}", filename, error.what()));
         return false;
     }
-    image_ = std::make_shared<const Bytes>();
+    StopTakingValues({});
+    Log::Info("Save data erased: " + filename + "; nothing more is stored until the game restarts");
+    return true;
+}
+
+bool SaveManager::Replace(const Bytes& bytes, std::string& kept) {
+    // The game being replaced is kept as it is now, not as of the last autosave.
+    if (erased_ || !TrySave("before replacing the save")) return false;
+    FinishWrites();
+    try {
+        TaggedFile tagged(Files());
+        kept.clear();
+        if (Files().Exists(SavePath()))
+            kept = tagged
+                       .KeepCopy(SavePath(), "replaced",
+                                 TaggedFile::DamagedStamp(std::chrono::system_clock::now()))
+                       .string();
+        Files().CreateDirectories(SavePath().parent_path());
+        Files().WriteAtomically(SavePath(), bytes);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Could not replace {}: {}", filename, error.what()));
+        return false;
+    }
+    StopTakingValues(bytes);
+    Log::Info("Save replaced: " + filename +
+              (kept.empty() ? "" : "; the old one is kept as " + kept) +
+              "; nothing more is stored until the game restarts");
+    return true;
+}
+
+void SaveManager::StopTakingValues(Bytes image) {
+    image_ = std::make_shared<const Bytes>(std::move(image));
     imageUnwritten_ = false;
     changes.Clear();
     data.Clear();
     dataLoaded = true;
     erased_ = true;
     SavePrefsAfterMigration();
-    Log::Info("Save data erased: " + filename + "; nothing more is stored until the game restarts");
-    return true;
 }
 
 std::filesystem::path SaveManager::Resolve(const std::string& relative) const {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "foundation/SaveManager.h"
@@ -34,7 +35,7 @@ const Bytes& SaveManager::Image() {
 
 Bytes SaveManager::NextImage() {
     // A damaged file must be salvaged, and kept aside, before anything is written over it.
-    if (!dataLoaded) LoadData(filename);
+    if (!dataLoaded && !saveMissing_) LoadData(filename);
     TaggedFile tagged(Files());
     KeepDamagedCopyIfPending(tagged);
     return TaggedCodec::Rewrite(Image(), changes);
@@ -43,6 +44,7 @@ Bytes SaveManager::NextImage() {
 void SaveManager::SaveChanges() {
     if (holds_ > 0) return;  // written whole on release
     FinishWrites();
+    CollectHandOvers();
     if (!HasSomethingToWrite()) return;
     auto next = std::make_shared<const Bytes>(NextImage());
     const std::filesystem::path path = SavePath();
@@ -51,12 +53,15 @@ void SaveManager::SaveChanges() {
     image_ = std::move(next);
     imageUnwritten_ = false;
     changes.Clear();
+    lastWriteError_.clear();
+    TakeWrittenSave();
     SavePrefsAfterMigration();
 }
 
 void SaveManager::SaveChangesInBackground() {
     if (holds_ > 0) return;
     FinishWrites();
+    CollectHandOvers();
     if (!HasSomethingToWrite()) return;
     image_ = std::make_shared<const Bytes>(NextImage());
     inFlightImageUnwritten_ = std::exchange(imageUnwritten_, false);
@@ -68,6 +73,28 @@ void SaveManager::SaveChangesInBackground() {
     writer_->Submit(Files(), SavePath(), image_);
 }
 
+void SaveManager::AddHandOver(StoreHandOver* holder, StoreHandOver::Turn turn) {
+    const auto after = std::find_if(handOvers_.begin(), handOvers_.end(),
+                                    [turn](const HandOver& other) { return other.turn > turn; });
+    handOvers_.insert(after, HandOver{turn, holder});
+}
+
+void SaveManager::RemoveHandOver(StoreHandOver* holder) {
+    std::erase_if(handOvers_, [holder](const HandOver& entry) { return entry.holder == holder; });
+}
+
+void SaveManager::CollectHandOvers() {
+    if (collecting_ || IsDestroyed() || erased_) return;
+    collecting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{collecting_};
+    // A holder may join or leave while it hands over.
+    const std::vector<HandOver> list = handOvers_;
+    for (const HandOver& entry : list) entry.holder->HandOverToStore();
+}
+
 void SaveManager::FinishWrites() {
     if (!writer_ || !writer_->Busy()) return;
     const std::string error = writer_->Collect();
@@ -76,6 +103,8 @@ void SaveManager::FinishWrites() {
     const bool migrated = std::exchange(inFlightMigrated_, false);
     const bool imageUnwritten = std::exchange(inFlightImageUnwritten_, false);
     if (error.empty()) {
+        lastWriteError_.clear();
+        TakeWrittenSave();
         // A migration made during the write is not in the file yet: its own save keeps the
         // preferences then.
         if (migrated && !prefsMigrated_) {
@@ -95,8 +124,16 @@ void SaveManager::FinishWrites() {
     for (const TaggedEntry& entry : changes) pending.Set(entry.key, entry.value);
     changes = std::move(pending);
     prefsMigrated_ = prefsMigrated_ || migrated;
+    lastWriteError_ = error;
     Log::Error(fmt::format("Could not save {} (autosave): {}; {} changes kept for the next attempt",
                            filename, error, changes.Size()));
+}
+
+void SaveManager::TakeWrittenSave() {
+    // The store holds everything the file it just made holds.
+    if (!saveMissing_) return;
+    saveMissing_ = false;
+    dataLoaded = true;
 }
 
 void SaveManager::SavePrefsAfterMigration() {
@@ -110,6 +147,7 @@ bool SaveManager::TrySave(const char* context) {
         SaveChanges();
         return true;
     } catch (const std::exception& error) {
+        lastWriteError_ = error.what();
         Log::Error(fmt::format("Could not save {} ({}): {}; {} changes kept for the next attempt",
                                filename, context, error.what(), changes.Size()));
         return false;
@@ -117,13 +155,20 @@ bool SaveManager::TrySave(const char* context) {
 }
 
 void SaveManager::HoldWrites() {
-    if (SaveManager* store = Instance()) ++store->holds_;
+    if (SaveManager* store = Instance()) store->Hold();
 }
 
 void SaveManager::ReleaseWrites() {
-    SaveManager* store = Instance();
-    if (!store || store->holds_ == 0) return;
-    if (--store->holds_ == 0) store->TrySave("held writes");
+    if (SaveManager* store = Instance()) store->Release();
+}
+
+void SaveManager::Hold() {
+    ++holds_;
+}
+
+void SaveManager::Release() {
+    if (holds_ == 0) return;
+    if (--holds_ == 0) TrySave("held writes");
 }
 
 void SaveManager::WaitSave() {
@@ -149,6 +194,7 @@ Routine SaveManager::Autosave(double seconds) {
         try {
             SaveChangesInBackground();
         } catch (const std::exception& error) {
+            lastWriteError_ = error.what();
             Log::Error(fmt::format(
                 "Could not save {} (autosave): {}; {} changes kept for the next attempt", filename,
                 error.what(), changes.Size()));

@@ -1,5 +1,7 @@
 #include "foundation/SaveManagerWriter.h"
 
+#include "platform/Threads.h"
+
 namespace yr {
 
 SaveManagerWriter::~SaveManagerWriter() {
@@ -19,6 +21,11 @@ void SaveManagerWriter::Submit(FileSystem& files, std::filesystem::path path,
         outcome_.reset();
     }
     busy_ = true;
+    if constexpr (!kHasThreads) {  // written now; Collect finds the outcome ready
+        outcome_ = Write(std::move(*job_));
+        job_.reset();
+        return;
+    }
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     wake_.notify_one();
 }
@@ -33,6 +40,17 @@ std::string SaveManagerWriter::Collect() {
     return outcome;
 }
 
+std::string SaveManagerWriter::Write(Job job) {
+    try {
+        if (job.path.has_parent_path()) job.files->CreateDirectories(job.path.parent_path());
+        job.files->WriteAtomically(job.path, *job.bytes);
+    } catch (const std::exception& failure) {
+        std::string error = failure.what();
+        return error.empty() ? "write failed" : error;
+    }
+    return {};
+}
+
 void SaveManagerWriter::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -41,14 +59,7 @@ void SaveManagerWriter::Run() {
         Job job = std::move(*job_);
         job_.reset();
         lock.unlock();
-        std::string error;
-        try {
-            if (job.path.has_parent_path()) job.files->CreateDirectories(job.path.parent_path());
-            job.files->WriteAtomically(job.path, *job.bytes);
-        } catch (const std::exception& failure) {
-            error = failure.what();
-            if (error.empty()) error = "write failed";
-        }
+        std::string error = Write(std::move(job));
         lock.lock();
         outcome_ = std::move(error);
         done_.notify_one();

@@ -16,7 +16,7 @@ namespace yr {
 // Writes one whole save image at a time on a thread of its own, so that the autosave step
 // does not hold the frame while the disk flushes. The store hands over a job, and collects
 // its outcome (waiting if need be) before it touches the files again; so the file system is
-// only ever used by one thread at a time.
+// only ever used by one thread at a time. Without threads the job is done in Submit.
 class SaveManagerWriter {
   public:
     SaveManagerWriter() = default;
@@ -39,6 +39,7 @@ class SaveManagerWriter {
         std::shared_ptr<const Bytes> bytes;
     };
     void Run();
+    static std::string Write(Job job);  // its error text, empty when written
 
     std::mutex mutex_;
     std::condition_variable wake_;

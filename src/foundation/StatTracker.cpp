@@ -1,16 +1,52 @@
 #include "foundation/StatTracker.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "foundation/NumberFormat.h"
 #include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
+
+#include <algorithm>
 
 namespace yr {
 
 const std::vector<std::string>& StatTracker::DefaultIds() {
     static const std::vector<std::string> ids = {
-        "gold",   "goldSpent",   "gemsEarned", "gemsSpent",  "merges",  "upgrades",
-        "boosts", "superBoosts", "luckyBox",   "adsWatched", "prestige"};
+        "gold",   "goldSpent",   "gemsEarned", "gemsSpent",  "merges",   "upgrades",
+        "boosts", "superBoosts", "luckyBox",   "adsWatched", "prestige", kTimePlayed};
     return ids;
+}
+
+void StatTracker::Start() {
+    playCountedUpTo_ = Time::GameTime();
+    if (IsKept(kTimePlayed)) StartRoutine(CountTimePlayed());
+}
+
+Routine StatTracker::CountTimePlayed() {
+    for (;;) {
+        co_await WaitSeconds(kTimePlayedFlushSeconds);
+        FlushTimePlayed();
+    }
+}
+
+void StatTracker::OnApplicationPause(bool paused) {
+    if (paused) FlushTimePlayed();
+}
+
+void StatTracker::FlushTimePlayed() {
+    const double now = Time::GameTime();
+    if (!IsKept(kTimePlayed) || now <= playCountedUpTo_) return;
+    IncrementStat(kTimePlayed, now - playCountedUpTo_);
+    playCountedUpTo_ = now;
+}
+
+double StatTracker::TimePlayed() const {
+    return GetStat(kTimePlayed) +
+           (IsKept(kTimePlayed) ? std::max(0.0, Time::GameTime() - playCountedUpTo_) : 0.0);
 }
 
 void StatTracker::Awake() {
@@ -25,7 +61,11 @@ void StatTracker::Awake() {
 double StatTracker::LoadValue(const std::string& id) {
     const std::string key = std::string(kKeyPrefix) + id;
     try {
-        return ParseDouble(SaveManager::GetString(key, "0"));
+        const double stored = ParseDouble(store_.GetString(key, "0"));
+        if (Sound(stored) != stored)
+            Log::Error("Store key \"" + key + "\" holds " + DoubleToString(stored) +
+                       ", not a total; " + DoubleToString(Sound(stored)) + " is used");
+        return Sound(stored);
     } catch (const SaveManagerCastError& e) {
         // A value of another kind under the key (an edited save): the statistic starts again.
         Log::Error(std::string("StatTracker: ") + e.what() + "; starting it at 0");
@@ -36,15 +76,20 @@ double StatTracker::LoadValue(const std::string& id) {
 void StatTracker::IncrementStat(const std::string& id, double by) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
-    it->second += by;
-    Store(id, it->second);
+    it->second = Sound(it->second + by);
+    Keep(id, it->second);
 }
 
 void StatTracker::SetStat(const std::string& id, double to) {
     auto it = stats.find(id);
     if (it == stats.end()) return;
-    it->second = to;
-    Store(id, to);
+    it->second = Sound(to);
+    Keep(id, it->second);
+}
+
+double StatTracker::Sound(double value) {
+    if (std::isnan(value)) return 0.0;
+    return std::clamp(value, 0.0, std::numeric_limits<double>::max());
 }
 
 double StatTracker::GetStat(const std::string& id) const {
@@ -60,8 +105,8 @@ std::string StatTracker::DoubleToString(double value) {
     return NumberFormat::RoundTrip(value);
 }
 
-void StatTracker::Store(const std::string& id, double value) {
-    SaveManager::SetString(std::string(kKeyPrefix) + id, DoubleToString(value));
+void StatTracker::Keep(const std::string& id, double value) {
+    store_.SetString(std::string(kKeyPrefix) + id, DoubleToString(value));
 }
 
 void StatTracker::OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) {

@@ -13,24 +13,27 @@ void StoreFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     Node* store = scene.CreateNode("SaveManager");
     store->persistent = true;
-    store->AddComponent<SaveManager>();
+    auto* manager = store->AddComponent<SaveManager>();
+    context.Provide(manager);
+    context.Provide(&manager->GetStore());
     Node* session = scene.CreateNode("PersistentSession");
     session->persistent = true;
     session->AddComponent<PersistentSession>();
 }
 
 void StoreFeature::RegisterActions(ActionRegistry& registry) {
-    registry.Register("SaveManager.SaveBackup", {}, [](const std::vector<ActionArg>&) {
-        SaveManager* store = SaveManager::Instance();
-        if (!store) return;
-        try {
-            store->SaveBackup();
-        } catch (const std::exception& error) {
-            Log::Error(std::string("Could not write a backup: ") + error.what());
-        }
-    });
-    registry.Register("SaveManager.EraseData", {},
-                      [](const std::vector<ActionArg>&) { SaveManager::EraseAndRestart(); });
+    registry.Register<SaveManager>(
+        "SaveManager.SaveBackup", {}, [](SaveManager& store, const std::vector<ActionArg>&) {
+            try {
+                store.SaveBackup();
+            } catch (const std::exception& error) {
+                Log::Error(std::string("Could not write a backup: ") + error.what());
+            }
+        });
+    registry.Register<SaveManager>("SaveManager.EraseData", {},
+                                   [](SaveManager& store, const std::vector<ActionArg>&) {
+                                       store.GetStore().EraseAndRestart();
+                                   });
 }
 
 }  // namespace yr

@@ -15,11 +15,12 @@ struct Named {
 };
 
 constexpr Named kGlobalKeys[] = {
-    {"globalMult", TaggedKind::Int},    {"offlineMax", TaggedKind::Int},
-    {"useScientific", TaggedKind::Int}, {"modPopoff", TaggedKind::Int},
-    {"showBack", TaggedKind::Int},      {"showRunes", TaggedKind::Int},
-    {"powerSaver", TaggedKind::Int},    {"syncIncome", TaggedKind::Int},
-    {"timeLeft", TaggedKind::Text},     {"CurrencyData", TaggedKind::Text},
+    {"globalMult", TaggedKind::Int},     {"offlineMax", TaggedKind::Int},
+    {"useScientific", TaggedKind::Int},  {"modPopoff", TaggedKind::Int},
+    {"showBack", TaggedKind::Int},       {"showRunes", TaggedKind::Int},
+    {"powerSaver", TaggedKind::Int},     {"syncIncome", TaggedKind::Int},
+    {"timeLeft", TaggedKind::Text},      {"CurrencyData", TaggedKind::Text},
+    {"pauseMinimised", TaggedKind::Int}, {"trustedMark", TaggedKind::Text},
 };
 
 constexpr Named kSmithySuffixes[] = {

@@ -17,6 +17,7 @@ class StoreKeyKinds {
 
     // Nothing when the game does not read the key.
     std::optional<TaggedKind> KindOf(const std::string& key) const;
+    const std::vector<std::string>& SmithyIds() const { return smithyIds_; }
 
   private:
     bool IsSmithy(const std::string& id) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -7,12 +8,16 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Scene.h"
-
 namespace yr {
 
 using ActionArg = std::variant<double, bool, std::string>;
 enum class ArgKind { Number, Bool, Text };
+
+// The numbers one parameter of a bound operation accepts, both ends included.
+struct ArgRange {
+    double min = 0;
+    double max = 0;
+};
 
 // How a bound operation's parameter types map onto the argument kinds of content and scripts.
 namespace binding {
@@ -34,6 +39,18 @@ constexpr ArgKind KindOf() {
     }
 }
 
+// What the parameter's own type can hold: a declared range must lie within it.
+template <class P>
+constexpr ArgRange TypeLimits() {
+    using T = Plain<P>;
+    if constexpr (std::is_enum_v<T>) {
+        return TypeLimits<std::underlying_type_t<T>>();
+    } else {
+        return {static_cast<double>(std::numeric_limits<T>::lowest()),
+                static_cast<double>(std::numeric_limits<T>::max())};
+    }
+}
+
 template <class P>
 Plain<P> Convert(const ActionArg& arg) {
     using T = Plain<P>;
@@ -48,54 +65,53 @@ Plain<P> Convert(const ActionArg& arg) {
     }
 }
 
-template <class T>
-concept HasInstance = requires {
-    { T::Instance() } -> std::convertible_to<T*>;
-};
-
-// The object a bound operation runs on: its single instance, else the first in the scene.
-template <class T>
-T* Target() {
-    if constexpr (HasInstance<T>) {
-        return T::Instance();
-    } else {
-        Scene* scene = Scene::Current();
-        return scene ? scene->FindObjectOfType<T>() : nullptr;
-    }
-}
-
 template <class Signature>
 struct Traits;
 
+// A free function: no object runs it.
 template <class R, class... P>
 struct Traits<R (*)(P...)> {
+    using Target = void;
     using Params = std::tuple<P...>;
     template <auto F, size_t... I>
-    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
+    static void Call(void*, const std::vector<ActionArg>& a, std::index_sequence<I...>) {
         F(Convert<P>(a[I])...);
     }
 };
 
+// A member: it runs on the object the feature built for its class.
 template <class R, class T, class... P>
 struct Traits<R (T::*)(P...)> {
+    using Target = T;
     using Params = std::tuple<P...>;
-    template <auto F, size_t... I>
-    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
-        if (T* target = Target<T>()) (target->*F)(Convert<P>(a[I])...);
+    template <auto F, class Object, size_t... I>
+    static void Call(void* target, const std::vector<ActionArg>& a, std::index_sequence<I...>) {
+        (static_cast<Object*>(target)->*F)(Convert<P>(a[I])...);
     }
 };
 
 template <class R, class T, class... P>
-struct Traits<R (T::*)(P...) const> : Traits<R (T::*)(P...)> {
-    template <auto F, size_t... I>
-    static void Call(const std::vector<ActionArg>& a, std::index_sequence<I...>) {
-        if (T* target = Target<T>()) (target->*F)(Convert<P>(a[I])...);
-    }
-};
+struct Traits<R (T::*)(P...) const> : Traits<R (T::*)(P...)> {};
+
+template <auto F>
+using ClassOf = typename Traits<decltype(F)>::Target;
 
 template <class Tuple, size_t... I>
 std::vector<ArgKind> Kinds(std::index_sequence<I...>) {
     return {KindOf<std::tuple_element_t<I, Tuple>>()...};
+}
+
+// The type limits of the number parameters, in order.
+template <class Tuple, size_t... I>
+std::vector<ArgRange> NumberLimits(std::index_sequence<I...>) {
+    std::vector<ArgRange> limits;
+    (
+        [&] {
+            using P = std::tuple_element_t<I, Tuple>;
+            if constexpr (KindOf<P>() == ArgKind::Number) limits.push_back(TypeLimits<P>());
+        }(),
+        ...);
+    return limits;
 }
 
 }  // namespace binding

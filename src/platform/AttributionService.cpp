@@ -27,7 +27,7 @@ bool AttributionService::Connect(std::string_view apiKey) {
     }
     connected_ = true;
     ++connections_;
-    Log::Info("Install attribution connected");
+    Log::Debug("Install attribution connected");
     return true;
 }
 

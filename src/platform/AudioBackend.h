@@ -1,13 +1,15 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace yr {
 
 // What the audio service needs of a sound device: one-shot clips, a music channel, volume
-// and mute. The window build mixes through SDL's audio; headless runs record.
+// and mute. The window build mixes through SDL's audio; tests and scripts record, and a real
+// run without a sound device plays into nothing.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void PlayOneShot(const std::string& clip, float volume, float pitch) = 0;
     virtual void PlayMusic(const std::string& clip, float volume) = 0;
@@ -17,22 +19,26 @@ public:
     virtual void SetMusicMuted(bool muted) = 0;
 };
 
-// Remembers every request; tests read what would have sounded.
+// Remembers the latest requests, up to kKept of them (a long run must not grow without end);
+// tests read what would have sounded.
 class RecordingAudioBackend : public AudioBackend {
-public:
+  public:
     struct Play {
         std::string clip;
         float volume;
         float pitch;
     };
-    std::vector<Play> plays;
+    static constexpr std::size_t kKept = 1024;
+    std::deque<Play> plays;
     std::string music;
     float musicVolume = 1.0f;
     bool sfxMuted = false;
     bool musicMuted = false;
 
     void PlayOneShot(const std::string& clip, float volume, float pitch) override {
-        if (!sfxMuted) plays.push_back({clip, volume, pitch});
+        if (sfxMuted) return;
+        plays.push_back({clip, volume, pitch});
+        if (plays.size() > kKept) plays.pop_front();
     }
     void PlayMusic(const std::string& clip, float volume) override {
         music = clip;

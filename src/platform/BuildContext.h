@@ -39,6 +39,9 @@ class BuildContext {
         throw std::logic_error("no feature offers " + ClassName<T>() + " before it is needed");
     }
 
+    // Every point offered, by type: the objects that bound operations run on.
+    const std::unordered_map<std::type_index, void*>& Points() const { return points_; }
+
   private:
     Scene& scene_;
     const Content& content_;

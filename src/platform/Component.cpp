@@ -8,6 +8,10 @@ namespace yr {
 
 Component::~Component() = default;
 
+void Component::AddDestroyListener(std::function<void()> listener) {
+    destroyListeners_.push_back(std::move(listener));
+}
+
 void Component::Update() {
     updates_ = false;
 }

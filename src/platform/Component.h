@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Routine.h"
 
@@ -52,6 +55,12 @@ class Component {
     template <class T>
     T* GetComponent() const;
 
+    // Runs when the component is destroyed while its scene goes on (not when the scene ends):
+    // whoever was handed it lets go of it there.
+    void AddDestroyListener(std::function<void()> listener);
+    // Expires when the component's memory goes.
+    std::weak_ptr<const void> Life() const { return life_; }
+
   private:
     friend class Node;
     friend class Scene;
@@ -66,7 +75,21 @@ class Component {
     bool failed_ = false;
     bool listed_ = false;  // on the scene's per-frame list
     int64_t wakeAt_ = 0;   // game ticks; asleep while later than the clock
+    std::vector<std::function<void()>> destroyListeners_;
+    std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
+
+// Sets `slot`, a member of `owner`, to `part`, and empties it again when the part is
+// destroyed first: a service handed over at build time is never called after it is gone.
+template <class Interface, class Part>
+void PlugInto(Interface*& slot, Part* part, const Component& owner) {
+    slot = part;
+    if (!part) return;
+    std::weak_ptr<const void> ownerLife = owner.Life();
+    part->AddDestroyListener([&slot, part, ownerLife] {
+        if (!ownerLife.expired() && slot == part) slot = nullptr;
+    });
+}
 
 }  // namespace yr
 

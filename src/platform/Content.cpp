@@ -78,11 +78,6 @@ ContentReader::ContentReader(const nlohmann::json& node, std::string file, std::
     MarkRead(node_);
 }
 
-const nlohmann::json& ContentReader::Json() const {
-    MarkWhole(node_);
-    return node_;
-}
-
 const nlohmann::json& ContentReader::Whole(const std::string& key) const {
     const auto& v = Field(key);
     MarkWhole(v);

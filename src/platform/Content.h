@@ -55,8 +55,6 @@ class ContentReader {
     [[noreturn]] void Fail(const std::string& problem) const;
     const std::string& FileName() const { return file_; }
     const std::string& Entry() const { return entry_; }
-    // The record itself, taken as a whole: every key in it counts as read.
-    const nlohmann::json& Json() const;
 
   private:
     const nlohmann::json& Field(const std::string& key) const;

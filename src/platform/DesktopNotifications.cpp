@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/SessionBus.h"
 
 #ifdef YARROWEN_LIBNOTIFY
 #include <libnotify/notify.h>
@@ -117,7 +118,7 @@ void DesktopNotifications::Show(const Pending& reminder) {
 #ifdef YARROWEN_LIBNOTIFY
     if (!library_ && !libraryFailed_) {
         std::string why;
-        library_ = Library::Open(why);
+        if (SessionBus::Reachable(why)) library_ = Library::Open(why);
         libraryFailed_ = !library_;
         if (libraryFailed_) Log::Info("Desktop notifications are not available: " + why);
     }

@@ -55,7 +55,8 @@ class DesktopRewardedVideo : public Component, public RewardedVideoService, publ
     bool rewarded_ = false;
     float loadLeft_ = 0.0f;
     float watchLeft_ = 0.0f;
-    // The failure draws have a stream of their own, so adverts never shift the game's chances.
+    // The failure draws have a stream of their own, so adverts never shift the game's chances;
+    // the game seeds it from its own seed (Random::StreamSeed).
     std::mt19937_64 failures_{0xad5eed};
 };
 

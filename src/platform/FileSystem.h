@@ -23,7 +23,8 @@ class FileSystem {
 
     // Replaces or creates `path` so that it holds either its old bytes or all of `bytes`, even
     // across a crash: temporary file beside it, flushed to disk, renamed over, folder synced.
-    // On failure the old file is untouched and no temporary file is left.
+    // On failure the old file is untouched and no temporary file is left. A link at `path` is
+    // followed: the file it ends at is replaced there, and the link stays.
     virtual void WriteAtomically(const Path& path, ByteView bytes) = 0;
     // Like WriteAtomically but never replaces an existing file: returns false when `path`
     // already exists.

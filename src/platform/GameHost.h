@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace yr {
 
@@ -21,6 +22,20 @@ class GameHost {
     virtual void Pause() = 0;
     virtual void Resume() = 0;
     virtual void Quit() = 0;  // pauses, quits and writes what must be kept
+    // Why the player's progress cannot be saved, naming where; empty while saves go through.
+    virtual std::string SaveProblem() { return {}; }
+
+    // The window was minimised or hidden, and comes back. A game that pauses then counts the
+    // time as away; one that plays on is paused all the same (nothing runs while minimised)
+    // but keeps its moment, and plays the time missed through in PlayMissed after the return.
+    virtual void Minimise() { Pause(); }
+    virtual void Unminimise() { Resume(); }
+    // Plays at most this many fixed steps of the time missed while minimised; returns the share
+    // of it played so far, 1 once nothing is left.
+    virtual double PlayMissed(int frames) {
+        (void)frames;
+        return 1.0;
+    }
 };
 
 }  // namespace yr

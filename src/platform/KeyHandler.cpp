@@ -4,6 +4,7 @@
 
 #include "platform/BackHandler.h"
 #include "platform/Button.h"
+#include "platform/HotkeyHandler.h"
 #include "platform/Scene.h"
 
 namespace yr {
@@ -53,7 +54,12 @@ bool ScreenKey(Scene& scene, Node* screen, Key key) {
 bool KeyHandler::Dispatch(Scene& scene, Key key) {
     if (key == Key::None) return false;
     if (key == Key::Escape) return BackHandler::CloseTopmost(scene);
-    if (Node* screen = TopmostScreen(scene)) return ScreenKey(scene, screen, key);
+    Node* screen = TopmostScreen(scene);
+    for (HotkeyHandler* h : scene.FindAllObjectsOfType<HotkeyHandler>()) {
+        auto* c = dynamic_cast<Component*>(h);
+        if (c && c->IsActiveAndEnabled() && h->OnHotkey(key, screen)) return true;
+    }
+    if (screen) return ScreenKey(scene, screen, key);
     for (KeyHandler* h : scene.FindAllObjectsOfType<KeyHandler>()) {
         auto* c = dynamic_cast<Component*>(h);
         if (c && c->IsActiveAndEnabled() && h->OnKey(key)) return true;

@@ -14,8 +14,9 @@ class KeyHandler {
     virtual bool OnKey(Key key) = 0;
 
     // The one path of a key press, from the window and from scripts alike: Escape closes the
-    // screen on top; with a screen open Tab moves the focus between its buttons and Space or
-    // Enter presses the focused one; with none open the handlers hear it.
+    // screen on top; shortcut keys go to the HotkeyHandlers; with a screen open Tab moves the
+    // focus between its buttons and Space or Enter presses the focused one; with none open
+    // the handlers hear it.
     static bool Dispatch(Scene& scene, Key key);
 };
 

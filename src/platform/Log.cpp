@@ -1,7 +1,9 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -17,11 +19,38 @@ struct LogState {
     int nextSink = 1;
     std::unique_ptr<std::ofstream> file;
     bool quiet = false;
+    bool keepDebug = false;
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+const char* LevelName(Log::Level level) {
+    switch (level) {
+        case Log::Level::Debug:
+            return "DEBUG";
+        case Log::Level::Info:
+            return "INFO ";
+        case Log::Level::Error:
+            return "ERROR";
+    }
+    return "";
+}
+
+// Local time to the millisecond: "2026-12-23 10:15:00.250".
+std::string Stamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    char text[32];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%03d", static_cast<int>(ms));
+    return text;
 }
 
 void Emit(Log::Level level, const std::string& text) {
@@ -30,8 +59,8 @@ void Emit(Log::Level level, const std::string& text) {
     if (level == Log::Level::Error || !s.quiet) {
         std::fprintf(stderr, "%s%s\n", level == Log::Level::Error ? "error: " : "", text.c_str());
     }
-    if (s.file && *s.file) {
-        *s.file << (level == Log::Level::Error ? "error: " : "") << text << '\n';
+    if (s.file && *s.file && (level != Log::Level::Debug || s.keepDebug)) {
+        *s.file << Stamp() << ' ' << LevelName(level) << ' ' << text << '\n';
         s.file->flush();
     }
     Log::Line line{level, text};
@@ -40,8 +69,11 @@ void Emit(Log::Level level, const std::string& text) {
 
 }  // namespace
 
+void Log::Debug(const std::string& text) {
+    Emit(Level::Debug, text);
+}
 void Log::Info(const std::string& text) {
-    Emit(Level::Plain, text);
+    Emit(Level::Info, text);
 }
 void Log::Error(const std::string& text) {
     Emit(Level::Error, text);
@@ -57,6 +89,11 @@ void Log::OpenFile(const std::string& path) {
 void Log::SetQuiet(bool quiet) {
     std::lock_guard hold(State().lock);
     State().quiet = quiet;
+}
+
+void Log::KeepDebug(bool keep) {
+    std::lock_guard hold(State().lock);
+    State().keepDebug = keep;
 }
 
 int Log::AddSink(Sink sink) {

@@ -5,23 +5,28 @@
 
 namespace yr {
 
-// The game's debug log: plain lines and error lines, to stderr and to a log file.
-// Tests install a capture to assert on what was said.
+// The game's log: debug chatter, lines that tell the player's log something, and errors. The
+// log file keeps each line with its time and level (debug lines only when asked for); the
+// terminal shows errors, or everything when verbose. Tests install a capture to assert on what
+// was said, at every level.
 class Log {
-public:
-    enum class Level { Plain, Error };
+  public:
+    enum class Level { Debug, Info, Error };
     struct Line {
         Level level;
         std::string text;
     };
     using Sink = std::function<void(const Line&)>;
 
+    // What only a developer needs: which instance was found, what an advert network said.
+    static void Debug(const std::string& text);
     static void Info(const std::string& text);
     static void Error(const std::string& text);
 
-    // Writes every line to this file as well (append); empty path closes it.
+    // Writes the lines to this file as well (append); empty path closes it.
     static void OpenFile(const std::string& path);
-    static void SetQuiet(bool quiet);  // no stderr echo of plain lines
+    static void SetQuiet(bool quiet);  // no terminal echo of debug and info lines
+    static void KeepDebug(bool keep);  // debug lines in the file too
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
@@ -30,7 +35,7 @@ public:
 
 // Collects log lines while it lives; used by tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     const std::vector<Log::Line>& Lines() const { return lines_; }
@@ -38,7 +43,7 @@ public:
     int Count(const std::string& text) const;
     bool ContainsError(const std::string& fragment) const;
 
-private:
+  private:
     std::vector<Log::Line> lines_;
     int sink_ = 0;
 };

@@ -34,15 +34,32 @@ int Random::Range(int a, int b) {
 }
 
 void Random::Seed(uint64_t seed) {
+    seed_ = seed;
     engine_.seed(seed);
     queue_.clear();
+}
+
+uint64_t Random::StreamSeed(std::string_view name) {
+    uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 0x100000001b3;
+    // One splitmix64 step, so that near seeds give unrelated streams.
+    uint64_t z = seed_ ^ hash;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
 }
 
 void Random::QueueValues(std::initializer_list<float> values) {
     for (float v : values) queue_.push_back(v);
 }
-void Random::QueueValue(float value) { queue_.push_back(value); }
-void Random::ClearQueue() { queue_.clear(); }
-size_t Random::Queued() { return queue_.size(); }
+void Random::QueueValue(float value) {
+    queue_.push_back(value);
+}
+void Random::ClearQueue() {
+    queue_.clear();
+}
+size_t Random::Queued() {
+    return queue_.size();
+}
 
 }  // namespace yr

@@ -44,6 +44,21 @@ bool ProcessIsGone(std::string_view pidText) {
     return ::kill(pid, 0) == -1 && errno == ESRCH;
 }
 
+// The file a chain of links at `path` ends at (relative links read from their own folder), so
+// that a save kept elsewhere behind a link is replaced there and the link stays. A path that
+// is no link, or names nothing yet, is itself; a loop of links gives up at the kernel's depth.
+std::filesystem::path FinalTarget(std::filesystem::path path) {
+    constexpr int kMaxLinks = 40;
+    for (int depth = 0; depth < kMaxLinks; ++depth) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec) return path;
+        path = target.is_absolute() ? target : FolderOf(path) / target;
+    }
+    return path;
+}
+
 }  // namespace
 
 bool RealFileSystem::Exists(const Path& path) const {
@@ -94,7 +109,8 @@ Bytes RealFileSystem::ReadFile(const Path& path) const {
     return bytes;
 }
 
-void RealFileSystem::WriteAtomically(const Path& path, ByteView bytes) {
+void RealFileSystem::WriteAtomically(const Path& linkOrFile, ByteView bytes) {
+    const Path path = FinalTarget(linkOrFile);
     SweepStaleTemporaries(path);
     const Path temporary = WriteTemporary(path, bytes);
     if (RenameFile(temporary.string(), path.string()) != 0) {

@@ -245,6 +245,8 @@ void Scene::MarkDestroyed(Component* c) {
     if (c->destroyed_) return;
     DisableOne(c);
     if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    for (auto& listener : c->destroyListeners_) listener();
+    c->destroyListeners_.clear();
     c->destroyed_ = true;
     ++structureVersion_;
     StopRoutinesOf(c);

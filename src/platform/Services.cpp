@@ -3,6 +3,7 @@
 #include "platform/AppEvents.h"
 #include "platform/AudioBackend.h"
 #include "platform/ClipDecoder.h"
+#include "platform/Clipboard.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
@@ -20,6 +21,7 @@ struct Installed {
     StandInDeviceInfo standInFacts;
     RecordingAppEvents standInEvents;
     OfflineHttpClient standInHttp;
+    RecordingClipboard standInClipboard;
     PreferenceStore* prefs = nullptr;
     DeviceClock* device = nullptr;
     TrustedClock* trusted = nullptr;
@@ -27,6 +29,7 @@ struct Installed {
     DeviceInfo* facts = nullptr;
     AppEvents* events = nullptr;
     HttpClient* http = nullptr;
+    Clipboard* clipboard = nullptr;
     std::string dataDir = ".";
     std::shared_ptr<ClipDecoder> clips = std::make_shared<GifTimingDecoder>();
 };
@@ -66,6 +69,10 @@ HttpClient& Services::Http() {
     auto& s = State();
     return s.http ? *s.http : s.standInHttp;
 }
+Clipboard& Services::SystemClipboard() {
+    auto& s = State();
+    return s.clipboard ? *s.clipboard : s.standInClipboard;
+}
 const std::string& Services::DataDir() {
     return State().dataDir;
 }
@@ -98,6 +105,9 @@ void Services::SetAppEvents(AppEvents* events) {
 void Services::SetHttp(HttpClient* http) {
     State().http = http;
 }
+void Services::SetClipboard(Clipboard* clipboard) {
+    State().clipboard = clipboard;
+}
 void Services::SetDataDir(std::string dir) {
     State().dataDir = std::move(dir);
 }
@@ -111,6 +121,8 @@ void Services::Reset() {
     s.audio = nullptr;
     s.facts = nullptr;
     s.events = nullptr;
+    s.clipboard = nullptr;
+    s.standInClipboard = RecordingClipboard();
     s.dataDir = ".";
 }
 

@@ -12,6 +12,7 @@ class DeviceInfo;
 class AppEvents;
 class HttpClient;
 class ClipDecoder;
+class Clipboard;
 
 // The platform services of the running game. The app (or a test) installs real ones or
 // stand-ins before building the scene; until then every accessor gives a stand-in.
@@ -24,6 +25,7 @@ class Services {
     static DeviceInfo& DeviceFacts();
     static AppEvents& Events();
     static HttpClient& Http();
+    static Clipboard& SystemClipboard();
     static const std::string& DataDir();
     // Decodes advert clips; headless runs read only their timing. Kept across Reset.
     static std::shared_ptr<ClipDecoder> Clips();
@@ -36,6 +38,7 @@ class Services {
     static void SetDeviceInfo(DeviceInfo* info);
     static void SetAppEvents(AppEvents* events);
     static void SetHttp(HttpClient* http);
+    static void SetClipboard(Clipboard* clipboard);
     static void SetDataDir(std::string dir);
     static void Reset();  // back to stand-ins
 };

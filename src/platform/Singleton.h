@@ -12,7 +12,7 @@ namespace yr {
 // `Instance()` finds the one object of T in the scene, or makes one, and says which it did.
 template <class T>
 class Singleton : public Component {
-public:
+  public:
     static T* Instance();
     static bool HasLiveInstance() { return _instance && !_instance->IsDestroyed(); }
 
@@ -20,11 +20,11 @@ public:
         if (_instance == self_) _instance = nullptr;
     }
 
-protected:
+  protected:
     static inline T* _instance = nullptr;
     static inline std::mutex _lock;
 
-private:
+  private:
     T* self_ = nullptr;
 };
 
@@ -46,11 +46,11 @@ T* Singleton<T>::Instance() {
         Node* node = scene->CreateNode(name);
         node->persistent = true;
         _instance = node->AddComponent<T>();
-        Log::Info("[Singleton] An instance of " + ClassName<T>() +
-                  " is needed in the scene, so '" + name + "' was created.");
+        Log::Debug("[Singleton] An instance of " + ClassName<T>() +
+                   " is needed in the scene, so '" + name + "' was created.");
     } else {
         _instance = all.front();
-        Log::Info("[Singleton] Using instance already created: " + _instance->Name());
+        Log::Debug("[Singleton] Using instance already created: " + _instance->Name());
     }
     static_cast<Singleton<T>*>(_instance)->self_ = _instance;
     return _instance;
@@ -60,7 +60,7 @@ T* Singleton<T>::Instance() {
 // `Instance()` searches the scene when it is unset or its object is gone.
 template <class T>
 class SceneInstance {
-public:
+  public:
     static T* Instance() {
         if (instance && !instance->IsDestroyed()) return instance;
         // Managers ask for absent ones often; search again only once the scene has changed.
@@ -71,7 +71,7 @@ public:
         return instance;
     }
 
-protected:
+  protected:
     SceneInstance() = default;
     ~SceneInstance() {
         if (instanceBase_ == this) Remember(nullptr);
@@ -79,7 +79,7 @@ protected:
     void RegisterInstance(T* self) { Remember(self); }
     static inline T* instance = nullptr;
 
-private:
+  private:
     static void Remember(T* object) {
         instance = object;
         instanceBase_ = object;

@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
+
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/BitCast.h"
 #include "platform/TaggedFormatError.h"
 
 namespace yr {
@@ -78,10 +79,10 @@ void PutValue(Bytes& out, const TaggedValue& value) {
             PutLittleEndian(out, static_cast<std::uint32_t>(std::get<std::int32_t>(value)));
             break;
         case TaggedKind::Float:
-            PutLittleEndian(out, std::bit_cast<std::uint32_t>(std::get<float>(value)));
+            PutLittleEndian(out, BitCast<std::uint32_t>(std::get<float>(value)));
             break;
         case TaggedKind::Double:
-            PutLittleEndian(out, std::bit_cast<std::uint64_t>(std::get<double>(value)));
+            PutLittleEndian(out, BitCast<std::uint64_t>(std::get<double>(value)));
             break;
         case TaggedKind::Text: {
             const std::string& text = std::get<std::string>(value);
@@ -253,9 +254,9 @@ class EntryParser {
             case TaggedKind::Int:
                 return static_cast<std::int32_t>(GetLittleEndian<std::uint32_t>(bytes_, at));
             case TaggedKind::Float:
-                return std::bit_cast<float>(GetLittleEndian<std::uint32_t>(bytes_, at));
+                return BitCast<float>(GetLittleEndian<std::uint32_t>(bytes_, at));
             case TaggedKind::Double:
-                return std::bit_cast<double>(GetLittleEndian<std::uint64_t>(bytes_, at));
+                return BitCast<double>(GetLittleEndian<std::uint64_t>(bytes_, at));
             case TaggedKind::Text:
                 return std::string(reinterpret_cast<const char*>(bytes_.data()) + textAt,
                                    size - (textAt - at));

@@ -27,9 +27,10 @@ void TaggedFile::WriteAll(const Path& path, const TaggedEntries& entries) {
     WriteBytes(path, TaggedCodec::Encode(entries));
 }
 
-TaggedFile::Path TaggedFile::KeepDamagedCopy(const Path& path, std::string_view stamp) {
+TaggedFile::Path TaggedFile::KeepCopy(const Path& path, std::string_view label,
+                                      std::string_view stamp) {
     const Bytes bytes = files_.ReadFile(path);
-    const std::string base = path.filename().string() + ".damaged-" + std::string(stamp);
+    const std::string base = fmt::format("{}.{}-{}", path.filename().string(), label, stamp);
     constexpr int kMaxAttempts = 1000;
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         const std::string name = attempt == 1 ? base : fmt::format("{}-{}", base, attempt);

@@ -37,7 +37,11 @@ class TaggedFile {
 
     // Keeps a copy of `path` beside it as "<name>.damaged-<stamp>", never replacing an earlier
     // copy (a taken name gets "-2", "-3", ... appended). Returns the copy's path.
-    Path KeepDamagedCopy(const Path& path, std::string_view stamp);
+    Path KeepDamagedCopy(const Path& path, std::string_view stamp) {
+        return KeepCopy(path, "damaged", stamp);
+    }
+    // The same with another word for why it is kept: "<name>.<label>-<stamp>".
+    Path KeepCopy(const Path& path, std::string_view label, std::string_view stamp);
     // Renames `path` to the first free "<name>.damaged-<stamp>" name, for files that must not
     // be read (special or oversized); returns the new path.
     Path MoveAside(const Path& path, std::string_view stamp);

@@ -11,4 +11,11 @@ void TextInput::Backspace() {
     }
 }
 
+size_t TextInput::CharacterCount() const {
+    size_t count = 0;
+    for (unsigned char byte : text)
+        if ((byte & 0xC0) != 0x80) ++count;  // every byte but a continuation starts one
+    return count;
+}
+
 }  // namespace yr

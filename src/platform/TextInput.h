@@ -9,7 +9,7 @@ namespace yr {
 
 // A one-line text field; the window feeds typed text while it has focus.
 class TextInput : public Component, public ITapHandler {
-public:
+  public:
     std::string text;
     std::string placeholder;
     size_t maxLength = 200;
@@ -21,6 +21,8 @@ public:
         if (text.size() + utf8.size() <= maxLength) text += utf8;
     }
     void Backspace();
+    // The characters typed, not their UTF-8 bytes ("üüü" is three).
+    size_t CharacterCount() const;
     void Submit() {
         focused = false;
         if (onEndEdit) onEndEdit(text);

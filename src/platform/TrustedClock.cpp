@@ -1,9 +1,11 @@
 #include "platform/TrustedClock.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -52,11 +54,18 @@ SystemTrustedClock::~SystemTrustedClock() {
     if (ownsSources_) delete sources_;
 }
 
-// Anchor text: "bootId bootSeconds trustedSeconds wallSeconds".
+// Anchor text: "bootId bootSeconds trustedSeconds wallSeconds"; the mark: trusted seconds.
 void SystemTrustedClock::LoadAnchor() {
     bootId_ = sources_->BootId();
-    int64_t bootNow = sources_->BootSeconds();
-    int64_t wallNow = sources_->WallSeconds();
+    const int64_t bootNow = sources_->BootSeconds();
+    const int64_t wallNow = sources_->WallSeconds();
+    std::optional<int64_t> mark;
+    int64_t markSeconds = 0;
+    const std::string markText = prefs_.GetString(kMarkKey, "");
+    const auto [end, ec] =
+        std::from_chars(markText.data(), markText.data() + markText.size(), markSeconds);
+    if (ec == std::errc() && end == markText.data() + markText.size() && InSpan(markSeconds))
+        mark = markSeconds;
     std::string savedBoot;
     int64_t savedBootSeconds = 0, savedTrusted = 0, savedWall = 0;
     const std::string anchorText = prefs_.GetString(kAnchorKey, "");
@@ -66,24 +75,42 @@ void SystemTrustedClock::LoadAnchor() {
     // Readings outside the dates the game keeps (a tampered anchor) would overflow below.
     if (readable && (!InSpan(savedTrusted) || !InSpan(savedWall) || savedBootSeconds < 0 ||
                      savedBootSeconds > DateTime::kMaxEpochSeconds)) {
-        Log::Error("trustedClockAnchor \"" + anchorText +
-                   "\" is out of range; the trusted clock starts again from the system time");
+        Log::Error("trustedClockAnchor \"" + anchorText + "\" is out of range; the trusted clock " +
+                   (mark ? "starts from its mark" : "starts again from the system time"));
         readable = false;
     }
+    int64_t trusted = wallNow;
     if (readable) {
-        if (savedBoot == bootId_ && bootNow >= savedBootSeconds) {
-            anchorTrusted_ = savedTrusted + (bootNow - savedBootSeconds);
-        } else {
-            anchorTrusted_ = savedTrusted + std::max<int64_t>(0, wallNow - savedWall);
-        }
-        lastReturned_ = savedTrusted;
+        const int64_t high = std::max(savedTrusted, mark.value_or(savedTrusted));
+        if (savedBoot == bootId_ && bootNow >= savedBootSeconds)
+            trusted = std::max(savedTrusted + (bootNow - savedBootSeconds), high);
+        else
+            trusted = high + std::max<int64_t>(0, wallNow - std::max(savedWall, high));
+    } else if (mark) {
+        trusted = *mark;
     } else {
-        anchorTrusted_ = wallNow;
-        lastReturned_ = wallNow;
+        waitingForMark_ = true;
     }
-    anchorTrusted_ =
-        std::clamp(anchorTrusted_, DateTime::kMinEpochSeconds, DateTime::kMaxEpochSeconds);
     anchorBoot_ = bootNow;
+    anchorTrusted_ = std::clamp(trusted, DateTime::kMinEpochSeconds, DateTime::kMaxEpochSeconds);
+    lastReturned_ = anchorTrusted_;
+    // A reading taken from the wall clock is not kept before the save has had its say: a kill
+    // in between would make it look like a real anchor at the next start.
+    if (!waitingForMark_) Persist();
+}
+
+void SystemTrustedClock::Restart(int64_t seconds) {
+    anchorBoot_ = sources_->BootSeconds();
+    anchorTrusted_ = std::clamp(seconds, DateTime::kMinEpochSeconds, DateTime::kMaxEpochSeconds);
+    lastReturned_ = anchorTrusted_;
+}
+
+void SystemTrustedClock::TakeMark(std::optional<DateTime> mark) {
+    const bool waiting = std::exchange(waitingForMark_, false);
+    if (mark) {
+        const int64_t seconds = mark->ToEpochSeconds();
+        if (waiting || NowSeconds() < seconds) Restart(seconds);
+    }
     Persist();
 }
 
@@ -105,6 +132,7 @@ void SystemTrustedClock::Persist() {
     out << bootId_ << ' ' << sources_->BootSeconds() << ' ' << trusted << ' '
         << sources_->WallSeconds();
     prefs_.SetString(kAnchorKey, out.str());
+    prefs_.SetString(kMarkKey, std::to_string(trusted));
     prefs_.Save();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
+#include "platform/Threads.h"
 
 namespace yr {
 
@@ -33,8 +34,7 @@ void VideoPlayer::Prepare() {
             }
             if (decoder_ && decoder_->DecodesBesideTheGame()) {
                 decodingUrl_ = url;
-                decoding_ = std::async(
-                    std::launch::async,
+                decoding_ = RunBeside(
                     [decoder = decoder_, bytes = result.body] { return decoder->Decode(bytes); });
                 return;
             }

@@ -9,13 +9,17 @@ namespace yr {
 // every later return in the run unable to open the screen.
 class AwayScreen : public UIScreen {
   public:
+    explicit AwayScreen(TimeSinceAwayHandler& handler) : handler_(handler) {}
+
     void CloseForBack() override {
-        auto* handler = TimeSinceAwayHandler::Instance();
-        if (handler && handler->isOpening)
-            handler->Collect();
+        if (handler_.isOpening)
+            handler_.Collect();
         else
             Close();
     }
+
+  private:
+    TimeSinceAwayHandler& handler_;
 };
 
 }  // namespace yr

@@ -23,8 +23,8 @@ std::string AwaySummary::TextFor(double secondsAway, int capHours) {
 }
 
 void AwaySummary::OnEnable() {
-    auto* board = MergeManager::Instance();
-    if (text && board) text->SetText(TextFor(board->lastSecondsAway, board->offlineMaxTime));
+    if (text)
+        text->SetText(TextFor(board_.Away().LastSecondsAway(), board_.Income().OfflineHours()));
 }
 
 }  // namespace yr

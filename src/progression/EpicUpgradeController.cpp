@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "board/MergeManager.h"
+#include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -12,16 +13,10 @@
 #include "platform/ScrollView.h"
 #include "shell/AudioManager.h"
 #include "shell/UIScreen.h"
-#include "telemetry/AnalyticsManager.h"
 
 namespace yr {
 
 namespace {
-
-std::string Format(double value) {
-    auto* currency = CurrencyController::Instance();
-    return currency ? currency->FormatToString(value) : CurrencyController::CurrencyToString(value);
-}
 
 bool WholeInt(const std::string& text, long long& out) {
     const char* end = text.data() + text.size();
@@ -50,17 +45,20 @@ void EpicUpgradeController::Awake() {
     for (const EpicUpgrade& upgrade : epicUpgrades) epicDictionary.emplace(upgrade.id, &upgrade);
 }
 
-std::string EpicUpgradeController::ParseAmount(const std::string& text) {
+std::string EpicUpgradeController::Format(double value) const {
+    return currency_.FormatToString(value);
+}
+
+std::string EpicUpgradeController::ParseAmount(const std::string& text) const {
     if (text.find("hrs") != std::string::npos) {
         std::string rest = text;
         while (!rest.empty() && (rest.back() == 'h' || rest.back() == 'r' || rest.back() == 's'))
             rest.pop_back();
         long long hours = 0;
-        MergeManager* board = MergeManager::Instance();
-        if (!WholeInt(rest, hours) || !board) return text;
+        if (!WholeInt(rest, hours)) return text;
         // GetEarnings keeps to the offline cap and pays a tenth, which the 10 undoes.
-        return Format(board->GetEarnings(static_cast<double>(hours) * 3600.0) * 10.0 *
-                      board->GlobalIncomeMultiplier());
+        return Format(board_.GetEarnings(static_cast<double>(hours) * 3600.0) * 10.0 *
+                      board_.GlobalIncomeMultiplier());
     }
     double number = 0.0;
     if (WholeNumber(text, number)) return Format(number);
@@ -89,22 +87,18 @@ void EpicUpgradeController::Select(const std::string& id) {
             currencyIcon->sprite = upgrade->currencyType == Currency::Gems ? gemIcon : goldIcon;
     }
     if (costText) costText->SetText(Format(upgrade->gemCost));
-    auto* currency = CurrencyController::Instance();
-    if (purchaseButton)
-        purchaseButton->interactable = currency && upgrade->gemCost <= currency->currentGems;
+    if (purchaseButton) purchaseButton->interactable = upgrade->gemCost <= currency_.currentGems;
 }
 
 void EpicUpgradeController::Purchase() {
     const EpicUpgrade* upgrade = Find(selectedID);
-    auto* currency = CurrencyController::Instance();
-    if (!upgrade || !currency || upgrade->gemCost > currency->currentGems) return;
+    if (!upgrade || upgrade->gemCost > currency_.currentGems) return;
     // Sold only from its open pop-up: the buy button stays on screen while the pop-up closes.
     if (popupObject && !popupObject->IsOpen()) return;
     AudioManager::Play("Click", 1.0f);
-    currency->AddCurrency(Currency::Gems, -upgrade->gemCost);
-    if (auto* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(AnalyticsEvent::Purchase,
-                                {{"PurchaseID", upgrade->id}, {"GemCost", upgrade->gemCost}});
+    currency_.AddCurrency(Currency::Gems, -upgrade->gemCost);
+    analytics_.TriggerEvent(AnalyticsEvent::Purchase,
+                            {{"PurchaseID", upgrade->id}, {"GemCost", upgrade->gemCost}});
     upgrade->onPurchase.Invoke();
     if (popupObject) popupObject->Close();
 }

@@ -9,9 +9,12 @@
 
 namespace yr {
 
+class Analytics;
 class Button;
+class CurrencyController;
 class Image;
 class Label;
+class MergeManager;
 class Node;
 class ScrollView;
 class UIScreen;
@@ -22,6 +25,10 @@ class EpicUpgradeController : public Component, public SceneInstance<EpicUpgrade
   public:
     static constexpr float kBoxPos = 0.75625f;
 
+    EpicUpgradeController(const MergeManager& board, CurrencyController& currency,
+                          Analytics& analytics)
+        : board_(board), currency_(currency), analytics_(analytics) {}
+
     void Awake() override;
 
     void Select(const std::string& id);
@@ -31,7 +38,7 @@ class EpicUpgradeController : public Component, public SceneInstance<EpicUpgrade
 
     // "Nhrs": the gold N hours of income are worth (within the offline cap); a number: in
     // the game's number style; anything else unchanged.
-    static std::string ParseAmount(const std::string& text);
+    std::string ParseAmount(const std::string& text) const;
     const EpicUpgrade* Find(const std::string& id) const;
 
     std::vector<EpicUpgrade> epicUpgrades;
@@ -51,6 +58,11 @@ class EpicUpgradeController : public Component, public SceneInstance<EpicUpgrade
 
   private:
     void ScrollToNormalised(float position);
+    std::string Format(double value) const;
+
+    const MergeManager& board_;
+    CurrencyController& currency_;
+    Analytics& analytics_;
 };
 
 }  // namespace yr

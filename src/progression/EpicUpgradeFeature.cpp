@@ -3,6 +3,8 @@
 #include <set>
 
 #include "board/MergeManager.h"
+#include "foundation/Analytics.h"
+#include "foundation/CurrencyController.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -47,10 +49,14 @@ void EpicUpgradeFeature::ReadContent(const Content& content) {
 
 void EpicUpgradeFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
-    auto* epic = scene.CreateNode("EpicUpgradeController")->AddComponent<EpicUpgradeController>();
+    auto* epic = scene.CreateNode("EpicUpgradeController")
+                     ->AddComponent<EpicUpgradeController>(context.Get<MergeManager>(),
+                                                           context.Get<CurrencyController>(),
+                                                           context.Get<Analytics>());
     epic->epicUpgrades = upgrades_;
-    MergeManager* board = context.Find<MergeManager>();
-    Node* tab = board && board->upgradeController ? board->upgradeController->epicPanel : nullptr;
+    context.Provide(epic);
+    UpgradeController* upgrades = context.Find<UpgradeController>();
+    Node* tab = upgrades ? upgrades->epicPanel : nullptr;
     BuildEpicTab(scene, tab, context.Get<ScreenStack>().Root(), epic);
 }
 

@@ -3,17 +3,25 @@
 #include "progression/ProgressionKeys.h"
 
 #include "board/MergeManager.h"
-#include "board/ShopsScreen.h"
+#include "board/SmithyCatalogue.h"
+#include "board/UnlockCelebration.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
 #include "progression/ProgressionScreens.h"
+#include "progression/ShopsScreen.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
+#include "shell/TutorialInfo.h"
 
 namespace yr {
 
@@ -69,24 +77,38 @@ void ReadAway(const Content& content, TimeSinceAwayHandler* away) {
 void ProgressionFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
-    MergeManager* board = context.Find<MergeManager>();
-    // The upgrades live on the board's object, which finds them there.
-    Node* upgradesNode = board ? board->GetNode() : scene.CreateNode("UpgradeController");
-    auto* upgrades = upgradesNode->AddComponent<UpgradeController>();
-    if (board) board->upgradeController = upgrades;
+    MergeManager& board = context.Get<MergeManager>();
+    CurrencyController& currency = context.Get<CurrencyController>();
+    // The upgrades live on the board's object.
+    auto* upgrades = board.GetNode()->AddComponent<UpgradeController>(
+        board, currency, context.Get<StatTracker>(), context.Get<Store>());
+    PlugInto(board.Hooks().upgrades, upgrades, board);
+    context.Provide(upgrades);
     Node* screens = context.Get<ScreenStack>().Root();
+    info_ = std::make_shared<TutorialInfo*>(nullptr);
     UpgradeScreen* upgradeScreen = BuildUpgradeScreen(
-        scene, screens, upgrades, ReadRows(content, board ? board->maxSpawnTime : 5.0f));
-    ShopsScreen* shopsScreen = BuildShopsScreen(scene, screens, board);
+        scene, screens, upgrades, ReadRows(content, board.Spawning().MaxSpawnTime()), info_);
+    ShopsScreen* shopsScreen =
+        BuildShopsScreen(scene, screens, board, currency, context.Find<UnlockCelebration>());
+    context.Provide(shopsScreen);
     if (HudBar* hud = context.Find<HudBar>()) {
-        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen);
-        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen);
+        hud->AddBottomButton(0, "UpgradesButton", "icon/upgrade", "Upgrades", upgradeScreen,
+                             Key::U);
+        hud->AddBottomButton(10, "ShopsButton", "icon/shops", "Smithies", shopsScreen, Key::S);
     }
 
-    auto* away = scene.CreateNode("TimeSinceAwayHandler")->AddComponent<TimeSinceAwayHandler>();
+    auto* away = scene.CreateNode("TimeSinceAwayHandler")
+                     ->AddComponent<TimeSinceAwayHandler>(currency, context.Get<Adverts>(),
+                                                          context.Get<Analytics>());
     ReadAway(content, away);
-    UIScreen* awayScreen = BuildAwayScreen(scene, screens, away);
-    if (board) board->timeSinceAwayScreen = awayScreen;
+    BuildAwayScreen(scene, screens, away, board);
+    PlugInto(board.Hooks().away, away, board);
+    context.Provide(away);
+}
+
+// The tutorial's pop-ups are built after the progression.
+void ProgressionFeature::Finish(BuildContext& context) {
+    if (info_) *info_ = context.Find<TutorialInfo>();
 }
 
 std::vector<std::string> ProgressionFeature::StoreKeys() const {
@@ -98,6 +120,13 @@ std::vector<std::string> ProgressionFeature::SmithyKeySuffixes() const {
             std::end(progression_keys::kUpgradeSuffixes)};
 }
 
+namespace {
+
+constexpr double kMostGold = 1e300;
+constexpr ArgRange kSmithy{0, SmithyCatalogue::kMaxSmithies - 1};
+
+}  // namespace
+
 void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
     using U = UpgradeController;
     registry.Bind<&U::BuyForge>("UpgradeController.BuyForge");
@@ -105,6 +134,10 @@ void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&U::BuyGemChance>("UpgradeController.BuyGemChance");
     registry.Bind<&U::BuyDouble>("UpgradeController.BuyDouble");
     registry.Bind<&U::BuyLevelBoost>("UpgradeController.BuyLevelBoost");
+    // An upgrade 0 (forge) to 4 (level boost); a count of levels, 0 for as many as affordable.
+    registry.Bind<&U::BuyBatchOf>("UpgradeController.BuyBatch",
+                                  {{0, 4}, {0, SmithyCatalogue::kMaxLineItems}});
+    registry.Bind<&U::SelectBatch>("UpgradeController.SelectBatch", {{0, 10}});
     registry.Bind<&U::SetupScreen>("UpgradeController.SetupScreen");
     registry.Bind<&U::SelectStandard>("UpgradeController.SelectStandard");
     registry.Bind<&U::SelectEpic>("UpgradeController.SelectEpic");
@@ -112,15 +145,16 @@ void ProgressionFeature::RegisterActions(ActionRegistry& registry) {
 
     registry.Bind<&TimeSinceAwayHandler::DoubleUp>("TimeSinceAwayHandler.DoubleUp");
     registry.Bind<&TimeSinceAwayHandler::Collect>("TimeSinceAwayHandler.Collect");
-    registry.Bind<&TimeSinceAwayHandler::OpenMenu>("TimeSinceAwayHandler.OpenMenu");
+    registry.Bind<&TimeSinceAwayHandler::OpenMenu>("TimeSinceAwayHandler.OpenMenu",
+                                                   {{0, kMostGold}});
 
     registry.Bind<&ShopsScreen::OpenOnCurrent>("ShopsScreen.OpenOnCurrent");
-    registry.Bind<&ShopsScreen::Setup>("ShopsScreen.Setup");
+    registry.Bind<&ShopsScreen::Setup>("ShopsScreen.Setup", {kSmithy});
     registry.Bind<&ShopsScreen::Unlock>("ShopsScreen.Unlock");
     registry.Bind<&ShopsScreen::EnterShop>("ShopsScreen.EnterShop");
 
-    registry.Bind<&MergeManager::UnlockShop>("MergeManager.UnlockShop");
-    registry.Bind<&MergeManager::Transition>("MergeManager.Transition");
+    registry.Bind<&MergeManager::UnlockShop>("MergeManager.UnlockShop", {kSmithy});
+    registry.Bind<&MergeManager::Transition>("MergeManager.Transition", {kSmithy});
     registry.Bind<&MergeManager::ResetShop>("MergeManager.ResetShop");
 }
 

@@ -1,7 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "platform/Feature.h"
 
 namespace yr {
+
+class TutorialInfo;
 
 // The gold upgrades, the smithies screen and the time-away screen.
 class ProgressionFeature : public Feature {
@@ -12,6 +16,11 @@ class ProgressionFeature : public Feature {
     std::vector<std::string> SmithyKeySuffixes() const override;
     void RegisterActions(ActionRegistry& registry) override;
     void Build(BuildContext& context) override;
+    void Finish(BuildContext& context) override;
+
+  private:
+    // Where the upgrade screen's information button finds the tutorial's pop-ups.
+    std::shared_ptr<TutorialInfo*> info_;
 };
 
 }  // namespace yr

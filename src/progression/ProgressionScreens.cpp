@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "board/MergeManager.h"
-#include "board/ShopsScreen.h"
+#include "foundation/Layout.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -14,10 +14,10 @@
 #include "platform/Scene.h"
 #include "progression/AwayScreen.h"
 #include "progression/AwaySummary.h"
+#include "progression/ShopsScreen.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
 #include "progression/UpgradeScreen.h"
-#include "shell/Layout.h"
 #include "shell/TutorialInfo.h"
 #include "shell/WidgetFactory.h"
 
@@ -32,6 +32,28 @@ constexpr Color kLockedShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec2 kHalfButton{190.0f, 64.0f};
 constexpr float kTitleY = -310.0f;
 constexpr float kCloseY = 310.0f;
+
+// How many levels a press buys: the selector's choices and their captions.
+struct BatchChoice {
+    int count;
+    const char* name;
+    const char* caption;
+};
+constexpr BatchChoice kBatchChoices[] = {
+    {1, "UpgradeBatchX1", "\u00D71"},
+    {10, "UpgradeBatchX10", "\u00D710"},
+    {UpgradeController::kBuyMax, "UpgradeBatchMax", "Max"},
+};
+
+void MakeBatchSelector(Scene& scene, Node* parent, UpgradeController* upgrades) {
+    for (int i = 0; i < 3; ++i) {
+        const BatchChoice& choice = kBatchChoices[i];
+        const int count = choice.count;
+        upgrades->batchButtons[i] = MakeButton(
+            scene, choice.name, parent, {68.0f + i * 62.0f, -182.0f}, {56.0f, 44.0f},
+            choice.caption, [upgrades, count] { upgrades->SelectBatch(count); }, 20.0f);
+    }
+}
 
 // ---- Upgrade screen ----
 
@@ -51,9 +73,18 @@ UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
              13.0f);
     slot.button = MakeButton(
         scene, "UpgradeBuyButton" + n, row, {145.0f, 0.0f}, {140.0f, 60.0f}, "",
-        [upgrades, number] { upgrades->Buy(static_cast<UpgradeController::Kind>(number)); },
+        [upgrades, number] {
+            const auto kind = static_cast<UpgradeController::Kind>(number);
+            if (upgrades->BatchSize() == 1)
+                upgrades->Buy(kind);
+            else
+                upgrades->BuyBatch(kind, upgrades->BatchSize());
+        },
         kProgressionButtonFont);
     slot.costText = slot.button->GetNode()->GetComponent<Label>();
+    slot.affordableMark = slot.button->GetNode()->AddComponent<Outline>();
+    slot.affordableMark->color = UpgradeSlot::kAffordable;
+    slot.affordableMark->width = 3.0f;
     slot.descriptionFormat = text.descriptionFormat;
     slot.baseValue = text.baseValue;
     slot.multiplier = text.multiplier;
@@ -63,10 +94,11 @@ UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
 }  // namespace
 
 UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController* upgrades,
-                                  const std::vector<UpgradeRowText>& rows) {
+                                  const std::vector<UpgradeRowText>& rows,
+                                  std::shared_ptr<TutorialInfo*> info) {
     Node* panel = nullptr;
-    auto* screen =
-        MakeScreen<UpgradeScreen>(scene, screens, "UpgradeScreen", layout::kPanelSize, panel);
+    auto* screen = MakeScreen<UpgradeScreen>(scene, screens, "UpgradeScreen", layout::kPanelSize,
+                                             panel, *upgrades);
     upgrades->upgradeScreen = screen;
     MakeText(scene, "UpgradeTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Upgrades", 36.0f);
     upgrades->standardButton = MakeButton(
@@ -88,6 +120,7 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     Node* forgeItem =
         MakeNode(scene, "UpgradeForgeItem", standard, {0.0f, -182.0f}, {64.0f, 64.0f});
     upgrades->spawnLevelDisp = forgeItem->AddComponent<Image>();
+    MakeBatchSelector(scene, standard, upgrades);
     UpgradeSlot* slots[] = {&upgrades->forgeUpgradeSlot, &upgrades->speedUpgradeSlot,
                             &upgrades->gemUpgradeSlot, &upgrades->doubleUpgradeSlot,
                             &upgrades->boostUpgradeSlot};
@@ -104,9 +137,9 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     // The information button explains the tab that is showing.
     MakeButton(
         scene, "UpgradeInfoButton", panel, {-200.0f, kTitleY}, {44.0f, 44.0f}, "?",
-        [upgrades] {
-            if (auto* info = TutorialInfo::Instance())
-                info->OpenPopup(
+        [upgrades, info] {
+            if (*info)
+                (*info)->OpenPopup(
                     upgrades->epicPanel && upgrades->epicPanel->ActiveSelf() ? "epic" : "upgrades");
         },
         kProgressionButtonFont);
@@ -118,12 +151,13 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
 
 // ---- Shops screen ----
 
-ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* board) {
+ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, MergeManager& board,
+                              CurrencyController& currency, UnlockCelebration* celebration) {
     Node* panel = nullptr;
-    auto* shops = MakeScreen<ShopsScreen>(scene, screens, "ShopsScreen", layout::kPanelSize, panel);
+    auto* shops = MakeScreen<ShopsScreen>(scene, screens, "ShopsScreen", layout::kPanelSize, panel,
+                                          board, currency, celebration);
     MakeText(scene, "ShopsTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Smithies", 36.0f);
-    const std::vector<Smithy> none;
-    const std::vector<Smithy>& smithies = board ? board->GetSmithies() : none;
+    const std::vector<Smithy>& smithies = board.GetSmithies();
     constexpr Vec2 kShopButton{210.0f, 80.0f};
     for (size_t i = 0; i < smithies.size(); ++i) {
         const std::string n = std::to_string(i);
@@ -196,13 +230,15 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, const MergeManager* b
 
 // ---- Away screen ----
 
-UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away) {
+UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* away,
+                          const MergeManager& board) {
     Node* panel = nullptr;
-    auto* screen = MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 440.0f}, panel);
+    auto* screen =
+        MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 440.0f}, panel, *away);
     away->screen = screen;
     MakeText(scene, "AwayTitle", panel, {0.0f, -180.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
     // How long, at what rate and up to what cap: what the amount below is made of.
-    panel->AddComponent<AwaySummary>()->text =
+    panel->AddComponent<AwaySummary>(board)->text =
         MakeText(scene, "AwaySummary", panel, {0.0f, -128.0f}, {410.0f, 48.0f}, "", 16.0f);
     away->displayText =
         MakeText(scene, "AwayDisplayText", panel, {0.0f, -80.0f}, {400.0f, 60.0f}, "", 21.0f);

@@ -8,7 +8,9 @@
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
+#include "platform/Saturating.h"
+#include "progression/ColourHelper.h"
 #include "progression/RuneKeys.h"
 #include "progression/SlotMenu.h"
 
@@ -57,7 +59,7 @@ void RuneManager::Awake() {
     RegisterInstance(this);
     for (const RuneTemplate& t : allRunes) runeTemplates.emplace(t.runeEffect, t);  // first wins
     SetupDictionary();
-    Load(SaveManager::GetString(kRuneInventoryKey, ""));
+    Load(store_.GetString(kRuneInventoryKey, ""));
 }
 
 void RuneManager::SetupDictionary() {
@@ -79,14 +81,13 @@ int RuneManager::GetCount(RuneEffect effect, Tier tier) const {
 }
 
 void RuneManager::AddRune(RuneEffect effect, Tier tier) {
-    if (int* count = Count(effect, tier)) ++*count;
+    if (int* count = Count(effect, tier)) *count = saturating::Add(*count, 1);
 }
 
 bool RuneManager::GetCanCraft(RuneEffect effect, Tier tier) const {
     if (!IsKnownEffect(effect) || !IsKnownTier(tier)) return false;
     if (tier == Tier::Common) {
-        const CurrencyController* currency = CurrencyController::Instance();
-        return currency && currency->currentGems >= kCommonPrice;
+        return currency_.currentGems >= kCommonPrice;
     }
     return GetCount(effect, static_cast<Tier>(static_cast<int>(tier) - 1)) >= kCraftCount;
 }
@@ -94,11 +95,12 @@ bool RuneManager::GetCanCraft(RuneEffect effect, Tier tier) const {
 bool RuneManager::CraftRune(RuneEffect effect, Tier tier) {
     if (!GetCanCraft(effect, tier)) return false;
     if (tier == Tier::Common) {
-        CurrencyController::Instance()->AddCurrency(Currency::Gems, -kCommonPrice);
+        currency_.AddCurrency(Currency::Gems, -kCommonPrice);
     } else {
         *Count(effect, static_cast<Tier>(static_cast<int>(tier) - 1)) -= kCraftCount;
     }
-    ++*Count(effect, tier);
+    int* made = Count(effect, tier);
+    *made = saturating::Add(*made, 1);
     Save();
     return true;
 }
@@ -111,7 +113,7 @@ void RuneManager::EquipRune(CenterToObject* slot, RuneEffect effect, Tier tier, 
         if (auto old = slot->GetRune(index)) AddRune(old->runeEffect, old->runeTier);
         --*count;
         slot->SetRune(index, Rune(effect, tier));
-        if (MergeManager::showRunes) slot->RefreshRunes();
+        if (board_.Options().showRunes) slot->RefreshRunes();
         StoreBoardRunes(slot);
     }
     Save();
@@ -129,24 +131,18 @@ void RuneManager::RemoveRune(CenterToObject* slot, int index) {
 }
 
 void RuneManager::EquipRuneAt(int slotIndex, RuneEffect effect, Tier tier, int index) {
-    MergeManager* board = MergeManager::Instance();
-    if (CenterToObject* slot = board ? board->GetSlot(slotIndex) : nullptr)
-        EquipRune(slot, effect, tier, index);
+    if (CenterToObject* slot = board_.GetSlot(slotIndex)) EquipRune(slot, effect, tier, index);
 }
 
 void RuneManager::RemoveRuneAt(int slotIndex, int index) {
-    MergeManager* board = MergeManager::Instance();
-    if (CenterToObject* slot = board ? board->GetSlot(slotIndex) : nullptr) RemoveRune(slot, index);
+    if (CenterToObject* slot = board_.GetSlot(slotIndex)) RemoveRune(slot, index);
 }
 
 void RuneManager::StoreBoardRunes(CenterToObject* slot) {
     // A slot menu open on this slot shows the change at once, whoever made it.
-    if (SlotMenu* menu = SlotMenu::Instance(); menu && menu->IsOpen() && menu->selectedSlot == slot)
-        menu->Refresh();
-    MergeManager* board = MergeManager::Instance();
-    if (!board) return;
-    const auto& slots = board->allSlots;
-    if (std::find(slots.begin(), slots.end(), slot) != slots.end()) board->SaveRunes();
+    if (slotMenu && slotMenu->IsOpen() && slotMenu->selectedSlot == slot) slotMenu->Refresh();
+    const auto& slots = board_.View().slots;
+    if (std::find(slots.begin(), slots.end(), slot) != slots.end()) board_.SaveRunes();
 }
 
 const RuneTemplate* RuneManager::TemplateOf(RuneEffect effect) const {
@@ -182,6 +178,11 @@ std::string RuneManager::GetSymbol(RuneEffect effect) const {
     return t ? t->sprite : std::string();
 }
 
+std::string RuneManager::GetTierSymbol(RuneEffect effect, Tier tier) const {
+    const std::string symbol = GetSymbol(effect);
+    return symbol.empty() ? symbol : symbol + "/" + std::to_string(static_cast<int>(tier));
+}
+
 std::string RuneManager::SaveText() const {
     std::vector<std::string> pieces;
     for (const auto& [effect, tiers] : inventoryMatrix)
@@ -196,7 +197,11 @@ std::string RuneManager::SaveText() const {
 }
 
 void RuneManager::Save() {
-    SaveManager::SetString(kRuneInventoryKey, SaveText());
+    store_.SetString(kRuneInventoryKey, SaveText());
+}
+
+Color RuneManager::GetTierColour(Tier tier) const {
+    return colours_.GetTierColour(tier);
 }
 
 void RuneManager::Load(const std::string& text) {

@@ -7,14 +7,9 @@
 #include "progression/RuneManager.h"
 #include "progression/RuneSlot.h"
 #include "progression/SlotMenu.h"
-#include "rewards/ColourHelper.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
-
-RuneManager* RuneSelectionMenu::Runes() const {
-    return runeManager ? runeManager : RuneManager::Instance();
-}
 
 void RuneSelectionMenu::Show(Button* button, bool shown) {
     if (button) button->GetNode()->SetActive(shown);
@@ -74,8 +69,7 @@ void RuneSelectionMenu::SelectRune(RuneEffect effect, Tier tier) {
     if (popupDescText) popupDescText->SetText(runes->GetDescription(effect, tier));
     if (popupNameText) {
         popupNameText->SetText(runes->GetFormattedName(effect, tier));
-        if (ColourHelper* colours = ColourHelper::Instance())
-            popupNameText->color = colours->GetTierColour(tier);
+        popupNameText->color = runes->GetTierColour(tier);
     }
     RefreshPopup();
 }
@@ -117,8 +111,8 @@ void RuneSelectionMenu::EquipNone() {
 }
 
 void RuneSelectionMenu::AfterSlotChange() {
-    if (SlotMenu* menu = slotMenu ? slotMenu : SlotMenu::Instance()) menu->Refresh();
-    if (MergeManager* board = MergeManager::Instance()) board->SaveRunes();
+    if (slotMenu) slotMenu->Refresh();
+    board_.SaveRunes();
 }
 
 void RuneSelectionMenu::ClosePopup() {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "board/Rune.h"
 #include "platform/Singleton.h"
-#include "progression/Rune.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -11,6 +11,7 @@ class Button;
 class CenterToObject;
 class Image;
 class Label;
+class MergeManager;
 class Node;
 class RuneManager;
 class RuneSlot;
@@ -21,6 +22,9 @@ class SlotMenu;
 // bar it only browses and crafts.
 class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMenu> {
   public:
+    RuneSelectionMenu(RuneManager& runes, MergeManager& board)
+        : runeManager(&runes), board_(board) {}
+
     void Awake() override { RegisterInstance(this); }
 
     // From the bottom bar: no slot.
@@ -62,7 +66,8 @@ class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMen
     bool setup = false;
 
   private:
-    RuneManager* Runes() const;
+    RuneManager* Runes() const { return runeManager; }
+    MergeManager& board_;
     void RefreshPopup();
     void AfterSlotChange();
     static void Show(Button* button, bool shown);

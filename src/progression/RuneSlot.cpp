@@ -5,7 +5,7 @@
 #include "platform/Node.h"
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
-#include "rewards/TreatWrapper.h"
+#include "progression/TreatWrapper.h"
 
 namespace yr {
 
@@ -18,8 +18,7 @@ void RuneSlot::Setup(RuneEffect newEffect, Tier newTier, RuneSelectionMenu* menu
 }
 
 void RuneSlot::SetCount() {
-    RuneManager* runes = RuneManager::Instance();
-    const int count = runes ? runes->GetCount(effect, tier) : 0;
+    const int count = runes_.GetCount(effect, tier);
     if (countText) countText->SetText(CurrencyController::CurrencyToString(count));
     if (wrapper) wrapper->SetAlpha(count <= 0 ? 0.5f : 1.0f);
 }

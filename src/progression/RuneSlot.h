@@ -1,6 +1,6 @@
 #pragma once
+#include "board/Rune.h"
 #include "platform/Component.h"
-#include "progression/Rune.h"
 
 namespace yr {
 
@@ -8,6 +8,7 @@ class Image;
 class Label;
 class Node;
 class Outline;
+class RuneManager;
 class RuneSelectionMenu;
 class TreatWrapper;
 
@@ -15,6 +16,8 @@ class TreatWrapper;
 // On the treat screen a tap opens the rune's pop-up; in the slot menu it shows a slot's rune.
 class RuneSlot : public Component {
   public:
+    explicit RuneSlot(const RuneManager& runes) : runes_(runes) {}
+
     void Setup(RuneEffect newEffect, Tier newTier, RuneSelectionMenu* menu);
     void SetupInPlace(RuneSelectionMenu* menu) { Setup(effect, tier, menu); }
     // The held count in letters style; the picture is half transparent at 0.
@@ -32,6 +35,9 @@ class RuneSlot : public Component {
     RuneEffect effect = RuneEffect::Earnings;
     Tier tier = Tier::Common;
     TreatWrapper* wrapper = nullptr;
+
+  private:
+    const RuneManager& runes_;
 };
 
 }  // namespace yr

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/FloatChars.h"
 #include "progression/UpgradeSlot.h"
 
 namespace yr {
@@ -20,7 +21,7 @@ std::string RuneTemplate::GetDescrptionAtTier(Tier tier) const {
 std::string RuneTemplate::GetCustomDescription(float magnitude) const {
     // The float's shortest digits, so that 2.4 reads "2.4" and not 2.40000009536743.
     char digits[32];
-    auto end = std::to_chars(digits, digits + sizeof digits - 1, magnitude).ptr;
+    auto end = ToChars(digits, digits + sizeof digits - 1, magnitude).ptr;
     *end = '\0';
     return UpgradeSlot::FillFormat(descriptionFormat, std::strtod(digits, nullptr));
 }

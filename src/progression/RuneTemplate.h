@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/Rune.h"
+#include "board/Rune.h"
 
 namespace yr {
 

@@ -1,18 +1,22 @@
 #include "progression/RunesFeature.h"
 
+#include "board/BoardSettings.h"
+#include "board/CenterToObject.h"
 #include "board/DeleteItemScreen.h"
 #include "board/MergeManager.h"
 #include "board/SmithyCatalogue.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "progression/ColourHelper.h"
 #include "progression/RuneKeys.h"
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/SlotMenu.h"
 #include "progression/TreatScreens.h"
-#include "rewards/ColourHelper.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
 
@@ -62,6 +66,7 @@ void RunesFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     Node* node = scene.CreateNode("RuneManager");
     auto* colours = node->AddComponent<ColourHelper>();
+    context.Provide(colours);
     if (tierColours_.size() == kTierCount) {
         colours->commonColour = tierColours_[0];
         colours->uncommonColour = tierColours_[1];
@@ -69,41 +74,53 @@ void RunesFeature::Build(BuildContext& context) {
         colours->epicColour = tierColours_[3];
         colours->legendaryColour = tierColours_[4];
     }
-    auto* runes = node->AddComponent<RuneManager>();
+    MergeManager& board = context.Get<MergeManager>();
+    CurrencyController& currency = context.Get<CurrencyController>();
+    auto* runes = node->AddComponent<RuneManager>(context.Get<Store>(), currency, board, *colours);
     runes->allRunes = templates_;
     context.Provide(runes);
 
     Node* screens = context.Get<ScreenStack>().Root();
-    RuneSelectionMenu* treats = BuildTreatScreen(scene, screens);
-    treats->runeManager = runes;
-    SlotMenu* menu = BuildSlotMenu(scene, screens, treats);
+    RuneSelectionMenu* treats = BuildTreatScreen(scene, screens, *runes, board);
+    context.Provide(treats);
+    SlotMenu* menu = BuildSlotMenu(scene, screens, treats, board, currency, *runes);
+    context.Provide(menu);
     treats->slotMenu = menu;
+    runes->slotMenu = menu;
     if (HudBar* hud = context.Find<HudBar>())
-        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats);
-    if (MergeManager* board = context.Find<MergeManager>()) {
-        board->slotMenu = menu;
-        if (board->deleteScreen) {
-            menu->deleteItemScreen = board->deleteScreen;
-            board->deleteScreen->slotMenu = menu;
-        }
+        hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats, Key::T);
+    PlugInto(board.Hooks().runes, runes, board);
+    PlugInto(board.Hooks().slotMenu, menu, board);
+    if (DeleteItemScreen* deleteScreen = board.View().deleteScreen) {
+        menu->deleteItemScreen = deleteScreen;
+        deleteScreen->slotMenu = menu;
     }
 }
 
+namespace {
+
+constexpr ArgRange kEffect{0, kRuneEffectCount - 1};
+constexpr ArgRange kTier{0, kTierCount - 1};
+constexpr ArgRange kSlot{0, BoardSettings::kMaxSlots - 1};
+constexpr ArgRange kPosition{0, CenterToObject::kMaxSlotLevel};
+
+}  // namespace
+
 void RunesFeature::RegisterActions(ActionRegistry& registry) {
     using R = RuneManager;
-    registry.Bind<&R::CraftRune>("RuneManager.CraftRune");
-    registry.Bind<&R::EquipRuneAt>("RuneManager.EquipRune");
-    registry.Bind<&R::RemoveRuneAt>("RuneManager.RemoveRune");
+    registry.Bind<&R::CraftRune>("RuneManager.CraftRune", {kEffect, kTier});
+    registry.Bind<&R::EquipRuneAt>("RuneManager.EquipRune", {kSlot, kEffect, kTier, kPosition});
+    registry.Bind<&R::RemoveRuneAt>("RuneManager.RemoveRune", {kSlot, kPosition});
     registry.Bind<&R::Save>("RuneManager.Save");
     using S = SlotMenu;
-    registry.Bind<static_cast<void (S::*)(int)>(&S::Open)>("SlotMenu.Open");
+    registry.Bind<static_cast<void (S::*)(int)>(&S::Open)>("SlotMenu.Open", {kSlot});
     registry.Bind<&S::OpenUpgradeMenu>("SlotMenu.OpenUpgradeMenu");
     registry.Bind<&S::UpgradeSlot>("SlotMenu.UpgradeSlot");
     registry.Bind<&S::DeleteItem>("SlotMenu.DeleteItem");
-    registry.Bind<&S::SelectRune>("SlotMenu.SelectRune");
+    registry.Bind<&S::SelectRune>("SlotMenu.SelectRune", {kPosition});
     using T = RuneSelectionMenu;
-    registry.Bind<static_cast<void (T::*)()>(&T::Open)>("RuneSelectionMenu.Open");
-    registry.Bind<&T::SelectRune>("RuneSelectionMenu.SelectRune");
+    registry.Bind<static_cast<void (T::*)()>(&T::Open), T>("RuneSelectionMenu.Open");
+    registry.Bind<&T::SelectRune>("RuneSelectionMenu.SelectRune", {kEffect, kTier});
     registry.Bind<&T::Craft>("RuneSelectionMenu.Craft");
     registry.Bind<&T::Assign>("RuneSelectionMenu.Assign");
     registry.Bind<&T::EquipNone>("RuneSelectionMenu.EquipNone");

@@ -27,8 +27,7 @@ void SetActive(Node* node, bool active) {
 void SlotMenu::Open(int slotIndex) {
     selectedSlotIndex = slotIndex;
     ShowAppendixNotices();
-    MergeManager* board = MergeManager::Instance();
-    if (CenterToObject* slot = board ? board->GetSlot(slotIndex) : nullptr) Open(slot);
+    if (CenterToObject* slot = board_.GetSlot(slotIndex)) Open(slot);
 }
 
 void SlotMenu::Open(CenterToObject* slot) {
@@ -44,8 +43,7 @@ void SlotMenu::Refresh() {
 }
 
 void SlotMenu::ShowAppendixNotices() {
-    MergeManager* board = MergeManager::Instance();
-    const bool appendix = board && board->GetIsAppendix(selectedSlotIndex);
+    const bool appendix = board_.GetIsAppendix(selectedSlotIndex);
     SetActive(deleteNotification, appendix);
     SetActive(deleteNotice, appendix);
 }
@@ -55,7 +53,7 @@ void SlotMenu::Draw(bool opening) {
     const int level = slot.SlotLevel();
     if (upgradeOpen) upgradeOpen->interactable = level < CenterToObject::kMaxSlotLevel;
     SetActive(upgradeMax, level >= CenterToObject::kMaxSlotLevel);
-    if (runeText) runeText->SetText(CombinedDescription(slot));
+    if (runeText) runeText->SetText(CombinedDescription(slot, runes_));
     for (int i = 0; i < CenterToObject::kRunePositions; ++i) {
         RuneSlot* tile = runeSlots[i];
         if (!tile) continue;
@@ -79,16 +77,14 @@ void SlotMenu::Draw(bool opening) {
 }
 
 void SlotMenu::ShowItem(bool opening) {
-    MergeManager* board = MergeManager::Instance();
     const int item = selectedSlot->ItemIndex();
     SetActive(displayImage, true);
-    if (nameText) nameText->SetText(board ? board->GetName(item) : std::string());
+    if (nameText) nameText->SetText(board_.GetName(item));
     if (deleteButton) deleteButton->interactable = true;
-    if (!board) return;
-    if (!opening) board->SetDisplayIndex(item);
+    if (!opening) board_.SetDisplayIndex(item);
     // The menu's own picture follows the item in both cases; the board's display tile only
     // carries the index here.
-    if (display) display->sprite = board->GetTextureAt(item);
+    if (display) display->sprite = board_.GetTextureAt(item);
 }
 
 void SlotMenu::Update() {
@@ -102,17 +98,16 @@ void SlotMenu::Update() {
     refreshIn = kRefreshSeconds;
 }
 
-std::string SlotMenu::CombinedDescription(const CenterToObject& slot) {
-    RuneManager* runes = RuneManager::Instance();
-    if (!slot.GetHasRune() || !runes) return "NO TREATS";
+std::string SlotMenu::CombinedDescription(const CenterToObject& slot, const RuneManager& runes) {
+    if (!slot.GetHasRune()) return "NO TREATS";
     std::map<RuneEffect, float> sums;
     for (const auto& rune : slot.GetRunes())
-        if (rune) sums[rune->runeEffect] += runes->GetMagnitude(rune->runeEffect, rune->runeTier);
+        if (rune) sums[rune->runeEffect] += runes.GetMagnitude(rune->runeEffect, rune->runeTier);
     std::string text;
     for (RuneEffect effect : {RuneEffect::Earnings, RuneEffect::Fortune, RuneEffect::Haste}) {
         if (sums[effect] <= 0) continue;
         if (!text.empty()) text += "\n";
-        text += runes->GetDescription(effect, sums[effect]);
+        text += runes.GetDescription(effect, sums[effect]);
     }
     return text;
 }
@@ -125,37 +120,31 @@ float SlotMenu::UpgradePrice() const {
 void SlotMenu::OpenUpgradeMenu() {
     if (upgradeScreen) upgradeScreen->Open();
     const float price = UpgradePrice();
-    CurrencyController* currency = CurrencyController::Instance();
-    if (upgradeButton) upgradeButton->interactable = currency && currency->currentGems >= price;
-    if (upgradeCostText)
-        upgradeCostText->SetText(currency ? currency->FormatToString(price)
-                                          : CurrencyController::CurrencyToString(price));
+    if (upgradeButton) upgradeButton->interactable = currency_.currentGems >= price;
+    if (upgradeCostText) upgradeCostText->SetText(currency_.FormatToString(price));
 }
 
 void SlotMenu::UpgradeSlot() {
     const float price = UpgradePrice();
-    CurrencyController* currency = CurrencyController::Instance();
     // Guarded at level 2 too: the slot would keep its level, but the gems would be gone.
-    if (selectedSlot && currency && price <= currency->currentGems &&
+    if (selectedSlot && price <= currency_.currentGems &&
         selectedSlot->SlotLevel() < CenterToObject::kMaxSlotLevel) {
-        currency->AddCurrency(Currency::Gems, -price);
+        currency_.AddCurrency(Currency::Gems, -price);
         selectedSlot->UpgradeSlotLevel();
     }
-    if (MergeManager* board = MergeManager::Instance()) board->SaveSlotLevels();
+    board_.SaveSlotLevels();
     Refresh();
     if (upgradeButton) upgradeButton->interactable = false;
     if (upgradeScreen) upgradeScreen->Close();
 }
 
 void SlotMenu::DeleteItem() {
-    DeleteItemScreen* screen = deleteItemScreen ? deleteItemScreen : DeleteItemScreen::Instance();
-    if (screen && selectedSlot) screen->Open(selectedSlot, true);
+    if (deleteItemScreen && selectedSlot) deleteItemScreen->Open(selectedSlot, true);
 }
 
 void SlotMenu::SelectRune(int position) {
-    RuneSelectionMenu* menu = runeMenu ? runeMenu : RuneSelectionMenu::Instance();
-    if (selectedSlot && menu && position >= 0 && position <= selectedSlot->SlotLevel())
-        menu->Open(selectedSlot, position);
+    if (selectedSlot && runeMenu && position >= 0 && position <= selectedSlot->SlotLevel())
+        runeMenu->Open(selectedSlot, position);
 }
 
 }  // namespace yr

@@ -3,34 +3,41 @@
 #include <string>
 
 #include "board/CenterToObject.h"
+#include "board/SlotMenuLink.h"
 #include "platform/Singleton.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
 
 class Button;
+class CurrencyController;
+class DeleteItemScreen;
 class Image;
 class Label;
+class MergeManager;
 class Node;
-class DeleteItemScreen;
+class RuneManager;
 class RuneSelectionMenu;
 class RuneSlot;
 
 // The menu of one board slot, opened by a tap on it: the item (or "EMPTY"), the slot's rune
 // positions (one per slot level) and what its runes do together, deleting the item, and
 // upgrading the slot with gems (5^level × 100) to open another rune position.
-class SlotMenu : public UIScreen, public SceneInstance<SlotMenu> {
+class SlotMenu : public UIScreen, public SceneInstance<SlotMenu>, public SlotMenuLink {
   public:
     static constexpr float kRefreshSeconds = 0.5f;
+
+    SlotMenu(MergeManager& board, CurrencyController& currency, const RuneManager& runes)
+        : board_(board), currency_(currency), runes_(runes) {}
 
     void Awake() override { RegisterInstance(this); }
     void Update() override;
 
     // A tap on board slot `slotIndex`.
-    void Open(int slotIndex);
-    void Open(CenterToObject* slot);
+    void Open(int slotIndex) override;
+    void Open(CenterToObject* slot) override;
     using UIScreen::Open;
-    void Refresh();
+    void Refresh() override;
     void OpenUpgradeMenu();
     void UpgradeSlot();
     void DeleteItem();
@@ -39,7 +46,7 @@ class SlotMenu : public UIScreen, public SceneInstance<SlotMenu> {
     // 5^level × 100 gems; 100 with no slot.
     float UpgradePrice() const;
     // The runes' effects summed and described, one line per effect; "NO TREATS" without runes.
-    static std::string CombinedDescription(const CenterToObject& slot);
+    static std::string CombinedDescription(const CenterToObject& slot, const RuneManager& runes);
 
     RuneSelectionMenu* runeMenu = nullptr;
     Image* display = nullptr;
@@ -62,6 +69,9 @@ class SlotMenu : public UIScreen, public SceneInstance<SlotMenu> {
     Button* upgradeOpen = nullptr;
 
   private:
+    MergeManager& board_;
+    CurrencyController& currency_;
+    const RuneManager& runes_;
     void ShowAppendixNotices();
     void Draw(bool opening);
     void ShowItem(bool opening);

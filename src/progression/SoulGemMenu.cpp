@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "board/MergeManager.h"
+#include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
 #include "progression/UpgradeController.h"
 #include "shell/AudioManager.h"
-#include "telemetry/AnalyticsManager.h"
 
 namespace yr {
 
@@ -25,28 +25,28 @@ constexpr double kHoldSeconds = 3.0;
 
 // Holds the store's writes for its lifetime, also when a reset step throws.
 struct WriteHold {
-    WriteHold() { SaveManager::HoldWrites(); }
-    ~WriteHold() { SaveManager::ReleaseWrites(); }
+    explicit WriteHold(Store& store) : store_(store) { store_.HoldWrites(); }
+    ~WriteHold() { store_.ReleaseWrites(); }
     WriteHold(const WriteHold&) = delete;
     WriteHold& operator=(const WriteHold&) = delete;
+
+  private:
+    Store& store_;
 };
-
-std::string Amount(double value) {
-    CurrencyController* currency = CurrencyController::Instance();
-    return currency ? currency->FormatToString(value) : fmt::format("{}", value);
-}
-
-double Reward() {
-    CurrencyController* currency = CurrencyController::Instance();
-    return currency ? currency->GetSoulGemsToAdd() : 0.0;
-}
 
 }  // namespace
 
+std::string SoulGemMenu::Amount(double value) const {
+    return parts_.currency.FormatToString(value);
+}
+
+double SoulGemMenu::Reward() const {
+    return parts_.currency.GetSoulGemsToAdd();
+}
+
 void SoulGemMenu::Open() {
     UIScreen::Open();
-    CurrencyController* currency = CurrencyController::Instance();
-    if (currentSoulGems) currentSoulGems->text = Amount(currency ? currency->soulGems : 0.0);
+    if (currentSoulGems) currentSoulGems->text = Amount(parts_.currency.soulGems);
     const double reward = Reward();
     if (resetSoulGems) resetSoulGems->text = "+" + Amount(reward);
     if (resetButton) resetButton->interactable = reward >= requirement;
@@ -86,8 +86,7 @@ Routine SoulGemMenu::ResetRoutine() {
     if (particles) particles->Play();
     ShowBoost(0);
     AudioManager::Play("Click", 1.0f);
-    AudioManager* audio = AudioManager::Instance();
-    if (audio) audio->TempMute(true);
+    parts_.audio.TempMute(true);
     const double target = Reward();
     float t = 0.0f;
     co_await WaitSeconds(kStepSeconds);
@@ -102,7 +101,7 @@ Routine SoulGemMenu::ResetRoutine() {
     co_await WaitSeconds(kHoldSeconds);
     ResetEverything();
     co_await NextFrame{};
-    if (audio && AudioManager::Instance() == audio) audio->TempMute(false);
+    parts_.audio.TempMute(false);
     if (resetOverlay) resetOverlay->SetActive(false);
     running_ = false;
     open = false;
@@ -111,15 +110,12 @@ Routine SoulGemMenu::ResetRoutine() {
 }
 
 void SoulGemMenu::ResetEverything() {
-    const WriteHold hold;
-    if (CurrencyController* currency = CurrencyController::Instance()) currency->ResetCurrency();
-    if (MergeManager* board = MergeManager::Instance()) board->ResetShop();
-    UpgradeController* upgrades =
-        upgradeController ? upgradeController : UpgradeController::Instance();
-    if (upgrades) upgrades->ResetUpgrades();
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(AnalyticsEvent::Reset);
-    if (StatTracker* stats = StatTracker::Instance()) stats->IncrementStat("prestige", 1);
+    const WriteHold hold(parts_.store);
+    parts_.currency.ResetCurrency();
+    parts_.board.ResetShop();
+    parts_.upgrades.ResetUpgrades();
+    parts_.analytics.TriggerEvent(AnalyticsEvent::Reset);
+    parts_.stats.IncrementStat("prestige", 1);
     if (areYouSure) areYouSure->SetActive(false);
 }
 

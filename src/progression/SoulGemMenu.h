@@ -5,11 +5,29 @@
 
 namespace yr {
 
+class Store;
+
+class Analytics;
+class AudioManager;
 class Button;
+class CurrencyController;
 class Label;
+class MergeManager;
 class Node;
 class ParticleEmitter;
+class StatTracker;
 class UpgradeController;
+
+// What the prestige reset resets and tells: handed to the menu when it is built.
+struct PrestigeParts {
+    CurrencyController& currency;
+    MergeManager& board;
+    UpgradeController& upgrades;
+    AudioManager& audio;
+    Analytics& analytics;
+    StatTracker& stats;
+    Store& store;
+};
 
 // The prestige screen: shows the hearts (soul gems) held and those a reset would give, asks
 // for confirmation and runs the reset behind a full overlay with a six-second count-up of the
@@ -19,6 +37,8 @@ class SoulGemMenu : public UIScreen {
   public:
     static constexpr double kRequirement = 25.0;
     static constexpr const char* kQuestion = "Do you want to reset now for {0} hearts?";
+
+    explicit SoulGemMenu(PrestigeParts parts) : parts_(parts) {}
 
     // True while a reset runs: the board's return routine and the away screen hold back.
     static inline bool resetting = false;
@@ -46,7 +66,6 @@ class SoulGemMenu : public UIScreen {
     ParticleEmitter* particles = nullptr;
     Node* areYouSure = nullptr;
     Node* meetRequirement = nullptr;
-    UpgradeController* upgradeController = nullptr;
     double requirement = kRequirement;
 
   private:
@@ -54,6 +73,10 @@ class SoulGemMenu : public UIScreen {
     // The three resets, the event and the statistic, written to the file together.
     void ResetEverything();
     void ShowBoost(double percent);
+    std::string Amount(double value) const;
+    double Reward() const;
+
+    PrestigeParts parts_;
 
     bool running_ = false;
 };

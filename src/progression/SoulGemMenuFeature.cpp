@@ -1,6 +1,10 @@
 #include "progression/SoulGemMenuFeature.h"
 
 #include "board/MergeManager.h"
+#include "foundation/Analytics.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -8,6 +12,7 @@
 #include "progression/SoulGemMenu.h"
 #include "progression/SoulGemMenuScreen.h"
 #include "progression/UpgradeController.h"
+#include "shell/AudioManager.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
 
@@ -22,15 +27,23 @@ void SoulGemMenuFeature::ReadContent(const Content& content) {
 
 void SoulGemMenuFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
-    SoulGemMenu* menu = BuildSoulGemMenu(scene, context.Get<ScreenStack>().Root(), requirement_);
-    MergeManager* board = context.Find<MergeManager>();
-    if (board) menu->upgradeController = board->upgradeController;
-    HudBar* hud = context.Find<HudBar>();
-    if (hud && board) board->resetButton = BuildPrestigeButton(scene, hud->TopBar(), menu);
+    MergeManager& board = context.Get<MergeManager>();
+    const PrestigeParts parts{context.Get<CurrencyController>(),
+                              board,
+                              context.Get<UpgradeController>(),
+                              context.Get<AudioManager>(),
+                              context.Get<Analytics>(),
+                              context.Get<StatTracker>(),
+                              context.Get<Store>()};
+    SoulGemMenu* menu =
+        BuildSoulGemMenu(scene, context.Get<ScreenStack>().Root(), requirement_, parts);
+    context.Provide(menu);
+    if (HudBar* hud = context.Find<HudBar>())
+        board.View().resetButton = BuildPrestigeButton(scene, hud->TopBar(), menu);
 }
 
 void SoulGemMenuFeature::RegisterActions(ActionRegistry& registry) {
-    registry.Bind<&SoulGemMenu::Open>("SoulGemMenu.Open");
+    registry.Bind<&SoulGemMenu::Open, SoulGemMenu>("SoulGemMenu.Open");
     registry.Bind<&SoulGemMenu::OpenPopup>("SoulGemMenu.OpenPopup");
     registry.Bind<&SoulGemMenu::ClosePopup>("SoulGemMenu.ClosePopup");
     registry.Bind<&SoulGemMenu::KickOffReset>("SoulGemMenu.KickOffReset");

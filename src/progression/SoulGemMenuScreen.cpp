@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "foundation/Layout.h"
 #include "platform/ParticleEmitter.h"
 #include "progression/SoulGemMenu.h"
-#include "shell/Layout.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {
@@ -62,9 +62,11 @@ void BuildOverlay(Scene& scene, Node* screenNode, SoulGemMenu* menu) {
 
 }  // namespace
 
-SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement) {
+SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement,
+                              const PrestigeParts& parts) {
     Node* panel = nullptr;
-    auto* menu = MakeScreen<SoulGemMenu>(scene, screens, "SoulGemMenu", layout::kPanelSize, panel);
+    auto* menu =
+        MakeScreen<SoulGemMenu>(scene, screens, "SoulGemMenu", layout::kPanelSize, panel, parts);
     menu->requirement = requirement;
     MakeText(scene, "SoulGemTitle", panel, {0.0f, -310.0f}, {400.0f, 50.0f}, "Hearts", 36.0f);
     MakeText(scene, "SoulGemExplain", panel, {0.0f, -235.0f}, {420.0f, 80.0f},

@@ -5,10 +5,12 @@ namespace yr {
 class Node;
 class Scene;
 class SoulGemMenu;
+struct PrestigeParts;
 
 // The hearts screen under `screens`: the hearts held and to gain, the reset button, the
 // requirement notice, the confirmation pop-up and the overlay with its particles.
-SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement);
+SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement,
+                              const PrestigeParts& parts);
 
 // The prestige button on the top bar, hidden until the board shows it.
 Node* BuildPrestigeButton(Scene& scene, Node* topBar, SoulGemMenu* menu);

@@ -1,17 +1,20 @@
 #include "progression/TimeSinceAwayHandler.h"
 
-#include "ads/AdHub.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/NumberFormat.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/UIScreen.h"
-#include "telemetry/AnalyticsManager.h"
 
 namespace yr {
+
+bool TimeSinceAwayHandler::Withheld() const {
+    return SoulGemMenu::resetting;
+}
 
 void TimeSinceAwayHandler::OpenMenu(double earned) {
     if (!isOpening) {
@@ -36,16 +39,16 @@ Routine TimeSinceAwayHandler::OpenAfterDelay() {
         co_return;
     }
     if (screen) screen->Open();
-    const bool ready = AdHub::Ready();
+    const bool ready = adverts_.Ready();
     if (displayText) displayText->SetText(ready ? adReadyText : adUnavailableText);
     ShowAmount();
     ShowDoubleButton(ready);
 }
 
 void TimeSinceAwayHandler::DoubleUp() {
-    if (!AdHub::Ready()) return;
+    if (!adverts_.Ready()) return;
     std::weak_ptr<int> alive = alive_;
-    AdHub::Instance()->ShowAd([this, alive](AdResult result) {
+    adverts_.ShowAd([this, alive](AdResult result) {
         if (!alive.expired()) DoubleEarnings(result);
     });
 }
@@ -55,16 +58,13 @@ void TimeSinceAwayHandler::DoubleEarnings(AdResult result) {
     if (!isOpening) {
         // Collected before the advert's answer came: the advert still earns its double, once.
         adWatched = true;
-        if (auto* currencies = CurrencyController::Instance())
-            currencies->AddGoldWithEffect(amount);
+        currency_.AddGoldWithEffect(amount);
         return;
     }
     amount *= 2;
     adWatched = true;
     if (displayText) displayText->SetText(adWatchedText);
-    if (auto* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(AnalyticsEvent::WatchAd,
-                                {{"AdType", std::string("doubleOffline")}});
+    analytics_.TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string("doubleOffline")}});
     ShowAmount();
     ShowDoubleButton(false);
 }
@@ -74,20 +74,14 @@ void TimeSinceAwayHandler::Collect() {
     if (!isOpening) return;
     isOpening = false;
     if (screen) screen->Close();
-    auto* currencies = CurrencyController::Instance();
-    if (!currencies) return;
     if (adWatched)
-        currencies->AddGoldWithEffect(amount);
+        currency_.AddGoldWithEffect(amount);
     else
-        currencies->AddCurrency(Currency::Gold, amount);
+        currency_.AddCurrency(Currency::Gold, amount);
 }
 
 void TimeSinceAwayHandler::ShowAmount() {
-    if (earnedText) {
-        auto* currencies = CurrencyController::Instance();
-        earnedText->SetText(currencies ? currencies->FormatToString(amount)
-                                       : NumberFormat::Letters(amount));
-    }
+    if (earnedText) earnedText->SetText(currency_.FormatToString(amount));
     if (currencyDisp) currencyDisp->Rebuild();
 }
 

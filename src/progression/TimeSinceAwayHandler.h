@@ -2,13 +2,17 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdResult.h"
+#include "board/AwayOffer.h"
+#include "foundation/AdResult.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 
 namespace yr {
 
+class Adverts;
+class Analytics;
 class Button;
+class CurrencyController;
 class Label;
 class LayoutGroup;
 class UIScreen;
@@ -16,13 +20,20 @@ class UIScreen;
 // The away screen: a short while after the board reports gold earned while the player was
 // away, it shows the amount, offers to double it through a rewarded advert and pays it when
 // the player collects. Nothing of a pending amount is stored.
-class TimeSinceAwayHandler : public Component, public SceneInstance<TimeSinceAwayHandler> {
+class TimeSinceAwayHandler : public Component,
+                             public SceneInstance<TimeSinceAwayHandler>,
+                             public AwayOffer {
   public:
+    TimeSinceAwayHandler(CurrencyController& currency, Adverts& adverts, Analytics& analytics)
+        : currency_(currency), adverts_(adverts), analytics_(analytics) {}
+
     void Awake() override { RegisterInstance(this); }
 
     // Requests the screen with an amount; while one is pending or open, only a larger amount
     // replaces it.
-    void OpenMenu(double earned);
+    void OpenMenu(double earned) override;
+    // Nothing is offered while a prestige reset runs.
+    bool Withheld() const override;
     // Shows a rewarded advert if one is ready; DoubleEarnings receives its outcome.
     void DoubleUp();
     void DoubleEarnings(AdResult result);
@@ -43,6 +54,9 @@ class TimeSinceAwayHandler : public Component, public SceneInstance<TimeSinceAwa
     bool adWatched = false;
 
   private:
+    CurrencyController& currency_;
+    Adverts& adverts_;
+    Analytics& analytics_;
     Routine OpenAfterDelay();
     void ShowAmount();
     void ShowDoubleButton(bool shown);

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "platform/Outline.h"
+#include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/RuneSlot.h"
 #include "progression/SlotMenu.h"
-#include "rewards/TreatWrapper.h"
+#include "progression/TreatWrapper.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {
@@ -22,18 +23,19 @@ const char* const kEffectNames[] = {"Earnings", "Haste", "Fortune"};
 
 // A tile: a frame that takes the tap, the tinted symbol inside a holder that an empty tile
 // hides, and the count in the corner.
-RuneSlot* MakeRuneTile(Scene& scene, const std::string& name, Node* parent, Vec2 at, float side,
-                       std::function<void()> onTap, bool withCount) {
+RuneSlot* MakeRuneTile(Scene& scene, const RuneManager& runes, const std::string& name,
+                       Node* parent, Vec2 at, float side, std::function<void()> onTap,
+                       bool withCount) {
     Button* button = MakeButton(scene, name, parent, at, {side, side}, "", std::move(onTap));
     Node* node = button->GetNode();
     node->GetComponent<Image>()->sprite = "row";
-    auto* tile = node->AddComponent<RuneSlot>();
+    auto* tile = node->AddComponent<RuneSlot>(runes);
     tile->outline = node->AddComponent<Outline>();
     tile->background = MakeNode(scene, name + "Back", node, {0.0f, 0.0f}, {side, side});
     Image* symbol = MakePicture(scene, name + "Symbol", tile->background, {0.0f, -3.0f},
                                 {side * 0.78f, side * 0.78f}, "");
     tile->foreground = symbol;
-    tile->wrapper = symbol->GetNode()->AddComponent<TreatWrapper>();
+    tile->wrapper = symbol->GetNode()->AddComponent<TreatWrapper>(runes);
     if (withCount) {
         tile->countText = MakeText(scene, name + "Count", node, {side * 0.28f, side * 0.34f},
                                    {side * 0.5f, 22.0f}, "0", 17.0f);
@@ -43,6 +45,7 @@ RuneSlot* MakeRuneTile(Scene& scene, const std::string& name, Node* parent, Vec2
 }
 
 void BuildTreatPopup(Scene& scene, Node* screen, RuneSelectionMenu* menu) {
+    const RuneManager& runes = *menu->runeManager;
     Node* popup = MakeNode(scene, "TreatPopup", screen, {0.0f, 0.0f}, kCanvas);
     popup->z = 10.0f;
     Node* shade = MakeNode(scene, "TreatPopupBackdrop", popup, {0.0f, 0.0f}, kCanvas);
@@ -53,7 +56,7 @@ void BuildTreatPopup(Scene& scene, Node* screen, RuneSelectionMenu* menu) {
     panel->AddComponent<Image>()->sprite = "panel";
     menu->popupObject = popup;
     menu->popupDisplay = MakeRuneTile(
-        scene, "TreatPopupRune", panel, {0.0f, -150.0f}, 120.0f, [] {}, false);
+        scene, runes, "TreatPopupRune", panel, {0.0f, -150.0f}, 120.0f, [] {}, false);
     menu->popupNameText =
         MakeText(scene, "TreatPopupName", panel, {0.0f, -65.0f}, {400.0f, 36.0f}, "", 26.0f);
     menu->popupNameText->bold = true;
@@ -66,7 +69,7 @@ void BuildTreatPopup(Scene& scene, Node* screen, RuneSelectionMenu* menu) {
     MakeText(scene, "TreatPopupCostCaption", panel, {-110.0f, 70.0f}, {120.0f, 30.0f}, "CRAFT",
              18.0f);
     menu->costDisplay = MakeRuneTile(
-        scene, "TreatPopupCostRune", panel, {-20.0f, 70.0f}, 50.0f, [] {}, false);
+        scene, runes, "TreatPopupCostRune", panel, {-20.0f, 70.0f}, 50.0f, [] {}, false);
     menu->gemIcon =
         MakePicture(scene, "TreatPopupGem", panel, {-20.0f, 70.0f}, {40.0f, 40.0f}, "icon_gem")
             ->GetNode();
@@ -83,10 +86,11 @@ void BuildTreatPopup(Scene& scene, Node* screen, RuneSelectionMenu* menu) {
 
 }  // namespace
 
-RuneSelectionMenu* BuildTreatScreen(Scene& scene, Node* screens) {
+RuneSelectionMenu* BuildTreatScreen(Scene& scene, Node* screens, RuneManager& runes,
+                                    MergeManager& board) {
     Node* panel = nullptr;
-    auto* menu =
-        MakeScreen<RuneSelectionMenu>(scene, screens, "TreatScreen", layout::kPanelSize, panel);
+    auto* menu = MakeScreen<RuneSelectionMenu>(scene, screens, "TreatScreen", layout::kPanelSize,
+                                               panel, runes, board);
     MakeText(scene, "TreatTitle", panel, {0.0f, -310.0f}, {400.0f, 50.0f}, "Treats", 36.0f);
     for (int e = 0; e < kRuneEffectCount; ++e) {
         const float y = -245.0f + e * 150.0f;
@@ -96,7 +100,7 @@ RuneSelectionMenu* BuildTreatScreen(Scene& scene, Node* screens) {
             const std::string name = "TreatTile" + std::to_string(e) + std::to_string(t);
             RuneSlot* tile = nullptr;
             tile = MakeRuneTile(
-                scene, name, panel, {(t - 2) * kTilePitch, y + 58.0f}, kTile,
+                scene, runes, name, panel, {(t - 2) * kTilePitch, y + 58.0f}, kTile,
                 [menu, e, t] {
                     menu->SelectRune(static_cast<RuneEffect>(e), static_cast<Tier>(t));
                 },
@@ -143,9 +147,11 @@ UIScreen* BuildUpgradeConfirmation(Scene& scene, Node* screens, SlotMenu* menu) 
 
 }  // namespace
 
-SlotMenu* BuildSlotMenu(Scene& scene, Node* screens, RuneSelectionMenu* treats) {
+SlotMenu* BuildSlotMenu(Scene& scene, Node* screens, RuneSelectionMenu* treats, MergeManager& board,
+                        CurrencyController& currency, const RuneManager& runes) {
     Node* panel = nullptr;
-    auto* menu = MakeScreen<SlotMenu>(scene, screens, "SlotMenu", {440.0f, 660.0f}, panel);
+    auto* menu = MakeScreen<SlotMenu>(scene, screens, "SlotMenu", {440.0f, 660.0f}, panel, board,
+                                      currency, runes);
     // Below the screens it opens (delete, treats, upgrade), whichever was built first.
     menu->GetNode()->z = -1.0f;
     menu->runeMenu = treats;
@@ -168,7 +174,7 @@ SlotMenu* BuildSlotMenu(Scene& scene, Node* screens, RuneSelectionMenu* treats) 
              20.0f);
     for (int i = 0; i < CenterToObject::kRunePositions; ++i)
         menu->runeSlots[i] = MakeRuneTile(
-            scene, "SlotMenuRune" + std::to_string(i), panel, {(i - 1) * 95.0f, 5.0f}, kTile,
+            scene, runes, "SlotMenuRune" + std::to_string(i), panel, {(i - 1) * 95.0f, 5.0f}, kTile,
             [menu, i] { menu->SelectRune(i); }, false);
     menu->runeText = MakeText(scene, "SlotMenuTreatText", panel, {0.0f, 90.0f}, {400.0f, 80.0f},
                               "NO TREATS", 21.0f);

@@ -5,11 +5,12 @@
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "progression/ProgressionKeys.h"
 #include "shell/AudioManager.h"
 #include "shell/UIScreen.h"
 
@@ -30,15 +31,10 @@ float Pow32(float x, float y) {
     return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y)));
 }
 
-double CurrentGold() {
-    auto* currencies = CurrencyController::Instance();
-    return currencies ? currencies->currentGold : 0.0;
-}
-
 }  // namespace
 
 std::string UpgradeController::UpgradeKey(const std::string& shopId, int number) {
-    return shopId + "Upgrade" + std::to_string(number);
+    return shopId + progression_keys::kUpgrade + std::to_string(number);
 }
 
 void UpgradeController::Awake() {
@@ -46,6 +42,7 @@ void UpgradeController::Awake() {
 }
 
 void UpgradeController::Start() {
+    MarkBatchButtons();
     StartRoutine(RefreshScreen());
 }
 
@@ -123,10 +120,8 @@ double UpgradeController::GetCheapestUpgrade() const {
 
 int UpgradeController::CurrentLevel(Kind kind) const {
     switch (kind) {
-        case Kind::Forge: {
-            auto* board = MergeManager::Instance();
-            return board ? board->CurrentStartIndex() : 0;
-        }
+        case Kind::Forge:
+            return board_.CurrentStartIndex();
         case Kind::Speed:
             return currentSpeedLevel;
         case Kind::Gem:
@@ -141,10 +136,8 @@ int UpgradeController::CurrentLevel(Kind kind) const {
 
 int UpgradeController::MaxLevel(Kind kind) const {
     switch (kind) {
-        case Kind::Forge: {
-            auto* board = MergeManager::Instance();
-            return board ? board->GetMaxIndex() : 0;
-        }
+        case Kind::Forge:
+            return board_.GetMaxIndex();
         case Kind::Speed:
             return kSpeedMaxLevel;
         default:
@@ -154,58 +147,30 @@ int UpgradeController::MaxLevel(Kind kind) const {
 
 // Hands one of levels 1 to 4 to the board's spawn figures.
 void UpgradeController::ApplyLevel(Kind kind) {
-    auto* board = MergeManager::Instance();
-    if (!board) return;
     switch (kind) {
         case Kind::Forge:
             break;
         case Kind::Speed:
-            board->SetupSpeed(currentSpeedLevel);
+            board_.SetupSpeed(currentSpeedLevel);
             break;
         case Kind::Gem:
-            board->SetupGemChance(currentGemLevel);
+            board_.SetupGemChance(currentGemLevel);
             break;
         case Kind::Double:
-            board->SetupDoubleChance(currentDoubleLevel);
+            board_.SetupDoubleChance(currentDoubleLevel);
             break;
         case Kind::LevelBoost:
-            board->SetupLevelBoostChance(currentLevelBoost);
+            board_.SetupLevelBoostChance(currentLevelBoost);
             break;
     }
 }
 
 void UpgradeController::Buy(Kind kind) {
     const double price = GetCost(kind, CurrentLevel(kind));
-    auto* currencies = CurrencyController::Instance();
-    if (currencies && currencies->currentGold >= price) {
+    if (currency_.currentGold >= price) {
         AudioManager::Play("Click", 1.0f);
-        switch (kind) {
-            case Kind::Forge: {
-                // At the top forge level nothing is raised, so nothing is paid.
-                auto* board = MergeManager::Instance();
-                if (!board || !board->IncreaseForgeLevel()) {
-                    SetupScreen();
-                    return;
-                }
-                break;
-            }
-            case Kind::Speed:
-                ++currentSpeedLevel;
-                break;
-            case Kind::Gem:
-                ++currentGemLevel;
-                break;
-            case Kind::Double:
-                ++currentDoubleLevel;
-                break;
-            case Kind::LevelBoost:
-                ++currentLevelBoost;
-                break;
-        }
-        ApplyLevel(kind);
-        currencies->AddCurrency(Currency::Gold, -price);
-        SaveUpgrades();
-        if (auto* stats = StatTracker::Instance()) stats->IncrementStat("upgrades", 1);
+        // At the top forge level nothing is raised, so nothing is paid.
+        if (RaiseOneLevel(kind)) SaveUpgrades();
     }
     SetupScreen();
 }
@@ -213,52 +178,46 @@ void UpgradeController::Buy(Kind kind) {
 // ---- Storage ----
 
 void UpgradeController::SaveUpgrades() {
-    auto* board = MergeManager::Instance();
-    if (!board) return;
-    const std::string id = board->SelectedShop();
-    SaveManager::SetInt(UpgradeKey(id, 0), board->CurrentStartIndex());
-    SaveManager::SetInt(UpgradeKey(id, 1), currentSpeedLevel);
-    SaveManager::SetInt(UpgradeKey(id, 2), currentGemLevel);
-    SaveManager::SetInt(UpgradeKey(id, 3), currentDoubleLevel);
-    SaveManager::SetInt(UpgradeKey(id, 4), currentLevelBoost);
+    const std::string id = board_.SelectedShop();
+    store_.SetInt(UpgradeKey(id, 0), board_.CurrentStartIndex());
+    store_.SetInt(UpgradeKey(id, 1), currentSpeedLevel);
+    store_.SetInt(UpgradeKey(id, 2), currentGemLevel);
+    store_.SetInt(UpgradeKey(id, 3), currentDoubleLevel);
+    store_.SetInt(UpgradeKey(id, 4), currentLevelBoost);
 }
 
 void UpgradeController::LoadUpgrades() {
-    auto* board = MergeManager::Instance();
-    if (!board) return;
-    const std::string id = board->SelectedShop();
-    if (id == kWeaponSmith) {
-        // The first smithy's levels may still sit under the keys of an older version.
-        const int forge = SaveManager::GetInt(UpgradeKey(id, 0), "upgrade0", 0);
-        // A stored 0 leaves a fresh board as it is, but never keeps the forge level of the
-        // smithy just left: that would be a free forge upgrade here.
-        if (forge > 0 || board->CurrentStartIndex() != 0) board->LoadForgeLevel(forge);
-        currentSpeedLevel = SaveManager::GetInt(UpgradeKey(id, 1), "upgrade1", 0);
-        currentGemLevel = SaveManager::GetInt(UpgradeKey(id, 2), "upgrade2", 0);
-    } else {
-        board->LoadForgeLevel(SaveManager::GetInt(UpgradeKey(id, 0), 0));
-        currentSpeedLevel = SaveManager::GetInt(UpgradeKey(id, 1), 0);
-        currentGemLevel = SaveManager::GetInt(UpgradeKey(id, 2), 0);
-    }
+    const std::string id = board_.SelectedShop();
+    const Store::IntRange forgeLevels{0, std::max(0, board_.GetMaxIndex())};
+    // The first smithy's levels may still sit under the keys of an older version.
+    const bool first = id == MergeManager::kFirstShopId;
+    auto level = [&](int number, Store::IntRange range) {
+        const std::string key = UpgradeKey(id, number);
+        return first && number < 3
+                   ? store_.GetIntWithin(key, progression_keys::kOlderKeys[number], 0, range)
+                   : store_.GetIntWithin(key, 0, range);
+    };
+    const int forge = level(0, forgeLevels);
+    // A stored 0 leaves a fresh first board as it is, but never keeps the forge level of the
+    // smithy just left: that would be a free forge upgrade here.
+    if (!first || forge > 0 || board_.CurrentStartIndex() != 0) board_.LoadForgeLevel(forge);
+    currentSpeedLevel = level(1, {0, kSpeedMaxLevel});
     ApplyLevel(Kind::Speed);
+    currentGemLevel = level(2, {0, kChanceMaxLevel});
     ApplyLevel(Kind::Gem);
-    currentDoubleLevel = SaveManager::GetInt(UpgradeKey(id, 3), 0);
+    currentDoubleLevel = level(3, {0, kChanceMaxLevel});
     ApplyLevel(Kind::Double);
-    currentLevelBoost = SaveManager::GetInt(UpgradeKey(id, 4), 0);
+    currentLevelBoost = level(4, {0, kChanceMaxLevel});
     ApplyLevel(Kind::LevelBoost);
 }
 
 void UpgradeController::ResetUpgrades() {
-    auto* board = MergeManager::Instance();
-    if (board) board->LoadForgeLevel(0);
+    board_.LoadForgeLevel(0);
     currentSpeedLevel = currentGemLevel = currentDoubleLevel = currentLevelBoost = 0;
     for (Kind kind : {Kind::Speed, Kind::Gem, Kind::Double, Kind::LevelBoost}) ApplyLevel(kind);
-    if (board) {
-        for (const Smithy& smithy : board->GetSmithies())
-            for (int number = 0; number < 5; ++number)
-                SaveManager::SetInt(UpgradeKey(smithy.id, number), 0);
-    }
-    SaveManager::Save();
+    for (const Smithy& smithy : board_.GetSmithies())
+        for (int number = 0; number < 5; ++number) store_.SetInt(UpgradeKey(smithy.id, number), 0);
+    store_.Save();
 }
 
 // ---- Screen ----
@@ -280,28 +239,30 @@ UpgradeSlot& UpgradeController::SlotOf(Kind kind) {
 }
 
 void UpgradeController::SetupScreen() {
-    const double gold = CurrentGold();
-    if (auto* board = MergeManager::Instance()) {
-        board->ResetDisplayObject();
-        if (spawnLevelDisp)
-            spawnLevelDisp->sprite = board->GetTextureAt(board->CurrentStartIndex());
-    }
+    const double gold = currency_.currentGold;
+    board_.ResetDisplayObject();
+    if (spawnLevelDisp) spawnLevelDisp->sprite = board_.GetTextureAt(board_.CurrentStartIndex());
     for (Kind kind : {Kind::Forge, Kind::Speed, Kind::Gem, Kind::Double, Kind::LevelBoost}) {
         const int level = CurrentLevel(kind);
-        SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind));
+        if (batchSize_ == 1)
+            SlotOf(kind).Setup(level, GetCost(kind, level), gold, MaxLevel(kind), &currency_);
+        else
+            SlotOf(kind).SetupBatch(level, PlanBatch(kind, batchSize_, gold), MaxLevel(kind),
+                                    &currency_);
     }
+}
+
+void UpgradeController::MarkChoice(Button* button, bool chosen) {
+    if (!button) return;
+    button->selected = chosen;
+    if (auto* look = button->GetComponent<Image>())
+        look->color = chosen ? Color::White() : Color::FromHex(0x8E6238);
 }
 
 // The tab showing is the lit one; the other stays a plain button to press.
 void UpgradeController::MarkTab(bool standard) {
-    auto mark = [](Button* tab, bool on) {
-        if (!tab) return;
-        tab->selected = on;
-        if (auto* look = tab->GetComponent<Image>())
-            look->color = on ? Color::White() : Color::FromHex(0x8E6238);
-    };
-    mark(standardButton, standard);
-    mark(epicButton, !standard);
+    MarkChoice(standardButton, standard);
+    MarkChoice(epicButton, !standard);
 }
 
 void UpgradeController::SelectStandard() {

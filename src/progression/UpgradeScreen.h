@@ -8,10 +8,15 @@ namespace yr {
 // rather than up to a second later at the controller's next refresh.
 class UpgradeScreen : public UIScreen {
   public:
+    explicit UpgradeScreen(UpgradeController& upgrades) : upgrades_(upgrades) {}
+
     void Open() override {
         UIScreen::Open();
-        if (auto* upgrades = UpgradeController::Instance()) upgrades->SetupScreen();
+        upgrades_.SetupScreen();
     }
+
+  private:
+    UpgradeController& upgrades_;
 };
 
 }  // namespace yr

@@ -4,16 +4,17 @@
 
 #include "foundation/CurrencyController.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/TextTemplate.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Outline.h"
 
 namespace yr {
 
 namespace {
 
-std::string FormatAmount(double value) {
-    if (auto* currencies = CurrencyController::Instance()) return currencies->FormatToString(value);
-    return NumberFormat::Letters(value);
+std::string FormatAmount(double value, const CurrencyController* currency) {
+    return currency ? currency->FormatToString(value) : NumberFormat::Letters(value);
 }
 
 // A custom numeric pattern of the form "0", "0.0", "0.##": '0' digits always shown, '#' digits
@@ -68,18 +69,37 @@ std::string UpgradeSlot::NowAndNext(const std::string& format, double now, doubl
            format.substr(close + 1);
 }
 
-void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel) {
+void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel,
+                        const CurrencyController* currency) {
     const bool belowMax = currentLevel < maxLevel;
-    const bool affordable = currentMoney >= cost && belowMax;
+    Draw(currentLevel, belowMax ? FormatAmount(cost, currency) : "MAX",
+         currentMoney >= cost && belowMax, belowMax ? 1 : 0, maxLevel);
+}
+
+void UpgradeSlot::SetupBatch(int currentLevel, const UpgradeBatch& batch, int maxLevel,
+                             const CurrencyController* currency) {
+    const bool belowMax = currentLevel < maxLevel && batch.levels > 0;
+    const std::string price =
+        belowMax ? TextTemplate::Fill(batchFormat, {std::to_string(batch.levels),
+                                                    FormatAmount(batch.price, currency)})
+                 : "MAX";
+    Draw(currentLevel, price, batch.affordable && belowMax, batch.levels, maxLevel);
+}
+
+void UpgradeSlot::Draw(int currentLevel, const std::string& price, bool affordable, int levels,
+                       int maxLevel) {
     if (costText) {
-        costText->SetText(belowMax ? FormatAmount(cost) : "MAX");
+        costText->SetText(price);
         costText->color = affordable ? kAffordable : kUnaffordable;
     }
     if (button) button->interactable = affordable;
+    // Not the colour alone: a ring says the press will buy.
+    if (affordableMark) affordableMark->visible = affordable;
     if (descriptionText) {
         const double now = baseValue + currentLevel * multiplier;
-        descriptionText->SetText(belowMax ? NowAndNext(descriptionFormat, now, now + multiplier)
-                                          : FillFormat(descriptionFormat, now));
+        descriptionText->SetText(currentLevel < maxLevel
+                                     ? NowAndNext(descriptionFormat, now, now + levels * multiplier)
+                                     : FillFormat(descriptionFormat, now));
     }
     if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel + 1));
 }

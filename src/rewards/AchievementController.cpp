@@ -3,8 +3,8 @@
 #include "rewards/DailyRewardsFeature.h"
 
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "rewards/AchievementSlot.h"
@@ -18,9 +18,8 @@ std::string AchievementController::StoreKey(const std::string& id) {
     return kAchievementKeyPrefix + id;
 }
 
-double AchievementController::StatValue(const std::string& id) {
-    auto* stats = StatTracker::Instance();
-    return stats ? stats->GetStat(id) : 0.0;
+double AchievementController::StatValue(const std::string& id) const {
+    return stats_.GetStat(id);
 }
 
 int AchievementController::BadgeButtonOrder() const {
@@ -30,7 +29,7 @@ int AchievementController::BadgeButtonOrder() const {
 void AchievementController::Awake() {
     RegisterInstance(this);
     for (Achievement& achievement : achievements)
-        achievement.currentTier = SaveManager::GetInt(StoreKey(achievement.id), 0);
+        achievement.currentTier = store_.GetIntWithin(StoreKey(achievement.id), 0, {0, kTierLimit});
 }
 
 void AchievementController::BuildRows() {
@@ -94,10 +93,9 @@ void AchievementController::Claim(const std::string& id) {
     if (achievement.currentTier >= kTierLimit) return;
     if (!achievement.GetHasEnoughForNext(StatValue(achievement.statID))) return;
     AudioManager::Play("Click", 1.0f);
-    if (auto* currency = CurrencyController::Instance())
-        currency->AddGemsEffect(achievement.GetCurrentReward());
+    currency_.AddGemsEffect(achievement.GetCurrentReward());
     ++achievement.currentTier;
-    SaveManager::SetInt(StoreKey(id), achievement.currentTier);
+    store_.SetInt(StoreKey(id), achievement.currentTier);
     Setup();
 }
 

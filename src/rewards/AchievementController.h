@@ -7,13 +7,16 @@
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "rewards/Achievement.h"
-#include "telemetry/IBadgeSource.h"
+#include "shell/IBadgeSource.h"
 
 namespace yr {
 
 class AchievementSlot;
+class CurrencyController;
 class LayoutGroup;
 class Node;
+class StatTracker;
+class Store;
 class UIScreen;
 
 // The achievements and their rows: loads each one's tier, refreshes the rows (every second
@@ -23,6 +26,9 @@ class AchievementController : public Component,
                               public SceneInstance<AchievementController>,
                               public IBadgeSource {
   public:
+    AchievementController(const StatTracker& stats, CurrencyController& currency, Store& store)
+        : stats_(stats), currency_(currency), store_(store) {}
+
     // The achievements button wears a badge while a reward is ready.
     std::string BadgeId() const override { return "achievement"; }
     int BadgeButtonOrder() const override;
@@ -52,10 +58,15 @@ class AchievementController : public Component,
         achievementSlotTemplate;
     Node* parent = nullptr;
     UIScreen* achievementScreen = nullptr;
+    const CurrencyController& Currency() const { return currency_; }
 
   private:
     Routine RefreshWhileOpen();
-    static double StatValue(const std::string& id);
+    double StatValue(const std::string& id) const;
+
+    const StatTracker& stats_;
+    CurrencyController& currency_;
+    Store& store_;
 };
 
 }  // namespace yr

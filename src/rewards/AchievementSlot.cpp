@@ -8,14 +8,9 @@
 
 namespace yr {
 
-namespace {
-
-std::string Format(double value) {
-    auto* currency = CurrencyController::Instance();
-    return currency ? currency->FormatToString(value) : CurrencyController::CurrencyToString(value);
+std::string AchievementSlot::Format(double value) const {
+    return currency_.FormatToString(value);
 }
-
-}  // namespace
 
 void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel,
                             double currentValue, double maxValue, double rewardValue,

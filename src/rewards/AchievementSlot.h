@@ -9,6 +9,7 @@ namespace yr {
 
 class AchievementController;
 class Button;
+class CurrencyController;
 class Label;
 class Node;
 
@@ -16,6 +17,8 @@ class Node;
 // per tier claimed and the claim button.
 class AchievementSlot : public Component {
   public:
+    explicit AchievementSlot(const CurrencyController& currency) : currency_(currency) {}
+
     void Setup(const std::string& descriptionText, int currentLevel, double currentValue,
                double maxValue, double rewardValue, const std::string& id,
                AchievementController* achievementController, bool isMax);
@@ -29,6 +32,10 @@ class AchievementSlot : public Component {
     Button* claimButton = nullptr;
     Color activeColor = Color::White();
     std::string ID;
+
+  private:
+    std::string Format(double value) const;
+    const CurrencyController& currency_;
 };
 
 }  // namespace yr

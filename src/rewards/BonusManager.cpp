@@ -1,21 +1,22 @@
 #include "rewards/BonusManager.h"
+#include "foundation/DateText.h"
 
 #include <algorithm>
 
-#include "ads/AdHub.h"
-#include "board/AutoMerger.h"
 #include "board/MergeManager.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
+#include "rewards/AutoMerger.h"
 #include "rewards/BonusKeys.h"
 #include "rewards/FormatMMSS.h"
 #include "shell/UIScreen.h"
-#include "telemetry/AnalyticsManager.h"
 
 namespace yr {
 
@@ -39,37 +40,30 @@ void Show(Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-void Count(AnalyticsEvent event, const char* adType) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(event, {{"AdType", std::string(adType)}});
-}
-
 std::string Minutes(std::int32_t minutes) {
     return FormatMMSS(static_cast<std::int64_t>(minutes) * 60);
 }
 
 }  // namespace
 
-AutoMerger* BonusManager::Merger() {
-    return autoMerger ? autoMerger : AutoMerger::Instance();
+void BonusManager::Count(AnalyticsEvent event, const char* adType) {
+    analytics_.TriggerEvent(event, {{"AdType", std::string(adType)}});
 }
 
-DateTime BonusManager::MergeEnd() {
-    AutoMerger* merger = Merger();
-    return merger ? merger->EndTime() : DateTime{};
+DateTime BonusManager::MergeEnd() const {
+    return merger_.EndTime();
 }
 
 void BonusManager::Start() {
     const DateTime now = TrustedNow();
     const DateTime none = now.AddSeconds(-3600);
-    fillRefreshTime =
-        MergeManager::GetDateTime(SaveManager::GetString(keys::kFillCooldown, ""), none);
-    doubleUpTime = MergeManager::GetDateTime(SaveManager::GetString(keys::kDoubleTime, ""), none);
-    const bool ready = AdHub::Ready();
+    fillRefreshTime = GetDateTime(store_.GetString(keys::kFillCooldown, ""), none);
+    doubleUpTime = GetDateTime(store_.GetString(keys::kDoubleTime, ""), none);
+    const bool ready = adverts_.Ready();
     if (now < doubleUpTime) {
         isDoubleActive = true;
         Enable(doubleButton, false);
-        if (MergeManager* board = MergeManager::Instance()) board->ActivateX2Boost();
+        board_.ActivateX2Boost();
         SetText(doubleTime, FormatMMSS(doubleUpTime.SecondsSince(now)));
         SetText(doubleNotText, FormatMMSS(doubleUpTime.SecondsSince(now)));
         if (bonusParticles) bonusParticles->Play();
@@ -100,7 +94,7 @@ void BonusManager::OpenMenu() {
 }
 
 void BonusManager::RefreshOffers() {
-    const bool ready = AdHub::Ready();
+    const bool ready = adverts_.Ready();
     Enable(fillButton, !isFillCoolingDown && ready);
     Enable(doubleButton, !isDoubleActive && ready);
     Enable(autoMergeButton, !autoMerging && ready);
@@ -109,11 +103,11 @@ void BonusManager::RefreshOffers() {
 // ---- Adverts ----
 
 void BonusManager::ShowAdFor(Handler handler) {
-    if (!AdHub::Ready()) return;
+    if (!adverts_.Ready()) return;
     const std::uint64_t ticket = ++adsAsked_;
     pendingAd_ = ticket;
     std::weak_ptr<int> alive = alive_;
-    AdHub::Instance()->ShowAd([this, alive, ticket, handler](AdResult result) {
+    adverts_.ShowAd([this, alive, ticket, handler](AdResult result) {
         if (alive.expired() || pendingAd_ != ticket) return;  // gone, or already settled
         pendingAd_ = 0;
         (this->*handler)(result);
@@ -153,12 +147,12 @@ void BonusManager::HandleMergeResult(AdResult result) {
 // ---- Grants ----
 
 void BonusManager::ActivateFill() {
-    if (MergeManager* board = MergeManager::Instance()) board->FillSelectedSlots(fillCount);
+    board_.FillSelectedSlots(fillCount);
     isFillCoolingDown = true;
     fillRefreshTime = TrustedNow().AddSeconds(static_cast<std::int64_t>(fillCooldownMinutes) * 60);
     SetText(fillCooldown, Minutes(fillCooldownMinutes));
     Enable(fillButton, false);
-    SaveManager::SetString(keys::kFillCooldown, MergeManager::SaveDateTime(fillRefreshTime));
+    store_.SetString(keys::kFillCooldown, SaveDateTime(fillRefreshTime));
 }
 
 void BonusManager::ActivateDoubleBoost() {
@@ -166,7 +160,7 @@ void BonusManager::ActivateDoubleBoost() {
 }
 
 void BonusManager::StartDouble(std::int32_t minutes) {
-    if (MergeManager* board = MergeManager::Instance()) board->ActivateX2Boost();
+    board_.ActivateX2Boost();
     isDoubleActive = true;
     doubleUpTime = TrustedNow().AddSeconds(static_cast<std::int64_t>(minutes) * 60);
     SetText(doubleTime, Minutes(minutes));
@@ -174,7 +168,7 @@ void BonusManager::StartDouble(std::int32_t minutes) {
     Enable(doubleButton, false);
     Show(doubleNotification, true);
     if (bonusParticles) bonusParticles->Play();
-    SaveManager::SetString(keys::kDoubleTime, MergeManager::SaveDateTime(doubleUpTime));
+    store_.SetString(keys::kDoubleTime, SaveDateTime(doubleUpTime));
 }
 
 void BonusManager::ActivateDoubleHalfHour() {
@@ -186,12 +180,12 @@ void BonusManager::ActivateDoubleHalfHour() {
     doubleUpTime = doubleUpTime.AddSeconds(static_cast<std::int64_t>(halfHourMinutes) * 60);
     const DateTime cap = now.AddSeconds(static_cast<std::int64_t>(doubleCapMinutes) * 60);
     doubleUpTime = std::min(doubleUpTime, cap);
-    SaveManager::SetString(keys::kDoubleTime, MergeManager::SaveDateTime(doubleUpTime));
+    store_.SetString(keys::kDoubleTime, SaveDateTime(doubleUpTime));
 }
 
 void BonusManager::ActivateAutoMerge() {
-    if (AutoMerger* merger = Merger()) merger->StartMerging();
-    const std::int32_t minutes = Merger() ? Merger()->minutes : AutoMerger::kMinutes;
+    merger_.StartMerging();
+    const std::int32_t minutes = merger_.minutes;
     SetText(mergeTime, Minutes(minutes));
     SetText(mergeNotText, Minutes(minutes));
     autoMerging = true;
@@ -209,9 +203,9 @@ Routine BonusManager::EverySecond() {
 }
 
 void BonusManager::EndDouble() {
-    if (MergeManager* board = MergeManager::Instance()) board->DeactivateX2Boost();
+    board_.DeactivateX2Boost();
     isDoubleActive = false;
-    Enable(doubleButton, AdHub::Ready());
+    Enable(doubleButton, adverts_.Ready());
     SetText(doubleTime, "");
     Show(doubleNotification, false);
 }
@@ -232,7 +226,7 @@ void BonusManager::Step() {
         const DateTime end = MergeEnd();
         if (now >= end) {
             autoMerging = false;
-            Enable(autoMergeButton, AdHub::Ready());
+            Enable(autoMergeButton, adverts_.Ready());
             SetText(mergeTime, "");
             Show(mergeNotification, false);
         } else {
@@ -244,7 +238,7 @@ void BonusManager::Step() {
         const DateTime now = TrustedNow();
         if (now >= fillRefreshTime) {
             isFillCoolingDown = false;
-            Enable(fillButton, AdHub::Ready());
+            Enable(fillButton, adverts_.Ready());
             SetText(fillCooldown, "");
         } else {
             SetText(fillCooldown, FormatMMSS(fillRefreshTime.SecondsSince(now)));

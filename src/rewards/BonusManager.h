@@ -2,18 +2,23 @@
 #include <cstdint>
 #include <memory>
 
-#include "ads/AdResult.h"
+#include "foundation/AdResult.h"
+#include "foundation/AnalyticsEvent.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
 
 namespace yr {
 
+class Adverts;
+class Analytics;
 class AutoMerger;
 class Button;
 class Label;
+class MergeManager;
 class Node;
 class ParticleEmitter;
+class Store;
 class UIScreen;
 
 // The three board bonuses sold for rewarded adverts: fill the board (then a cooldown), double
@@ -22,6 +27,10 @@ class UIScreen;
 // counts the timers down once a second on the bonus screen and on the two badges.
 class BonusManager : public Component, public SceneInstance<BonusManager> {
   public:
+    BonusManager(MergeManager& board, AutoMerger& merger, Store& store, Adverts& adverts,
+                 Analytics& analytics)
+        : board_(board), merger_(merger), store_(store), adverts_(adverts), analytics_(analytics) {}
+
     void Awake() override { RegisterInstance(this); }
     void Start() override;
 
@@ -55,7 +64,6 @@ class BonusManager : public Component, public SceneInstance<BonusManager> {
     std::int32_t doubleCapMinutes = 45;
 
     // ---- Scene parts (any may be null) ----
-    AutoMerger* autoMerger = nullptr;
     UIScreen* bonusScreen = nullptr;
     Label* fillCooldown = nullptr;
     Label* doubleTime = nullptr;
@@ -83,8 +91,14 @@ class BonusManager : public Component, public SceneInstance<BonusManager> {
     void EndDouble();
     Routine EverySecond();
     void Step();
-    AutoMerger* Merger();
-    DateTime MergeEnd();
+    void Count(AnalyticsEvent event, const char* adType);
+    DateTime MergeEnd() const;
+
+    MergeManager& board_;
+    AutoMerger& merger_;
+    Store& store_;
+    Adverts& adverts_;
+    Analytics& analytics_;
 
     std::uint64_t pendingAd_ = 0;
     std::uint64_t adsAsked_ = 0;

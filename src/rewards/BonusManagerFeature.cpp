@@ -1,12 +1,15 @@
 #include "rewards/BonusManagerFeature.h"
 
-#include "board/AutoMerger.h"
-#include "board/AutoMergerKeys.h"
 #include "board/MergeManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "rewards/AutoMerger.h"
+#include "rewards/AutoMergerKeys.h"
 #include "rewards/BonusKeys.h"
 #include "rewards/BonusManager.h"
 #include "rewards/BonusScreen.h"
@@ -35,10 +38,15 @@ void BonusManagerFeature::ReadContent(const Content& content) {
 
 void BonusManagerFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
-    auto* merger = scene.CreateNode("AutoMerger")->AddComponent<AutoMerger>();
+    MergeManager& board = context.Get<MergeManager>();
+    Store& store = context.Get<Store>();
+    auto* merger = scene.CreateNode("AutoMerger")->AddComponent<AutoMerger>(board, store);
     merger->minutes = autoMergeMinutes_;
-    auto* bonuses = scene.CreateNode("BonusManager")->AddComponent<BonusManager>();
-    bonuses->autoMerger = merger;
+    context.Provide(merger);
+    auto* bonuses = scene.CreateNode("BonusManager")
+                        ->AddComponent<BonusManager>(board, *merger, store, context.Get<Adverts>(),
+                                                     context.Get<Analytics>());
+    context.Provide(bonuses);
     bonuses->fillCount = fillCount_;
     bonuses->fillCooldownMinutes = fillCooldownMinutes_;
     bonuses->doubleMinutes = doubleMinutes_;
@@ -47,7 +55,7 @@ void BonusManagerFeature::Build(BuildContext& context) {
     HudBar* hud = context.Find<HudBar>();
     BonusScreen* screen = BuildBonusScreen(scene, context.Get<ScreenStack>().Root(),
                                            hud ? hud->TopBar() : nullptr, bonuses);
-    if (hud) hud->AddBottomButton(20, "BonusButton", "icon/star", "Bonuses", screen);
+    if (hud) hud->AddBottomButton(20, "BonusButton", "icon/star", "Bonuses", screen, Key::B);
 }
 
 void BonusManagerFeature::RegisterActions(ActionRegistry& registry) {
@@ -61,9 +69,6 @@ void BonusManagerFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&B::ActivateAutoMerge>("BonusManager.ActivateAutoMerge");
     registry.Bind<&B::ActivateDoubleHalfHour>("BonusManager.ActivateDoubleHalfHour");
     registry.Bind<&AutoMerger::StartMerging>("AutoMerger.StartMerging");
-    registry.Register("MergeManager.AutoMerge", {}, [](const std::vector<ActionArg>&) {
-        if (MergeManager* board = MergeManager::Instance()) board->AutoMerge();
-    });
 }
 
 }  // namespace yr

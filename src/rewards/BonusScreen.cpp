@@ -5,7 +5,7 @@
 #include "platform/Outline.h"
 #include "platform/ParticleEmitter.h"
 #include "rewards/BonusManager.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "ads/AdHub.h"
 #include "board/MergeManager.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/Animator.h"
 #include "platform/DeviceClock.h"
 #include "platform/Label.h"
@@ -20,7 +21,6 @@
 #include "rewards/BoostKeys.h"
 #include "shell/DebugManager.h"
 #include "shell/UIScreen.h"
-#include "telemetry/AnalyticsManager.h"
 
 namespace yr {
 
@@ -70,11 +70,12 @@ void BoostController::Update() {
 }
 
 void BoostController::OnShortcut(ShortcutKey key) {
-    if (key == ShortcutKey::KeypadMultiply && DebugManager::DebugEnabled()) MakeAvailable();
+    if (key == ShortcutKey::KeypadMultiply && parts_.debug.debugEnabled) MakeAvailable();
 }
 
 void BoostController::MakeAvailable() {
     currentBoost = GetRandomBoost();
+    offerCounted_ = false;
     boostState = BoostState::Available;
     if (buttonAnim) {
         buttonAnim->SetBool("In", true);
@@ -118,15 +119,17 @@ void BoostController::OpenBoostScreen() {
 }
 
 int BoostController::SuperCountdown() const {
-    return SaveManager::GetInt(kSuperCooldownKey, 2);
+    // A supercharge is offered every two or three activations.
+    return parts_.store.GetIntWithin(kSuperCooldownKey, 2, {0, 3});
 }
 void BoostController::SetSuperCountdown(int value) {
-    SaveManager::SetInt(kSuperCooldownKey, value);
+    // At 0 or below the offer is due alike: a count kept from going lower cannot wrap.
+    parts_.store.SetInt(kSuperCooldownKey, std::max(value, 0));
 }
 
 void BoostController::PressActivate() {
     if (boostState != BoostState::Available || superOffered_) return;
-    if (SuperCountdown() <= 0 && AdHub::Ready()) {
+    if (SuperCountdown() <= 0 && parts_.adverts.Ready()) {
         SetupSuperScreen();
         SetSuperCountdown(Random::Range(2, 4));
         return;
@@ -134,7 +137,7 @@ void BoostController::PressActivate() {
     ActivateBoost(currentBoost.boostType, currentBoost.boostData.magnitude,
                   currentBoost.boostData.time);
     SetSuperCountdown(SuperCountdown() - 1);
-    Log::Info("Super countdown: " + std::to_string(SuperCountdown()));
+    Log::Debug("Super countdown: " + std::to_string(SuperCountdown()));
 }
 
 void BoostController::SetupSuperScreen() {
@@ -148,10 +151,10 @@ void BoostController::SetupSuperScreen() {
 }
 
 void BoostController::RunSuperBoost() {
-    if (!superOffered_ || !AdHub::Ready()) return;
+    if (!superOffered_ || !parts_.adverts.Ready()) return;
     superPending_ = true;
     std::weak_ptr<int> alive = alive_;
-    AdHub::Instance()->ShowAd([this, alive](AdResult result) {
+    parts_.adverts.ShowAd([this, alive](AdResult result) {
         if (!alive.expired()) HandleAdResult(result);
     });
 }
@@ -184,19 +187,20 @@ void BoostController::HandleAdResult(AdResult result) {
     superOffered_ = false;
     ActivateSuperBoost();
     if (superScreen) superScreen->Close();
-    if (auto* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string("superBoost")}});
+    parts_.analytics.TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string("superBoost")}});
 }
 
 void BoostController::ActivateSuperBoost() {
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat("superBoosts", 1);
+    parts_.stats.IncrementStat("superBoosts", 1);
     currentBoost = GetSuperBoost(currentBoost.boostType);
     ActivateBoost(currentBoost.boostType, currentBoost.boostData.magnitude,
                   currentBoost.boostData.time);
 }
 
 void BoostController::ActivateBoost(BoostType kind, float magnitude, float duration) {
-    if (auto* stats = StatTracker::Instance()) stats->IncrementStat("boosts", 1);
+    // One offer is one boost, also when its supercharge replaces the plain one taken first.
+    if (!offerCounted_) parts_.stats.IncrementStat("boosts", 1);
+    offerCounted_ = true;
     boostState = BoostState::Active;
     if (buttonAnim) {
         buttonAnim->SetBool("In", false);
@@ -208,8 +212,7 @@ void BoostController::ActivateBoost(BoostType kind, float magnitude, float durat
 }
 
 void BoostController::ApplyEffect(BoostType kind, float magnitude) {
-    MergeManager* board = MergeManager::Instance();
-    if (!board) return;
+    MergeManager* board = &parts_.board;
     switch (kind) {
         case BoostType::Level:
             board->SetLevelBoost(static_cast<int>(magnitude));
@@ -227,8 +230,7 @@ void BoostController::ApplyEffect(BoostType kind, float magnitude) {
 }
 
 void BoostController::UndoEffect(BoostType kind) {
-    MergeManager* board = MergeManager::Instance();
-    if (!board) return;
+    MergeManager* board = &parts_.board;
     switch (kind) {
         case BoostType::Level:
             board->ResetLevelBoost();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdResult.h"
+#include "foundation/AdResult.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/ShortcutListener.h"
@@ -19,6 +19,22 @@ class Label;
 class ParticleEmitter;
 class ProgressBar;
 class UIScreen;
+class Adverts;
+class Analytics;
+class DebugManager;
+class MergeManager;
+class StatTracker;
+class Store;
+
+// What the boosts change and tell: handed to the controller when it is built.
+struct BoostParts {
+    MergeManager& board;
+    Store& store;
+    Adverts& adverts;
+    Analytics& analytics;
+    StatTracker& stats;
+    const DebugManager& debug;  // the keypad offers a boost while debugging
+};
 
 // Timed power-ups that come round by themselves: a minute or so after start and after each
 // boost, the boost button lights up with a freshly drawn boost; the player activates it and
@@ -30,6 +46,8 @@ class BoostController : public Component,
   public:
     static constexpr float kMinWait = 60.0f;
     static constexpr float kMaxWait = 90.0f;
+
+    explicit BoostController(BoostParts parts) : parts_(parts) {}
 
     void Awake() override;
     void Update() override;
@@ -69,6 +87,7 @@ class BoostController : public Component,
     ParticleEmitter* boostReadyParticles = nullptr;
 
   private:
+    BoostParts parts_;
     Routine RunBoost(float time, BoostType kind);
     void MakeAvailable();
     void ScheduleNext();
@@ -79,6 +98,7 @@ class BoostController : public Component,
     RoutineId running_ = 0;
     bool superOffered_ = false;
     bool superPending_ = false;
+    bool offerCounted_ = false;  // the offer on the button has counted in "boosts"
     double nextSparkle_ = 0.0;
     static constexpr double kSparkleSeconds = 1.0;
     static constexpr int kSparkleBurst = 6;

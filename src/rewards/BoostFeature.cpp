@@ -2,6 +2,11 @@
 
 #include <set>
 
+#include "board/MergeManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -9,6 +14,7 @@
 #include "rewards/BoostController.h"
 #include "rewards/BoostKeys.h"
 #include "rewards/BoostScreens.h"
+#include "shell/DebugManager.h"
 #include "shell/ScreenStack.h"
 
 namespace yr {
@@ -67,7 +73,11 @@ void BoostFeature::ReadContent(const Content& content) {
 void BoostFeature::Build(BuildContext& context) {
     if (templates_.empty()) return;  // a test scene without boosts
     Scene& scene = context.GetScene();
-    auto* boosts = scene.CreateNode("BoostController")->AddComponent<BoostController>();
+    const BoostParts parts{context.Get<MergeManager>(), context.Get<Store>(),
+                           context.Get<Adverts>(),      context.Get<Analytics>(),
+                           context.Get<StatTracker>(),  context.Get<DebugManager>()};
+    auto* boosts = scene.CreateNode("BoostController")->AddComponent<BoostController>(parts);
+    context.Provide(boosts);
     boosts->boostTemplates = templates_;
     BuildBoostButton(scene, boosts);
     BuildBoostScreens(scene, context.Get<ScreenStack>().Root(), boosts);

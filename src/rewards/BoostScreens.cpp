@@ -3,7 +3,7 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/ProgressBar.h"
 #include "rewards/BoostController.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/UIScreen.h"
 #include "shell/WidgetFactory.h"
 

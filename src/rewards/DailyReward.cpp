@@ -1,10 +1,11 @@
 #include "rewards/DailyReward.h"
+#include "foundation/DateText.h"
 
 #include <string>
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -87,12 +88,13 @@ int DailyReward::DaysPassed(const DateTime& from) {
 }
 
 void DailyReward::LoadRewardData() {
-    lastClaimedDay = SaveManager::GetInt(kLastClaimKey, -1);
-    const DateTime today = LocalDateToday();
-    lastClaimed = MergeManager::GetDateTime(SaveManager::GetString(kClaimTimeKey, ""), today);
-    const int days = DaysPassed(lastClaimed);
-    Log::Info(std::to_string(days));
     const int count = static_cast<int>(allRewards.size());
+    // -1 before the first claim, else a day of the calendar.
+    lastClaimedDay = store_.GetIntWithin(kLastClaimKey, -1, {-1, std::max(count - 1, -1)});
+    const DateTime today = LocalDateToday();
+    lastClaimed = GetDateTime(store_.GetString(kClaimTimeKey, ""), today);
+    const int days = DaysPassed(lastClaimed);
+    Log::Debug("Daily reward: " + std::to_string(days) + " days since the last claim");
     if (days <= 0) {
         currentDay = lastClaimedDay < 0 ? 0 : lastClaimedDay;
     } else if (days == 1 && lastClaimedDay < count - 1) {
@@ -111,8 +113,8 @@ void DailyReward::ShowClaimButton() {
 }
 
 void DailyReward::SaveRewardData() {
-    SaveManager::SetInt(kLastClaimKey, lastClaimedDay);
-    SaveManager::SetString(kClaimTimeKey, MergeManager::SaveDateTime(lastClaimed));
+    store_.SetInt(kLastClaimKey, lastClaimedDay);
+    store_.SetString(kClaimTimeKey, SaveDateTime(lastClaimed));
 }
 
 void DailyReward::RefreshTiles() {
@@ -125,8 +127,7 @@ void DailyReward::RefreshTiles() {
 }
 
 void DailyReward::SetNotification() {
-    auto* currency = CurrencyController::Instance();
-    if (currency && currency->totalGoldEver > kNoticeGold) {
+    if (currency_.totalGoldEver > kNoticeGold) {
         LoadRewardData();
         if (notificationSymbol) notificationSymbol->SetActive(lastClaimedDay < currentDay);
     } else if (notificationSymbol) {

@@ -10,10 +10,12 @@
 namespace yr {
 
 class Button;
+class CurrencyController;
 class DailyRewardTile;
 class Image;
 class Label;
 class Node;
+class Store;
 class UIScreen;
 
 // The login calendar: one day claimable per local day. Claiming on consecutive days walks
@@ -23,6 +25,9 @@ class DailyReward : public Component, public SceneInstance<DailyReward> {
   public:
     static constexpr double kNoticeGold = 10000.0;
     static constexpr double kCheckSeconds = 60.0;
+
+    DailyReward(const CurrencyController& currency, Store& store)
+        : currency_(currency), store_(store) {}
 
     void Awake() override { RegisterInstance(this); }
     void Start() override;
@@ -60,6 +65,8 @@ class DailyReward : public Component, public SceneInstance<DailyReward> {
     std::int32_t currentIndex = 0;
 
   private:
+    const CurrencyController& currency_;
+    Store& store_;
     Routine CheckEveryMinute();
     void ShowClaimButton();
 };

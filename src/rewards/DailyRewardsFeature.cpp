@@ -1,5 +1,8 @@
 #include "rewards/DailyRewardsFeature.h"
 
+#include "foundation/CurrencyController.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
@@ -34,7 +37,10 @@ void DailyRewardsFeature::Build(BuildContext& context) {
     Node* screens = context.Get<ScreenStack>().Root();
     HudBar* hud = context.Find<HudBar>();
 
-    auto* wheel = scene.CreateNode("SpinWheel")->AddComponent<SpinWheel>();
+    CurrencyController& currency = context.Get<CurrencyController>();
+    Store& store = context.Get<Store>();
+    auto* wheel = scene.CreateNode("SpinWheel")->AddComponent<SpinWheel>(currency, store);
+    context.Provide(wheel);
     wheel->rewards = content_.sectors;
     wheel->spinCurve = content_.spinCurve;
     wheel->pointerCurve = content_.pointerCurve;
@@ -42,12 +48,15 @@ void DailyRewardsFeature::Build(BuildContext& context) {
     wheel->max = content_.pointerMax;
     UIScreen* wheelScreen = BuildWheelScreen(scene, screens, wheel);
 
-    auto* daily = scene.CreateNode("DailyReward")->AddComponent<DailyReward>();
+    auto* daily = scene.CreateNode("DailyReward")->AddComponent<DailyReward>(currency, store);
+    context.Provide(daily);
     daily->allRewards = content_.days;
     UIScreen* dailyScreen = BuildDailyRewardScreen(scene, screens, daily);
 
     auto* achievements =
-        scene.CreateNode("AchievementController")->AddComponent<AchievementController>();
+        scene.CreateNode("AchievementController")
+            ->AddComponent<AchievementController>(context.Get<StatTracker>(), currency, store);
+    context.Provide(achievements);
     achievements->achievements = content_.achievements;
     UIScreen* achievementsScreen = BuildAchievementsScreen(scene, screens, achievements);
     achievements->BuildRows();
@@ -56,7 +65,7 @@ void DailyRewardsFeature::Build(BuildContext& context) {
     // The buttons open the screens through their managers, which bring them up to date.
     if (!wheel->rewards.empty()) {
         Button* b = hud->AddBottomButton(kWheelOrder, "SpinWheelButton", "icon/wheel", "Wheel",
-                                         wheelScreen);
+                                         wheelScreen, Key::W);
         b->RemoveAllListeners();
         b->AddListener([wheel] { wheel->OpenMenu(); });
     }
@@ -87,7 +96,7 @@ void DailyRewardsFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&DailyReward::OpenMenu>("DailyReward.OpenMenu");
     registry.Bind<&DailyReward::Close>("DailyReward.Close");
     registry.Bind<&DailyReward::ClaimToday>("DailyReward.ClaimToday");
-    registry.Bind<&DailyReward::OpenPopup>("DailyReward.OpenPopup");
+    registry.Bind<&DailyReward::OpenPopup>("DailyReward.OpenPopup", {{0, 999}});
     registry.Bind<&DailyReward::ClosePopup>("DailyReward.ClosePopup");
     registry.Bind<&DailyReward::ClaimSelected>("DailyReward.ClaimSelected");
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/CurrencyController.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Outline.h"
 #include "rewards/AchievementController.h"
@@ -36,8 +37,8 @@ Node* BuildInputBlock(Scene& scene, Node* screen) {
 
 void BuildRewardPopup(Scene& scene, Node* screens, SpinWheel* wheel) {
     Node* panel = nullptr;
-    auto* popup =
-        MakeScreen<WheelRewardScreen>(scene, screens, "WheelRewardScreen", {420.0f, 440.0f}, panel);
+    auto* popup = MakeScreen<WheelRewardScreen>(scene, screens, "WheelRewardScreen",
+                                                {420.0f, 440.0f}, panel, *wheel);
     wheel->rewardScreen = popup;
     MakeText(scene, "WheelRewardHeading", panel, {0.0f, -180.0f}, {380.0f, 40.0f}, "You won",
              26.0f);
@@ -186,11 +187,11 @@ UIScreen* BuildDailyRewardScreen(Scene& scene, Node* screens, DailyReward* daily
 namespace {
 
 AchievementSlot* MakeAchievementRow(Scene& scene, Node* parent, const Achievement& achievement,
-                                    int stars) {
+                                    int stars, const CurrencyController& currency) {
     const std::string& id = achievement.id;
     Node* row = MakeNode(scene, "AchievementRow_" + id, parent, {}, {450.0f, 62.0f});
     row->AddComponent<Image>()->sprite = "row";
-    auto* slot = row->AddComponent<AchievementSlot>();
+    auto* slot = row->AddComponent<AchievementSlot>(currency);
     slot->description = MakeText(scene, "AchievementDescription_" + id, row, {-70.0f, -13.0f},
                                  {290.0f, 26.0f}, "", 17.0f, TextAlign::Left);
     slot->current = MakeText(scene, "AchievementCurrent_" + id, row, {-110.0f, 14.0f},
@@ -226,9 +227,11 @@ UIScreen* BuildAchievementsScreen(Scene& scene, Node* screens, AchievementContro
     layoutGroup->spacing = 5.0f;
     controller->parent = rows;
     Scene* s = &scene;
-    controller->achievementSlotTemplate = [s](Node* parent, const Achievement& achievement) {
+    const CurrencyController* currency = &controller->Currency();
+    controller->achievementSlotTemplate = [s, currency](Node* parent,
+                                                        const Achievement& achievement) {
         return MakeAchievementRow(*s, parent, achievement,
-                                  static_cast<int>(achievement.tierRequirements.size()));
+                                  static_cast<int>(achievement.tierRequirements.size()), *currency);
     };
     MakeButton(
         scene, "AchievementsCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "board/Rune.h"
+#include "foundation/Analytics.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -10,6 +14,7 @@
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/LuckyBoxScreenBuilder.h"
+#include "shell/AudioManager.h"
 #include "shell/ScreenStack.h"
 
 namespace yr {
@@ -56,10 +61,14 @@ void LuckyBoxFeature::ReadContent(const Content& content) {
 
 void LuckyBoxFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
-    auto* manager = scene.CreateNode("LuckyBoxManager")->AddComponent<LuckyBoxManager>();
+    auto* manager =
+        scene.CreateNode("LuckyBoxManager")
+            ->AddComponent<LuckyBoxManager>(context.Get<RuneManager>(), context.Get<Store>(),
+                                            context.Get<AudioManager>(), context.Get<Analytics>(),
+                                            context.Get<StatTracker>());
     manager->boxTemplates = templates_;
     manager->revealDelay = revealDelay_;
-    manager->runeManager = context.Find<RuneManager>();
+    context.Provide(manager);
     int rows = 1, places = 1;
     for (const LuckyBoxTemplate& box : templates_) {
         rows = std::max(rows, static_cast<int>(box.format.size()));
@@ -70,7 +79,7 @@ void LuckyBoxFeature::Build(BuildContext& context) {
 
 void LuckyBoxFeature::RegisterActions(ActionRegistry& registry) {
     using L = LuckyBoxManager;
-    registry.Bind<&L::OpenMenuAt>("LuckyBoxManager.OpenMenu");
+    registry.Bind<&L::OpenMenuAt>("LuckyBoxManager.OpenMenu", {{0, kTierCount - 1}});
     registry.Bind<static_cast<void (L::*)(const std::string&)>(&L::Setup)>("LuckyBoxManager.Setup");
     registry.Bind<&L::TapOpen>("LuckyBoxManager.TapOpen");
     registry.Bind<&L::PressDone>("LuckyBoxManager.PressDone");

@@ -4,8 +4,9 @@
 #include <charconv>
 #include <sstream>
 
-#include "foundation/SaveManager.h"
+#include "foundation/Analytics.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -13,12 +14,10 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "progression/RuneManager.h"
-#include "rewards/ColourHelper.h"
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/RewardSlot.h"
 #include "shell/AudioManager.h"
 #include "shell/UIScreen.h"
-#include "telemetry/AnalyticsManager.h"
 
 namespace yr {
 namespace {
@@ -37,13 +36,9 @@ void SetActive(Node* node, bool active) {
 void LuckyBoxManager::Awake() {
     RegisterInstance(this);
     for (const LuckyBoxTemplate& box : boxTemplates) boxDictionary.emplace(box.tier, box);
-    LoadBoxQueue(SaveManager::GetString(kBoxQueueKey, ""));
+    LoadBoxQueue(store_.GetString(kBoxQueueKey, ""));
     boxQueue.clear();
     StoreQueue();
-}
-
-RuneManager* LuckyBoxManager::Runes() const {
-    return runeManager ? runeManager : RuneManager::Instance();
 }
 
 std::vector<Tier> LuckyBoxManager::ReadTiers(const std::string& text) const {
@@ -98,8 +93,7 @@ void LuckyBoxManager::OpenMenu(Tier tier) {
                   " has no box; nothing shown");
         return;
     }
-    AudioManager* audio = AudioManager::Instance();
-    if (audio && !audio->Muted()) AudioManager::Fade(1.5f);
+    if (!audio_.Muted()) AudioManager::Fade(1.5f);
     AudioManager::Play("newItem", 0.5f);
     SetActive(rowsDisplay, false);
     SetActive(popupObject, false);
@@ -112,8 +106,7 @@ void LuckyBoxManager::OpenMenu(Tier tier) {
         std::string title = TierName(tier);
         for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         titleText->SetText(title + " BOX");
-        if (ColourHelper* colours = ColourHelper::Instance())
-            titleText->color = colours->GetTierColour(tier);
+        titleText->color = runeManager->GetTierColour(tier);
     }
     currentTier = tier;
     runes = GetRunes(tier);
@@ -158,7 +151,7 @@ void LuckyBoxManager::TapOpen() {
     if (!Tappable()) return;  // before the box has slid in, or once it is open
     SetActive(tapToOpen, false);
     OpenLuckyBox();
-    if (StatTracker* stats = StatTracker::Instance()) stats->IncrementStat("luckyBox", 1);
+    stats_.IncrementStat("luckyBox", 1);
 }
 
 void LuckyBoxManager::OpenLuckyBox() {
@@ -173,10 +166,8 @@ Routine LuckyBoxManager::Opening() {
     auto it = boxDictionary.find(currentTier);
     std::vector<RewardSlot*> places =
         Setup(it == boxDictionary.end() ? std::vector<std::int32_t>{} : it->second.format, runes);
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(
-            AnalyticsEvent::LuckyBox,
-            AnalyticsParameters{{"BoxTier", std::string(TierName(currentTier))}});
+    analytics_.TriggerEvent(AnalyticsEvent::LuckyBox,
+                            AnalyticsParameters{{"BoxTier", std::string(TierName(currentTier))}});
     co_await WaitSeconds(kOpenWait);
     for (RewardSlot* place : places) {
         place->ScaleIn();
@@ -240,8 +231,7 @@ void LuckyBoxManager::OpenPopup(RuneEffect effect, Tier tier) {
         popupDescText->SetText(inventory ? inventory->GetDescription(effect, tier) : "");
     if (popupNameText) {
         popupNameText->SetText(inventory ? inventory->GetFormattedName(effect, tier) : "");
-        if (ColourHelper* colours = ColourHelper::Instance())
-            popupNameText->color = colours->GetTierColour(tier);
+        popupNameText->color = runeManager->GetTierColour(tier);
     }
 }
 
@@ -266,7 +256,7 @@ std::string LuckyBoxManager::SaveBoxQueue() const {
 }
 
 void LuckyBoxManager::StoreQueue() const {
-    SaveManager::SetString(kBoxQueueKey, SaveBoxQueue());
+    store_.SetString(kBoxQueueKey, SaveBoxQueue());
 }
 
 void LuckyBoxManager::LoadBoxQueue(const std::string& text) {

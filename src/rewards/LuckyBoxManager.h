@@ -4,20 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "board/Rune.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "progression/Rune.h"
 #include "rewards/LuckyBoxTemplate.h"
 #include "rewards/RewardRow.h"
 
 namespace yr {
 
+class Analytics;
 class Animator;
+class AudioManager;
 class Image;
 class Label;
 class Node;
 class RewardSlot;
 class RuneManager;
+class StatTracker;
+class Store;
 class UIScreen;
 
 // Lucky boxes: a reward that turns into runes. A box's runes are drawn and put in the
@@ -26,6 +30,10 @@ class UIScreen;
 // found at start is credited at once, so that no box is lost or paid twice.
 class LuckyBoxManager : public Component, public SceneInstance<LuckyBoxManager> {
   public:
+    LuckyBoxManager(RuneManager& runes, Store& store, const AudioManager& audio,
+                    Analytics& analytics, StatTracker& stats)
+        : runeManager(&runes), store_(store), audio_(audio), analytics_(analytics), stats_(stats) {}
+
     static constexpr double kTapDelay = 1.5;
     static constexpr double kOpenWait = 0.75;
 
@@ -79,7 +87,11 @@ class LuckyBoxManager : public Component, public SceneInstance<LuckyBoxManager> 
     Tier currentTier = Tier::Common;
 
   private:
-    RuneManager* Runes() const;
+    RuneManager* Runes() const { return runeManager; }
+    Store& store_;
+    const AudioManager& audio_;
+    Analytics& analytics_;
+    StatTracker& stats_;
     // The tiers of a series text that name a box; the others are logged and skipped.
     std::vector<Tier> ReadTiers(const std::string& text) const;
     void StoreQueue() const;

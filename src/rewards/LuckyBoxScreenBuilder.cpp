@@ -3,10 +3,11 @@
 #include <string>
 
 #include "platform/Outline.h"
+#include "progression/RuneManager.h"
+#include "progression/TreatWrapper.h"
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/LuckyBoxScreen.h"
 #include "rewards/RewardSlot.h"
-#include "rewards/TreatWrapper.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {
@@ -20,7 +21,8 @@ constexpr float kScreenZ = 5.0f;  // above the screen that gave the box
 
 // A reward place: a tap target; the glow and the tinted symbol inside a holder that stays
 // hidden until the place is revealed.
-RewardSlot* MakePlace(Scene& scene, const std::string& name, Node* parent, Vec2 at, float side) {
+RewardSlot* MakePlace(Scene& scene, const RuneManager& runes, const std::string& name, Node* parent,
+                      Vec2 at, float side) {
     Node* node = MakeNode(scene, name, parent, at, {side, side});
     node->raycastTarget = true;
     node->AddComponent<Image>()->color = Color::Clear();  // the tap target only
@@ -34,7 +36,7 @@ RewardSlot* MakePlace(Scene& scene, const std::string& name, Node* parent, Vec2 
     Image* symbol =
         MakePicture(scene, name + "Symbol", back, {0.0f, 0.0f}, {side * 0.75f, side * 0.75f}, "");
     place->foreground = symbol;
-    place->wrapper = symbol->GetNode()->AddComponent<TreatWrapper>();
+    place->wrapper = symbol->GetNode()->AddComponent<TreatWrapper>(runes);
     return place;
 }
 
@@ -47,9 +49,9 @@ void BuildRows(Scene& scene, Node* panel, LuckyBoxManager* manager, int rows, in
         entry.rowObject = MakeNode(scene, "LuckyBoxRow" + row, display,
                                    {0.0f, (r - (rows - 1) / 2.0f) * kPlacePitch}, {460.0f, kPlace});
         for (int p = 0; p < places; ++p)
-            entry.rewardSlots.push_back(
-                MakePlace(scene, "LuckyBoxPlace" + row + std::to_string(p), entry.rowObject,
-                          {(p - (places - 1) / 2.0f) * kPlacePitch, 0.0f}, kPlace));
+            entry.rewardSlots.push_back(MakePlace(
+                scene, *manager->runeManager, "LuckyBoxPlace" + row + std::to_string(p),
+                entry.rowObject, {(p - (places - 1) / 2.0f) * kPlacePitch, 0.0f}, kPlace));
         manager->rows.push_back(entry);
     }
     display->SetActive(false);
@@ -65,7 +67,8 @@ void BuildPopup(Scene& scene, Node* screen, LuckyBoxManager* manager) {
     Node* panel = MakeNode(scene, "LuckyBoxPopupPanel", popup, {0.0f, 0.0f}, {400.0f, 340.0f});
     panel->raycastTarget = true;
     panel->AddComponent<Image>()->sprite = "panel";
-    manager->popupDisplay = MakePlace(scene, "LuckyBoxPopupRune", panel, {0.0f, -80.0f}, 120.0f);
+    manager->popupDisplay =
+        MakePlace(scene, *manager->runeManager, "LuckyBoxPopupRune", panel, {0.0f, -80.0f}, 120.0f);
     manager->popupNameText =
         MakeText(scene, "LuckyBoxPopupName", panel, {0.0f, 10.0f}, {380.0f, 36.0f}, "", 26.0f);
     manager->popupNameText->bold = true;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/Rune.h"
+#include "board/Rune.h"
 
 namespace yr {
 

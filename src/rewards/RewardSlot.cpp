@@ -3,7 +3,7 @@
 #include "platform/Animator.h"
 #include "platform/Node.h"
 #include "rewards/LuckyBoxManager.h"
-#include "rewards/TreatWrapper.h"
+#include "progression/TreatWrapper.h"
 #include "shell/AudioManager.h"
 
 namespace yr {

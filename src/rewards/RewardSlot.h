@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Component.h"
-#include "progression/Rune.h"
+#include "board/Rune.h"
 
 namespace yr {
 

@@ -1,4 +1,5 @@
 #include "rewards/SpinWheel.h"
+#include "foundation/DateText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,7 @@
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -31,11 +32,6 @@ float Between(float a, float b, float t) {
 float Normalised(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     return a < 0.0f ? a + 360.0f : a;
-}
-
-double Gems() {
-    auto* currency = CurrencyController::Instance();
-    return currency ? currency->currentGems : 0.0;
 }
 
 }  // namespace
@@ -66,7 +62,7 @@ void SpinWheel::Start() {
     Setup();
     SetupScreen();
     // A spin cut short by quitting keeps its prize: the wheel stands on it, ready to claim.
-    const int prize = SaveManager::GetInt(kSpinPrizeKey, -1);
+    const int prize = store_.GetInt(kSpinPrizeKey, -1);
     if (prize >= 0 && prize < static_cast<int>(rewards.size())) {
         SetWheelAngle(prize * 360.0f / static_cast<float>(rewards.size()));
         selection = prize;
@@ -105,10 +101,9 @@ bool SpinWheel::NewDay() const {
 }
 
 void SpinWheel::Setup() {
-    dailySpins = SaveManager::GetInt(kDailySpinsKey, 1);
+    dailySpins = store_.GetIntWithin(kDailySpinsKey, 1, {0, 1});
     const DateTime yesterday = LocalDateToday().AddSeconds(-86400);
-    lastSpin = MergeManager::GetDateTime(
-        SaveManager::GetString(kLastSpinKey, MergeManager::SaveDateTime(yesterday)), yesterday);
+    lastSpin = GetDateTime(store_.GetString(kLastSpinKey, SaveDateTime(yesterday)), yesterday);
     if (NewDay()) dailySpins = 1;
 }
 
@@ -129,7 +124,7 @@ void SpinWheel::SetupScreen() {
     if (freeSpins)
         freeSpins->SetText(dailySpins >= 1 ? std::string("x").append(std::to_string(dailySpins))
                                            : std::string());
-    if (spinButton) spinButton->interactable = Gems() >= kSpinCost;
+    if (spinButton) spinButton->interactable = currency_.currentGems >= kSpinCost;
 }
 
 void SpinWheel::OpenMenu() {
@@ -143,17 +138,16 @@ void SpinWheel::FreeSpin() {
     // One spin at a time, and a prize waiting is claimed before the next spin.
     if (spinning_ || prizeWaiting_ || dailySpins <= 0 || rewards.empty()) return;
     --dailySpins;
-    SaveManager::SetInt(kDailySpinsKey, dailySpins);
+    store_.SetInt(kDailySpinsKey, dailySpins);
     lastSpin = LocalDateToday();
-    SaveManager::SetString(kLastSpinKey, MergeManager::SaveDateTime(lastSpin));
+    store_.SetString(kLastSpinKey, SaveDateTime(lastSpin));
     StartRoutine(SpinRoutine());
 }
 
 void SpinWheel::BuySpin() {
     if (spinning_ || prizeWaiting_ || rewards.empty()) return;
-    auto* currency = CurrencyController::Instance();
-    if (!currency || currency->currentGems < kSpinCost) return;
-    currency->AddCurrency(Currency::Gems, -kSpinCost);
+    if (currency_.currentGems < kSpinCost) return;
+    currency_.AddCurrency(Currency::Gems, -kSpinCost);
     StartRoutine(SpinRoutine());
 }
 
@@ -166,7 +160,7 @@ void SpinWheel::Claim() {
     // Pays once per spin: the claim button stays on screen while the screen closes.
     if (!prizeWaiting_) return;
     prizeWaiting_ = false;
-    SaveManager::SetInt(kSpinPrizeKey, -1);
+    store_.SetInt(kSpinPrizeKey, -1);
     if (rewardScreen) rewardScreen->Close();
     if (selection >= 0 && selection < static_cast<int>(rewards.size()))
         rewards[static_cast<size_t>(selection)].onTrigger.Invoke();
@@ -176,14 +170,14 @@ void SpinWheel::Claim() {
 float SpinWheel::ChooseTarget(float angle) {
     float target = TargetFor(angle, Random::Range(0.0f, 360.0f));
     float relative = Relative(target);
-    Log::Info(std::to_string(relative));
+    Log::Debug("Wheel: " + std::to_string(relative));
     int redraws = 0;
     while (relative > 0.33f && relative < 0.7f) {
         target = TargetFor(angle, Random::Range(0.0f, 360.0f));
         relative = Relative(target);
-        Log::Info("Now: " + std::to_string(relative));
+        Log::Debug("Now: " + std::to_string(relative));
         if (++redraws > kMaxRedraws) {
-            Log::Info("Too many iterations: BREAKING");
+            Log::Debug("Too many iterations: BREAKING");
             return static_cast<float>(Random::Range(0, 8)) * -45.0f - 720.0f;
         }
     }
@@ -196,8 +190,7 @@ Routine SpinWheel::SpinRoutine() {
     const float start = WheelAngle();
     const float target = ChooseTarget(start);
     // Where the wheel will stop is known now; kept so that quitting mid-spin loses nothing.
-    SaveManager::SetInt(kSpinPrizeKey,
-                        SectorAt(Normalised(target), static_cast<int>(rewards.size())));
+    store_.SetInt(kSpinPrizeKey, SectorAt(Normalised(target), static_cast<int>(rewards.size())));
     AudioManager::Play("wheel", 0.75f);
     double t = 0.0;
     while (t < kSpinSeconds) {
@@ -208,10 +201,10 @@ Routine SpinWheel::SpinRoutine() {
     }
     SetWheelAngle(Between(start, target, spinCurve.Evaluate(1.0f)));
     selection = SectorAt(WheelAngle(), static_cast<int>(rewards.size()));
-    SaveManager::SetInt(kSpinPrizeKey, selection);
+    store_.SetInt(kSpinPrizeKey, selection);
     spinning_ = false;
     ShowPrize();
-    Log::Info("Chosen: " + std::to_string(selection));
+    Log::Debug("Chosen: " + std::to_string(selection));
 }
 
 void SpinWheel::ShowPrize() {

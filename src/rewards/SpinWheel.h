@@ -7,14 +7,16 @@
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
 #include "rewards/WheelReward.h"
-#include "telemetry/IBadgeSource.h"
+#include "shell/IBadgeSource.h"
 
 namespace yr {
 
 class Button;
+class CurrencyController;
 class Image;
 class Label;
 class Node;
+class Store;
 class UIScreen;
 
 // The prize wheel: one free spin per local day and spins bought for gems. A spin turns the
@@ -29,6 +31,8 @@ class SpinWheel : public Component, public SceneInstance<SpinWheel>, public IBad
     static constexpr double kSpinCost = 20.0;
     static constexpr double kSpinSeconds = 3.0;
     static constexpr int kMaxRedraws = 60;
+
+    SpinWheel(CurrencyController& currency, Store& store) : currency_(currency), store_(store) {}
 
     void Awake() override { RegisterInstance(this); }
     void Start() override;
@@ -84,6 +88,8 @@ class SpinWheel : public Component, public SceneInstance<SpinWheel>, public IBad
     std::int32_t selection = 0;
 
   private:
+    CurrencyController& currency_;
+    Store& store_;
     bool placedOnce_ = false;
     float placedAngle_ = 0.0f;
     Routine SpinRoutine();

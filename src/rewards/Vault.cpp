@@ -1,23 +1,23 @@
 #include "rewards/Vault.h"
+#include "foundation/DateText.h"
 
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "ads/AdHub.h"
-#include "board/MergeManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ProgressBar.h"
+#include "platform/Saturating.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
 #include "rewards/FormatMMSS.h"
 #include "rewards/VaultKeys.h"
 #include "shell/UIScreen.h"
-#include "telemetry/AnalyticsManager.h"
-#include "telemetry/InGameNotifications.h"
 
 namespace yr {
 
@@ -29,13 +29,11 @@ DateTime TrustedNow() {
     return Services::Trusted().Now();
 }
 
-std::string Amount(double value) {
-    CurrencyController* currency = CurrencyController::Instance();
-    return currency ? currency->FormatToString(value)
-                    : std::to_string(static_cast<long long>(value));
-}
-
 }  // namespace
+
+std::string Vault::Amount(double value) const {
+    return currency_.FormatToString(value);
+}
 
 DateTime Vault::LocalDate() {
     DateTime now = Services::Device().Now();
@@ -45,20 +43,20 @@ DateTime Vault::LocalDate() {
 void Vault::Start() {
     today = LocalDate();
     const DateTime yesterday = today.AddSeconds(-86400);
-    if (!SaveManager::HasKey(keys::kToday) ||
-        MergeManager::GetDateTime(SaveManager::GetString(keys::kToday, ""), yesterday) != today) {
+    if (!store_.HasKey(keys::kToday) ||
+        GetDateTime(store_.GetString(keys::kToday, ""), yesterday) != today) {
         gemsEarnedToday = 0;
-        SaveManager::SetString(keys::kToday, MergeManager::SaveDateTime(today));
-        SaveManager::SetInt(keys::kGemsToday, 0);
+        store_.SetString(keys::kToday, SaveDateTime(today));
+        store_.SetInt(keys::kGemsToday, 0);
     } else {
-        gemsEarnedToday = std::clamp(SaveManager::GetInt(keys::kGemsToday, 0), 0, maxDailyGems);
+        gemsEarnedToday = std::clamp(store_.GetInt(keys::kGemsToday, 0), 0, maxDailyGems);
     }
-    gemsInVault = std::max(SaveManager::GetInt(keys::kGemsInVault, 0), 0);
+    gemsInVault = store_.GetIntWithin(keys::kGemsInVault, 0, {0, saturating::kMax});
     ShowDaily();
     ShowVault();
     const DateTime now = TrustedNow();
-    tenGemClaimTimer = MergeManager::GetDateTime(SaveManager::GetString(keys::kTenClaimTime, ""),
-                                                 now.AddSeconds(-3600));
+    tenGemClaimTimer =
+        GetDateTime(store_.GetString(keys::kTenClaimTime, ""), now.AddSeconds(-3600));
     resettingTenTimer = tenGemClaimTimer > now;
     if (claimTenCount)
         claimTenCount->text =
@@ -70,50 +68,48 @@ void Vault::Start() {
 void Vault::AddGems(int count) {
     if (count <= 0) return;
     CheckTime();  // a gem made after midnight counts towards the new day
-    CurrencyController* currency = CurrencyController::Instance();
-    if (gemsEarnedToday + count > maxDailyGems) {
-        gemsInVault += gemsEarnedToday + count - maxDailyGems;
+    if (std::int64_t{gemsEarnedToday} + count > maxDailyGems) {
+        gemsInVault =
+            saturating::Clamp(std::int64_t{gemsInVault} + gemsEarnedToday + count - maxDailyGems);
         const int paid = std::max(maxDailyGems - gemsEarnedToday, 0);
-        if (currency && paid > 0) currency->AddCurrency(Currency::Gems, paid);
+        if (paid > 0) currency_.AddCurrency(Currency::Gems, paid);
         gemsEarnedToday = maxDailyGems;
         ShowVault();
-        SaveManager::SetInt(keys::kGemsInVault, gemsInVault);
+        store_.SetInt(keys::kGemsInVault, gemsInVault);
         SetupButtons();
         ShowNotice(true);
         // Once per save, the notice bar tells where the gems went.
-        if (auto* notices = InGameNotifications::Instance()) notices->AddNotificationToBar("vault");
+        if (onGemsStored) onGemsStored();
     } else {
         gemsEarnedToday += count;
-        if (currency) currency->AddCurrency(Currency::Gems, count);
+        currency_.AddCurrency(Currency::Gems, count);
     }
     ShowDaily();
-    SaveManager::SetInt(keys::kGemsToday, gemsEarnedToday);
+    store_.SetInt(keys::kGemsToday, gemsEarnedToday);
 }
 
 void Vault::AddGemsToVault(int count) {
-    gemsInVault = std::max(gemsInVault + count, 0);
+    gemsInVault = std::max(saturating::Add(gemsInVault, count), 0);
     ShowVault();
-    SaveManager::SetInt(keys::kGemsInVault, gemsInVault);
+    store_.SetInt(keys::kGemsInVault, gemsInVault);
 }
 
 void Vault::ClaimGems() {
     const int paid = gemsInVault;
-    if (CurrencyController* currency = CurrencyController::Instance())
-        currency->AddGemsEffect(paid);
+    currency_.AddGemsEffect(paid);
     gemsInVault = 0;
-    SaveManager::SetInt(keys::kGemsInVault, 0);
+    store_.SetInt(keys::kGemsInVault, 0);
     ShowVault();
     SetupButtons();
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(AnalyticsEvent::OpenVault, {{"GemsClaimed", paid}});
+    analytics_.TriggerEvent(AnalyticsEvent::OpenVault, {{"GemsClaimed", paid}});
 }
 
 void Vault::ClaimTen() {
-    if (!AdHub::Ready()) return;
+    if (!adverts_.Ready()) return;
     const std::uint64_t ticket = ++adsAsked_;
     pendingAd_ = ticket;
     std::weak_ptr<int> alive = alive_;
-    AdHub::Instance()->ShowAd([this, alive, ticket](AdResult result) {
+    adverts_.ShowAd([this, alive, ticket](AdResult result) {
         if (alive.expired() || pendingAd_ != ticket) return;  // gone, or already settled
         pendingAd_ = 0;
         HandleAdResult(result);
@@ -124,16 +120,14 @@ void Vault::HandleAdResult(AdResult result) {
     if (result != AdResult::Success) return;
     gemsInVault = std::max(gemsInVault - claimTenGems, 0);
     ShowVault();
-    if (CurrencyController* currency = CurrencyController::Instance())
-        currency->AddGemsWithEffect(claimTenGems);
+    currency_.AddGemsWithEffect(claimTenGems);
     tenGemClaimTimer = TrustedNow().AddSeconds(static_cast<std::int64_t>(claimTenMinutes) * 60);
     if (claimTenCount) claimTenCount->text = FormatMMSS(claimTenMinutes * 60);
     resettingTenTimer = true;
-    SaveManager::SetString(keys::kTenClaimTime, MergeManager::SaveDateTime(tenGemClaimTimer));
-    SaveManager::SetInt(keys::kGemsInVault, gemsInVault);
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
-        analytics->TriggerEvent(AnalyticsEvent::WatchAd,
-                                {{"AdType", std::string("claim10")}, {"VaultGems", gemsInVault}});
+    store_.SetString(keys::kTenClaimTime, SaveDateTime(tenGemClaimTimer));
+    store_.SetInt(keys::kGemsInVault, gemsInVault);
+    analytics_.TriggerEvent(AnalyticsEvent::WatchAd,
+                            {{"AdType", std::string("claim10")}, {"VaultGems", gemsInVault}});
     SetupButtons();
 }
 
@@ -150,7 +144,7 @@ void Vault::SetupButtons() {
     CheckTime();
     if (claimTen)
         claimTen->interactable =
-            gemsInVault >= claimTenGems && !resettingTenTimer && AdHub::Ready();
+            gemsInVault >= claimTenGems && !resettingTenTimer && adverts_.Ready();
     if (claimAll) claimAll->interactable = gemsInVault >= claimAllMin;
     if (needsFifty) needsFifty->SetActive(gemsInVault < claimAllMin);
 }
@@ -160,8 +154,8 @@ void Vault::CheckTime() {
     if (date == today) return;
     gemsEarnedToday = 0;
     today = date;
-    SaveManager::SetString(keys::kToday, MergeManager::SaveDateTime(today));
-    SaveManager::SetInt(keys::kGemsToday, 0);
+    store_.SetString(keys::kToday, SaveDateTime(today));
+    store_.SetInt(keys::kGemsToday, 0);
     ShowDaily();
 }
 
@@ -171,7 +165,7 @@ Routine Vault::EverySecond() {
             const DateTime now = TrustedNow();
             if (now >= tenGemClaimTimer) {
                 if (claimTen)
-                    claimTen->interactable = gemsInVault >= claimTenGems && AdHub::Ready();
+                    claimTen->interactable = gemsInVault >= claimTenGems && adverts_.Ready();
                 if (claimTenCount) claimTenCount->text.clear();
             } else if (claimTenCount) {
                 claimTenCount->text = FormatMMSS(tenGemClaimTimer.SecondsSince(now));

@@ -1,5 +1,11 @@
 #include "rewards/VaultFeature.h"
 
+#include "board/MergeManager.h"
+#include "foundation/Adverts.h"
+#include "foundation/Analytics.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/Layout.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
@@ -8,7 +14,6 @@
 #include "rewards/VaultKeys.h"
 #include "rewards/VaultScreen.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
 #include "shell/ScreenStack.h"
 #include "shell/WidgetFactory.h"
 
@@ -39,7 +44,12 @@ void VaultFeature::ReadContent(const Content& content) {
 void VaultFeature::Build(BuildContext& context) {
     using namespace widgets;
     Scene& scene = context.GetScene();
-    auto* vault = scene.CreateNode("Vault")->AddComponent<Vault>();
+    auto* vault = scene.CreateNode("Vault")->AddComponent<Vault>(
+        context.Get<CurrencyController>(), context.Get<Store>(), context.Get<Adverts>(),
+        context.Get<Analytics>());
+    context.Provide(vault);
+    MergeManager& board = context.Get<MergeManager>();
+    PlugInto(board.Hooks().gems, vault, board);
     vault->maxDailyGems = maxDailyGems_;
     vault->claimAllMin = claimAllMin_;
     vault->claimTenGems = claimTenGems_;
@@ -66,8 +76,10 @@ void VaultFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&Vault::ClaimGems>("Vault.ClaimGems");
     registry.Bind<&Vault::ClaimTen>("Vault.ClaimTen");
     registry.Bind<&Vault::OpenScreen>("Vault.OpenScreen");
-    registry.Bind<&Vault::AddGems>("Vault.AddGems");
-    registry.Bind<&Vault::AddGemsToVault>("Vault.AddGemsToVault");
+    // A grant far beyond any reward; the vault's own sums stop at their top.
+    constexpr double kMostGems = 1'000'000;
+    registry.Bind<&Vault::AddGems>("Vault.AddGems", {{0, kMostGems}});
+    registry.Bind<&Vault::AddGemsToVault>("Vault.AddGemsToVault", {{-kMostGems, kMostGems}});
 }
 
 }  // namespace yr

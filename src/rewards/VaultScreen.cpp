@@ -2,7 +2,7 @@
 
 #include "platform/ProgressBar.h"
 #include "rewards/Vault.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {

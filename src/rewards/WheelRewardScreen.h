@@ -8,13 +8,17 @@ namespace yr {
 // the prize would wait unseen and no further spin could start.
 class WheelRewardScreen : public UIScreen {
   public:
+    explicit WheelRewardScreen(SpinWheel& wheel) : wheel_(wheel) {}
+
     void CloseForBack() override {
-        auto* wheel = SpinWheel::Instance();
-        if (wheel && wheel->HasPrizeWaiting())
-            wheel->Claim();
+        if (wheel_.HasPrizeWaiting())
+            wheel_.Claim();
         else
             Close();
     }
+
+  private:
+    SpinWheel& wheel_;
 };
 
 }  // namespace yr

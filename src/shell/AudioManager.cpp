@@ -57,6 +57,18 @@ void AudioManager::SetMusicMuted(bool value) {
     StoreSwitch(kMusicMutedKey, value);
 }
 
+void AudioManager::ToggleMuteAll() {
+    if (!muted || !musicMuted) {
+        soundBeforeMute_ = !muted;
+        musicBeforeMute_ = !musicMuted;
+        SetMuted(true);
+        SetMusicMuted(true);
+        return;
+    }
+    SetMuted(!soundBeforeMute_);
+    SetMusicMuted(!musicBeforeMute_);
+}
+
 void AudioManager::StoreSwitch(const char* key, bool value) {
     PreferenceStore& prefs = Services::Prefs();
     prefs.SetInt(key, value ? 1 : 0);

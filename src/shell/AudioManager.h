@@ -40,6 +40,9 @@ class AudioManager : public Component, public SceneInstance<AudioManager> {
     void SetMuted(bool value);  // also written to the preferences at once
     bool MusicMuted() const { return musicMuted; }
     void SetMusicMuted(bool value);
+    // The mute key: silences the sound and the music when either plays, and gives back the
+    // ones that played when pressed again (both, when it silenced nothing this start).
+    void ToggleMuteAll();
 
     // Silences both players (true) and gives them back their earlier mute states (false);
     // the switches and the preferences are not touched.
@@ -69,6 +72,8 @@ class AudioManager : public Component, public SceneInstance<AudioManager> {
     bool wasMuted = false;
 
   private:
+    bool soundBeforeMute_ = true;
+    bool musicBeforeMute_ = true;
     Routine ClearPlayedEachPeriod(float period);
     Routine DipMusic(float from, float restore, float seconds);
     Routine FadeMusicOut(float from);

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "foundation/Layout.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "shell/DrawerBadge.h"
-#include "shell/Layout.h"
+#include "shell/Hotkeys.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -18,6 +19,7 @@ constexpr Vec2 kIconSize{52.0f, 52.0f};
 constexpr float kDrawerRowPitch = 100.0f;
 const Color kDrawerColour = Color::FromHex(0x1E1410, 0.97f);
 constexpr float kOpenDrawerZ = 95.0f;  // the screens start at 100
+constexpr int kHotkeyOrder = 100;      // the bar's keys are listed first, in the bar's order
 
 }  // namespace
 
@@ -45,10 +47,13 @@ Node* HudBar::MakeButtonNode(const std::string& name, const std::string& icon,
 }
 
 Button* HudBar::AddBottomButton(int order, const std::string& name, const std::string& icon,
-                                const std::string& caption, UIScreen* screen) {
+                                const std::string& caption, UIScreen* screen, Key hotkey) {
     Node* node = MakeButtonNode(name, icon, caption, [screen] { screen->Open(); });
     buttons_.push_back({order, node});
-    return node->GetComponent<Button>();
+    auto* button = node->GetComponent<Button>();
+    if (hotkeys_ && hotkey != Key::None)
+        hotkeys_->AddScreen(kHotkeyOrder + order, hotkey, KeyCap(hotkey), caption, screen, button);
+    return button;
 }
 
 Node* HudBar::AddBadge(int order, const std::string& name) {
@@ -88,6 +93,10 @@ void HudBar::Layout() {
     waiting->buttons = overflow;
     waiting->badge = MakeBadgeNode(more, "MoreBadge");
     MakeDrawer(overflow);
+    if (hotkeys_)
+        hotkeys_->AddAction(
+            kHotkeyOrder + 100, Key::D, KeyCap(Key::D), "More (the drawer)",
+            [this] { SetDrawerOpen(!DrawerOpen()); }, Hotkeys::Reach::MainScreen);
 }
 
 void HudBar::MakeDrawer(const std::vector<Node*>& overflow) {

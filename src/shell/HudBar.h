@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Key.h"
+
 namespace yr {
 
 class Button;
+class Hotkeys;
 class Node;
 class Scene;
 class UIScreen;
@@ -15,12 +18,13 @@ class UIScreen;
 // once every feature has built.
 class HudBar {
   public:
-    HudBar(Scene& scene, Node* topBar, Node* bottomBar)
-        : scene_(scene), topBar_(topBar), bottomBar_(bottomBar) {}
+    HudBar(Scene& scene, Node* topBar, Node* bottomBar, Hotkeys* hotkeys = nullptr)
+        : scene_(scene), topBar_(topBar), bottomBar_(bottomBar), hotkeys_(hotkeys) {}
 
     // A button that opens the screen; `name` names its node for scripts ("UpgradesButton").
+    // `hotkey` opens it from the keyboard too.
     Button* AddBottomButton(int order, const std::string& name, const std::string& icon,
-                            const std::string& caption, UIScreen* screen);
+                            const std::string& caption, UIScreen* screen, Key hotkey = Key::None);
     // A badge in the top right corner of the bottom button of that order, hidden at first;
     // nullptr when no button has the order.
     Node* AddBadge(int order, const std::string& name);
@@ -41,6 +45,7 @@ class HudBar {
     Scene& scene_;
     Node* topBar_;
     Node* bottomBar_;
+    Hotkeys* hotkeys_;
     Node* MakeButtonNode(const std::string& name, const std::string& icon,
                          const std::string& caption, std::function<void()> onClick);
     void MakeDrawer(const std::vector<Node*>& overflow);

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "foundation/Layout.h"
 #include "platform/BuildContext.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
+#include "shell/Hotkeys.h"
 #include "shell/HudBar.h"
-#include "shell/Layout.h"
 
 namespace yr {
 namespace {
@@ -37,7 +38,7 @@ void HudFeature::Build(BuildContext& context) {
                 {layout::kCanvasWidth / 2, layout::kBottomBarTop + layout::kBottomBarHeight / 2},
                 {layout::kCanvasWidth, layout::kBottomBarHeight}, kBottomBarZ);
     bottom->raycastTarget = true;  // a tap between the buttons does not reach the board
-    bar_ = std::make_unique<HudBar>(scene, top, bottom);
+    bar_ = std::make_unique<HudBar>(scene, top, bottom, context.Find<Hotkeys>());
     context.Provide(bar_.get());
 }
 

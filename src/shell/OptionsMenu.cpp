@@ -1,13 +1,14 @@
 #include "shell/OptionsMenu.h"
 
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
+#include "foundation/Store.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "shell/AudioManager.h"
+#include "shell/ShellKeys.h"
 
 namespace yr {
 
@@ -17,62 +18,46 @@ void Show(Node* marker, bool shown) {
     if (marker) marker->SetActive(shown);
 }
 
-bool MusicMuted() {
-    AudioManager* audio = AudioManager::Instance();
-    return audio && audio->MusicMuted();
-}
-
-bool SfxMuted() {
-    AudioManager* audio = AudioManager::Instance();
-    return audio && audio->Muted();
-}
-
 }  // namespace
 
 void OptionsMenu::Open() {
     PreferenceStore& prefs = Services::Prefs();
-    Show(musicDisable, MusicMuted());
-    Show(sfxDisable, SfxMuted());
-    Show(notificationsDisable, prefs.GetInt(kNotificationsKey, 2) <= 0);
-    Show(discordReward, prefs.GetInt(kDiscordRewardKey, 0) <= 0);
+    Show(musicDisable, audio_.MusicMuted());
+    Show(sfxDisable, audio_.Muted());
+    Show(notificationsDisable, prefs.GetInt(kNotificationsEnabledPref, 2) <= 0);
+    Show(discordReward, prefs.GetInt(kDiscordRewardPref, 0) <= 0);
     UIScreen::Open();
 }
 
 void OptionsMenu::ToggleMusic() {
     AudioManager::Play("Click", 1.0f);
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->SetMusicMuted(!audio->MusicMuted());
-    Show(musicDisable, audio->MusicMuted());
+    audio_.SetMusicMuted(!audio_.MusicMuted());
+    Show(musicDisable, audio_.MusicMuted());
 }
 
 void OptionsMenu::ToggleSFX() {
     AudioManager::Play("Click", 1.0f);
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    audio->SetMuted(!audio->Muted());
-    Show(sfxDisable, audio->Muted());
+    audio_.SetMuted(!audio_.Muted());
+    Show(sfxDisable, audio_.Muted());
 }
 
 void OptionsMenu::ToggleNotifications() {
     PreferenceStore& prefs = Services::Prefs();
-    int value = prefs.GetInt(kNotificationsKey, 2) <= 0 ? 1 : 0;
-    prefs.SetInt(kNotificationsKey, value);
-    Log::Info(value != 0 ? "True" : "False");
+    int value = prefs.GetInt(kNotificationsEnabledPref, 2) <= 0 ? 1 : 0;
+    prefs.SetInt(kNotificationsEnabledPref, value);
+    Log::Debug(value != 0 ? "True" : "False");
     prefs.Save();
     Show(notificationsDisable, value == 0);
 }
 
 void OptionsMenu::OpenDiscord() {
     PreferenceStore& prefs = Services::Prefs();
-    if (prefs.GetInt(kDiscordRewardKey, 0) <= 0) {
+    if (prefs.GetInt(kDiscordRewardPref, 0) <= 0) {
         // Marked as paid before paying, and kept at once, so that no restart pays it twice.
-        prefs.SetInt(kDiscordRewardKey, 1);
+        prefs.SetInt(kDiscordRewardPref, 1);
         prefs.Save();
-        if (auto* currency = CurrencyController::Instance()) {
-            currency->AddGemsWithEffect(kDiscordGems);
-            currency->SaveCurrentCurrency();
-        }
+        currency_.AddGemsWithEffect(kDiscordGems);
+        currency_.SaveCurrentCurrency();
         StartRoutine(HideDiscordRewardAfter(kDiscordMarkerSeconds));
     }
     AudioManager::Play("Click", 1.0f);
@@ -95,7 +80,7 @@ void OptionsMenu::AskEraseProgress() {
 
 void OptionsMenu::ConfirmEraseProgress() {
     AudioManager::Play("Click", 1.0f);
-    if (!SaveManager::EraseAndRestart()) {
+    if (!store_.EraseAndRestart()) {
         Log::Error("Erasing the progress failed; the save is left as it was");
         return;
     }

@@ -7,14 +7,18 @@
 
 namespace yr {
 
+class AudioManager;
+class CurrencyController;
 class Node;
+class Store;
 
 // The options screen: music, sound and reminder switches, the one-time Discord reward of
 // 5 gems, the credits, and erasing all progress behind a confirmation.
 class OptionsMenu : public UIScreen {
   public:
-    static constexpr const char* kNotificationsKey = "notificationsEnabled";
-    static constexpr const char* kDiscordRewardKey = "discordRew";
+    OptionsMenu(AudioManager& audio, CurrencyController& currency, Store& store)
+        : audio_(audio), currency_(currency), store_(store) {}
+
     static constexpr int kDiscordGems = 5;
     static constexpr double kDiscordMarkerSeconds = 5.0;
 
@@ -48,6 +52,10 @@ class OptionsMenu : public UIScreen {
 
   private:
     Routine HideDiscordRewardAfter(double seconds);
+
+    AudioManager& audio_;
+    CurrencyController& currency_;
+    Store& store_;
 };
 
 }  // namespace yr

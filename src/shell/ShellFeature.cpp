@@ -2,6 +2,9 @@
 
 #include "shell/ShellFeature.h"
 
+#include "foundation/CurrencyController.h"
+#include "foundation/Layout.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/Animator.h"
 #include "platform/BuildContext.h"
@@ -12,9 +15,11 @@
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/DebugManager.h"
-#include "shell/Layout.h"
+#include "shell/Hotkeys.h"
+#include "shell/HudBar.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
+#include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/SoundPlayer.h"
 #include "shell/WidgetFactory.h"
@@ -31,6 +36,8 @@ constexpr Vec2 kOptionsButton{510.0f, 40.0f};
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 const char* const kDefaultDiscordUrl = "https://discord.gg/yarrowen";
+constexpr int kOptionsKeyOrder = 210;
+constexpr int kMuteKeyOrder = 300;
 
 // ---- Content ----
 
@@ -82,7 +89,7 @@ const nlohmann::json& Section(const Content& content, const std::string& file,
 
 // ---- Managers ----
 
-void BuildAudio(Scene& scene, const Content& content) {
+AudioManager* BuildAudio(Scene& scene, const Content& content) {
     std::vector<KeySoundPair> pairs;
     if (content.Has("audio")) pairs = ReadSounds(content.File("audio"));
     Node* node = scene.CreateNode("AudioManager");
@@ -100,23 +107,26 @@ void BuildAudio(Scene& scene, const Content& content) {
     music->SetVolume(static_cast<float>(musicReader.Number("volume", 1.0)));
     audio->musicSource = music;
     audio->maxMusicVolume = music->Volume();
+    return audio;
 }
 
-void BuildDebug(Scene& scene, const Content& content) {
+DebugManager* BuildDebug(Scene& scene, const Content& content) {
     ContentReader r(Section(content, "options", "debug"), "options.json", "debug");
     auto* debug = scene.CreateNode("DebugManager")->AddComponent<DebugManager>();
     debug->debugEnabled = r.Bool("enabled", false);
     if (r.Has("onStart"))
         debug->onDebugStart =
-            ActionList::FromJson(r.Json()["onStart"], "options.json", "debug.onStart");
+            ActionList::FromJson(r.Whole("onStart"), "options.json", "debug.onStart");
     Node* textNode = MakeNode(scene, "DebugText", nullptr, {270.0f, 220.0f}, {400.0f, 50.0f});
     textNode->z = kDebugTextZ;
     debug->displayText = textNode->AddComponent<Label>();
     debug->displayText->color = Color::Red();
     textNode->SetActive(false);
+    return debug;
 }
 
-void BuildResolutionHelper(Scene& scene, const Content& content) {
+iPhoneXResolutionHelper* BuildResolutionHelper(Scene& scene, const Content& content,
+                                               std::vector<std::string>& scaleable) {
     ContentReader r(Section(content, "options", "tallScreen"), "options.json", "tallScreen");
     auto* helper = scene.CreateNode("ResolutionHelper")->AddComponent<iPhoneXResolutionHelper>();
     helper->debug = r.Bool("debug", false);
@@ -127,12 +137,13 @@ void BuildResolutionHelper(Scene& scene, const Content& content) {
         helper->scaleAmount = {s[0].get<float>(), s[1].get<float>(), s[2].get<float>()};
     }
     if (r.Has("scaleable")) {
-        for (const auto& name : r.Array("scaleable")) {
-            if (!name.is_string()) r.Fail("\"scaleable\" must list node names");
-            helper->scaleableUINames.push_back(name.get<std::string>());
+        for (const auto& bar : r.Array("scaleable")) {
+            if (!bar.is_string() || (bar != "top" && bar != "bottom"))
+                r.Fail("\"scaleable\" lists the bars that shrink: \"top\", \"bottom\"");
+            scaleable.push_back(bar.get<std::string>());
         }
     }
-    helper->topBarName = r.Text("topBar", "");
+    return helper;
 }
 
 // ---- Screens ----
@@ -166,14 +177,16 @@ UIScreen* BuildEraseConfirm(Scene& scene, Node* screens, OptionsMenu* options) {
 }
 
 // The options screen; its rows are entries, so that other features can add theirs.
+// The entries are owned from the start: a content error further on must not lose them.
 OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
-                          OptionsEntries*& entries) {
+                          std::unique_ptr<OptionsEntries>& entries, AudioManager& audio,
+                          CurrencyController& currency, Store& store) {
     ContentReader r(FileOrEmpty(content, "options"), "options.json", "options");
     Node* panel = nullptr;
-    auto* options =
-        MakeScreen<OptionsMenu>(scene, screens, "OptionsMenu", layout::kPanelSize, panel);
+    auto* options = MakeScreen<OptionsMenu>(scene, screens, "OptionsMenu", layout::kPanelSize,
+                                            panel, audio, currency, store);
     options->discordUrl = r.Text("discordUrl", kDefaultDiscordUrl);
-    entries = new OptionsEntries(scene, panel);
+    entries = std::make_unique<OptionsEntries>(scene, panel);
     MakeText(scene, "OptionsTitle", panel, {0.0f, -300.0f}, {400.0f, 60.0f}, "Options", 38.0f);
     options->musicDisable = entries->AddToggle(
         10, "MusicToggle", "Music", [options] { options->ToggleMusic(); }, true);
@@ -205,60 +218,74 @@ void BuildOptionsButton(Scene& scene, OptionsMenu* options) {
     openButton->GetComponent<Image>()->sprite = "icon_options";
 }
 
-// ---- Actions ----
-
-UIScreen* ScreenNamed(const std::string& name) {
-    Scene* scene = Scene::Current();
-    Node* node = scene ? scene->FindNode(name) : nullptr;
-    return node ? node->GetComponent<UIScreen>() : nullptr;
-}
-
 }  // namespace
 
 void ShellFeature::Build(BuildContext& context) {
     Scene& scene = context.GetScene();
     const Content& content = context.GetContent();
-    BuildAudio(scene, content);
-    BuildDebug(scene, content);
-    BuildResolutionHelper(scene, content);
+    ReduceMotionSetting::Load();
+    AudioManager* audio = BuildAudio(scene, content);
+    context.Provide(audio);
+    context.Provide(BuildDebug(scene, content));
+    scaleable_.clear();
+    helper_ = BuildResolutionHelper(scene, content, scaleable_);
     Node* screens = MakeNode(scene, "Screens", nullptr, layout::kScreenCenter, kCanvas);
     screens->z = kScreensZ;
     screens_ = std::make_unique<ScreenStack>(screens);
     context.Provide(screens_.get());
-    OptionsEntries* entries = nullptr;
-    OptionsMenu* options = BuildOptions(scene, screens, content, entries);
-    entries_.reset(entries);
+    OptionsMenu* options = BuildOptions(scene, screens, content, entries_, *audio,
+                                        context.Get<CurrencyController>(), context.Get<Store>());
+    context.Provide(options);
     context.Provide(entries_.get());
     BuildOptionsButton(scene, options);
+    auto* hotkeys = scene.CreateNode("Hotkeys")->AddComponent<Hotkeys>();
+    context.Provide(hotkeys);
+    hotkeys->AddScreen(kOptionsKeyOrder, Key::O, KeyCap(Key::O), "Options", options);
+    hotkeys->AddAction(kMuteKeyOrder, Key::M, KeyCap(Key::M), "Sound and music on or off",
+                       [audio] { audio->ToggleMuteAll(); });
 }
 
 ShellFeature::~ShellFeature() = default;
 
 void ShellFeature::Finish(BuildContext& context) {
-    (void)context;
     entries_->Layout();
+    // The bars are the HUD's, built after the shell.
+    if (HudBar* hud = context.Find<HudBar>()) {
+        for (const std::string& bar : scaleable_)
+            helper_->allScaleableUI.push_back(bar == "top" ? hud->TopBar() : hud->BottomBar());
+        helper_->topBarUI = hud->TopBar();
+    }
 }
 
 void ShellFeature::RegisterActions(ActionRegistry& registry) {
     using Args = const std::vector<ActionArg>&;
-    registry.Bind<&AudioManager::Play>("AudioManager.Play");
+    registry.Bind<&AudioManager::Play>("AudioManager.Play", {{0, 1}});
     registry.Register("AudioManager.PlayClipSimple", {ArgKind::Text},
                       [](Args a) { AudioManager::Play(std::get<std::string>(a[0]), 1.0f); });
-    registry.Bind<&AudioManager::Fade>("AudioManager.Fade");
+    registry.Bind<&AudioManager::Fade>("AudioManager.Fade", {{0, 3600}});
     registry.Bind<&AudioManager::FadeMusic>("AudioManager.FadeMusic");
     registry.Bind<&AudioManager::TempMute>("AudioManager.TempMute");
     registry.Bind<&AudioManager::IsolateSFX>("AudioManager.IsolateSFX");
     registry.Bind<&AudioManager::ReEnableSFX>("AudioManager.ReEnableSFX");
+    registry.Bind<&AudioManager::ToggleMuteAll>("AudioManager.ToggleMuteAll");
 
-    // Screens by the name of their node: content opens them by name.
+    // Screens by the name of their node: content opens them by name, and a name that no
+    // screen has is refused once the scene is built.
     auto onScreen = [](void (UIScreen::*operation)()) {
-        return [operation](Args a) {
-            if (auto* s = ScreenNamed(std::get<std::string>(a[0]))) (s->*operation)();
+        return [operation](ScreenStack& screens, Args a) {
+            if (UIScreen* s = screens.Find(std::get<std::string>(a[0]))) (s->*operation)();
         };
     };
-    registry.Register("UIScreen.Open", {ArgKind::Text}, onScreen(&UIScreen::Open));
-    registry.Register("UIScreen.Close", {ArgKind::Text}, onScreen(&UIScreen::Close));
-    registry.Register("UIScreen.CloseInstant", {ArgKind::Text}, onScreen(&UIScreen::CloseInstant));
+    auto screenExists = [](ScreenStack& screens, Args a) -> std::string {
+        const std::string& name = std::get<std::string>(a[0]);
+        return screens.Find(name) ? "" : "no screen is named \"" + name + "\"";
+    };
+    for (auto [name, operation] : {std::pair{"UIScreen.Open", &UIScreen::Open},
+                                   std::pair{"UIScreen.Close", &UIScreen::Close},
+                                   std::pair{"UIScreen.CloseInstant", &UIScreen::CloseInstant}}) {
+        registry.Register<ScreenStack>(name, {ArgKind::Text}, onScreen(operation));
+        registry.CheckInScene<ScreenStack>(name, screenExists);
+    }
 
     registry.Bind<&OptionsMenu::Open>("OptionsMenu.Open");
     registry.Bind<&OptionsMenu::ToggleMusic>("OptionsMenu.ToggleMusic");

@@ -7,6 +7,8 @@
 
 namespace yr {
 
+class iPhoneXResolutionHelper;
+
 // Audio, the debug switch, the tall-screen helper, the screen stack and the options screen with its
 // own entries.
 class ShellFeature : public Feature {
@@ -22,6 +24,8 @@ class ShellFeature : public Feature {
 
   private:
     std::unique_ptr<ScreenStack> screens_;
+    iPhoneXResolutionHelper* helper_ = nullptr;
+    std::vector<std::string> scaleable_;  // the HUD's bars that shrink on tall screens
     std::unique_ptr<OptionsEntries> entries_;
 };
 

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "foundation/CurrencyController.h"
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "shell/ItemPairSource.h"
 #include "shell/ScreenStack.h"
 #include "shell/SimpleTutorial.h"
 #include "shell/TutorialHand.h"
@@ -21,7 +23,7 @@ using namespace widgets;
 // Between the board and the screens; it takes no touches, so the drag it shows can be made.
 constexpr float kHandZ = 60.0f;
 
-void BuildHand(Scene& scene) {
+TutorialHand* BuildHand(Scene& scene) {
     Node* root = MakeNode(scene, "TutorialHand", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f});
     root->z = kHandZ;
     auto* hand = root->AddComponent<TutorialHand>();
@@ -32,6 +34,7 @@ void BuildHand(Scene& scene) {
                              "reward/hand")
                      ->GetNode();
     root->SetActive(false);
+    return hand;
 }
 
 void BuildInfo(Scene& scene, Node* screens, TutorialInfo* info) {
@@ -75,10 +78,16 @@ void TutorialFeature::Build(BuildContext& context) {
     auto* tutorial = scene.CreateNode("SimpleTutorial")->AddComponent<SimpleTutorial>();
     tutorial->onBegin = onBegin_;
     tutorial->onComplete = onComplete_;
-    BuildHand(scene);
+    context.Provide(tutorial);
+    // A new game begins the lesson; the currencies find out as they load.
+    context.Get<CurrencyController>().onNewGame = [tutorial] { tutorial->Begin(); };
+    TutorialHand* hand = BuildHand(scene);
+    hand->board = context.Find<ItemPairSource>();
+    context.Provide(hand);
     auto* info = scene.CreateNode("TutorialInfo")->AddComponent<TutorialInfo>();
     info->tutorialStages = stages_;
     BuildInfo(scene, context.Get<ScreenStack>().Root(), info);
+    context.Provide(info);
 }
 
 void TutorialFeature::RegisterActions(ActionRegistry& registry) {

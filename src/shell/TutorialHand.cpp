@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/CenterToObject.h"
-#include "board/MergeManager.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
+#include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "shell/ItemPairSource.h"
 
 namespace yr {
 
@@ -27,23 +27,13 @@ void TutorialHand::Hide() {
 }
 
 bool TutorialHand::FindPair(Vec2& from, Vec2& to) const {
-    MergeManager* board = MergeManager::Instance();
     Scene* scene = GetScene();
     Camera* camera = scene ? scene->MainCamera() : nullptr;
-    if (!board || !camera) return false;
-    const auto& slots = board->allSlots;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i] || slots[i]->State() != TileState::Active) continue;
-        for (size_t j = i + 1; j < slots.size(); ++j) {
-            if (!slots[j] || slots[j]->State() != TileState::Active ||
-                slots[j]->ItemIndex() != slots[i]->ItemIndex())
-                continue;
-            from = camera->WorldToCanvas(slots[i]->GetNode()->WorldPosition());
-            to = camera->WorldToCanvas(slots[j]->GetNode()->WorldPosition());
-            return true;
-        }
-    }
-    return false;
+    Vec2 first, second;
+    if (!board || !camera || !board->FirstEqualPair(first, second)) return false;
+    from = camera->WorldToCanvas(first);
+    to = camera->WorldToCanvas(second);
+    return true;
 }
 
 void TutorialHand::Update() {
@@ -55,7 +45,8 @@ void TutorialHand::Update() {
     // Rest on the first item, carry it across, rest on the second.
     const double phase = std::fmod(Time::GameTime(), kCycleSeconds) / kCycleSeconds;
     const float t = static_cast<float>(std::clamp((phase - 0.15) / 0.6, 0.0, 1.0));
-    const float eased = t * t * (3.0f - 2.0f * t);
+    // With less motion the hand steps from the one item to the other instead of gliding.
+    const float eased = Motion::Reduced() ? (phase < 0.5 ? 0.0f : 1.0f) : t * t * (3.0f - 2.0f * t);
     const Vec2 at = from + (to - from) * eased;
     // The hand's fingertip is at the top left of its picture; the node sits on the canvas.
     const Vec2 origin = GetNode()->WorldPosition();

@@ -7,6 +7,7 @@
 
 namespace yr {
 
+class ItemPairSource;
 class Label;
 class Node;
 
@@ -26,6 +27,7 @@ class TutorialHand : public Component, public SceneInstance<TutorialHand> {
 
     Node* hand = nullptr;  // the picture, a child of this node
     Label* text = nullptr;
+    const ItemPairSource* board = nullptr;  // nothing to point at without one
 
   private:
     // The canvas places of the first two equal items on the board; false when none.

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Color.h"
@@ -30,11 +30,13 @@ Image* MakePicture(Scene& scene, const std::string& name, Node* parent, Vec2 at,
 Node* MakeMarker(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
                  const std::string& sprite);
 
-// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel.
-template <class T>
-T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel) {
+// A hidden full-canvas screen: a backdrop that takes every touch under it, and a panel. The
+// screen's component is made with `args` (the services it is handed).
+template <class T, class... Args>
+T* MakeScreen(Scene& scene, Node* screens, const std::string& name, Vec2 panelSize, Node*& panel,
+              Args&&... args) {
     Node* node = MakeNode(scene, name, screens, {0.0f, 0.0f}, kCanvas);
-    auto* screen = node->AddComponent<T>();
+    auto* screen = node->AddComponent<T>(std::forward<Args>(args)...);
     node->AddComponent<Animator>();
     Node* backdrop = MakeNode(scene, name + "Backdrop", node, {0.0f, 0.0f}, kCanvas);
     backdrop->raycastTarget = true;

@@ -1,15 +1,12 @@
 #include "shell/iPhoneXResolutionHelper.h"
 
-#include <algorithm>
-
 #include "platform/DeviceInfo.h"
-#include "platform/Scene.h"
+#include "platform/Node.h"
 #include "platform/Services.h"
 
 namespace yr {
 
 void iPhoneXResolutionHelper::Start() {
-    ResolveNames();
     Vec2 screen = Services::DeviceFacts().ScreenSize();
     screenWidth = screen.x;
     screenHeight = screen.y;
@@ -27,18 +24,6 @@ void iPhoneXResolutionHelper::RunScalingOnAll() {
     }
     // The canvas runs y downwards, so moving down adds.
     if (debug && topBarUI) topBarUI->position.y += kTopBarDebugShift;
-}
-
-void iPhoneXResolutionHelper::ResolveNames() {
-    Scene* scene = GetScene();
-    if (!scene) return;
-    for (const std::string& name : scaleableUINames) {
-        Node* node = scene->FindNode(name);
-        if (node &&
-            std::find(allScaleableUI.begin(), allScaleableUI.end(), node) == allScaleableUI.end())
-            allScaleableUI.push_back(node);
-    }
-    if (!topBarUI && !topBarName.empty()) topBarUI = scene->FindNode(topBarName);
 }
 
 }  // namespace yr

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -27,13 +26,6 @@ class iPhoneXResolutionHelper : public Component {
     Node* topBarUI = nullptr;
     bool debug = false;
     bool isThisAMentalResolution = false;
-
-    // Nodes built by later builders, looked up by name at start when not given directly.
-    std::vector<std::string> scaleableUINames;
-    std::string topBarName;
-
-  private:
-    void ResolveNames();
 };
 
 }  // namespace yr

@@ -1,10 +1,13 @@
 #include "telemetry/AnalyticsData.h"
+#include "foundation/DateText.h"
 
 #include <charconv>
 #include <sstream>
 #include <vector>
 
 #include "board/MergeManager.h"
+#include "platform/FloatChars.h"
+#include "platform/Saturating.h"
 
 namespace yr {
 namespace {
@@ -28,24 +31,23 @@ double ToDouble(const std::vector<std::string>& parts, size_t i) {
 }
 
 std::int32_t ToInt(const std::vector<std::string>& parts, size_t i) {
-    return static_cast<std::int32_t>(ToDouble(parts, i));
+    return saturating::ToInt32(ToDouble(parts, i));
 }
 
 // The shortest text that reads back as the same double.
 std::string DoubleText(double value) {
     char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    auto end = ToChars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
 }
 
 }  // namespace
 
 std::string AnalyticsData::ToText() const {
-    return MergeManager::SaveDateTime(date) + ";" + DoubleText(goldEarned) + ";" +
-           DoubleText(gemsEarned) + ";" + DoubleText(goldSpent) + ";" + DoubleText(gemsSpent) +
-           ";" + std::to_string(merges) + ";" + std::to_string(upgrades) + ";" +
-           std::to_string(boosts) + ";" + std::to_string(consecutiveDays) + ";" +
-           std::to_string(adsWatched);
+    return SaveDateTime(date) + ";" + DoubleText(goldEarned) + ";" + DoubleText(gemsEarned) + ";" +
+           DoubleText(goldSpent) + ";" + DoubleText(gemsSpent) + ";" + std::to_string(merges) +
+           ";" + std::to_string(upgrades) + ";" + std::to_string(boosts) + ";" +
+           std::to_string(consecutiveDays) + ";" + std::to_string(adsWatched);
 }
 
 AnalyticsData AnalyticsData::FromText(const std::string& text, const DateTime& today) {
@@ -53,7 +55,7 @@ AnalyticsData AnalyticsData::FromText(const std::string& text, const DateTime& t
     AnalyticsData data;
     data.date = today;
     if (!parts.empty() && Split(parts[0], ':').size() == 6)
-        data.date = MergeManager::GetDateTime(parts[0], today);
+        data.date = GetDateTime(parts[0], today);
     data.goldEarned = ToDouble(parts, 1);
     data.gemsEarned = ToDouble(parts, 2);
     data.goldSpent = ToDouble(parts, 3);

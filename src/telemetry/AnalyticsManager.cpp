@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/CurrencyMath.h"
+#include "foundation/Store.h"
 #include "platform/AppEvents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -15,8 +17,25 @@ void AnalyticsManager::Start() {
     if (Scene* scene = GetScene()) trackedObjects = scene->FindAllObjectsOfType<ITracked>();
 }
 
+void AnalyticsManager::Awake() {
+    RegisterInstance(this);
+    KeepOlderSettingOrAsk();
+}
+
 bool AnalyticsManager::SharingEnabled() {
-    return Services::Prefs().GetInt(kShareStatisticsPref, 1) > 0;
+    return Services::Prefs().GetInt(kShareStatisticsPref, kUnanswered) > 0;
+}
+
+bool AnalyticsManager::SharingAnswered() {
+    return Services::Prefs().GetInt(kShareStatisticsPref, kUnanswered) != kUnanswered;
+}
+
+void AnalyticsManager::KeepOlderSettingOrAsk() {
+    PreferenceStore& prefs = Services::Prefs();
+    if (prefs.HasKey(kShareStatisticsPref)) return;
+    const bool olderGame = store_.HasKey(std::string(CurrencyMath::kRecordKey));
+    prefs.SetInt(kShareStatisticsPref, olderGame ? 1 : kUnanswered);
+    prefs.Save();
 }
 
 void AnalyticsManager::SetSharingEnabled(bool on) {
@@ -62,7 +81,8 @@ void AnalyticsManager::Send(AnalyticsEvent event, AnalyticsParameters& parameter
     if (parameters.empty()) return;
     AppEvents::Parameters texts;
     nlohmann::json shown = nlohmann::json::object();
-    for (const auto& [key, value] : parameters) {
+    for (const auto& [name, value] : parameters) {
+        const std::string& key = name;  // a lambda may not capture a structured binding yet
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -78,7 +98,7 @@ void AnalyticsManager::Send(AnalyticsEvent event, AnalyticsParameters& parameter
     events.LogEvent(name, texts);
     recent_.push_back(std::string(name) + " " + shown.dump());
     while (recent_.size() > kRecentEvents) recent_.pop_front();
-    Log::Info(std::string("Sending analytics for event: ") + name);
+    Log::Debug(std::string("Sending analytics for event: ") + name);
 }
 
 }  // namespace yr

@@ -1,15 +1,19 @@
 #include "telemetry/AnalyticsTracker.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
-#include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/DeviceClock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Log.h"
+#include "platform/Saturating.h"
 #include "platform/Services.h"
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/TelemetryKeys.h"
@@ -22,32 +26,31 @@ DateTime Today() {
     return {now.year, now.month, now.day, 0, 0, 0};
 }
 
-double Stat(const char* id) {
-    StatTracker* stats = StatTracker::Instance();
-    return stats ? stats->GetStat(id) : 0.0;
+}  // namespace
+
+double AnalyticsTracker::Stat(const char* id) const {
+    return stats_.GetStat(id);
 }
 
-std::string Change(const char* id, double then) {
+std::string AnalyticsTracker::Change(const char* id, double then) const {
     return CurrencyController::GetScientificFormatAlt(Stat(id) - then);
 }
-
-}  // namespace
 
 void AnalyticsTracker::Start() {
     LoadQueue();
     const DateTime today = Today();
-    if (!SaveManager::HasKey(kDayStartKey)) {
+    if (!store_.HasKey(kDayStartKey)) {
         // Stored at once, so that the first day of play is reported too.
         BeginNewDay();
     } else {
-        AnalyticsData saved =
-            AnalyticsData::FromText(SaveManager::GetString(kDayStartKey, ""), today);
+        AnalyticsData saved = AnalyticsData::FromText(store_.GetString(kDayStartKey, ""), today);
         if (saved.date == today) {
             startOfDay = saved;
         } else {
             const double days =
                 std::abs(static_cast<double>(today.SecondsSince(saved.date))) / 86400.0;
-            if (days > 0.9 && days < 1.1) consecutiveDays = saved.consecutiveDays + 1;
+            if (days > 0.9 && days < 1.1)
+                consecutiveDays = saturating::Add(std::max(saved.consecutiveDays, 0), 1);
             StagePacket(BuildPacket(saved));
             BeginNewDay();
         }
@@ -62,7 +65,7 @@ void AnalyticsTracker::ForceSend() {
 
 void AnalyticsTracker::BeginNewDay() {
     startOfDay = CurrentSnapshot();
-    SaveManager::SetString(kDayStartKey, startOfDay.ToText());
+    store_.SetString(kDayStartKey, startOfDay.ToText());
 }
 
 void AnalyticsTracker::ClearQueue() {
@@ -77,17 +80,17 @@ AnalyticsData AnalyticsTracker::CurrentSnapshot() const {
     data.gemsEarned = Stat("gemsEarned");
     data.goldSpent = Stat("goldSpent");
     data.gemsSpent = Stat("gemsSpent");
-    data.merges = static_cast<std::int32_t>(Stat("merges"));
-    data.boosts = static_cast<std::int32_t>(Stat("boosts"));
-    data.adsWatched = static_cast<std::int32_t>(Stat("adsWatched"));
+    data.merges = saturating::ToInt32(Stat("merges"));
+    data.boosts = saturating::ToInt32(Stat("boosts"));
+    data.adsWatched = saturating::ToInt32(Stat("adsWatched"));
     data.consecutiveDays = consecutiveDays;
-    data.upgrades = static_cast<std::int32_t>(Stat("upgrades"));
+    data.upgrades = saturating::ToInt32(Stat("upgrades"));
     return data;
 }
 
 DataPacket AnalyticsTracker::BuildPacket(const AnalyticsData& from) const {
-    CurrencyController* currency = CurrencyController::Instance();
-    MergeManager* board = MergeManager::Instance();
+    const CurrencyController* currency = &currency_;
+    const MergeManager* board = &board_;
     DataPacket packet;
     auto& d = packet.data;
     d.push_back(std::to_string(from.date.day) + "/" + std::to_string(from.date.month) + "/" +
@@ -132,17 +135,37 @@ void AnalyticsTracker::StagePacket(const DataPacket& packet) {
 void AnalyticsTracker::SaveQueue() const {
     std::vector<std::string> texts;
     for (const DataPacket& packet : stagedData) texts.push_back(packet.ToText());
-    SaveManager::SetString(kStagedAnalyticsKey, packed::Join(texts, '~'));
+    store_.SetString(kStagedAnalyticsKey, packed::Join(texts, '~'));
 }
 
 void AnalyticsTracker::LoadQueue() {
     stagedData.clear();
     if (!AnalyticsManager::SharingEnabled()) return;
-    const std::string text = SaveManager::GetString(kStagedAnalyticsKey, "");
+    const std::string text = store_.GetString(kStagedAnalyticsKey, "");
     if (text.empty()) return;
     for (const std::string& part : packed::Split(text, '~'))
         if (!part.empty()) stagedData.push_back(DataPacket::FromText(part));
     while (stagedData.size() > kMaxStagedPackets) stagedData.pop_front();
+}
+
+void AnalyticsTracker::TakeAccepted() {
+    if (stagedData.empty()) return;
+    stagedData.pop_front();
+    SaveQueue();
+}
+
+void AnalyticsTracker::OnApplicationQuit() {
+    if (!inFlight_ || *inFlight_ != 0) return;
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kQuitWaitSeconds);
+    while (*inFlight_ == 0 && std::chrono::steady_clock::now() < until) {
+        Services::Http().Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (*inFlight_ != 1) return;  // no answer in time: the packet is posted again next start
+    *inFlight_ = 3;
+    TakeAccepted();
+    store_.Save();
 }
 
 Routine AnalyticsTracker::SendRoutine() {
@@ -165,13 +188,12 @@ Routine AnalyticsTracker::SendRoutine() {
                             "Analytics packet not accepted: " +
                             (result.error.empty() ? std::to_string(result.status) : result.error));
                 });
+            inFlight_ = done;
             // Checked once a frame; a plain frame wait keeps no predicate alive across the
             // suspension.
             while (*done == 0) co_await NextFrame{};
-            if (*done == 1 && !stagedData.empty()) {
-                stagedData.pop_front();
-                SaveQueue();
-            }
+            inFlight_.reset();
+            if (*done == 1) TakeAccepted();
         }
         if (stagedData.empty()) break;
         co_await WaitSeconds(kSendInterval);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/PackedText.h"
-#include "foundation/SaveManager.h"
+#include "foundation/PackedText.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/TextInput.h"
@@ -14,7 +14,7 @@ namespace yr {
 
 void CheatCodes::Awake() {
     RegisterInstance(this);
-    const std::string stored = SaveManager::GetString(kCheatCodesKey, "");
+    const std::string stored = store_.GetString(kCheatCodesKey, "");
     if (!stored.empty()) usedCodes = packed::Split(stored, ',');
     for (const CheatCode& code : cheatCodes)
         if (!codeDictionary.contains(code.code)) codeDictionary[code.code] = &code;
@@ -54,8 +54,8 @@ void CheatCodes::Submit() {
         usedCodes.push_back(code);
         EmptyInput();
         if (cheatPopup) cheatPopup->Close();
-        SaveManager::SetString(kCheatCodesKey, packed::Join(usedCodes, ','));
-        SaveManager::Save();
+        store_.SetString(kCheatCodesKey, packed::Join(usedCodes, ','));
+        store_.Save();
         return;
     }
     if (errorText)

@@ -12,6 +12,7 @@ namespace yr {
 
 class Button;
 class Label;
+class Store;
 class TextInput;
 class UIScreen;
 
@@ -22,6 +23,8 @@ class CheatCodes : public Component, public SceneInstance<CheatCodes> {
     static constexpr const char* kNoCodeText = "Please enter a code!";
     static constexpr const char* kInvalidCodeText = "Invalid code, please try again!";
     static constexpr const char* kCodeUsedText = "You have already activated this code!";
+
+    explicit CheatCodes(Store& store) : store_(store) {}
 
     void Awake() override;
     void Update() override;
@@ -42,6 +45,7 @@ class CheatCodes : public Component, public SceneInstance<CheatCodes> {
     Label* errorText = nullptr;
 
   private:
+    Store& store_;
     void EmptyInput();
 };
 

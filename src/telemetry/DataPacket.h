@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/PackedText.h"
+#include "foundation/PackedText.h"
 
 namespace yr {
 

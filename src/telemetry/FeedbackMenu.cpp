@@ -46,7 +46,7 @@ int FeedbackMenu::GetRating() const {
 
 void FeedbackMenu::RecalculateGems() {
     int gems = toggleSelected ? kSendGems : 0;
-    if (commentBox && commentBox->text.size() > kCommentShownAfter) gems += kCommentGems;
+    if (commentBox && commentBox->CharacterCount() > kCommentShownAfter) gems += kCommentGems;
     if (gemCount) gemCount->text = std::to_string(gems);
 }
 
@@ -103,8 +103,8 @@ void FeedbackMenu::Finish(bool accepted, int gemsToAdd, int rating) {
         OpenErrorDialogue();
         return;
     }
-    if (auto* currency = CurrencyController::Instance()) currency->AddGemsEffect(gemsToAdd);
-    if (auto* notices = InGameNotifications::Instance()) notices->ClearNotification("feedback");
+    currency_.AddGemsEffect(gemsToAdd);
+    notices_.ClearNotification(kNotice);
     // The form starts afresh for a later note.
     for (Toggle* toggle : allToggles)
         if (toggle) toggle->SetIsOnWithoutNotify(false);
@@ -149,6 +149,10 @@ void FeedbackMenu::OpenPopup() {
 }
 
 void FeedbackMenu::OpenMainForm() {
+    if (!Collected()) {
+        Log::Info("Feedback is not collected in this build");
+        return;
+    }
     if (feedbackScreen) feedbackScreen->Open();
 }
 

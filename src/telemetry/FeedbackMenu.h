@@ -7,6 +7,9 @@
 
 namespace yr {
 
+class CurrencyController;
+class InGameNotifications;
+
 class Button;
 class Label;
 class Node;
@@ -17,11 +20,17 @@ class UIScreen;
 // The feedback form: a rating of one to five stars and a comment, posted with the device id.
 // Only a post the server accepted pays (5 gems, 15 more with a comment) and clears the
 // "feedback" notice; a failed one opens the no-connection dialogue and keeps the form as it was.
+// A build without a form address offers neither the form nor the notice.
 class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
   public:
     static constexpr int kSendGems = 5;
     static constexpr int kCommentGems = 15;
     static constexpr size_t kCommentShownAfter = 5;
+    // The notice that invites feedback, cleared by an accepted post.
+    static constexpr const char* kNotice = "feedback";
+
+    FeedbackMenu(CurrencyController& currency, InGameNotifications& notices)
+        : currency_(currency), notices_(notices) {}
 
     void Awake() override { RegisterInstance(this); }
     void Update() override;
@@ -39,6 +48,8 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
     void CloseWholeThing();
     std::string GetToggleLevel() const;
     int GetRating() const;
+    // Whether this build has a form address: without one the form is never offered.
+    bool Collected() const { return !formAddress.empty(); }
     bool Sending() const { return sending_; }
 
     UIScreen* feedbackScreen = nullptr;
@@ -61,6 +72,8 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
     std::string commentSlot = "entry.1421991761";
 
   private:
+    CurrencyController& currency_;
+    InGameNotifications& notices_;
     Routine Post();
     void Finish(bool accepted, int gemsToAdd, int rating);
     bool sending_ = false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/PackedText.h"
-#include "foundation/SaveManager.h"
+#include "foundation/PackedText.h"
+#include "foundation/Store.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -13,8 +13,8 @@
 namespace yr {
 namespace {
 
-std::vector<std::string> LoadList(const char* key) {
-    const std::string text = SaveManager::GetString(key, "");
+std::vector<std::string> LoadList(Store& store, const char* key) {
+    const std::string text = store.GetString(key, "");
     if (text.empty()) return {};
     return packed::Split(text, ',');
 }
@@ -27,8 +27,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 
 void InGameNotifications::Awake() {
     RegisterInstance(this);
-    barIDs = LoadList(kNotificationBarKey);
-    usedIDs = LoadList(kUsedNotificationsKey);
+    barIDs = LoadList(store_, kNotificationBarKey);
+    usedIDs = LoadList(store_, kUsedNotificationsKey);
     for (OneTimeNotification& notice : oneTimeNotifications) {
         if (!notificationDictionary.contains(notice.id))
             notificationDictionary[notice.id] = &notice;
@@ -101,8 +101,8 @@ void InGameNotifications::UpdateBadges() {
 }
 
 void InGameNotifications::SaveLists() const {
-    SaveManager::SetString(kNotificationBarKey, packed::Join(barIDs, ','));
-    SaveManager::SetString(kUsedNotificationsKey, packed::Join(usedIDs, ','));
+    store_.SetString(kNotificationBarKey, packed::Join(barIDs, ','));
+    store_.SetString(kUsedNotificationsKey, packed::Join(usedIDs, ','));
 }
 
 Routine InGameNotifications::BadgeRoutine() {

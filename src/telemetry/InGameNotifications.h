@@ -5,7 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "telemetry/IBadgeSource.h"
+#include "shell/IBadgeSource.h"
 #include "telemetry/OneTimeNotification.h"
 
 namespace yr {
@@ -13,12 +13,15 @@ namespace yr {
 class Button;
 class Image;
 class Label;
+class Store;
 class UIScreen;
 
 // The one-time notices on the notification bar with their pop-up, and the bottom-bar badges,
 // refreshed once a second. A notice reaches the bar once per save and leaves it for good.
 class InGameNotifications : public Component, public SceneInstance<InGameNotifications> {
   public:
+    explicit InGameNotifications(Store& store) : store_(store) {}
+
     struct Badge {
         IBadgeSource* source = nullptr;
         Node* node = nullptr;
@@ -52,6 +55,7 @@ class InGameNotifications : public Component, public SceneInstance<InGameNotific
     std::function<void()> onBarChanged;
 
   private:
+    Store& store_;
     void SaveLists() const;
     void SetButton(Button* button, Label* text, const ButtonData& data);
     Routine BadgeRoutine();

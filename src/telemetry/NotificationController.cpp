@@ -7,7 +7,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "telemetry/TelemetryKeys.h"
+#include "shell/ShellKeys.h"
 
 namespace yr {
 

@@ -2,23 +2,26 @@
 #include <string>
 #include <vector>
 
+#include "board/Reminders.h"
+#include "foundation/INotify.h"
+#include "foundation/Notification.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
-#include "telemetry/INotify.h"
-#include "telemetry/Notification.h"
 
 namespace yr {
 
 // The local reminders: when the game goes to the background it asks every INotify object of
 // the scene for its reminders and hands them to the device; coming back cancels them all.
 // The player's "notificationsEnabled" preference switches them off.
-class NotificationController : public Component, public SceneInstance<NotificationController> {
+class NotificationController : public Component,
+                               public SceneInstance<NotificationController>,
+                               public Reminders {
   public:
     void Awake() override { RegisterInstance(this); }
     void Start() override;
 
-    void ScheduleNotifications();
-    void CancelNotifications();
+    void ScheduleNotifications() override;
+    void CancelNotifications() override;
     void ScheduleNotification(const Notification& notification);
 
     // What the device's service reports once it is ready.

@@ -6,13 +6,13 @@
 
 namespace yr {
 
-std::string SharedDataPopup::Describe() {
+std::string SharedDataPopup::Describe() const {
     std::string out;
     if (!AnalyticsManager::SharingEnabled())
         out += "Sharing is off: nothing leaves this device.\n\n";
     out += "Last daily packet:\n";
-    AnalyticsTracker* tracker = AnalyticsTracker::Instance();
-    const DataPacket* packet = tracker ? tracker->LastPacket() : nullptr;
+    const AnalyticsTracker* tracker = &tracker_;
+    const DataPacket* packet = tracker->LastPacket();
     if (!packet) {
         out += "  none yet\n";
     } else {
@@ -21,10 +21,8 @@ std::string SharedDataPopup::Describe() {
         if (tracker->formIDs.empty()) out += "  " + packet->ToText() + "\n";
     }
     out += "\nLast events:\n";
-    AnalyticsManager* manager = AnalyticsManager::Instance();
-    if (!manager || manager->RecentEvents().empty()) out += "  none yet\n";
-    if (manager)
-        for (const std::string& event : manager->RecentEvents()) out += "  " + event + "\n";
+    if (analytics_.RecentEvents().empty()) out += "  none yet\n";
+    for (const std::string& event : analytics_.RecentEvents()) out += "  " + event + "\n";
     return out;
 }
 

@@ -1,10 +1,19 @@
 #include "telemetry/TelemetryFeature.h"
 
+#include <string>
+#include <vector>
+
+#include "board/MergeManager.h"
+#include "foundation/Analytics.h"
+#include "foundation/CurrencyController.h"
+#include "foundation/StatTracker.h"
+#include "foundation/Store.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
 #include "platform/Button.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "rewards/Vault.h"
 #include "shell/HudBar.h"
 #include "shell/OptionsEntries.h"
 #include "shell/ScreenStack.h"
@@ -12,6 +21,7 @@
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 #include "telemetry/CheatCodes.h"
+#include "telemetry/ConsentQuestion.h"
 #include "telemetry/FeedbackMenu.h"
 #include "telemetry/InGameNotifications.h"
 #include "telemetry/NotificationController.h"
@@ -72,6 +82,12 @@ void ReadNotices(const Content& content, InGameNotifications* notices) {
     notices->addAtStart = Texts(root, "addAtStart");
 }
 
+void WithoutNotice(InGameNotifications* notices, const std::string& id) {
+    std::erase_if(notices->oneTimeNotifications,
+                  [&](const OneTimeNotification& notice) { return notice.id == id; });
+    std::erase(notices->addAtStart, id);
+}
+
 void ReadCodes(const Content& content, CheatCodes* codes) {
     ContentReader root(FileOrEmpty(content, "promocodes"), "promocodes.json", "codes");
     if (!root.Has("codes")) return;
@@ -101,47 +117,65 @@ void TelemetryFeature::Build(BuildContext& context) {
     Node* screens = context.Get<ScreenStack>().Root();
     ContentReader settings(FileOrEmpty(content, "telemetry"), "telemetry.json", "settings");
 
+    MergeManager& board = context.Get<MergeManager>();
+    CurrencyController& currency = context.Get<CurrencyController>();
+    Store& store = context.Get<Store>();
     Node* node = scene.CreateNode("Telemetry");
-    node->AddComponent<AnalyticsManager>();
-    auto* tracker = node->AddComponent<AnalyticsTracker>();
+    auto* analytics = node->AddComponent<AnalyticsManager>(store);
+    context.Get<Analytics>().Plug(analytics);
+    context.Provide(analytics);
+    auto* tracker =
+        node->AddComponent<AnalyticsTracker>(context.Get<StatTracker>(), currency, board, store);
     tracker->formAddress = settings.Text("analyticsFormAddress", "");
     tracker->formIDs = Texts(settings, "analyticsFormIDs");
-    node->AddComponent<NotificationController>();
-    node->AddComponent<UpgradeBadge>();
+    context.Provide(tracker);
+    auto* reminders = node->AddComponent<NotificationController>();
+    PlugInto(board.Hooks().reminders, reminders, board);
+    context.Provide(reminders);
+    node->AddComponent<UpgradeBadge>(board);
 
-    auto* notices = scene.CreateNode("InGameNotifications")->AddComponent<InGameNotifications>();
+    const std::string feedbackAddress = settings.Text("feedbackFormAddress", "");
+    auto* notices =
+        scene.CreateNode("InGameNotifications")->AddComponent<InGameNotifications>(store);
     ReadNotices(content, notices);
+    // A build with nowhere to send feedback does not ask for it.
+    if (feedbackAddress.empty()) WithoutNotice(notices, FeedbackMenu::kNotice);
     telemetry_screens::BuildNoticeBar(scene, notices);
     telemetry_screens::BuildNoticePopup(scene, screens, notices);
+    context.Provide(notices);
+    // Once per save, the notice bar tells where the gems past the allowance went.
+    if (Vault* vault = context.Find<Vault>())
+        vault->onGemsStored = [notices] { notices->AddNotificationToBar("vault"); };
 
-    auto* feedback = scene.CreateNode("FeedbackMenu")->AddComponent<FeedbackMenu>();
-    feedback->formAddress = settings.Text("feedbackFormAddress", "");
+    auto* feedback =
+        scene.CreateNode("FeedbackMenu")->AddComponent<FeedbackMenu>(currency, *notices);
+    context.Provide(feedback);
+    feedback->formAddress = feedbackAddress;
     feedback->storePageURL = settings.Text("storePageURL", "");
     feedback->inviteURL = settings.Text("inviteURL", "");
     telemetry_screens::BuildFeedback(scene, screens, feedback);
 
-    auto* codes = scene.CreateNode("CheatCodes")->AddComponent<CheatCodes>();
+    auto* codes = scene.CreateNode("CheatCodes")->AddComponent<CheatCodes>(store);
     ReadCodes(content, codes);
     telemetry_screens::BuildCheatPopup(scene, screens, codes);
-    UIScreen* shared = telemetry_screens::BuildSharedPopup(scene, screens);
+    context.Provide(codes);
+    UIScreen* shared = telemetry_screens::BuildSharedPopup(scene, screens, *tracker, *analytics);
+    auto* question = node->AddComponent<ConsentQuestion>(*tracker);
+    context.Provide(question);
+    telemetry_screens::BuildConsentCard(scene, question, shared);
 
     if (OptionsEntries* options = context.Find<OptionsEntries>()) {
-        Node* shareCross =
-            options->AddToggle(22, "ShareStatsToggle", "Share play statistics", [] {});
-        shareCross->SetActive(!AnalyticsManager::SharingEnabled());
-        Button* share = shareCross->Parent()->GetComponent<Button>();
-        share->RemoveAllListeners();
-        share->AddListener([shareCross] {
-            const bool on = !AnalyticsManager::SharingEnabled();
-            AnalyticsManager::SetSharingEnabled(on);
-            if (!on)
-                if (auto* t = AnalyticsTracker::Instance()) t->ClearQueue();
-            shareCross->SetActive(!on);
-        });
+        // The switch answers the first start's question as well as changing the answer.
+        question->optionsCross = options->AddToggle(
+            22, "ShareStatsToggle", "Share play statistics",
+            [question] { question->Answer(!AnalyticsManager::SharingEnabled()); });
+        // Without the feedback button beside it, "What is shared" takes the whole row.
         options->AddButton(
-            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); }, true);
-        options->AddButton(
-            24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
+            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); },
+            feedback->Collected());
+        if (feedback->Collected())
+            options->AddButton(
+                24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
         options->AddButton(
             45, "PromoCodeButton", "Promo code", [codes] { codes->OpenCheatMenu(); }, true);
     }
@@ -149,7 +183,7 @@ void TelemetryFeature::Build(BuildContext& context) {
 
 void TelemetryFeature::Finish(BuildContext& context) {
     HudBar* hud = context.Find<HudBar>();
-    auto* notices = context.GetScene().FindObjectOfType<InGameNotifications>();
+    auto* notices = context.Find<InGameNotifications>();
     if (!hud || !notices) return;
     for (IBadgeSource* source : context.GetScene().FindAllObjectsOfType<IBadgeSource>())
         if (Node* badge = hud->AddBadge(source->BadgeButtonOrder(), "Badge_" + source->BadgeId()))
@@ -158,6 +192,8 @@ void TelemetryFeature::Finish(BuildContext& context) {
 
 void TelemetryFeature::RegisterActions(ActionRegistry& registry) {
     registry.Bind<&AnalyticsTracker::ForceSend>("AnalyticsTracker.ForceSend");
+    registry.Bind<&ConsentQuestion::Share>("ConsentQuestion.Share");
+    registry.Bind<&ConsentQuestion::DoNotShare>("ConsentQuestion.DoNotShare");
     registry.Bind<&InGameNotifications::AddNotificationToBar>(
         "InGameNotifications.AddNotificationToBar");
     registry.Bind<&InGameNotifications::ClearNotification>("InGameNotifications.ClearNotification");

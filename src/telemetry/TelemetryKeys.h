@@ -9,9 +9,8 @@ inline constexpr const char* kNotificationBarKey = "notificationBar";
 inline constexpr const char* kUsedNotificationsKey = "usedNotifications";
 inline constexpr const char* kCheatCodesKey = "cheatCodes";
 
-// Preference: the player's "Share play statistics" switch (1 on, 0 off; on when absent).
+// Preference: the player's "Share play statistics" answer (1 share, 0 do not, -1 not yet
+// answered; absent until the first start, which decides from the save whether to ask).
 inline constexpr const char* kShareStatisticsPref = "shareStatistics";
-// Preference kept by the options screen: the reminders switch (2 when absent, on).
-inline constexpr const char* kNotificationsEnabledPref = "notificationsEnabled";
 
 }  // namespace yr

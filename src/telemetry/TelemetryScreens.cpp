@@ -4,6 +4,7 @@
 #include "platform/Toggle.h"
 #include "shell/WidgetFactory.h"
 #include "telemetry/CheatCodes.h"
+#include "telemetry/ConsentQuestion.h"
 #include "telemetry/FeedbackMenu.h"
 #include "telemetry/InGameNotifications.h"
 #include "telemetry/SharedDataPopup.h"
@@ -17,6 +18,9 @@ constexpr Vec2 kHalf{190.0f, 70.0f};
 constexpr Vec2 kNoticeIcon{56.0f, 44.0f};
 constexpr float kNoticeBarLeft = 40.0f;
 constexpr float kNoticeBarZ = 7.0f;
+constexpr float kConsentZ = 9.0f;  // over the notice bar and the goal line, under the screens
+constexpr Vec2 kConsentCard{528.0f, 62.0f};
+constexpr Vec2 kAnswer{112.0f, 44.0f};
 
 // A small pop-up with a message and one button.
 UIScreen* MessagePopup(Scene& scene, Node* screens, const std::string& name,
@@ -58,9 +62,8 @@ void BuildNoticeBar(Scene& scene, InGameNotifications* notices) {
     for (OneTimeNotification& notice : notices->oneTimeNotifications) {
         if (notice.icon) continue;  // an id configured twice keeps its first icon
         const std::string id = notice.id;
-        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "!", [id] {
-            if (auto* n = InGameNotifications::Instance()) n->DisplayNotification(id);
-        });
+        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "!",
+                                  [notices, id] { notices->DisplayNotification(id); });
         notice.icon = icon->GetNode();
         notice.icon->SetActive(false);
     }
@@ -169,10 +172,11 @@ void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes) {
     codes->errorText = error;
 }
 
-UIScreen* BuildSharedPopup(Scene& scene, Node* screens) {
+UIScreen* BuildSharedPopup(Scene& scene, Node* screens, const AnalyticsTracker& tracker,
+                           const AnalyticsManager& analytics) {
     Node* panel = nullptr;
-    auto* popup =
-        MakeScreen<SharedDataPopup>(scene, screens, "SharedDataPopup", layout::kPanelSize, panel);
+    auto* popup = MakeScreen<SharedDataPopup>(scene, screens, "SharedDataPopup", layout::kPanelSize,
+                                              panel, tracker, analytics);
     MakeText(scene, "SharedDataTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "What is shared",
              32.0f);
     popup->text = MakeText(scene, "SharedDataText", panel, {0.0f, -10.0f}, {440.0f, 500.0f}, "",
@@ -180,6 +184,32 @@ UIScreen* BuildSharedPopup(Scene& scene, Node* screens) {
     MakeButton(scene, "SharedDataCloseButton", panel, {0.0f, 290.0f}, kHalf, "Close",
                [popup] { popup->Close(); });
     return popup;
+}
+
+void BuildConsentCard(Scene& scene, ConsentQuestion* question, UIScreen* shared) {
+    Node* card = MakeNode(scene, "ShareStatsQuestion", nullptr, {270.0f, 182.0f}, kConsentCard);
+    card->z = kConsentZ;
+    card->raycastTarget = true;  // a tap beside the answers reaches nothing under the card
+    auto* back = card->AddComponent<Image>();
+    back->color = Color::FromHex(0x1E1410);
+    back->cornerRadius = 12.0f;
+    MakeText(scene, "ShareStatsQuestionTitle", card, {-138.0f, -11.0f}, {236.0f, 26.0f},
+             "Share play statistics?", 18.0f, TextAlign::Left)
+        ->bold = true;
+    MakeText(scene, "ShareStatsQuestionText", card, {-138.0f, 14.0f}, {236.0f, 22.0f},
+             "Nothing is sent until you answer.", 14.0f, TextAlign::Left);
+    MakeButton(
+        scene, "ShareStatsWhatButton", card, {9.0f, 0.0f}, {40.0f, 40.0f}, "?",
+        [shared] { shared->Open(); }, 22.0f);
+    // Both answers alike: the same size, the same look, side by side.
+    MakeButton(
+        scene, "ShareStatsYesButton", card, {90.0f, 0.0f}, kAnswer, "Share",
+        [question] { question->Share(); }, 19.0f);
+    MakeButton(
+        scene, "ShareStatsNoButton", card, {206.0f, 0.0f}, kAnswer, "Don't share",
+        [question] { question->DoNotShare(); }, 19.0f);
+    question->card = card;
+    card->SetActive(false);
 }
 
 }  // namespace yr::telemetry_screens

@@ -3,8 +3,12 @@
 
 namespace yr {
 
+class AnalyticsManager;
+class AnalyticsTracker;
+
 class AnalyticsTracker;
 class CheatCodes;
+class ConsentQuestion;
 class FeedbackMenu;
 class InGameNotifications;
 class Node;
@@ -20,7 +24,11 @@ void BuildNoticeBar(Scene& scene, InGameNotifications* notices);
 void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu);
 void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes);
 // "What is shared": the last packet and events as they would leave.
-UIScreen* BuildSharedPopup(Scene& scene, Node* screens);
+UIScreen* BuildSharedPopup(Scene& scene, Node* screens, const AnalyticsTracker& tracker,
+                           const AnalyticsManager& analytics);
+// The first start's question, a card over the notice bar and the goal line with two equal
+// answers and a way to see what would be shared.
+void BuildConsentCard(Scene& scene, ConsentQuestion* question, UIScreen* shared);
 
 }  // namespace telemetry_screens
 }  // namespace yr

@@ -5,8 +5,7 @@
 namespace yr {
 
 bool UpgradeBadge::BadgeReady() {
-    MergeManager* board = MergeManager::Instance();
-    return board && board->CanAffordNextUpgrade();
+    return board_.CanAffordNextUpgrade();
 }
 
 }  // namespace yr

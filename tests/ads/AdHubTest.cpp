@@ -105,10 +105,10 @@ TEST_F(AdHubChoiceTest, OneAdvertAtATimeAndEachCallbackAnsweredOnce) {
 }
 
 TEST_F(AdHubChoiceTest, EveryShowSetsTheWaitFlagAndTheNextReturnSkipsTheAwayOfferOnce) {
-    MergeManager::isWaitingForAd = false;
-    hub->ShowAd([](AdResult) {});  // nothing ready: shown nowhere, the flag is set all the same
-    EXPECT_TRUE(MergeManager::isWaitingForAd);
     auto* board = game.Find<MergeManager>();
+    ASSERT_FALSE(board->Away().WaitingForAd());
+    hub->ShowAd([](AdResult) {});  // nothing ready: shown nowhere, the flag is set all the same
+    EXPECT_TRUE(board->Away().WaitingForAd());
     board->FillShop();
     auto awayFor = [&](int seconds) {
         game.Pause();
@@ -119,7 +119,7 @@ TEST_F(AdHubChoiceTest, EveryShowSetsTheWaitFlagAndTheNextReturnSkipsTheAwayOffe
         return game.GetScene().FindNode("AwayScreen")->ActiveInHierarchy();
     };
     EXPECT_FALSE(awayFor(3600)) << "coming back from an advert is not a time away";
-    EXPECT_FALSE(MergeManager::isWaitingForAd);
+    EXPECT_FALSE(board->Away().WaitingForAd());
     EXPECT_TRUE(awayFor(3600));
 }
 

@@ -114,4 +114,33 @@ TEST(AdMobTestScreenTest, SaysUnavailableThenHowTheAdvertEnded) {
 }
 
 }  // namespace
+// Which loads of a desktop network fail, over twenty loads of a game started with `seed`.
+std::string FailedLoads(std::uint64_t seed) {
+    std::string json = test::AdsJson(1, -1, -1, -1);
+    const std::string never = "\"failureRate\": 0,";
+    json.replace(json.find(never), never.size(), "\"failureRate\": 0.5,");
+    test::ExtraContent content({{"ads", json}});
+    test::GameHarness game(content.Dir(), seed);
+    game.Step(2);  // the adapter has started: the events are the test's from here
+    auto* service =
+        game.GetScene().FindNode("AdMobRewardedVideo")->GetComponent<DesktopRewardedVideo>();
+    std::string outcomes;
+    RewardedVideoEvents events;
+    events.loaded = [&] { outcomes += '+'; };
+    events.failedToLoad = [&](int) { outcomes += '-'; };
+    service->Initialise("test", std::move(events));
+    for (int i = 0; i < 20; ++i) {
+        service->Load("unit");
+        game.Step(2);
+    }
+    return outcomes;
+}
+
+TEST(DesktopNetworkFailuresTest, TheFailuresFollowTheGamesSeed) {
+    const std::string first = FailedLoads(1);
+    ASSERT_EQ(first.size(), 20u);
+    EXPECT_EQ(FailedLoads(1), first) << "the same seed fails the same loads";
+    EXPECT_NE(FailedLoads(2), first) << "another seed, other failures";
+}
+
 }  // namespace yr

@@ -30,8 +30,8 @@ TEST(CheckContentTest, ValidatesWithoutTouchingThePlayersFiles) {
 struct ContentCase {
     const char* what;
     const char* file;
-    const char* text;  // nullptr: the file is removed
-    const char* expected;
+    const char* text;      // nullptr: the file is removed
+    const char* expected;  // nullptr: the content is accepted
 };
 
 TEST(CheckContentTest, StrictContentNamesTheFileAndTheKey) {
@@ -40,8 +40,25 @@ TEST(CheckContentTest, StrictContentNamesTheFileAndTheKey) {
          "board.json: upgradeCostExpMul: unknown key"},
         {"misspelt nested key", "options.json", R"({"debug": {"enabeld": true}})",
          "options.json: debug.enabeld: unknown key"},
+        // The debug actions are read whole; the keys beside them are not.
+        {"misspelt key beside an action list", "options.json",
+         R"({"debug": {"enabeld": true, "onStart": []}})",
+         "options.json: debug.enabeld: unknown key"},
+        {"unknown key in an action", "epic.json",
+         R"({"epicUpgrades": [{"id": "x", "title": "X", "gemCost": 1, "description": "d",
+             "onPurchase": [{"call": "MergeManager.IncreaseGlobalMult", "args": [2],
+                             "delay": 5}]}]})",
+         "epic.json: epicUpgrades.0.onPurchase: unknown key \"delay\" in an action"},
+        {"a screen no one built", "tutorial.json",
+         R"({"onComplete": [{"call": "UIScreen.Open", "args": ["NoSuchScreen"]}]})",
+         "tutorial.json: onComplete: UIScreen.Open: no screen is named \"NoSuchScreen\""},
+        {"a screen that is there", "tutorial.json",
+         R"({"onComplete": [{"call": "UIScreen.Open", "args": ["OptionsMenu"]}]})", nullptr},
         {"unknown file", "bonuses2.json", "{}", "bonuses2.json: (file): unknown file"},
         {"missing required file", "smithies.json", nullptr, "smithies.json: (file): missing"},
+        // A screen half built when its text is refused must not be lost (LeakSanitizer).
+        {"credits not a text", "options.json", R"({"credits": 5})",
+         "options.json: options: \"credits\" must be a text"},
     };
     for (const ContentCase& c : cases) {
         const std::string root = MakeTempDir("yarrowen-check-test");
@@ -56,9 +73,14 @@ TEST(CheckContentTest, StrictContentNamesTheFileAndTheKey) {
         config.dataDir = root + "/data";
         config.configDir = root + "/config";
         testing::internal::CaptureStderr();
-        EXPECT_EQ(CheckContent(config), 1) << c.what;
+        const int status = CheckContent(config);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find(c.expected), std::string::npos) << c.what << ": " << said;
+        if (!c.expected) {
+            EXPECT_EQ(status, 0) << c.what << ": " << said;
+        } else {
+            EXPECT_EQ(status, 1) << c.what;
+            EXPECT_NE(said.find(c.expected), std::string::npos) << c.what << ": " << said;
+        }
         std::filesystem::remove_all(root);
     }
 }

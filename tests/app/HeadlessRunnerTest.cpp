@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +42,11 @@ class HeadlessRunnerTest : public ::testing::Test {
     }
     // Exit code and everything printed.
     int Run(const std::string& arguments, std::string* output = nullptr) {
-        const std::string command = "'" + kBinary + "' " + arguments + Folders() + " 2>&1";
+        return RunCommand("'" + kBinary + "' " + arguments + Folders(), output);
+    }
+    // A shell command line; its exit code, and everything it printed.
+    static int RunCommand(const std::string& line, std::string* output = nullptr) {
+        const std::string command = line + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string text;
         char buffer[512];
@@ -65,6 +70,63 @@ TEST_F(HeadlessRunnerTest, ASecondGameOnTheSameFolderRefusesToStartNamingTheLock
     EXPECT_FALSE(fs::exists(data / "Yarrowen1/saveData.txt")) << "the second game saved";
     first.reset();
     EXPECT_EQ(Run("--headless --seconds 1", &output), 0) << output;
+}
+
+// A folder that cannot hold the save (a file where it should be, the XDG variable pointing at
+// a file) lost the run's progress with exit code 0.
+TEST_F(HeadlessRunnerTest, ARunWhoseLastSaveFailedExitsFourNamingTheSave) {
+    fs::create_directories(root);
+    const fs::path file = root / "a-file";
+    std::ofstream(file) << "not a folder\n";
+    const std::string game = "'" + kBinary + "' --headless --seconds 30 --content " +
+                             YARROWEN_TEST_CONTENT_DIR + " --config-dir '" +
+                             (root / "config").string() + "'";
+    const std::pair<const char*, std::string> cases[] = {
+        {"--data-dir names a file", game + " --data-dir '" + file.string() + "'"},
+        {"XDG_DATA_HOME names a file",
+         "env -u YARROWEN_DATA_DIR XDG_DATA_HOME='" + file.string() + "' " + game},
+    };
+    for (const auto& [name, command] : cases) {
+        SCOPED_TRACE(name);
+        std::string output;
+        EXPECT_EQ(RunCommand(command, &output), 4) << output;
+        EXPECT_NE(output.find("progress could not be saved to " + file.string()), std::string::npos)
+            << output;
+    }
+}
+
+// "--script /dev/zero" grew to 16.8 GB and ignored a stop for 49 s. A script is read as a save
+// is: regular files only, at most 16 MiB.
+TEST_F(HeadlessRunnerTest, AScriptThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+    fs::create_directories(root);
+    const fs::path fifo = root / "fifo", huge = root / "huge.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(huge) << "wait 1\n";
+    fs::resize_file(huge, 17 * 1024 * 1024);
+    const std::pair<std::string, const char*> cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo.string(), "not a regular file"},
+        {huge.string(), "over the limit"},
+    };
+    for (const auto& [script, why] : cases) {
+        SCOPED_TRACE(script);
+        std::string output;
+        EXPECT_EQ(RunCommand("timeout 20 '" + kBinary + "' --script '" + script + "'" + Folders(),
+                             &output),
+                  2);
+        EXPECT_NE(output.find(script), std::string::npos) << output;
+        EXPECT_NE(output.find(why), std::string::npos) << output;
+    }
+}
+
+// A script plays on clocks of its own: pacing it to the wall clock was silently not done.
+TEST_F(HeadlessRunnerTest, RealtimeWithAScriptIsRefused) {
+    fs::create_directories(root);
+    const fs::path script = root / "wait.txt";
+    std::ofstream(script) << "wait 1\n";
+    std::string output;
+    EXPECT_EQ(Run("--realtime --script '" + script.string() + "'", &output), 2);
+    EXPECT_NE(output.find("--realtime"), std::string::npos) << output;
 }
 
 TEST_F(HeadlessRunnerTest, SecondsThatAreNoUsableNumberAreBadArguments) {

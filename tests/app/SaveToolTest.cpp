@@ -251,20 +251,26 @@ TEST_F(SaveToolTest, SetRefusesANewKeyOfAnotherKindThanTheGameReadsUnlessForced)
 }
 
 // Two writers on one save: the tool's edit would be overwritten, or would overwrite the game's.
+// Deleting the lock file must not open the folder to a second writer.
 TEST_F(SaveToolTest, SetAndRestoreRefuseWhileAGameHoldsTheDataFolder) {
     TaggedFile(files).WriteAll(folder / "Yarrowen1/Backup/backup0Data.txt", Sample());
-    std::unique_ptr<DataDirLock> game;
-    std::string message;
-    ASSERT_EQ(DataDirLock::TryAcquire(folder.Path(), game, message),
-              DataDirLock::Outcome::Acquired);
-    const Bytes before = test::ReadBytes(save);
-    EXPECT_EQ(tool.Set(save, "gold", TaggedKind::Int, "5"), SaveTool::kGameRunning);
-    EXPECT_NE(err.str().find("yarrowen.lock"), std::string::npos) << err.str();
-    EXPECT_EQ(tool.Restore(folder.Path(), "0"), SaveTool::kGameRunning);
-    EXPECT_EQ(test::ReadBytes(save), before);
-    EXPECT_EQ(tool.Get(save, "gold"), SaveTool::kOk) << "reading needs no lock";
-    game.reset();
-    EXPECT_EQ(tool.Set(save, "gold", TaggedKind::Int, "5"), SaveTool::kOk) << err.str();
+    for (bool lockFileDeleted : {false, true}) {
+        SCOPED_TRACE(lockFileDeleted ? "lock file deleted" : "lock file kept");
+        err.str("");
+        std::unique_ptr<DataDirLock> game;
+        std::string message;
+        ASSERT_EQ(DataDirLock::TryAcquire(folder.Path(), game, message),
+                  DataDirLock::Outcome::Acquired);
+        if (lockFileDeleted) std::filesystem::remove(folder / DataDirLock::kFileName);
+        const Bytes before = test::ReadBytes(save);
+        EXPECT_EQ(tool.Set(save, "gold", TaggedKind::Int, "5"), SaveTool::kGameRunning);
+        EXPECT_NE(err.str().find("quit the game first"), std::string::npos) << err.str();
+        EXPECT_EQ(tool.Restore(folder.Path(), "0"), SaveTool::kGameRunning);
+        EXPECT_EQ(test::ReadBytes(save), before);
+        EXPECT_EQ(tool.Get(save, "gold"), SaveTool::kOk) << "reading needs no lock";
+        game.reset();
+        EXPECT_EQ(tool.Set(save, "gold", TaggedKind::Int, "5"), SaveTool::kOk) << err.str();
+    }
 }
 
 // The command line itself, when the tool has been built beside the tests.

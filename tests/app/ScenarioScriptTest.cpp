@@ -31,6 +31,14 @@ TEST(ScenarioScriptTest, BadLinesStopTheRunNamingTheLine) {
         {"tap -2147483649\n", "no slot -2147483649"},
         {"clock device +9223372036854775807\n", "+9223372036854775807 is out of range"},
         {"clock trusted -9223372036854775808\n", "out of range"},
+        // A bound operation takes only numbers within its arguments' ranges.
+        {"call MergeManager.IncreaseGlobalMult 2147483647\n",
+         "script line 1: \"call MergeManager.IncreaseGlobalMult 2147483647\": "
+         "MergeManager.IncreaseGlobalMult argument 1 must be from 1 to 1000000, not 2147483647"},
+        {"wait 1\ncall RuneManager.CraftRune 1 1e300\n",
+         "script line 2: \"call RuneManager.CraftRune 1 1e300\": RuneManager.CraftRune argument 2 "
+         "must be from 0 to 4, not 1e+300"},
+        {"call MergeManager.FillSlots 2147483647\n", "must be from 0 to 10000"},
     };
     for (auto& c : cases) {
         GameHarness game;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/SceneBuilder.h"
+#include "harness/GameHarness.h"
+#include "platform/ActionRegistry.h"
 
 namespace yr::test {
 namespace {
@@ -35,6 +37,17 @@ TEST(StoreKeysTest, NoTwoSubsystemsClaimTheSameKeyOrSuffix) {
     EXPECT_FALSE(keys.empty());
     ExpectNoTwoOwners(keys, "store key");
     ExpectNoTwoOwners(suffixes, "per-smithy suffix");
+}
+
+// Every operation a button, content or a script may call runs on an object the game built.
+TEST(BoundOperationsTest, EveryBoundOperationHasItsObjectInTheGame) {
+    GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
+    const ActionRegistry& registry = ActionRegistry::Global();
+    for (const std::string& name : registry.Names()) {
+        const ActionRegistry::Entry* entry = registry.Find(name);
+        if (entry->target == typeid(void)) continue;
+        EXPECT_NE(registry.TargetOf(*entry), nullptr) << name << " has no " << entry->targetName;
+    }
 }
 
 }  // namespace

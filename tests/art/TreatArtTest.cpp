@@ -37,6 +37,21 @@ TEST(TreatArtTest, RuneSymbolsAreDistinctGreysForTheTierTint) {
     EXPECT_TRUE(RuneArt::Draw("spoon").Empty());
 }
 
+TEST(TreatArtTest, EachTierMarksTheSymbolWithAShapeOfItsOwn) {
+    // Colour is never the only sign of a tier: the marks differ where the tint is ignored.
+    const PixelBuffer plain = RuneArt::Draw("haste");
+    std::vector<PixelBuffer> marked;
+    for (int tier = 0; tier < 5; ++tier) {
+        PixelBuffer symbol = RuneArt::Draw("haste/" + std::to_string(tier));
+        EXPECT_NE(symbol, plain) << tier;
+        EXPECT_LT(Colourfulness(symbol), 0.02f) << tier;
+        for (const PixelBuffer& other : marked) EXPECT_NE(symbol, other) << tier;
+        marked.push_back(symbol);
+    }
+    for (const char* id : {"haste/5", "haste/", "haste/x", "spoon/1"})
+        EXPECT_TRUE(RuneArt::Draw(id).Empty()) << id;
+}
+
 TEST(TreatArtTest, EveryBoxTierHasItsOwnPicture) {
     SpriteFactory factory;
     GameSprites::Register(factory, std::make_shared<ItemLooks>());

@@ -22,8 +22,8 @@ TEST(BoardCursorTest, TwoEqualItemsMergeWithArrowsAndSpaceAlone) {
     std::ostringstream out, err;
     EXPECT_EQ(RunScript(game.Session(), script, out, err), 0) << err.str();
     auto* board = game.Find<MergeManager>();
-    EXPECT_EQ(board->allSlots[0]->State(), TileState::Empty);
-    EXPECT_EQ(board->allSlots[1]->ItemIndex(), 1);
+    EXPECT_EQ(board->GetSlot(0)->State(), TileState::Empty);
+    EXPECT_EQ(board->GetSlot(1)->ItemIndex(), 1);
     EXPECT_EQ(out.str(), "1\n");
 }
 
@@ -42,7 +42,7 @@ TEST_F(BoardCursorDropTest, DropsFollowTheDragRule) {
         {{2, 3}, {"left", "space", "space"}, {2, 3}},
     };
     for (const Case& c : cases) {
-        for (size_t i = 0; i < board->allSlots.size(); ++i)
+        for (size_t i = 0; i < static_cast<size_t>(board->SlotCount()); ++i)
             Set(static_cast<int>(i), i < c.board.size() ? c.board[i] : -1);
         for (const char* key : c.keys) EXPECT_EQ(game.Run(std::string("key ") + key), "");
         for (size_t i = 0; i < c.after.size(); ++i)

@@ -19,8 +19,8 @@ TEST(BoardScenarioTest, AScriptMergesTwoSpawnedItemsAndCountsTheMerge) {
     std::ostringstream out, err;
     EXPECT_EQ(RunScript(game.Session(), script, out, err), 0) << err.str();
     auto* board = game.Find<MergeManager>();
-    EXPECT_EQ(board->allSlots[1]->ItemIndex(), 1);
-    EXPECT_EQ(board->allSlots[0]->State(), TileState::Empty);
+    EXPECT_EQ(board->GetSlot(1)->ItemIndex(), 1);
+    EXPECT_EQ(board->GetSlot(0)->State(), TileState::Empty);
     EXPECT_EQ(out.str().substr(0, 2), "1\n");
 }
 

@@ -6,37 +6,38 @@
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
+#include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/AudioBackend.h"
 #include "platform/Services.h"
 
 namespace yr::test {
 
-// The real game scene with the test content, started, with the spawn timer held back so that
-// a test lays out the board itself.
-class BoardTest : public ::testing::Test {
+// The real game scene with the test content, started. `Held` holds the spawn timer back so
+// that a test lays out the board itself; otherwise it runs as the content says (5 seconds).
+template <bool Held>
+class BoardTestOf : public ::testing::Test {
   protected:
     void SetUp() override {
         game.Step(1);
         board = game.Find<MergeManager>();
         ASSERT_NE(board, nullptr);
-        board->spawnTime = 1.0e6f;
-        board->currentTime = 0.0f;
     }
 
     // Item indices per slot from slot 0; -1 empties. Slots past the list are emptied.
     void Lay(std::initializer_list<int> items) {
         size_t i = 0;
         for (int item : items) Set(static_cast<int>(i++), item);
-        for (; i < board->allSlots.size(); ++i) board->allSlots[i]->SetupEmpty();
+        for (; static_cast<int>(i) < board->SlotCount(); ++i)
+            Slot(static_cast<int>(i))->SetupEmpty();
     }
     void Set(int slot, int item) {
         if (item < 0)
-            board->allSlots[slot]->SetupEmpty();
+            Slot(slot)->SetupEmpty();
         else
-            board->allSlots[slot]->SetupAtIndex(item, false);
+            Slot(slot)->SetupAtIndex(item, false);
     }
-    CenterToObject* Slot(int i) { return board->allSlots[i]; }
+    CenterToObject* Slot(int i) { return board->GetSlot(i); }
     int Item(int i) { return Slot(i)->State() == TileState::Empty ? -1 : Slot(i)->ItemIndex(); }
     double Gold() { return CurrencyController::Instance()->currentGold; }
     int Plays(const std::string& clip) {
@@ -44,8 +45,24 @@ class BoardTest : public ::testing::Test {
         return audio ? audio->CountOf(clip) : 0;
     }
 
-    GameHarness game;
+    // The second smithy earned `gps` gold a second when it was left; the board on screen is
+    // selected again to read it (and comes back empty).
+    void EarnElsewhere(double gps) {
+        SaveManager::SetDouble(board->GetSmithies()[1].id + "GPS", gps);
+        board->SelectShop(board->CurrentShop(), true);
+    }
+
+    // Steps until the spawn countdown is due: the next frame's step spawns.
+    void StepUntilDue() {
+        for (int frame = 0; frame < 60 * 60 && board->Spawning().Progress() < 1.0f; ++frame)
+            game.Step(1);
+    }
+
+    GameHarness game{Held ? HeldSpawnContent() : std::string(YARROWEN_TEST_CONTENT_DIR)};
     MergeManager* board = nullptr;
 };
+
+using BoardTest = BoardTestOf<true>;
+using LiveBoardTest = BoardTestOf<false>;
 
 }  // namespace yr::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardTestSupport.h"
+#include "board/TreatDisplay.h"
 #include "foundation/SaveManager.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -10,7 +11,6 @@
 #include "platform/Node.h"
 #include "platform/Outline.h"
 #include "platform/Random.h"
-#include "rewards/TreatDisplay.h"
 
 namespace yr::test {
 namespace {
@@ -135,12 +135,12 @@ TEST_F(CenterToObjectTest, PaysOnItsOwnSecondWithRunesAndFortune) {
     Random::QueueValues({0.5f, 0.1f});  // blink length, then the fortune roll wins
     game.Advance(1.02);
     EXPECT_EQ(Gold(), start + 30.0 * 1.5 * 2.0);
-    EXPECT_EQ(Slot(0)->animalRenderer->GetFloat("_Blink"), 1.0f);
+    EXPECT_EQ(Slot(0)->itemRenderer->GetFloat("_Blink"), 1.0f);
     Random::QueueValues({0.5f, 0.9f});
     game.Advance(1.0);
     EXPECT_EQ(Gold(), start + 90.0 + 45.0);
     game.Advance(0.35);  // the blink lasts 0.1 to 0.33 seconds
-    EXPECT_EQ(Slot(0)->animalRenderer->GetFloat("_Blink"), 0.0f);
+    EXPECT_EQ(Slot(0)->itemRenderer->GetFloat("_Blink"), 0.0f);
 }
 
 TEST_F(CenterToObjectTest, AnEmptiedSlotKeepsItsIndexButSavesAndPaysNothing) {
@@ -157,7 +157,7 @@ TEST_F(CenterToObjectTest, AnEmptiedSlotKeepsItsIndexButSavesAndPaysNothing) {
 
 TEST_F(CenterToObjectTest, TheMaterialShowsTheItemFromTheNextFrame) {
     Slot(0)->SetupAtIndex(2, false);
-    Image* material = Slot(0)->animalRenderer;
+    Image* material = Slot(0)->itemRenderer;
     EXPECT_EQ(material->GetTexture("_NormalTex"), board->GetItemData(2).normalTex);
     EXPECT_EQ(material->GetTexture("_BlinkTex"), board->GetItemData(2).blinkTex);
     EXPECT_EQ(material->GetFloat("_Active"), 0.0f);

@@ -9,6 +9,8 @@
 #include "board/MergeManager.h"
 #include "board/NewItemDisplay.h"
 #include "board/Popoff.h"
+#include "foundation/Layout.h"
+#include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/Animator.h"
 #include "platform/AudioBackend.h"
@@ -18,7 +20,6 @@
 #include "platform/Services.h"
 #include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
-#include "shell/Layout.h"
 
 namespace yr::test {
 namespace {
@@ -55,15 +56,19 @@ class ItemScreensTest : public ::testing::Test {
         Node* node = NodeNamed(name);
         return node && node->ActiveInHierarchy();
     }
-    // The current smithy's line becomes `count` items "Item 0" … with textures "tex_0" ….
-    void UseLineOf(int count) {
-        auto& items = board->allSmithies.at(board->currentShop).shopItems;
-        items.resize(count);
-        for (int i = 0; i < count; ++i) {
-            items[i].itemName = "Item " + std::to_string(i);
-            items[i].normalTex = "tex_" + std::to_string(i);
-            items[i].blinkTex = "tex_" + std::to_string(i) + "_blink";
-        }
+    // Starts again from a save whose highest item reached is `highest` (it may lie beyond the
+    // line, as in a save of a longer line).
+    void StartWithHighest(int highest) {
+        game.Quit();
+        SaveManager::SetInt(board->SelectedShop() + "Max", highest);
+        ASSERT_TRUE(SaveManager::Save());
+        game.Restart();
+        SetUp();
+    }
+    static std::string Upper(std::string text) {
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return text;
     }
     CenterToObject* SlotWith(int slot, int item) {
         CenterToObject* s = board->GetSlot(slot);
@@ -76,22 +81,23 @@ class ItemScreensTest : public ::testing::Test {
 };
 
 TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithinTheLine) {
-    UseLineOf(40);
-    board->highestReached = 4;
+    StartWithHighest(4);
+    const int count = board->GetMaxIndex() + 1;
+    const std::string of = "/" + std::to_string(count);
     auto* library = game.Find<ItemLibrary>();
     ASSERT_NE(library, nullptr);
     library->Open();
     game.Step(1);
     EXPECT_TRUE(library->IsOpen());
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "5/40");
-    EXPECT_EQ(game.LabelText("LibraryNameLabel"), "ITEM 4");
-    EXPECT_EQ(library->animalDisplay->sprite, "tex_4");
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "5" + of);
+    EXPECT_EQ(game.LabelText("LibraryNameLabel"), Upper(board->GetName(4)));
+    EXPECT_EQ(library->itemPicture->sprite, board->GetTextureAt(4));
     EXPECT_EQ(library->display->ItemIndex(), 4);
     EXPECT_FALSE(Shown("LibraryLockedIcon"));
     EXPECT_TRUE(Shown("LibraryItemSpin"));
 
     game.Click("LibraryNextButton");
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "6/40");
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "6" + of);
     EXPECT_EQ(game.LabelText("LibraryNameLabel"), "LOCKED");
     EXPECT_TRUE(Shown("LibraryLockedIcon"));
     EXPECT_FALSE(Shown("LibraryItemSpin"));
@@ -103,7 +109,7 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
         const char* enabled;
     };
     for (Edge e : {Edge{0, &ItemLibrary::Previous, "LibraryPrevButton", "LibraryNextButton"},
-                   Edge{39, &ItemLibrary::Next, "LibraryNextButton", "LibraryPrevButton"}}) {
+                   Edge{count - 1, &ItemLibrary::Next, "LibraryNextButton", "LibraryPrevButton"}}) {
         SCOPED_TRACE(e.index);
         library->SelectIndex(e.index);
         EXPECT_FALSE(game.ButtonInteractable(e.disabled));
@@ -111,22 +117,21 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
         FreshSounds();
         (library->*e.page)();
         EXPECT_EQ(library->currentIndex, e.index);
-        EXPECT_EQ(game.LabelText("LibraryIndexLabel"), std::to_string(e.index + 1) + "/40");
+        EXPECT_EQ(game.LabelText("LibraryIndexLabel"), std::to_string(e.index + 1) + of);
         EXPECT_EQ(Plays("click", 1.0f), 1);
         EXPECT_EQ(Device().plays.size(), 1u);
     }
 
     // A highest item beyond the line (a longer line in an older save) opens on the last one.
-    library->Close();
-    game.Advance(1.0);
-    board->highestReached = 55;
+    StartWithHighest(55);
+    library = game.Find<ItemLibrary>();
     library->Open();
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "40/40");
-    EXPECT_EQ(game.LabelText("LibraryNameLabel"), "ITEM 39");
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), std::to_string(count) + of);
+    EXPECT_EQ(game.LabelText("LibraryNameLabel"), Upper(board->GetName(count - 1)));
 }
 
 TEST_F(ItemScreensTest, LibraryItemKeepsTurningAfterASwipeStopsAndResetsOnAnotherItem) {
-    board->highestReached = 3;
+    StartWithHighest(3);
     auto* library = game.Find<ItemLibrary>();
     library->Open();
     game.Step(30);
@@ -238,7 +243,7 @@ TEST_F(ItemScreensTest, PopoffShowsPlus1500InTheChosenStyleClearOfTheBadgeAndThe
 }
 
 TEST_F(ItemScreensTest, ANewHighestItemOpensTheScreenWithItsSoundAnimationsAndMusicDip) {
-    int made = board->highestReached + 1;
+    int made = board->HighestReached() + 1;
     SlotWith(0, made - 1);
     SlotWith(1, made - 1);
     game.Step(2);

@@ -14,10 +14,19 @@
 namespace yr::test {
 namespace {
 
-using MergeManagerIncomeTest = BoardTest;
+class MergeManagerIncomeTest : public BoardTest {
+  protected:
+    // Slot 0's runes add half its income, slot 1's give it an even chance of double income.
+    void GiveRunes() {
+        Slot(0)->SetRune(0, Rune(RuneEffect::Earnings, Tier::Rare));
+        Slot(0)->SetRune(1, Rune(RuneEffect::Earnings, Tier::Common));
+        Slot(1)->SetRune(0, Rune(RuneEffect::Fortune, Tier::Legendary));
+        Slot(1)->SetRune(1, Rune(RuneEffect::Fortune, Tier::Epic));
+    }
+};
 
 TEST_F(MergeManagerIncomeTest, TheMultipliersMultiply) {
-    board->globalIncomeMultiplier = 4;
+    board->IncreaseGlobalMult(4);
     CurrencyController::Instance()->soulMultiplier = 1.5;  // 50 soul gems
     board->SetIncomeMultiplier(3.0f);
     board->ActivateX2Boost();
@@ -37,14 +46,15 @@ TEST_F(MergeManagerIncomeTest, ASmithysOffsetShiftsTheCurve) {
 
 TEST_F(MergeManagerIncomeTest, BoardFiguresAndTimeAway) {
     Lay({3, 3, 3, 1, 0, 0, -1});  // 100 gold a second
-    Slot(0)->incomeMult = 1.5f;
-    Slot(1)->doubleChance = 0.5f;
+    GiveRunes();
     EXPECT_EQ(board->GetGoldPerSecond(), 100.0);
     EXPECT_EQ(board->GetTotalGPS(), 100.0 + 15.0 + 15.0);
     EXPECT_EQ(board->GetEarnings(3 * 3600.0), 108000.0);
     EXPECT_EQ(board->GetEarnings(100000.0), 144000.0);  // counted as 4 hours
     EXPECT_EQ(board->GetEarnings(-60.0), 0.0);
-    board->goldFromOtherShops = 50.0;
+    EarnElsewhere(50.0);
+    Lay({3, 3, 3, 1, 0, 0, -1});
+    GiveRunes();
     EXPECT_EQ(board->GetEarnings(600.0), 9000.0);
     double start = Gold();
     board->AddHoursOfIncome(2);
@@ -53,7 +63,7 @@ TEST_F(MergeManagerIncomeTest, BoardFiguresAndTimeAway) {
 
 TEST_F(MergeManagerIncomeTest, BaseIncomeShowsWhileTheGoldGrowsByTheFullAmount) {
     board->SetShowModifiedPopoff(false);
-    board->globalIncomeMultiplier = 4;
+    board->IncreaseGlobalMult(4);
     Lay({3});
     double start = Gold();
     game.Advance(2.5);
@@ -61,7 +71,7 @@ TEST_F(MergeManagerIncomeTest, BaseIncomeShowsWhileTheGoldGrowsByTheFullAmount) 
     EXPECT_GT(gained, 0.0);
     EXPECT_EQ(std::fmod(gained, 30.0 * 4), 0.0);  // whole payments of 30 × 4
     EXPECT_EQ(game.LabelText("IncomeLabel"), "30/second");
-    EXPECT_EQ(Slot(0)->associatedPopoff->popoffText->text, "+30");
+    EXPECT_EQ(Slot(0)->AssociatedPopoff()->popoffText->text, "+30");
 }
 
 // The gold a new game has after `seconds`: the spawn countdown and every slot's income timer
@@ -99,8 +109,8 @@ TEST(MergeManagerEarningTest, ANewGameFillsTheBoardAndEarnsWhatTheCurveSays) {
     EXPECT_EQ(start, 50.0);
     game.Advance(120.0);
     EXPECT_EQ(board->GetEmptySlots(), 0);
-    for (auto* slot : board->allSlots) EXPECT_EQ(slot->ItemIndex(), 0);
-    EXPECT_GE(board->countdownSlider->value, 1.0f);  // the next spawn waits for room
+    for (int i = 0; i < board->SlotCount(); ++i) EXPECT_EQ(board->GetSlot(i)->ItemIndex(), 0);
+    EXPECT_GE(board->View().countdownSlider->value, 1.0f);  // the next spawn waits for room
     double expected = ExpectedGold(start, 5.0f, 20, 120 * 60);
     EXPECT_EQ(CurrencyController::Instance()->currentGold, expected);
     EXPECT_GT(expected, start + 2.0 * 20 * 20);  // at least 20 seconds of a full board
@@ -117,8 +127,8 @@ class IncomeLineTest : public BoardTest {};
 
 TEST_F(IncomeLineTest, TheIncomeLineCountsEverySmithyWithThisOnesShare) {
     board->SetShowModifiedPopoff(false);
+    EarnElsewhere(50.0);
     Lay({3});  // 30 gold a second here
-    board->goldFromOtherShops = 50.0;
     game.Advance(2.5);
     EXPECT_EQ(game.LabelText("IncomeLabel"), "80/second (30 here)");
 }
@@ -126,10 +136,10 @@ TEST_F(IncomeLineTest, TheIncomeLineCountsEverySmithyWithThisOnesShare) {
 TEST_F(IncomeLineTest, AMergedItemShowsNoNumberOfTheItemsBeforeIt) {
     Lay({3, 3});
     game.Advance(1.2);  // both have paid and show their number
-    ASSERT_TRUE(Slot(1)->associatedPopoff->GetNode()->ActiveSelf());
+    ASSERT_TRUE(Slot(1)->AssociatedPopoff()->GetNode()->ActiveSelf());
     board->Merge(Slot(0), Slot(1));
-    EXPECT_FALSE(Slot(1)->associatedPopoff->GetNode()->ActiveSelf());
-    EXPECT_FALSE(Slot(0)->associatedPopoff->GetNode()->ActiveSelf());
+    EXPECT_FALSE(Slot(1)->AssociatedPopoff()->GetNode()->ActiveSelf());
+    EXPECT_FALSE(Slot(0)->AssociatedPopoff()->GetNode()->ActiveSelf());
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ TEST_F(MergeManagerMergingTest, TwoEqualItemsMakeTheNextOne) {
     EXPECT_TRUE(MergeSlots(0, 1));
     EXPECT_EQ(Item(1), 4);
     EXPECT_EQ(Item(0), -1);
-    EXPECT_EQ(board->lastActiveSlot, 0);  // the freed slot takes the next spawn
+    EXPECT_EQ(board->Spawning().NextSlot(), 0);  // the freed slot takes the next spawn
     EXPECT_EQ(Merges(), 1.0);
     EXPECT_EQ(Plays("merge"), sounds + 1);
-    EXPECT_EQ(board->mergeEffect->LastBurstCount(), 30);
-    EXPECT_EQ(board->mergeEffect->GetNode()->WorldPosition(), Slot(1)->WorldPosition());
+    EXPECT_EQ(board->View().mergeEffect->LastBurstCount(), 30);
+    EXPECT_EQ(board->View().mergeEffect->GetNode()->WorldPosition(), Slot(1)->WorldPosition());
     EXPECT_EQ(Slot(1)->income, 62.0);
 }
 
@@ -71,11 +71,8 @@ TEST_F(MergeManagerMergingTest, EveryFiftiethMergePutsAGemInTheVault) {
 }
 
 TEST_F(MergeManagerMergingTest, ANewHighestItemOpensTheNewItemScreenOnce) {
-    auto* screen = NewItemDisplay::Instance();
-    if (!screen) {
-        Node* node = game.GetScene().CreateNode("NewItemScreen");
-        screen = node->AddComponent<NewItemDisplay>();
-    }
+    auto* screen = game.Find<NewItemDisplay>();
+    ASSERT_NE(screen, nullptr);
     Lay({5, 5, 5, 5});
     EXPECT_TRUE(MergeSlots(0, 1));
     EXPECT_TRUE(screen->IsOpen());
@@ -91,7 +88,7 @@ TEST_F(MergeManagerMergingTest, MovesAndSwapsFollowTheDrop) {
     EXPECT_FALSE(MergeSlots(0, 1));
     EXPECT_EQ(Item(0), -1);
     EXPECT_EQ(Item(1), 3);
-    EXPECT_EQ(board->lastActiveSlot, 0);
+    EXPECT_EQ(board->Spawning().NextSlot(), 0);
     EXPECT_FALSE(MergeSlots(1, 2));
     EXPECT_EQ(Item(1), 5);
     EXPECT_EQ(Item(2), 3);
@@ -115,19 +112,19 @@ TEST_F(MergeManagerMergingTest, PausedSpawningBlocksMovesButNotMerges) {
 TEST_F(MergeManagerMergingTest, AGemFromAMergeFlashesAboveTheSlot) {
     auto* vault = Vault::Instance();
     ASSERT_NE(vault, nullptr);
-    board->gemMergeChance = 0.5f;
+    board->SetupGemChance(200);  // a chance of one half
     Lay({1, 1});
     Random::QueueValues({0.25f});
     EXPECT_TRUE(MergeSlots(0, 1));
     EXPECT_EQ(vault->gemsEarnedToday, 1);
-    EXPECT_EQ(board->gemSprite->color.a, 1.0f);
+    EXPECT_EQ(board->View().gemSprite->color.a, 1.0f);
     Vec2 above = Slot(1)->WorldPosition() + Vec2{0.0f, 0.75f};
-    EXPECT_EQ(board->gemSprite->GetNode()->WorldPosition(), above);
-    EXPECT_EQ(board->gemEffect->LastBurstCount(), 10);
+    EXPECT_EQ(board->View().gemSprite->GetNode()->WorldPosition(), above);
+    EXPECT_EQ(board->View().gemEffect->LastBurstCount(), 10);
     game.Advance(1.0);
-    EXPECT_GT(board->gemSprite->color.a, 0.5f);  // stays a second
+    EXPECT_GT(board->View().gemSprite->color.a, 0.5f);  // stays a second
     game.Advance(0.4);
-    EXPECT_LE(board->gemSprite->color.a, 0.0f);  // then fades in a third of a second
+    EXPECT_LE(board->View().gemSprite->color.a, 0.0f);  // then fades in a third of a second
 }
 
 TEST_F(MergeManagerMergingTest, TheAutomaticSlideMergesAfterAThirdOfASecond) {
@@ -174,13 +171,13 @@ namespace {
 class ResolveSlidesTest : public BoardTest {};
 
 TEST_F(ResolveSlidesTest, CleanUpMergesAreShownAsSlides) {
-    board->currentStartIndex = 3;
+    board->LoadForgeLevel(3);
     Lay({1, 1, 2});
     board->ResolveMerge();
-    ASSERT_NE(board->slides, nullptr);
-    EXPECT_EQ(board->slides->Playing(), 1) << "the pair of 1s slides together";
+    ASSERT_NE(board->View().slides, nullptr);
+    EXPECT_EQ(board->View().slides->Playing(), 1) << "the pair of 1s slides together";
     game.Advance(MergeSlides::kSeconds + 0.1);
-    EXPECT_EQ(board->slides->Playing(), 0);
+    EXPECT_EQ(board->View().slides->Playing(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "board/BoardTestSupport.h"
 #include "board/Popoff.h"
+#include "board/SmithyCatalogue.h"
 #include "foundation/SaveManager.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -17,17 +18,21 @@ namespace yr::test {
 namespace {
 
 using MergeManagerTest = BoardTest;
+using MergeManagerSpawnTest = LiveBoardTest;
 
-TEST_F(MergeManagerTest, ASpawnTakesTheFirstEmptySlotAndMovesTheMarker) {
+// Less than one frame's worth of the 5-second countdown: what a spawn leaves over.
+constexpr float kOneFrame = 1.0f / 60.0f / 5.0f;
+
+TEST_F(MergeManagerSpawnTest, ASpawnTakesTheFirstEmptySlotAndMovesTheMarker) {
     Lay({0, -1, 0, -1});
-    board->spawnTime = 5.0f;
-    board->currentTime = 5.0f;
+    board->RefreshSpawnRate();
+    StepUntilDue();
     Random::QueueValues({0.99f, 0.99f});  // not one higher, no double spawn
     game.Step(1);
     EXPECT_EQ(Item(1), 0);
     EXPECT_EQ(Item(3), -1);
-    EXPECT_EQ(board->currentTime, 0.0f);
-    EXPECT_EQ(board->lastActiveSlot, 3);
+    EXPECT_LT(board->Spawning().Progress(), kOneFrame);
+    EXPECT_EQ(board->Spawning().NextSlot(), 3);
     EXPECT_TRUE(Slot(3)->highlight->ActiveSelf());
     EXPECT_FALSE(Slot(1)->highlight->ActiveSelf());
     EXPECT_GE(Plays("sword"), 1);
@@ -39,7 +44,8 @@ TEST_F(MergeManagerTest, OneHigherRollsStopAtTheLastItem) {
         float roll;
         int expected;
     } cases[] = {{2, 0.1f, 3}, {2, 0.6f, 2}, {19, 0.1f, 19}};
-    board->spawnHigherChance = 0.5f;
+    board->SetupLevelBoostChance(500);  // a chance of one half
+    ASSERT_FLOAT_EQ(board->Spawning().HigherChance(), 0.5f);
     for (const auto& c : cases) {
         Lay({});
         board->LoadForgeLevel(c.forge);
@@ -49,66 +55,69 @@ TEST_F(MergeManagerTest, OneHigherRollsStopAtTheLastItem) {
     }
 }
 
-TEST_F(MergeManagerTest, ADoubleSpawnNeedsASecondEmptySlot) {
+TEST_F(MergeManagerSpawnTest, ADoubleSpawnNeedsASecondEmptySlot) {
     board->SetupDoubleChance(99);
-    EXPECT_FLOAT_EQ(board->doubleSpawnChance, 0.2475f);
-    board->spawnTime = 5.0f;
+    EXPECT_FLOAT_EQ(board->Spawning().DoubleChance(), 0.2475f);
     Lay({});
-    board->currentTime = 5.0f;
+    board->RefreshSpawnRate();
+    StepUntilDue();
     Random::QueueValues({0.9f, 0.1f, 0.9f});  // first spawn, double roll wins, second spawn
     game.Step(1);
     EXPECT_EQ(board->GetEmptySlots(), 18);
 
     board->FillShop();
     Slot(4)->SetupEmpty();
-    board->currentTime = 5.0f;
+    board->RefreshSpawnRate();
+    StepUntilDue();
     Random::QueueValues({0.9f, 0.1f, 0.9f});
     game.Step(1);
     EXPECT_EQ(board->GetEmptySlots(), 0);
-    EXPECT_EQ(board->currentTime, 0.0f);
+    EXPECT_LT(board->Spawning().Progress(), kOneFrame);
 }
 
-TEST_F(MergeManagerTest, AFullBoardKeepsTheSpawnDueUntilASlotFrees) {
-    board->spawnTime = 5.0f;
+TEST_F(MergeManagerSpawnTest, AFullBoardKeepsTheSpawnDueUntilASlotFrees) {
     board->FillShop();
-    board->currentTime = 5.5f;
+    StepUntilDue();
+    const float due = board->Spawning().Progress();
     game.Step(3);
-    EXPECT_EQ(board->currentTime, 5.5f);
-    EXPECT_GE(board->countdownSlider->value, 1.0f);
-    EXPECT_EQ(board->lastActiveSlot, -1);
+    EXPECT_EQ(board->Spawning().Progress(), due);
+    EXPECT_GE(board->View().countdownSlider->value, 1.0f);
+    EXPECT_EQ(board->Spawning().NextSlot(), -1);
 
     Slot(7)->SetupEmpty();
     game.Step(1);
     EXPECT_EQ(Item(7), 0);
-    EXPECT_EQ(board->currentTime, 0.5f);
+    EXPECT_NEAR(board->Spawning().Progress(), due - 1.0f, 1e-6f);
 }
 
-TEST_F(MergeManagerTest, TheCountdownRunsAtBoostTimesSlotSpeed) {
+TEST_F(MergeManagerSpawnTest, TheCountdownRunsAtBoostTimesSlotSpeed) {
     Lay({});
-    board->spawnTime = 5.0f;
+    // The next spawn lands on slot 0, whose haste runes add half its speed.
+    Slot(0)->SetRune(0, Rune(RuneEffect::Haste, Tier::Rare));
+    Slot(0)->SetRune(1, Rune(RuneEffect::Haste, Tier::Common));
     board->SetSpeedMultiplier(2.0f);
-    board->spawnRate = 1.5f;  // a slot with haste runes is next
+    board->RefreshSpawnRate();
     game.Advance(1.6);
     EXPECT_EQ(board->GetEmptySlots(), 20);
     game.Advance(0.1);  // due after 5 / 3 seconds
     EXPECT_EQ(board->GetEmptySlots(), 19);
     board->SetSpeedMultiplier(0.5f);
-    EXPECT_EQ(board->speedMult, 1.0f);
+    EXPECT_EQ(board->Spawning().SpeedMultiplier(), 1.0f);
 }
 
 TEST_F(MergeManagerTest, SpawnFiguresFollowTheUpgradeLevels) {
     board->SetupSpeed(49);
-    EXPECT_FLOAT_EQ(board->spawnTime, 5.0f - 0.1f * 49);
+    EXPECT_FLOAT_EQ(board->Spawning().SpawnTime(), board->Spawning().MaxSpawnTime() - 0.1f * 49);
     board->SetupGemChance(4);
-    EXPECT_EQ(board->gemMergeChance, 0.0025f * 4);
+    EXPECT_EQ(board->GemMergeChance(), 0.0025f * 4);
     board->SetupLevelBoostChance(7);
-    EXPECT_EQ(board->spawnHigherChance, 0.001f * 7);
+    EXPECT_EQ(board->Spawning().HigherChance(), 0.001f * 7);
 }
 
 TEST_F(MergeManagerTest, OnlyALoneItemBelowTheForgeIsAnAppendix) {
     Lay({2, 2, 3, 5});
     board->LoadForgeLevel(4);
-    EXPECT_EQ(board->appendixSlots, std::vector<std::int32_t>{2});
+    for (int i = 0; i < board->SlotCount(); ++i) EXPECT_EQ(board->GetIsAppendix(i), i == 2) << i;
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(board->GetIsAppendix(i), i == 2) << i;
         EXPECT_EQ(Slot(i)->appendixNotification->ActiveSelf(), i == 2) << i;
@@ -124,10 +133,10 @@ TEST_F(MergeManagerTest, AForgeRiseMergesPairsBelowItAndLiftsTheLoneOne) {
     EXPECT_EQ(Item(3), -1);
     EXPECT_EQ(Item(1), 5);
     // Empty slots preview the new forge item, greyed.
-    EXPECT_EQ(Slot(0)->animalRenderer->GetTexture("_NormalTex"), board->GetTextureAt(5));
-    EXPECT_EQ(Slot(0)->animalRenderer->GetFloat("_Active", -1.0f), 0.0f);
-    EXPECT_EQ(board->displayObj->ItemIndex(), 5);
-    EXPECT_EQ(board->displayObj->State(), TileState::Display);
+    EXPECT_EQ(Slot(0)->itemRenderer->GetTexture("_NormalTex"), board->GetTextureAt(5));
+    EXPECT_EQ(Slot(0)->itemRenderer->GetFloat("_Active", -1.0f), 0.0f);
+    EXPECT_EQ(board->View().displayObj->ItemIndex(), 5);
+    EXPECT_EQ(board->View().displayObj->State(), TileState::Display);
 }
 
 TEST_F(MergeManagerTest, TheForgeStopsAtTheLastItem) {
@@ -140,7 +149,7 @@ TEST_F(MergeManagerTest, LevelBoostChangesThePreviewAndTheSpawn) {
     Lay({});
     board->SetLevelBoost(3);
     EXPECT_EQ(board->EmptyForgeIndex(), 3);
-    EXPECT_EQ(Slot(5)->animalRenderer->GetTexture("_NormalTex"), board->GetTextureAt(3));
+    EXPECT_EQ(Slot(5)->itemRenderer->GetTexture("_NormalTex"), board->GetTextureAt(3));
     board->SetLevelBoost(100);
     EXPECT_EQ(board->EmptyForgeIndex(), board->GetMaxIndex());
     board->ResetLevelBoost();
@@ -153,7 +162,7 @@ TEST_F(MergeManagerTest, FillingPlacesItemsAndStopsAtAFullBoard) {
     EXPECT_EQ(board->GetEmptySlots(), 12);
     board->FillSlots(30);
     EXPECT_EQ(board->GetEmptySlots(), 0);
-    EXPECT_EQ(board->lastActiveSlot, -1);
+    EXPECT_EQ(board->Spawning().NextSlot(), -1);
 }
 
 TEST_F(MergeManagerTest, ATapOpensTheSlotMenuUnlessSpawningIsPaused) {
@@ -171,9 +180,11 @@ TEST_F(MergeManagerTest, ATapOpensTheSlotMenuUnlessSpawningIsPaused) {
 
 TEST(MergeManagerTickTest, RunsFirstInTheStartFrameThenEverySecond) {
     GameHarness game;
-    auto* board = game.Find<MergeManager>();
-    board->goldFromOtherShops = 10.0;
-    auto* currency = CurrencyController::Instance();
+    // The second smithy earned 10 gold a second when it was left.
+    const std::string other = game.Find<MergeManager>()->GetSmithies()[1].id;
+    SaveManager::SetDouble(other + "GPS", 10.0);
+    game.Restart();
+    auto* currency = game.Find<CurrencyController>();
     double start = currency->currentGold;
     game.Step(1);
     EXPECT_EQ(currency->currentGold, start + 10.0);
@@ -184,21 +195,21 @@ TEST(MergeManagerTickTest, RunsFirstInTheStartFrameThenEverySecond) {
 }
 
 TEST_F(MergeManagerTest, TheTickShowsTheIncomeOfTheSecond) {
-    board->consolidatedIncome = 1500.0;
+    board->ConsolidateIncome(1500.0);
     game.Advance(1.0);
     EXPECT_EQ(game.LabelText("IncomeLabel"), "1.5k/second");
-    EXPECT_EQ(board->lastConsolidatedIncome, 1500.0);
-    EXPECT_EQ(board->consolidatedIncome, 0.0);
+    EXPECT_EQ(board->GetLastConsolidatedIncome(), 1500.0);
+    EXPECT_EQ(board->Income().Consolidated(), 0.0);
     game.Advance(1.0);
     EXPECT_EQ(game.LabelText("IncomeLabel"), "1.5k/second");
-    EXPECT_EQ(board->lastConsolidatedIncome, 0.0);
+    EXPECT_EQ(board->GetLastConsolidatedIncome(), 0.0);
 }
 
 TEST_F(MergeManagerTest, SyncedPopoffsWaitForTheTick) {
     board->SetIncomeStyle(PopoffStyle::Synced);
     Lay({3, -1});
-    Popoff* shown = Slot(0)->associatedPopoff;
-    Popoff* gone = Slot(1)->associatedPopoff;
+    Popoff* shown = Slot(0)->AssociatedPopoff();
+    Popoff* gone = Slot(1)->AssociatedPopoff();
     ASSERT_NE(shown, nullptr);
     board->AddPopoff(Slot(0), 1500.0);
     board->AddPopoff(Slot(1), 7.0);  // stopped being active: shows nothing
@@ -207,7 +218,7 @@ TEST_F(MergeManagerTest, SyncedPopoffsWaitForTheTick) {
     EXPECT_TRUE(shown->GetNode()->ActiveSelf());
     EXPECT_EQ(shown->popoffText->text, "+1.5k");
     EXPECT_FALSE(gone->GetNode()->ActiveSelf());
-    EXPECT_TRUE(board->popoffs.size() <= 1u);  // at most the slot's own payment since
+    EXPECT_TRUE(board->PendingPopoffs() <= 1u);  // at most the slot's own payment since
 }
 
 TEST_F(MergeManagerTest, IncomeStylesCycleAndAreStored) {
@@ -217,11 +228,11 @@ TEST_F(MergeManagerTest, IncomeStylesCycleAndAreStored) {
     game.Advance(2.0);
     EXPECT_GE(Plays("coin"), coins + 1);
     board->CycleIncomeStyle();
-    EXPECT_EQ(board->popoffStyle, PopoffStyle::Individual);
+    EXPECT_EQ(board->GetIncomeStyle(), PopoffStyle::Individual);
     EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 0);
     EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Individual");
     game.Click("IncomeStyleButton");
-    EXPECT_EQ(board->popoffStyle, PopoffStyle::Synced);
+    EXPECT_EQ(board->GetIncomeStyle(), PopoffStyle::Synced);
     EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 1);
 }
 
@@ -229,10 +240,10 @@ TEST_F(MergeManagerTest, MultiplierLabelsAndTheirStoredValues) {
     EXPECT_EQ(game.LabelText("GlobalMultiplierLabel"), "Current Income Multiplier:  x1");
     EXPECT_EQ(game.LabelText("OfflineTimeLabel"), "Max Offline Earnings:  4 hours");
     board->IncreaseGlobalMult(3);
-    EXPECT_EQ(board->globalIncomeMultiplier, 3);
+    EXPECT_EQ(board->Income().GlobalMultiplier(), 3);
     EXPECT_EQ(game.LabelText("GlobalMultiplierLabel"), "Current Income Multiplier: x3");
     board->IncreaseGlobalMult(3);
-    EXPECT_EQ(board->globalIncomeMultiplier, 6);
+    EXPECT_EQ(board->Income().GlobalMultiplier(), 6);
     EXPECT_EQ(SaveManager::GetInt("globalMult", 0), 6);
     board->IncreaseOfflineTime(2);
     EXPECT_EQ(game.LabelText("OfflineTimeLabel"), "Max Offline Earnings:  6 hours");
@@ -241,11 +252,11 @@ TEST_F(MergeManagerTest, MultiplierLabelsAndTheirStoredValues) {
 
 TEST_F(MergeManagerTest, FirstPurchaseOfOneLeavesTheFactorAtOne) {
     board->IncreaseGlobalMult(1);
-    EXPECT_EQ(board->globalIncomeMultiplier, 1);
+    EXPECT_EQ(board->Income().GlobalMultiplier(), 1);
     board->IncreaseGlobalMult(2);
-    EXPECT_EQ(board->globalIncomeMultiplier, 2);
+    EXPECT_EQ(board->Income().GlobalMultiplier(), 2);
     board->IncreaseGlobalMult(2);
-    EXPECT_EQ(board->globalIncomeMultiplier, 4);
+    EXPECT_EQ(board->Income().GlobalMultiplier(), 4);
 }
 
 TEST_F(MergeManagerTest, StoredOptionsComeBackAfterARestart) {
@@ -258,13 +269,14 @@ TEST_F(MergeManagerTest, StoredOptionsComeBackAfterARestart) {
     board->IncreaseGlobalMult(5);
     game.Restart();
     game.Step(1);
-    EXPECT_TRUE(MergeManager::useScientific);
-    EXPECT_FALSE(MergeManager::showRunes);
-    EXPECT_TRUE(MergeManager::powerSaver);
+    const BoardOptions& options = game.Find<MergeManager>()->Options();
+    EXPECT_TRUE(options.useScientific);
+    EXPECT_FALSE(options.showRunes);
+    EXPECT_TRUE(options.powerSaver);
     EXPECT_EQ(Time::TargetFrameRate(), 30);
-    EXPECT_FALSE(MergeManager::showBackground);
+    EXPECT_FALSE(options.showBackground);
     EXPECT_FALSE(game.GetScene().FindNode("SmithyBackground")->ActiveSelf());
-    EXPECT_EQ(game.Find<MergeManager>()->globalIncomeMultiplier, 5);
+    EXPECT_EQ(game.Find<MergeManager>()->Income().GlobalMultiplier(), 5);
     game.Find<MergeManager>()->SetShowBackground(false);
     EXPECT_TRUE(game.GetScene().FindNode("SmithyBackground")->ActiveSelf());
     EXPECT_EQ(SaveManager::GetInt("showBack", -1), 1);
@@ -280,9 +292,9 @@ TEST_F(MergeManagerTest, OptionSettersActOnlyOnAChange) {
     EXPECT_FALSE(SaveManager::HasKey("useScientific"));
     board->AddPopoff(Slot(0), 1.0);
     board->SetSync(true);
-    EXPECT_TRUE(board->popoffs.empty());
+    EXPECT_EQ(board->PendingPopoffs(), 0u);
     EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 1);
-    EXPECT_EQ(board->popoffStyle, PopoffStyle::Individual);  // takes effect at the next start
+    EXPECT_EQ(board->GetIncomeStyle(), PopoffStyle::Individual);  // takes effect at the next start
 }
 
 TEST(MergeManagerOptionsTest, ASettingOfTheWrongKindIsLoggedAndTheRestStillLoad) {
@@ -296,14 +308,13 @@ TEST(MergeManagerOptionsTest, ASettingOfTheWrongKindIsLoggedAndTheRestStillLoad)
     game.Step(1);
     EXPECT_TRUE(log.ContainsError("store key \"globalMult\" holds text, read as int"));
     auto* board = game.Find<MergeManager>();
-    EXPECT_EQ(board->globalIncomeMultiplier, 1);
-    EXPECT_TRUE(MergeManager::useScientific);
+    EXPECT_EQ(board->Income().GlobalMultiplier(), 1);
+    EXPECT_TRUE(board->Options().useScientific);
     EXPECT_EQ(board->SelectedShop(), "weaponSmith");
     EXPECT_EQ(board->GetMaxIndex(), 19);
 }
 
-TEST_F(MergeManagerTest, RemindersForAFillingBoardAndStoppedIncome) {
-    board->spawnTime = 5.0f;
+TEST_F(MergeManagerSpawnTest, RemindersForAFillingBoardAndStoppedIncome) {
     Lay({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     std::vector<Notification> list;
     board->CompileNotifications(list);
@@ -325,8 +336,9 @@ TEST_F(MergeManagerTest, RemindersForAFillingBoardAndStoppedIncome) {
 }
 
 TEST_F(MergeManagerTest, AnalyticsParametersOfTheBoard) {
-    board->globalIncomeMultiplier = 3;
-    board->highestReached = 9;
+    board->IncreaseGlobalMult(3);
+    Lay({8, 8});
+    ASSERT_TRUE(board->Merge(Slot(0), Slot(1)));  // the highest item reached is 9
     AnalyticsParameters purchase, unlock, reset;
     board->OnTrackedEvent(AnalyticsEvent::Purchase, purchase);
     board->OnTrackedEvent(AnalyticsEvent::NewItemUnlock, unlock);
@@ -348,10 +360,18 @@ TEST(MergeManagerCatalogueTest, LookupsFollowTheCurrentSmithy) {
     EXPECT_EQ(board->GetItemData(0).itemName, smithies[2].shopItems[0].itemName);
     EXPECT_EQ(board->GetTextureAt(0), "item/" + smithies[2].id + "/0");
     ColourProfile p = board->GetColourProfile(ItemColour::Red, SecondaryColour::Gold);
-    EXPECT_EQ(p.mainColour, board->colourDictionary.at(ItemColour::Red).mainColour);
-    EXPECT_EQ(p.bandingColour, board->secondaryDictionary.at(SecondaryColour::Gold).colour);
-    EXPECT_EQ(p.bandingValue, board->secondaryDictionary.at(SecondaryColour::Gold).bandingValue);
-    EXPECT_EQ(p.mainValue, board->colourDictionary.at(ItemColour::Red).mainValue);
+    const SmithyCatalogue catalogue = SmithyCatalogue::FromContent(game.Session().GetContent());
+    const ItemColourWrapper* red = nullptr;
+    for (const auto& w : catalogue.colourWrappers)
+        if (w.colourID == ItemColour::Red && !red) red = &w;
+    const SecondaryColourWrapper* gold = nullptr;
+    for (const auto& w : catalogue.secondaryWrappers)
+        if (w.colourID == SecondaryColour::Gold && !gold) gold = &w;
+    ASSERT_TRUE(red && gold);
+    EXPECT_EQ(p.mainColour, red->mainColour);
+    EXPECT_EQ(p.bandingColour, gold->colour);
+    EXPECT_EQ(p.bandingValue, gold->bandingValue);
+    EXPECT_EQ(p.mainValue, red->mainValue);
 }
 
 }  // namespace

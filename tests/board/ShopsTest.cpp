@@ -2,45 +2,27 @@
 #include <gtest/gtest.h>
 
 #include "board/UnlockCelebration.h"
+#include "foundation/DateText.h"
 #include "platform/Button.h"
 
 #include <sstream>
 
 #include "app/ScriptRunner.h"
-#include "board/PackedText.h"
+#include "foundation/PackedText.h"
 
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
-#include "board/ShopsScreen.h"
+#include "board/NewItemDisplay.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/Log.h"
+#include "progression/ShopsScreen.h"
 
 namespace yr {
 namespace {
 
 // ---- Packed texts ----
-
-TEST(ShopsTextTest, DateTimeTextRoundTripsAndRejectsWhatIsNotADate) {
-    const DateTime fallback{2030, 1, 2, 3, 4, 5};
-    EXPECT_EQ(MergeManager::SaveDateTime({2024, 3, 7, 9, 5, 0}), "2024:3:7:9:5:0");
-    EXPECT_EQ(MergeManager::GetDateTime("2024:3:7:9:5:0", fallback),
-              (DateTime{2024, 3, 7, 9, 5, 0}));
-    {
-        LogCapture log;
-        EXPECT_EQ(MergeManager::GetDateTime("", fallback), fallback);
-        EXPECT_FALSE(log.Contains("Failed to load time!")) << "an empty text is simply absent";
-    }
-    const char* unreadable[] = {"2024:3:7",       "2024:3:7:9:5:0:1", "2024:13:7:9:5:0",
-                                "2024:2:0:9:5:0", "2024:3:7:9:75:0",  "2023:2:29:0:0:0",
-                                "2024:x:7:9:5:0", "2024::7:9:5:0"};
-    for (const char* text : unreadable) {
-        LogCapture log;
-        EXPECT_EQ(MergeManager::GetDateTime(text, fallback), fallback) << text;
-        EXPECT_EQ(log.Count("Failed to load time!"), 1) << text;
-    }
-}
 
 TEST(ShopsTextTest, RunesComeOutOfARunesText) {
     EXPECT_TRUE(MergeManager::GetRunesFromData("").empty());
@@ -141,8 +123,12 @@ TEST_F(ShopsTest, TheShopsScreenSellsASmithyThatUnlocksWhenFirstEntered) {
         << game.LabelText("ShopMessage");
     EXPECT_TRUE(game.GetScene().FindNode("ShopGoal")->ActiveSelf());
 
-    board->highestThisRound = 5;  // as a merge records it
-    SaveManager::SetInt("weaponSmithHighestThisRound", 5);
+    Slot(0)->SetupAtIndex(4, false);
+    Slot(1)->SetupAtIndex(4, false);
+    ASSERT_TRUE(board->Merge(Slot(0), Slot(1)));  // the first item 5 of the round
+    ASSERT_EQ(board->HighestThisRound(), 5);
+    ASSERT_EQ(SaveManager::GetInt("weaponSmithHighestThisRound"), 5);
+    game.Find<NewItemDisplay>()->CloseInstant();
     game.Advance(1.0);  // the screen refreshes itself once a second
     EXPECT_FALSE(game.GetScene().FindNode("ShopLocked1")->ActiveSelf());
     EXPECT_TRUE(game.GetScene().FindNode("ShopLocked2")->ActiveSelf());
@@ -210,17 +196,18 @@ TEST_F(ShopsTest, SwitchingToAnotherSmithyAndBackKeepsBothBoards) {
     const std::string second = board->GetSaveData();
     SwitchTo(0);
     EXPECT_EQ(board->GetSaveData(), first);
-    EXPECT_DOUBLE_EQ(board->goldFromOtherShops, SaveManager::GetDouble("armourSmithGPS", -1));
-    EXPECT_GT(board->goldFromOtherShops, 0.0);
+    EXPECT_DOUBLE_EQ(board->Income().OtherShopsGold(),
+                     SaveManager::GetDouble("armourSmithGPS", -1));
+    EXPECT_GT(board->Income().OtherShopsGold(), 0.0);
     SwitchTo(1);
     EXPECT_EQ(board->GetSaveData(), second);
 }
 
 TEST_F(ShopsTest, MissedSpawnsComeBackAtASixteenthOfTheRate) {
     SaveManager::SetInt("armourSmithUnlocked", 1);
-    board->maxSpawnTime = 2.0f;  // the speed level 0 then gives a spawn time of 2 s
+    SaveManager::SetInt("armourSmithUpgrade1", 30);  // speed level 30: a spawn time of 2 s
     SwitchTo(1);
-    ASSERT_FLOAT_EQ(board->spawnTime, 2.0f);
+    ASSERT_FLOAT_EQ(board->Spawning().SpawnTime(), 2.0f);
     struct Case {
         int emptySlots;
         int placed;
@@ -246,10 +233,8 @@ TEST_F(ShopsTest, APauseStoresBothTimesAndAResumeCatchesUpOnTheTrustedClock) {
     board->FillShop();
     Empty(0, 20);
     game.Pause();
-    EXPECT_EQ(SaveManager::GetString("timeLeft"),
-              MergeManager::SaveDateTime(game.DeviceClock().Now()));
-    EXPECT_EQ(SaveManager::GetString("weaponSmithLeft"),
-              MergeManager::SaveDateTime(game.TrustedClock().Now()));
+    EXPECT_EQ(SaveManager::GetString("timeLeft"), SaveDateTime(game.DeviceClock().Now()));
+    EXPECT_EQ(SaveManager::GetString("weaponSmithLeft"), SaveDateTime(game.TrustedClock().Now()));
     game.DeviceClock().Advance(-100000);  // the player winds the device clock: ignored
     game.TrustedClock().Advance(800);     // 800 / 5 / 16 = 10 spawns
     game.Resume();
@@ -271,8 +256,8 @@ TEST_F(ShopsTest, APrestigeResetLocksTheSmithiesAndReturnsToTheFirst) {
     board->ResetShop();
     EXPECT_EQ(board->CurrentShop(), 0);
     EXPECT_EQ(board->GetEmptySlots(), board->SlotCount());
-    EXPECT_EQ(board->goldFromOtherShops, 0.0);
-    EXPECT_EQ(board->highestThisRound, 0);
+    EXPECT_EQ(board->Income().OtherShopsGold(), 0.0);
+    EXPECT_EQ(board->HighestThisRound(), 0);
     for (int i = 1; i < 3; ++i) {
         EXPECT_FALSE(board->GetShopUnlocked(i));
         EXPECT_FALSE(board->GetShopUnlockable(i)) << "their gates are back at 0";

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
+#include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/TaggedCodec.h"
@@ -45,6 +48,55 @@ TEST(TamperedSaveTest, OneKeyOfTheWrongKindLeavesTheBoardAndEveryOtherEntryAsSto
             const TaggedValue* now = after.Find(entry.key);
             ASSERT_TRUE(now) << entry.key << " was lost";
             if (entry.key != wrongKey) EXPECT_EQ(KindOf(*now), KindOf(entry.value)) << entry.key;
+        }
+    }
+}
+
+// The game runs on its default and writes that key only once its own value changes.
+TEST(TamperedSaveTest, AKeyOfTheWrongKindKeepsItsStoredValueUntilTheGameChangesIt) {
+    struct Case {
+        const char* key;
+        TaggedValue stored;
+        std::function<void(MergeManager&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"CurrencyData", std::int32_t{7},
+         [](MergeManager&) { CurrencyController::Instance()->AddCurrency(Currency::Gold, 5); }},
+        {"weaponSmith", std::int32_t{7},
+         [](MergeManager& board) { board.GetSlot(0)->SetupAtIndex(1, false); }},
+        {"weaponSmithMax", std::string("3"),
+         [](MergeManager& board) {  // a new highest item
+             board.GetSlot(0)->SetupAtIndex(1, false);
+             board.GetSlot(1)->SetupAtIndex(1, false);
+             ASSERT_TRUE(board.Merge(board.GetSlot(0), board.GetSlot(1)));
+         }},
+    };
+    for (const Case& wrong : cases) {
+        SCOPED_TRACE(wrong.key);
+        test::GameHarness game(test::HeldSpawnContent());
+        game.Step(2);
+        game.Find<MergeManager>()->EmptyAllSlots();  // no income: the record stays as it is
+        game.Quit();
+        const std::filesystem::path save = game.DataDir() + "/Yarrowen1/saveData.txt";
+        auto stored = [&save](const char* key) {
+            return *TaggedCodec::DecodeStrict(test::ReadBytes(save)).Find(key);
+        };
+        TaggedEntries entries = TaggedCodec::DecodeStrict(test::ReadBytes(save));
+        entries.Set(wrong.key, wrong.stored);
+        test::WriteBytes(save, TaggedCodec::Encode(entries));
+
+        game.ExpectErrorLine(std::string("Invalid cast: store key \"") + wrong.key);
+        for (bool change : {false, true}) {
+            game.Restart();
+            auto* board = game.Find<MergeManager>();
+            game.Step(2);
+            if (change) wrong.change(*board);
+            game.Advance(SaveManager::kAutosaveSeconds + 1);
+            game.Quit();
+            if (change)
+                EXPECT_NE(KindOf(stored(wrong.key)), KindOf(wrong.stored));
+            else
+                EXPECT_EQ(stored(wrong.key), wrong.stored);
         }
     }
 }

@@ -16,7 +16,6 @@ namespace {
 class CurrencyControllerTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        CurrencyController::scientificOption = nullptr;
         CurrencyController::unwatched = false;
         SaveManager::autosaveWallSeconds = 0.0;
     }
@@ -81,7 +80,7 @@ TEST_F(CurrencyControllerTest, CountersFollowTheScientificOption) {
     c.AddCurrency(yr::Currency::Gold, 123456 - 50);
     EXPECT_EQ(game.LabelText("GoldCounter"), "123k");
     bool scientific = true;
-    CurrencyController::scientificOption = [&] { return scientific; };
+    c.scientificOption = [&] { return scientific; };
     c.AddCurrency(yr::Currency::Gold, 0);
     c.AddCurrency(yr::Currency::Gems, 0);
     EXPECT_EQ(game.LabelText("GoldCounter"), "1.23e5");

@@ -7,6 +7,8 @@
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "platform/ActionRegistry.h"
+#include "platform/Log.h"
+#include "platform/RealFileSystem.h"
 #include "platform/TaggedCodec.h"
 #include "platform/TaggedTestSupport.h"
 
@@ -15,11 +17,30 @@ namespace {
 
 class StoreSceneTest : public ::testing::Test {
   protected:
+    // The store's own tests write keys of their own, which no subsystem claims.
+    void SetUp() override { game.ExpectErrorLine("no subsystem claims it"); }
+
     std::filesystem::path SaveFile() const { return game.DataDir() + "/Yarrowen1/saveData.txt"; }
     TaggedEntries OnDisk() const { return TaggedCodec::DecodeStrict(test::ReadBytes(SaveFile())); }
 
     test::GameHarness game;
 };
+
+TEST(StoreClaimsTest, AWriteOfAKeyNoSubsystemClaimsIsAnErrorLineTheValueIsKept) {
+    test::GameHarness game;
+    game.ExpectErrorLine("Store key \"lastMove\" is written, but no subsystem claims it");
+    LogCapture log;
+    SaveManager::SetInt("globalMult", 2);           // the board's
+    SaveManager::SetInt("weaponSmithUpgrade1", 3);  // a smithy's id and a claimed suffix
+    SaveManager::SetString("statmerges", "4");      // the statistics' prefix
+    EXPECT_FALSE(log.ContainsError("claims"));
+    SaveManager::SetInt("lastMove", 41);
+    EXPECT_TRUE(log.ContainsError("Store key \"lastMove\" is written, but no subsystem claims it"));
+    EXPECT_EQ(SaveManager::GetInt("lastMove"), 41);
+    SaveManager::SetInt("nosuchSmithUpgrade1", 1);  // a suffix on no smithy's id
+    EXPECT_TRUE(log.ContainsError("\"nosuchSmithUpgrade1\""));
+    game.ExpectErrorLine("\"nosuchSmithUpgrade1\"");
+}
 
 TEST_F(StoreSceneTest, AValueSetOneFrameBeforeQuittingIsThereAfterARestart) {
     game.Step();
@@ -43,6 +64,29 @@ TEST_F(StoreSceneTest, TheSceneHoldsOneStoreThatAutosavesAndAnswersPrintKey) {
     EXPECT_EQ(game.Run("print-key gems"), "");
     EXPECT_NE(game.Output().find("12\n"), std::string::npos);
     EXPECT_NE(game.Run("print-key nothingHere"), "");
+}
+
+// A fresh game that plays on before its first save (a headless day writes none for seconds of
+// real time) looked for the missing file at every lookup: 8 failed stat calls a game second.
+TEST_F(StoreSceneTest, AMissingSaveIsLookedForOnceUntilTheGameWritesOne) {
+    class CountingFiles : public RealFileSystem {
+      public:
+        bool Exists(const Path& path) const override {
+            ++looks;
+            return RealFileSystem::Exists(path);
+        }
+        mutable int looks = 0;
+    } files;
+    SaveManager::Instance()->SetFileSystem(&files);
+    game.Advance(SaveManager::kAutosaveSeconds - 1);  // the game looks things up; no save yet
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    EXPECT_EQ(files.looks, 0);
+    ASSERT_TRUE(SaveManager::Save());
+    const int afterSave = files.looks;
+    game.Advance(2);
+    EXPECT_EQ(files.looks, afterSave);
+    EXPECT_EQ(SaveManager::GetInt("fresh", 3), 3);
+    SaveManager::Instance()->SetFileSystem(nullptr);
 }
 
 TEST_F(StoreSceneTest, ASaveCutInsideAnEntryStartsTheGameAndLosesOnlyThatEntry) {

@@ -28,7 +28,8 @@ TEST(StatTrackerTest, KeepsTheConfiguredIdsAcrossARestart) {
 TEST(StatTrackerTest, IdsNotListedAreIgnored) {
     GameHarness game;
     Node* node = game.GetScene().CreateNode("OtherStats");
-    auto* stats = node->AddComponent<StatTracker>(std::vector<std::string>{"boosts"});
+    auto* stats = node->AddComponent<StatTracker>(SaveManager::Instance()->GetStore(),
+                                                  std::vector<std::string>{"boosts"});
     stats->IncrementStat("merges", 1);
     stats->SetStat("merges", 5);
     EXPECT_EQ(stats->GetStat("merges"), 0);

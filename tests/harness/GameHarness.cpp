@@ -4,18 +4,62 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/Button.h"
 
 namespace yr::test {
 
 std::string MakeTempDir(const std::string& prefix) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder");
     return buffer.data();
+}
+
+namespace {
+
+// The patched copies, removed when the process ends.
+struct PatchedContents {
+    std::map<std::string, std::string> dirs;
+    ~PatchedContents() {
+        std::error_code ec;
+        for (const auto& [key, dir] : dirs) std::filesystem::remove_all(dir, ec);
+    }
+};
+
+}  // namespace
+
+std::string PatchedTestContent(const std::string& file, const std::string& keys) {
+    return PatchedContent(YARROWEN_TEST_CONTENT_DIR, file, keys);
+}
+
+std::string PatchedContent(const std::string& base, const std::string& file,
+                           const std::string& keys) {
+    static PatchedContents made;
+    const std::string key = base + "\n" + file + "\n" + keys;
+    if (auto it = made.dirs.find(key); it != made.dirs.end()) return it->second;
+    const std::string dir = MakeTempDir("yarrowen-content");
+    std::filesystem::copy(base, dir);
+    const std::string path = dir + "/" + file + ".json";
+    nlohmann::json doc = nlohmann::json::object();
+    if (std::ifstream in(path); in) doc = nlohmann::json::parse(in);
+    const nlohmann::json patch = nlohmann::json::parse(keys);
+    for (const auto& [name, value] : patch.items()) doc[name] = value;
+    std::ofstream(path) << doc.dump(2);
+    made.dirs[key] = dir;
+    return dir;
+}
+
+std::string HeldSpawnContent() {
+    return HeldSpawnContent(YARROWEN_TEST_CONTENT_DIR);
+}
+
+std::string HeldSpawnContent(const std::string& base) {
+    return PatchedContent(base, "board", R"({"maxSpawnTime": 1000000, "spawnTime": 1000000})");
 }
 
 GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
@@ -87,6 +131,8 @@ bool GameHarness::ButtonInteractable(const std::string& node) {
     return b->interactable && n->ActiveInHierarchy();
 }
 
-std::string GameHarness::Run(const std::string& line) { return commands_->Run(line); }
+std::string GameHarness::Run(const std::string& line) {
+    return commands_->Run(line);
+}
 
 }  // namespace yr::test

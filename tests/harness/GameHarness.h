@@ -12,7 +12,7 @@ namespace yr::test {
 // Drives the real game scene as a player would: small test content, fake clocks,
 // scripted random, temporary data and config folders that live as long as the harness.
 class GameHarness {
-public:
+  public:
     explicit GameHarness(std::string contentDir = YARROWEN_TEST_CONTENT_DIR, uint64_t seed = 1);
     ~GameHarness();
 
@@ -51,7 +51,7 @@ public:
         return GetScene().FindObjectOfType<T>();
     }
 
-private:
+  private:
     void CheckErrorLines() const;
 
     std::vector<std::string> expectedErrors_;
@@ -67,5 +67,16 @@ private:
 
 // A fresh empty folder under the system's temporary folder, removed by the caller.
 std::string MakeTempDir(const std::string& prefix);
+
+// A copy of the test content with top-level keys of one file replaced (a JSON object text),
+// made once per process and removed when it ends.
+std::string PatchedTestContent(const std::string& file, const std::string& keys);
+// The same of another content folder.
+std::string PatchedContent(const std::string& base, const std::string& file,
+                           const std::string& keys);
+// The test content (or another) with the spawn timer held back, for tests that lay out the
+// board themselves.
+std::string HeldSpawnContent();
+std::string HeldSpawnContent(const std::string& base);
 
 }  // namespace yr::test

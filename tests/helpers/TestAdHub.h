@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "ads/AdHub.h"
+#include "foundation/Adverts.h"
 #include "platform/Scene.h"
+#include "shell/AudioManager.h"
 
 namespace yr::test {
 
@@ -10,6 +12,8 @@ namespace yr::test {
 // callback it was given, so a test can answer once, twice, or after the asker is gone.
 class TestAdHub : public AdHub {
   public:
+    using AdHub::AdHub;
+
     bool AdReady() const override { return ready; }
     void ShowAd(AdResultCallback callback) override { callbacks.push_back(std::move(callback)); }
 
@@ -17,8 +21,13 @@ class TestAdHub : public AdHub {
     void Finish(AdResult result = AdResult::Success) {
         if (!callbacks.empty()) callbacks.back()(result);
     }
-    static TestAdHub* AddTo(Scene& scene) {
-        return scene.CreateNode("TestAdHub")->AddComponent<TestAdHub>();
+    // Plugs a hub of type T into the scene's advert service in place of the game's own.
+    template <class T = TestAdHub>
+    static T* AddTo(Scene& scene) {
+        auto* hub =
+            scene.CreateNode("TestAdHub")->AddComponent<T>(*scene.FindObjectOfType<AudioManager>());
+        scene.FindObjectOfType<Adverts>()->Plug(hub);
+        return hub;
     }
 
     bool ready = true;

@@ -78,7 +78,6 @@ int main(int argc, char** argv) {
     session.Step(1);
     if (mode == "setup") {
         auto* board = yr::MergeManager::Instance();
-        board->spawnTime = 1.0e6f;
         yr::CurrencyController::Instance()->AddCurrency(yr::Currency::Gold, 1.0e12);
         board->UnlockShop(1);
         yr::SaveManager::SetInt(yr::UpgradeController::UpgradeKey("weaponSmith", 1), 7);

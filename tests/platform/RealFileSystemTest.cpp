@@ -54,5 +54,43 @@ TEST(RealFileSystemTest, ReadsOnlyRegularFilesUpToTheLimit) {
               static_cast<std::size_t>(RealFileSystem::kMaxReadBytes));
 }
 
+// A save or preferences file the player keeps elsewhere behind a link was replaced by a
+// regular file at the first write, so the file the link named was never updated again.
+TEST(RealFileSystemTest, WritingALinkedFileReplacesTheFileTheLinkNames) {
+    struct Case {
+        const char* name;
+        const char* link;    // what the link holds
+        const char* target;  // the file that must receive the bytes, under the folder
+    };
+    const Case cases[] = {
+        {"absolute link", nullptr, "elsewhere/save.txt"},
+        {"relative link", "../elsewhere/save.txt", "elsewhere/save.txt"},
+        {"link to a link", "chain", "elsewhere/save.txt"},
+        {"link to a file not made yet", "../elsewhere/new.txt", "elsewhere/new.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        fs::create_directories(folder / "elsewhere");
+        fs::create_directories(folder / "data");
+        const fs::path save = folder / "elsewhere/save.txt";
+        test::WriteBytes(save, Bytes{1, 2, 3});
+        const fs::path link = folder / "data/saveData.txt";
+        if (!c.link) {
+            fs::create_symlink(save, link);
+        } else if (std::string(c.link) == "chain") {
+            fs::create_symlink(save, folder / "data/chain");
+            fs::create_symlink("chain", link);
+        } else {
+            fs::create_symlink(c.link, link);
+        }
+        RealFileSystem files;
+        files.WriteAtomically(link, Bytes{7, 8});
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(test::ReadBytes(folder / c.target), (Bytes{7, 8}));
+        EXPECT_EQ(files.ReadFile(link), (Bytes{7, 8}));
+    }
+}
+
 }  // namespace
 }  // namespace yr

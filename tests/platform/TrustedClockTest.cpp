@@ -1,22 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScriptedClockSources.h"
 #include "platform/TrustedClock.h"
 
 namespace yr {
 namespace {
 
-struct ScriptedSources : SystemTrustedClock::Sources {
-    std::string boot = "boot-a";
-    int64_t bootSeconds = 1000;
-    int64_t wall = 1'800'000'000;
-    std::string BootId() override { return boot; }
-    int64_t BootSeconds() override { return bootSeconds; }
-    int64_t WallSeconds() override { return wall; }
-};
+using ScriptedSources = test::ScriptedClockSources;
+
+// A game run: reads the clock, keeps its reading and quits; returns the reading.
+int64_t PlayOnce(PreferenceStore& prefs, ScriptedSources& src) {
+    SystemTrustedClock clock(prefs, &src);
+    const int64_t now = clock.Now().ToEpochSeconds();
+    clock.Persist();
+    return now;
+}
 
 TEST(TrustedClockTest, IgnoresChangesToTheSystemTime) {
     MemoryPreferenceStore prefs;
@@ -31,19 +34,10 @@ TEST(TrustedClockTest, IgnoresChangesToTheSystemTime) {
 TEST(TrustedClockTest, KeepsCountingAcrossRunsAndReboots) {
     MemoryPreferenceStore prefs;
     ScriptedSources src;
-    int64_t start;
-    {
-        SystemTrustedClock clock(prefs, &src);
-        start = clock.Now().ToEpochSeconds();
-        clock.Persist();
-    }
+    const int64_t start = PlayOnce(prefs, src);
     src.bootSeconds += 300;  // closed for five minutes, same boot
     src.wall += 999999;
-    {
-        SystemTrustedClock clock(prefs, &src);
-        EXPECT_EQ(clock.Now().ToEpochSeconds(), start + 300);
-        clock.Persist();
-    }
+    EXPECT_EQ(PlayOnce(prefs, src), start + 300);
     src.boot = "boot-b";  // reboot: the wall-clock gap counts, never a negative one
     src.bootSeconds = 5;
     src.wall -= 5000;
@@ -75,6 +69,74 @@ TEST(TrustedClockTest, AnAnchorOutOfRangeIsRejectedAndTheSystemTimeUsed) {
         EXPECT_EQ(clock.Now().ToEpochSeconds(), src.wall);
         EXPECT_TRUE(log.ContainsError("trustedClockAnchor")) << anchor;
     }
+}
+
+// The preferences lost or damaged, with the wall clock moved on: the clock does not take the
+// wall clock's word for the hours in between, it starts from the last mark it knows.
+TEST(TrustedClockTest, WithoutAReadableAnchorTheClockStartsFromTheMark) {
+    constexpr int64_t kFourHours = 4 * 3600;
+    struct Case {
+        const char* name;
+        bool anchor;       // the anchor is kept (else garbage is written into it)
+        bool prefsMark;    // the preferences keep their mark
+        bool saveMark;     // the save hands its mark over
+        int64_t expected;  // seconds past the last reading
+    };
+    const Case cases[] = {
+        {"preferences deleted, mark in the save", false, false, true, 0},
+        {"garbage anchor, mark in the preferences", false, true, false, 0},
+        {"garbage anchor, both marks", false, true, true, 0},
+        {"no mark anywhere: the wall clock", false, false, false, kFourHours},
+        {"anchor kept: the boot clock", true, true, true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryPreferenceStore prefs;
+        ScriptedSources src;
+        const int64_t last = PlayOnce(prefs, src);
+        if (!c.anchor) prefs.SetString(SystemTrustedClock::kAnchorKey, "garbage");
+        if (!c.prefsMark) prefs.DeleteKey(SystemTrustedClock::kMarkKey);
+        src.wall += kFourHours;
+        src.bootSeconds += 10;
+        SystemTrustedClock clock(prefs, &src);
+        clock.TakeMark(c.saveMark ? std::optional(DateTime::FromEpochSeconds(last)) : std::nullopt);
+        EXPECT_EQ(clock.Now().ToEpochSeconds(), last + c.expected);
+    }
+}
+
+// Each forward and back move of the wall clock across reboots added its hours again.
+TEST(TrustedClockTest, AWallClockMovedForwardAndBackAcrossRebootsPaysItsHoursOnce) {
+    constexpr int64_t kFourHours = 4 * 3600;
+    MemoryPreferenceStore prefs;
+    ScriptedSources src;
+    const int64_t realStart = src.wall;
+    const int64_t start = PlayOnce(prefs, src);
+    int boots = 0;
+    auto reboot = [&](int64_t wallMove) {
+        src.boot = "boot-" + std::to_string(++boots);
+        src.bootSeconds = 5;
+        src.wall += wallMove;
+        return PlayOnce(prefs, src);
+    };
+    EXPECT_EQ(reboot(kFourHours), start + kFourHours);  // as if four hours had passed
+    for (int pair = 0; pair < 3; ++pair) {
+        EXPECT_EQ(reboot(-kFourHours), start + kFourHours) << "back " << pair;
+        EXPECT_EQ(reboot(kFourHours), start + kFourHours) << "forward " << pair;
+    }
+    // Real time catches the clock up only once the wall clock passes the mark.
+    src.wall = realStart;
+    EXPECT_EQ(reboot(kFourHours + 60), start + kFourHours + 60);
+}
+
+TEST(TrustedClockTest, ASaveMarkLaterThanTheAnchorRaisesTheClock) {
+    MemoryPreferenceStore prefs;
+    ScriptedSources src;
+    SystemTrustedClock clock(prefs, &src);
+    const int64_t now = clock.Now().ToEpochSeconds();
+    clock.TakeMark(DateTime::FromEpochSeconds(now + 500));  // older preferences put back
+    EXPECT_EQ(clock.Now().ToEpochSeconds(), now + 500);
+    clock.TakeMark(DateTime::FromEpochSeconds(now - 500));
+    EXPECT_EQ(clock.Now().ToEpochSeconds(), now + 500);
 }
 
 TEST(DateTimeTest, MovesPastTheEndsOfTheSpanStopAtThem) {

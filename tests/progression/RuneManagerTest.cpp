@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "progression/ColourHelper.h"
+
 #include "progression/RuneKeys.h"
 #include "progression/TreatTestSupport.h"
 
@@ -51,7 +53,8 @@ TEST_F(RuneManagerTest, NamesDescriptionsAndTheFirstTemplateOfAnEffect) {
     EXPECT_EQ(runes->GetDescription(E::Fortune, 2.5f), "2.5% chance of double income");
     EXPECT_EQ(runes->GetMagnitude(E::Earnings, static_cast<T>(5)), 0.0f);
 
-    RuneManager fresh;
+    RuneManager fresh(SaveManager::Instance()->GetStore(), *game.Find<CurrencyController>(), *board,
+                      *game.Find<ColourHelper>());
     fresh.allRunes = {{E::Haste, "rune/haste", {1, 2}, "First", "{0}"},
                       {E::Haste, "rune/haste", {9, 9}, "Second", "{0}"}};
     fresh.Awake();

@@ -2,10 +2,10 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "progression/ColourHelper.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/RuneSlot.h"
 #include "progression/TreatTestSupport.h"
-#include "rewards/ColourHelper.h"
 
 namespace yr::test {
 namespace {
@@ -124,7 +124,7 @@ TEST_F(SlotMenuTest, TheDescriptionSumsEachEffectInItsOwnLine) {
         for (int p = 0; p < 3; ++p) Slot(0)->RemoveRune(p);
         for (size_t p = 0; p < c.runes.size(); ++p)
             Slot(0)->SetRune(static_cast<int>(p), c.runes[p]);
-        EXPECT_EQ(SlotMenu::CombinedDescription(*Slot(0)), c.text);
+        EXPECT_EQ(SlotMenu::CombinedDescription(*Slot(0), *runes), c.text);
     }
 }
 
@@ -140,8 +140,7 @@ TEST_F(SlotMenuTest, DeletingFromTheMenuGoesThroughTheDeleteScreenAndRedrawsTheM
 
 TEST_F(SlotMenuTest, AnAppendixSlotShowsTheDeleteNotice) {
     Lay({0, 3, 3});
-    board->currentStartIndex = 2;
-    board->CheckForAppendix();
+    board->LoadForgeLevel(2);
     ASSERT_TRUE(board->GetIsAppendix(0));
     Run("tap 0");
     EXPECT_TRUE(Shown("SlotMenuAppendixNotice"));
@@ -189,6 +188,13 @@ TEST_F(SlotMenuTest, TheBottomBarTreatScreenBrowsesAndCrafts) {
     };
     EXPECT_EQ(alpha("TreatTile00"), 1.0f);
     EXPECT_EQ(alpha("TreatTile01"), 0.5f);
+    // Each tier's shape beside its colour.
+    for (const char* tile : {"TreatTile01", "TreatTile24"})
+        EXPECT_EQ(game.GetScene()
+                      .FindNode(std::string(tile) + "Symbol")
+                      ->GetComponent<Image>()
+                      ->GetTexture("_Texture"),
+                  std::string(tile[9] == '0' ? "rune/earnings/" : "rune/fortune/") + tile[10]);
 
     Run("click TreatTile00");
     EXPECT_EQ(game.LabelText("TreatPopupCost"), "25");

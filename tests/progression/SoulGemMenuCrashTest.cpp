@@ -1,10 +1,6 @@
 // A prestige reset killed with SIGKILL at every file step it makes, and at frames all through
 // its six seconds, leaves a save that is wholly before the reset or wholly after it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,47 +8,24 @@
 
 #include "foundation/CurrencyMath.h"
 #include "harness/GameHarness.h"
+#include "helpers/ChildRun.h"
 #include "platform/RealFileSystem.h"
 #include "platform/TaggedFile.h"
 #include "progression/UpgradeController.h"
-
-extern char** environ;
 
 namespace yr::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    bool killed = false;
-    std::string output;
-};
+using Outcome = ChildRun;
 
 Outcome RunChild(const std::vector<std::string>& arguments) {
     std::vector<std::string> words{PRESTIGE_CRASH_CHILD};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const fs::path out = fs::path(arguments[1]) / "child-output.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return {};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Outcome outcome;
-    outcome.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    std::stringstream text;
-    text << std::ifstream(out).rdbuf();
-    outcome.output = text.str();
-    if (!outcome.killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-        ADD_FAILURE() << "the child failed: " << status;
+    const Outcome outcome =
+        test::RunChild(std::move(words), fs::path(arguments[1]) / "child-output.txt");
+    if (!outcome.killed && outcome.exitCode != 0) ADD_FAILURE() << "the child failed";
     return outcome;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
+#include "helpers/TestAdHub.h"
 #include "platform/BackHandler.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/UIScreen.h"
@@ -22,6 +23,8 @@ namespace {
 // An advert network that is always ready and ends every advert as told.
 class FakeAdHub : public AdHub {
   public:
+    using AdHub::AdHub;
+
     bool AdReady() const override { return true; }
     void ShowAd(AdResultCallback callback) override {
         ++shown;
@@ -155,11 +158,11 @@ TEST_F(TimeAwayTest, AfterARestartTheShorterOfTheTwoClocksIsPaid) {
 }
 
 TEST_F(TimeAwayTest, ReturningFromAnAdvertOpensNothingOnce) {
-    MergeManager::isWaitingForAd = true;
+    board->NoteAdvertShown();
     GoAway(3600);
     game.Advance(6);
     EXPECT_FALSE(AwayScreenOpen());
-    EXPECT_FALSE(MergeManager::isWaitingForAd);
+    EXPECT_FALSE(board->Away().WaitingForAd());
     GoAway(3600);
     game.Advance(6);
     EXPECT_TRUE(AwayScreenOpen());
@@ -197,7 +200,7 @@ TEST_F(TimeAwayTest, TheBackGestureOnTheAwayScreenCollectsAndLeavesLaterReturnsW
 }
 
 TEST_F(TimeAwayTest, AWatchedAdvertDoublesTheAmountAndCollectingPlaysTheGoldEffect) {
-    auto* hub = game.GetScene().CreateNode("FakeAdHub")->AddComponent<FakeAdHub>();
+    auto* hub = test::TestAdHub::AddTo<FakeAdHub>(game.GetScene());
     int effects = 0;
     currencies->onAddGoldSpecial = [&effects] { ++effects; };
     const double amount = GoAway(3600);
@@ -226,7 +229,7 @@ TEST_F(TimeAwayTest, AWatchedAdvertDoublesTheAmountAndCollectingPlaysTheGoldEffe
 }
 
 TEST_F(TimeAwayTest, ALargerRequestWhileOpenReplacesTheAmountAndUndoesTheDoubling) {
-    game.GetScene().CreateNode("FakeAdHub")->AddComponent<FakeAdHub>();
+    test::TestAdHub::AddTo<FakeAdHub>(game.GetScene());
     GoAway(3600);
     game.Advance(6);
     away->DoubleUp();
@@ -250,7 +253,7 @@ TEST_F(TimeAwayTest, AStoredCapBelowFourHoursIsRaisedToFour) {
     SaveManager::Save();
     game.Restart();
     game.Step(2);
-    EXPECT_EQ(game.Find<MergeManager>()->offlineMaxTime, 4);
+    EXPECT_EQ(game.Find<MergeManager>()->Income().OfflineHours(), 4);
 }
 
 // A new game as a script plays it: earn, buy speed, leave for an hour, collect.

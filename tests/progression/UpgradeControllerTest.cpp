@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Outline.h"
 #include "progression/UpgradeScreen.h"
 
 namespace yr {
@@ -44,9 +45,18 @@ const PriceCase kPrices[] = {
     {Kind::Forge, 0, 1, 0.5f, 13386.852783491435 * 2.7182817459106445, 36389},
 };
 
+// Upgrades of their own beside the game's, for their prices alone.
+std::unique_ptr<UpgradeController> LooseUpgrades(test::GameHarness& game) {
+    return std::make_unique<UpgradeController>(
+        *game.Find<MergeManager>(), *game.Find<CurrencyController>(), *game.Find<StatTracker>(),
+        SaveManager::Instance()->GetStore());
+}
+
 TEST(UpgradeControllerTest, PricesFollowTheSinglePrecisionFormulas) {
+    test::GameHarness game;
     for (const PriceCase& c : kPrices) {
-        UpgradeController upgrades;
+        auto loose = LooseUpgrades(game);
+        UpgradeController& upgrades = *loose;
         upgrades.costStartIndex = c.costStart;
         upgrades.expMultiplier = c.expMult;
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " level "
@@ -59,14 +69,17 @@ TEST(UpgradeControllerTest, PricesFollowTheSinglePrecisionFormulas) {
 }
 
 TEST(UpgradeControllerTest, PriceFactorAppliesOnlyAboveOne) {
-    UpgradeController upgrades;
+    test::GameHarness game;
+    auto loose = LooseUpgrades(game);
+    UpgradeController& upgrades = *loose;
     for (float mult : {0.5f, 1.0f}) {
         upgrades.expMultiplier = mult;
         for (int level : {0, 3, 40}) EXPECT_EQ(upgrades.GetPowMult(level), 1.0);
     }
     upgrades.expMultiplier = 1.5f;
     EXPECT_EQ(upgrades.GetPowMult(2), 2.25);
-    UpgradeController plain;
+    auto loosePlain = LooseUpgrades(game);
+    UpgradeController& plain = *loosePlain;
     for (Kind kind : {Kind::Forge, Kind::Speed, Kind::Gem, Kind::Double, Kind::LevelBoost})
         EXPECT_DOUBLE_EQ(upgrades.GetCost(kind, 2), plain.GetCost(kind, 2) * 2.25);
 }
@@ -98,11 +111,14 @@ TEST(UpgradeSlotTest, RowShowsPriceLevelAndWhetherItCanBeBought) {
     for (const RowCase& c : cases) {
         Label cost, level, description;
         Button button;
+        Outline ring;
         UpgradeSlot row{&cost, &level, &description, &button, "{0:0.#}s per item", 5.0, -0.1};
+        row.affordableMark = &ring;
         row.Setup(c.level, c.cost, c.money, c.maxLevel);
         SCOPED_TRACE(c.costText + " at level " + std::to_string(c.level));
         EXPECT_EQ(cost.text, c.costText);
         EXPECT_EQ(button.interactable, c.affordable);
+        EXPECT_EQ(ring.visible, c.affordable) << "a ring as well as the colour";
         EXPECT_EQ(cost.color, c.affordable ? UpgradeSlot::kAffordable : UpgradeSlot::kUnaffordable);
         EXPECT_EQ(level.text, c.levelText);
     }
@@ -170,7 +186,7 @@ TEST_F(UpgradePurchaseTest, BuyingSpeedWithEnoughGoldStoresTheLevelAndShortensTh
     EXPECT_EQ(game.Run("print-key weaponSmithUpgrade1"), "");
     EXPECT_EQ(game.Output(), "1\n");
     EXPECT_NEAR(currencies->currentGold, before - upgrades->GetSpeedCost(0), 40.0);
-    EXPECT_FLOAT_EQ(board->spawnTime, 4.9f);
+    EXPECT_FLOAT_EQ(board->Spawning().SpawnTime(), 4.9f);
     EXPECT_EQ(game.Find<StatTracker>()->GetStat("upgrades"), 1.0);
     EXPECT_EQ(game.LabelText("UpgradeLevel1"), "2");
     EXPECT_EQ(game.LabelText("UpgradeBuyButton1"),
@@ -209,9 +225,9 @@ TEST_F(UpgradePurchaseTest, TheFirstSmithyStillReadsTheOlderKeys) {
     EXPECT_EQ(upgrades->currentSpeedLevel, 5);
     EXPECT_EQ(upgrades->currentGemLevel, 3);
     EXPECT_EQ(upgrades->currentDoubleLevel, 4);
-    EXPECT_FLOAT_EQ(board->spawnTime, 4.5f);
-    EXPECT_FLOAT_EQ(board->gemMergeChance, 0.0075f);
-    EXPECT_FLOAT_EQ(board->doubleSpawnChance, 0.01f);
+    EXPECT_FLOAT_EQ(board->Spawning().SpawnTime(), 4.5f);
+    EXPECT_FLOAT_EQ(board->GemMergeChance(), 0.0075f);
+    EXPECT_FLOAT_EQ(board->Spawning().DoubleChance(), 0.01f);
     currencies->AddCurrency(Currency::Gold, 1e7);
     upgrades->BuySpeed();
     EXPECT_EQ(SaveManager::GetInt("weaponSmithUpgrade1"), 6);
@@ -229,7 +245,7 @@ TEST_F(UpgradePurchaseTest, EachSmithyKeepsItsOwnLevelsAndPrices) {
     EXPECT_EQ(board->CurrentStartIndex(), 3);
     EXPECT_EQ(upgrades->currentGemLevel, 0);
     EXPECT_EQ(upgrades->currentLevelBoost, 7);
-    EXPECT_FLOAT_EQ(board->spawnHigherChance, 0.007f);
+    EXPECT_FLOAT_EQ(board->Spawning().HigherChance(), 0.007f);
     EXPECT_EQ(upgrades->costStartIndex, 2);
     board->SelectShop(0, false);
     EXPECT_EQ(board->CurrentStartIndex(), 0) << "the first smithy's forge is not the one left";
@@ -244,7 +260,7 @@ TEST_F(UpgradePurchaseTest, AResetSetsEveryLevelOfEverySmithyToZero) {
     SaveManager::SetInt("arcaneSmithUpgrade3", 9);
     upgrades->ResetUpgrades();
     EXPECT_EQ(board->CurrentStartIndex(), 0);
-    EXPECT_FLOAT_EQ(board->spawnTime, 5.0f);
+    EXPECT_FLOAT_EQ(board->Spawning().SpawnTime(), 5.0f);
     for (const Smithy& smithy : board->GetSmithies())
         for (int n = 0; n < 5; ++n)
             EXPECT_EQ(SaveManager::GetInt(UpgradeController::UpgradeKey(smithy.id, n), -1), 0)

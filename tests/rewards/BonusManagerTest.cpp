@@ -1,13 +1,14 @@
+#include "foundation/DateText.h"
 #include "rewards/BonusManager.h"
 
 #include <gtest/gtest.h>
 
-#include "board/AutoMerger.h"
 #include "board/BoardTestSupport.h"
 #include "foundation/SaveManager.h"
 #include "helpers/TestAdHub.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "rewards/AutoMerger.h"
 #include "rewards/FormatMMSS.h"
 
 namespace yr::test {
@@ -31,7 +32,6 @@ class BonusManagerTest : public BoardTest {
         game.Restart();
         game.Step(1);
         board = game.Find<MergeManager>();
-        board->spawnTime = 1.0e6f;
         hub = TestAdHub::AddTo(game.GetScene());
         bonuses = BonusManager::Instance();
     }
@@ -82,7 +82,7 @@ TEST_F(BonusManagerTest, FailedSkippedRepeatedOrLateAdvertsGrantOnce) {
     EXPECT_EQ(board->GetEmptySlots(), 8);  // 12 once, not 24
     EXPECT_TRUE(bonuses->IsFillCoolingDown());
     EXPECT_EQ(SaveManager::GetString("fillCooldown", ""),
-              MergeManager::SaveDateTime(game.TrustedClock().Now().AddSeconds(600)));
+              SaveDateTime(game.TrustedClock().Now().AddSeconds(600)));
 }
 
 TEST_F(BonusManagerTest, AFillWithFiveEmptySlotsStillCoolsDownTenMinutes) {

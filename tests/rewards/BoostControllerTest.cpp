@@ -117,7 +117,7 @@ TEST_F(BoostTest, ABoostRunsOnPlayedTimeOrTheTrustedClockAndEndsNeutral) {
     Offer();
     boosts->PressActivate();
     EXPECT_EQ(boosts->boostState, BoostState::Active);
-    EXPECT_EQ(board->artificialIncrease, 2) << "2.7 levels act as 2";
+    EXPECT_EQ(board->EmptyForgeIndex(), 2) << "2.7 levels act as 2";
     EXPECT_EQ(Stat("boosts"), 1);
     game.DeviceClock().Advance(10000);  // the device clock does not shorten it
     game.Advance(10);
@@ -125,7 +125,7 @@ TEST_F(BoostTest, ABoostRunsOnPlayedTimeOrTheTrustedClockAndEndsNeutral) {
     game.TrustedClock().Advance(30);
     game.Step(1);
     EXPECT_EQ(boosts->boostState, BoostState::Waiting);
-    EXPECT_EQ(board->artificialIncrease, 0);
+    EXPECT_EQ(board->EmptyForgeIndex(), 0);
 }
 
 TEST_F(BoostTest, TheThirdPressWithAnAdvertReadyOffersTheSuperchargeAndAnAdvertRunsIt) {
@@ -179,6 +179,7 @@ TEST_F(BoostTest, ALateAdvertAnswerAfterTakingThePlainBoostPaysTheSuperchargeOnc
     EXPECT_EQ(Stat("boosts"), 1);
     EXPECT_EQ(game.Run("advert finish"), "");
     EXPECT_EQ(Stat("superBoosts"), 1);
+    EXPECT_EQ(Stat("boosts"), 1) << "the supercharge takes the plain boost's place: one boost";
     EXPECT_EQ(boosts->currentBoost.superCharged, true);
     boosts->HandleAdResult(AdResult::Success);
     EXPECT_EQ(Stat("superBoosts"), 1);

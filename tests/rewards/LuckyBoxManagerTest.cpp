@@ -4,8 +4,8 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Random.h"
+#include "progression/ColourHelper.h"
 #include "progression/TreatTestSupport.h"
-#include "rewards/ColourHelper.h"
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/LuckyBoxManager.h"
 #include "rewards/RewardSlot.h"
@@ -142,7 +142,8 @@ TEST_F(LuckyBoxManagerTest, SeriesWithoutABoxAreLoggedAndSkipped) {
     Run("call LuckyBoxManager.Setup x,9,-1");
     EXPECT_FALSE(Shown("LuckyBoxScreen"));
     EXPECT_EQ(Held(), 0);
-    Run("call LuckyBoxManager.OpenMenu 7");
+    EXPECT_EQ(game.Run("call LuckyBoxManager.OpenMenu 7"),
+              "LuckyBoxManager.OpenMenu argument 1 must be from 0 to 4, not 7");
     EXPECT_FALSE(Shown("LuckyBoxScreen"));
     Run("call LuckyBoxManager.Setup 9,0,bad");
     EXPECT_EQ(game.LabelText("LuckyBoxTitle"), "COMMON BOX");

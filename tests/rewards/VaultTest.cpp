@@ -32,7 +32,6 @@ class VaultTest : public BoardTest {
         game.Restart();
         game.Step(1);
         board = game.Find<MergeManager>();
-        board->spawnTime = 1.0e6f;
         hub = TestAdHub::AddTo(game.GetScene());
         vault = Vault::Instance();
     }
@@ -43,7 +42,7 @@ class VaultTest : public BoardTest {
 };
 
 TEST_F(VaultTest, PastTheDailyAllowanceMergeGemsGoIntoTheVault) {
-    board->gemMergeChance = 1.0f;
+    board->SetupGemChance(400);  // every merge makes a gem
     const double gems = Gems();
     MergeTimes(30);
     EXPECT_EQ(Gems(), gems + 30);
@@ -62,7 +61,7 @@ TEST_F(VaultTest, PastTheDailyAllowanceMergeGemsGoIntoTheVault) {
 }
 
 TEST_F(VaultTest, AnotherDeviceDateGivesAFreshAllowance) {
-    board->gemMergeChance = 1.0f;
+    board->SetupGemChance(400);  // every merge makes a gem
     MergeTimes(31);
     game.DeviceClock().Advance(24 * 3600);
     Restart();
@@ -71,7 +70,7 @@ TEST_F(VaultTest, AnotherDeviceDateGivesAFreshAllowance) {
     EXPECT_EQ(game.LabelText("VaultDailyGems"), "0/30");
 
     // Without a restart: the first gem after midnight counts towards the new day.
-    board->gemMergeChance = 1.0f;
+    board->SetupGemChance(400);  // every merge makes a gem
     MergeTimes(30);
     game.DeviceClock().Advance(-24 * 3600);  // a date moved back is another day too
     const double gems = Gems();

@@ -31,9 +31,8 @@ TEST(iPhoneXResolutionHelperTest, ScalesOnlyOnTallScreensUnlessDebugging) {
         Node* part = scene.CreateNode("TestPart");
         auto* helper = scene.CreateNode("TestHelper")->AddComponent<iPhoneXResolutionHelper>();
         helper->debug = c.debug;
-        helper->scaleableUINames = {"TestPart", "NoSuchNode"};
-        helper->allScaleableUI = {bar};
-        helper->topBarName = "TestTopBar";
+        helper->allScaleableUI = {bar, part};
+        helper->topBarUI = bar;
         game.Step(1);
         EXPECT_EQ(helper->screenWidth, c.screen.x);
         EXPECT_EQ(helper->screenHeight, c.screen.y);
@@ -42,6 +41,17 @@ TEST(iPhoneXResolutionHelperTest, ScalesOnlyOnTallScreensUnlessDebugging) {
         EXPECT_EQ(bar->scale, c.scale) << c.screen.y;
         EXPECT_EQ(bar->position.y, c.topBarY) << c.screen.y;
     }
+}
+
+TEST(iPhoneXResolutionHelperTest, TheGameShrinksTheHudsOwnBars) {
+    GameHarness game;
+    auto* helper = game.Find<iPhoneXResolutionHelper>();
+    ASSERT_TRUE(helper);
+    Node* top = game.GetScene().FindNode("TopBar");
+    Node* bottom = game.GetScene().FindNode("BottomBar");
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(helper->allScaleableUI, (std::vector<Node*>{top, bottom}));
+    EXPECT_EQ(helper->topBarUI, top);
 }
 
 }  // namespace

@@ -10,15 +10,21 @@
 
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
+#include "foundation/DateText.h"
 #include "foundation/SaveManager.h"
 #include "harness/GameHarness.h"
 #include "helpers/LocalServer.h"
 #include "platform/Content.h"
 #include "platform/ContentError.h"
+#include "platform/Image.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Node.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
+#include "platform/TextInput.h"
+#include "shell/ShellKeys.h"
 #include "shell/UIScreen.h"
+#include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 #include "telemetry/TelemetryKeys.h"
 
@@ -30,6 +36,7 @@ class FormServer {
   public:
     std::atomic<int> status{200};
     std::atomic<int> delaySeconds{0};
+    std::atomic<int> arrived{0};  // posts received, counted before the delay
 
     std::string Url() const { return server_.Url("/form"); }
     size_t Count() {
@@ -43,6 +50,7 @@ class FormServer {
 
   private:
     void Take(const httplib::Request& request, httplib::Response& response) {
+        ++arrived;
         if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::seconds(delaySeconds));
         std::vector<std::pair<std::string, std::string>> fields;
         const std::string& body = request.body;
@@ -113,20 +121,26 @@ class TelemetryTest : public ::testing::Test {
     FormServer server;
     std::string content = ContentWith(server.Url());
     void TearDown() override { std::filesystem::remove_all(content); }
+    // These players answered the first start's question with "Share".
+    void Share(test::GameHarness& game) {
+        game.Step(1);
+        ASSERT_EQ(game.Run("click ShareStatsYesButton"), "");
+    }
 
     // Stores a day start of yesterday and starts the game again on it.
     void StartOnTheNextDay(test::GameHarness& game) {
         game.Step(1);
         DateTime yesterday = game.DeviceClock().Now().AddSeconds(-86400);
-        SaveManager::SetString(kDayStartKey, MergeManager::SaveDateTime(
-                                                 {yesterday.year, yesterday.month, yesterday.day}) +
-                                                 ";0;0;0;0;0;0;0;4;0");
+        SaveManager::SetString(
+            kDayStartKey,
+            SaveDateTime({yesterday.year, yesterday.month, yesterday.day}) + ";0;0;0;0;0;0;0;4;0");
         game.Restart();
     }
 };
 
 TEST_F(TelemetryTest, ANewDayPostsItsPacketInFormOrderAndRetriesAfterAnError) {
     test::GameHarness game(content);
+    Share(game);
     server.status = 500;
     StartOnTheNextDay(game);
     ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 1; }));
@@ -151,6 +165,7 @@ TEST_F(TelemetryTest, ANewDayPostsItsPacketInFormOrderAndRetriesAfterAnError) {
 
 TEST_F(TelemetryTest, APacketNotPostedBeforeClosingIsPostedAtTheNextStart) {
     test::GameHarness game(content);
+    Share(game);
     server.status = 500;
     game.Step(1);
     EXPECT_TRUE(SaveManager::HasKey(kDayStartKey));  // a first start opens its day too
@@ -163,8 +178,36 @@ TEST_F(TelemetryTest, APacketNotPostedBeforeClosingIsPostedAtTheNextStart) {
     EXPECT_EQ(server.Post(1), server.Post(0));
 }
 
+TEST_F(TelemetryTest, APacketPostedWhileTheGameQuitsIsNotPostedAgainAtTheNextStart) {
+    test::GameHarness game(content);
+    server.delaySeconds = 1;  // the answer comes while the game is quitting
+    Share(game);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.arrived == 1; }));
+    game.Quit();
+    game.Restart();
+    EXPECT_EQ(SaveManager::GetString(kStagedAnalyticsKey, "x"), "") << "the answer was waited for";
+    game.Step(120);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    game.Step(10);
+    EXPECT_EQ(server.Count(), 1u);
+}
+
+TEST_F(TelemetryTest, AQuitWaitsOnlyABoundedTimeAndKeepsAPacketWithoutAnAnswer) {
+    test::GameHarness game(content);
+    server.delaySeconds = 4;  // longer than the quit waits
+    Share(game);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.arrived == 1; }));
+    game.Quit();
+    game.Restart();
+    EXPECT_NE(SaveManager::GetString(kStagedAnalyticsKey, ""), "")
+        << "posted again later: the server may see it twice, it never loses it";
+}
+
 TEST_F(TelemetryTest, ASlowServerHoldsUpNoFrame) {
     test::GameHarness game(content);
+    Share(game);
     server.delaySeconds = 10;
     game.Step(1);
     ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
@@ -176,6 +219,7 @@ TEST_F(TelemetryTest, ASlowServerHoldsUpNoFrame) {
 
 TEST_F(TelemetryTest, WithSharingOffNothingLeaves) {
     test::GameHarness game(content);
+    Share(game);
     game.Step(1);
     ASSERT_EQ(game.Run("call OptionsMenu.Open"), "");
     ASSERT_EQ(game.Run("click ShareStatsToggle"), "");
@@ -186,6 +230,74 @@ TEST_F(TelemetryTest, WithSharingOffNothingLeaves) {
     EXPECT_EQ(server.Count(), 0u);
     EXPECT_EQ(SaveManager::GetString(kStagedAnalyticsKey, ""), "");
     EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 1), 0);
+}
+
+bool Shown(test::GameHarness& game, const std::string& name) {
+    Node* node = game.GetScene().FindNode(name);
+    return node && node->ActiveInHierarchy();
+}
+
+TEST_F(TelemetryTest, TheFirstStartAsksAndNothingLeavesBeforeTheAnswer) {
+    test::GameHarness game(content);
+    game.Step(1);
+    EXPECT_TRUE(Shown(game, "ShareStatsQuestion"));
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), AnalyticsManager::kUnanswered);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    game.Step(100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    game.Step(10);
+    EXPECT_EQ(server.Count(), 0u);
+    EXPECT_EQ(SaveManager::GetString(kStagedAnalyticsKey, ""), "");
+    EXPECT_TRUE(game.Find<AnalyticsManager>()->RecentEvents().empty());
+    game.Restart();
+    game.Step(1);
+    EXPECT_TRUE(Shown(game, "ShareStatsQuestion")) << "asked again until answered";
+
+    ASSERT_EQ(game.Run("click ShareStatsYesButton"), "");
+    EXPECT_FALSE(Shown(game, "ShareStatsQuestion"));
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 1);
+    ASSERT_EQ(game.Run("call AnalyticsTracker.ForceSend"), "");
+    ASSERT_TRUE(StepUntil(game, [&] { return server.Count() == 1; }));
+    game.Restart();
+    game.Step(1);
+    EXPECT_FALSE(Shown(game, "ShareStatsQuestion")) << "asked once";
+}
+
+TEST_F(TelemetryTest, BothAnswersAreAsEasyAndTheSwitchChangesTheAnswerLater) {
+    test::GameHarness game(content);
+    game.Step(1);
+    Node* yes = game.GetScene().FindNode("ShareStatsYesButton");
+    Node* no = game.GetScene().FindNode("ShareStatsNoButton");
+    EXPECT_EQ(yes->size, no->size);
+    EXPECT_EQ(yes->GetComponent<Image>()->color, no->GetComponent<Image>()->color);
+    ASSERT_EQ(game.Run("click ShareStatsNoButton"), "");
+    EXPECT_FALSE(Shown(game, "ShareStatsQuestion"));
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 0);
+    ASSERT_EQ(game.Run("call OptionsMenu.Open"), "");
+    EXPECT_TRUE(Shown(game, "ShareStatsDisabled"));
+    ASSERT_EQ(game.Run("click ShareStatsToggle"), "");
+    EXPECT_FALSE(Shown(game, "ShareStatsDisabled"));
+    EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 1);
+}
+
+TEST_F(TelemetryTest, ASaveFromBeforeTheQuestionKeepsItsSetting) {
+    const struct {
+        int storedChoice;  // -2: none stored, as before the question
+        int expected;
+    } cases[] = {{-2, 1}, {0, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        test::GameHarness game(content);
+        game.Step(1);
+        SaveManager::SetString("CurrencyData", "500;10;500;500;0;0");
+        SaveManager::Save();
+        game.Prefs().DeleteKey(kShareStatisticsPref);
+        if (c.storedChoice >= 0) game.Prefs().SetInt(kShareStatisticsPref, c.storedChoice);
+        game.Prefs().Save();
+        game.Restart();
+        game.Step(1);
+        EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), c.expected) << c.storedChoice;
+        EXPECT_FALSE(Shown(game, "ShareStatsQuestion")) << c.storedChoice;
+    }
 }
 
 void FillFeedback(test::GameHarness& game) {
@@ -229,6 +341,53 @@ TEST(FeedbackOfflineTest, AServerThatIsDownPaysNothingAndKeepsTheForm) {
         EXPECT_FALSE(IsOpen(game, "FeedbackHighPraise"));
     }
     std::filesystem::remove_all(content);
+}
+
+// The shipped content with the telemetry settings given.
+std::string ShippedContentWith(const std::string& telemetry) {
+    std::string dir = test::MakeTempDir("shipped-content");
+    std::filesystem::copy(YARROWEN_SOURCE_CONTENT_DIR, dir,
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(dir + "/telemetry.json") << telemetry;
+    return dir;
+}
+
+TEST(FeedbackOfferTest, WithoutAFormAddressNeitherTheFormNorItsNoticeIsOffered) {
+    struct Case {
+        const char* telemetry;
+        bool offered;
+    } cases[] = {{"{}", false}, {R"({"feedbackFormAddress": "http://127.0.0.1:9/form"})", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.telemetry);
+        const std::string content = ShippedContentWith(c.telemetry);
+        {
+            test::GameHarness game(content);
+            game.Step(2);
+            Node* notice = game.GetScene().FindNode("Notice_feedback");
+            EXPECT_EQ(notice && notice->ActiveSelf(), c.offered) << "the first start's notice";
+            EXPECT_EQ(game.GetScene().FindNode("FeedbackButton") != nullptr, c.offered);
+            ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+            EXPECT_EQ(IsOpen(game, "FeedbackForm"), c.offered);
+        }
+        std::filesystem::remove_all(content);
+    }
+}
+
+TEST_F(TelemetryTest, TheGemsOnOfferCountTheCommentsCharactersNotItsBytes) {
+    test::GameHarness game(content);
+    game.Step(1);
+    ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+    ASSERT_EQ(game.Run("click Star3"), "");
+    const struct {
+        const char* comment;
+        const char* gems;
+    } cases[] = {{"üüü", "5"}, {"ü€𝄞ab", "5"}, {"üüüüüü", "20"}, {"abcdef", "20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        game.GetScene().FindNode("FeedbackComment")->GetComponent<TextInput>()->text = c.comment;
+        game.Step(1);
+        EXPECT_EQ(game.LabelText("FeedbackGems"), c.gems);
+    }
 }
 
 TEST_F(TelemetryTest, APromoCodeRunsOnceAlsoAfterARestart) {
@@ -301,6 +460,7 @@ TEST_F(TelemetryTest, ANoticeReachesTheBarOnceInTheLifeOfTheSave) {
     std::ofstream(content + "/notices.json")
         << R"({"notices": [{"id": "vault", "title": "T", "body": "B", "button1": {"text": "Go"}}]})";
     test::GameHarness game(content);
+    Share(game);
     game.Step(1);
     ASSERT_EQ(game.Run("call InGameNotifications.AddNotificationToBar vault"), "");
     EXPECT_EQ(SaveManager::GetString(kNotificationBarKey, ""), "vault");

@@ -8,7 +8,9 @@
 
 #include "app/BalanceBot.h"
 #include "app/BalancePlot.h"
+#include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "platform/ContentLocator.h"
 #include "platform/Log.h"
 
 namespace {
@@ -29,7 +31,11 @@ std::string Title(double minutes, const yr::BalanceBot::Options& options) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays a new game headless: merges, buys upgrades, unlocks the second smithy."};
-    std::string content = YARROWEN_SOURCE_CONTENT_DIR;
+    app.footer(
+        "Exit codes: 0 the second smithy unlocked, 1 not unlocked in the time played,\n"
+        "2 bad arguments, content that cannot be found or a plot that cannot be written.");
+    yr::CommandLine::AddVersion(app, "yarrowen-balance");
+    std::string content;
     double minutes = 120, sampleMinutes = 5;
     yr::BalanceBot::Options options;
     uint64_t seed = 1;
@@ -50,7 +56,13 @@ int main(int argc, char** argv) {
                    "Mixed play: active minutes a session");
     std::string plot;
     app.add_option("--plot", plot, "Writes gold, gold per second, best item and hearts (SVG)");
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = yr::CommandLine::Parse(app, argc, argv)) return *code;
+    content = yr::ContentLocator::Find(content);
+    if (content.empty()) {
+        std::fprintf(stderr, "yarrowen-balance: %s\n",
+                     yr::ContentLocator::NotFoundMessage().c_str());
+        return yr::CommandLine::kUsageError;
+    }
     options.buyUpgrades = !noUpgrades;
     if (days > 0) {
         minutes = days * 24 * 60;
@@ -100,7 +112,10 @@ int main(int argc, char** argv) {
             std::ofstream out(plot);
             out << yr::BalancePlot::Svg(report.samples, report.resetMinutes,
                                         Title(minutes, options));
-            if (!out) std::fprintf(stderr, "cannot write %s\n", plot.c_str());
+            if (!out) {
+                std::fprintf(stderr, "cannot write %s\n", plot.c_str());
+                status = yr::CommandLine::kUsageError;
+            }
         }
         if (report.unlockSeconds >= 0) {
             std::printf("second smithy unlocked at %.1f minutes, %.1f active (highest item %d)\n",
@@ -108,7 +123,7 @@ int main(int argc, char** argv) {
                         report.highestAtUnlock);
         } else {
             std::printf("second smithy not unlocked within %.0f minutes\n", minutes);
-            status = 1;
+            if (status == 0) status = 1;
         }
     }
     std::error_code ec;

@@ -1,4 +1,4 @@
-// yarrowen-save: inspect, edit, check and restore the game's save files.
+// yarrowen-save: inspect, edit, check, restore, export and import the game's save files.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
@@ -7,30 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/SaveTool.h"
+#include "platform/ContentLocator.h"
 #include "platform/RealFileSystem.h"
 
 namespace {
 
 // The smithy ids of the game's content, which name the per-smithy keys; none when the content
 // cannot be found (then every prefix of a smithy key counts as an id).
-std::vector<std::string> SmithyIds(const char* argv0) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path exe = fs::canonical(fs::path(argv0), ec).parent_path();
+std::vector<std::string> SmithyIds() {
     std::vector<std::string> ids;
-    for (const fs::path& dir :
-         {exe / "content", exe.parent_path() / "content",
-          exe.parent_path() / "share/yarrowen/content", fs::path(YARROWEN_SOURCE_CONTENT_DIR)}) {
-        std::ifstream in(dir / "smithies.json");
-        if (!in) continue;
-        const auto doc = nlohmann::json::parse(in, nullptr, false);
-        if (!doc.is_object() || !doc.contains("smithies") || !doc["smithies"].is_array()) continue;
-        for (const auto& smithy : doc["smithies"])
-            if (smithy.is_object() && smithy.contains("id") && smithy["id"].is_string())
-                ids.push_back(smithy["id"].get<std::string>());
-        if (!ids.empty()) break;
-    }
+    const std::string dir = yr::ContentLocator::Find();
+    if (dir.empty()) return ids;
+    std::ifstream in(std::filesystem::path(dir) / "smithies.json");
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("smithies") || !doc["smithies"].is_array()) return ids;
+    for (const auto& smithy : doc["smithies"])
+        if (smithy.is_object() && smithy.contains("id") && smithy["id"].is_string())
+            ids.push_back(smithy["id"].get<std::string>());
     return ids;
 }
 
@@ -38,9 +33,10 @@ std::vector<std::string> SmithyIds(const char* argv0) {
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "Reads, edits, checks and restores Yarrowen save files.\n"
-        "Exit codes: 0 done, 1 damaged file or no such key, 2 bad input or I/O error,\n"
-        "3 a game is running on the data folder (set, restore)."};
+        "Reads, edits, checks, restores, exports and imports Yarrowen save files.\n"
+        "Exit codes: 0 done, 1 damaged file or save line, or no such key, 2 bad input or\n"
+        "I/O error, 3 a game is running on the data folder (set, restore, import)."};
+    yr::CommandLine::AddVersion(app, "yarrowen-save");
     app.require_subcommand(1);
     std::string file, key, value, dataDir, index;
     bool salvage = false, force = false;
@@ -73,21 +69,28 @@ int main(int argc, char** argv) {
     restore->add_option("DATA_DIR", dataDir, "The game's data folder")->required();
     restore->add_option("N", index, "Backup number, 0 to 3")->required();
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        // Help is not an error; every usage error exits 2, as the help text says.
-        const int code = app.exit(error);
-        return code == 0 ? 0 : yr::SaveTool::kFailed;
-    }
+    CLI::App* exportSave =
+        app.add_subcommand("export", "Print the save as one line of text, to import elsewhere");
+    exportSave->add_option("SAVE", file, "Save file")->required();
+
+    std::string source;
+    CLI::App* importSave = app.add_subcommand(
+        "import", "Make a line from export the save of a data folder, keeping the old one");
+    importSave->add_option("DATA_DIR", dataDir, "The game's data folder")->required();
+    importSave->add_option("FILE", source, "File holding the line, or - for standard input")
+        ->required();
+
+    if (auto code = yr::CommandLine::Parse(app, argc, argv)) return *code;
 
     yr::RealFileSystem files;
     yr::SaveTool tool(files, std::cout, std::cerr, std::chrono::system_clock::now,
-                      yr::StoreKeyKinds(SmithyIds(argv[0])));
+                      yr::StoreKeyKinds(SmithyIds()));
     if (*dump) return tool.Dump(file, salvage);
     if (*get) return tool.Get(file, key);
     if (*validate) return tool.Validate(file);
     if (*restore) return tool.Restore(dataDir, index);
+    if (*exportSave) return tool.Export(file);
+    if (*importSave) return tool.Import(dataDir, source, std::cin);
     if (kind->get_option("--int")->count())
         return tool.Set(file, key, yr::TaggedKind::Int, asInt, force);
     if (kind->get_option("--float")->count())

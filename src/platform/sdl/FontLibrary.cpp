@@ -22,8 +22,13 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-// Runs fc-match directly (no shell) and reads the file it names.
+// Runs fc-match directly (no shell) and reads the file it names. The browser has no
+// programs to run: its page always brings DejaVu Sans.
 std::string FontLibrary::FontConfigMatch(const char* pattern) {
+#ifdef __EMSCRIPTEN__
+    (void)pattern;
+    return "";
+#else
     int fds[2];
     if (pipe(fds) != 0) return "";
     posix_spawn_file_actions_t actions;
@@ -45,6 +50,7 @@ std::string FontLibrary::FontConfigMatch(const char* pattern) {
     }
     close(fds[0]);
     return Exists(out) ? out : "";
+#endif
 }
 
 FontLibrary::FontLibrary() {

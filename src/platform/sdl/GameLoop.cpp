@@ -5,12 +5,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/art/SpriteFactory.h"
+#include "platform/sdl/CatchUpBar.h"
+#include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/SdlAudioBackend.h"
 
 namespace yr {
@@ -94,24 +97,39 @@ void GameLoop::StepAndDraw(int frames) {
     Draw();
 }
 
-void GameLoop::SetPaused(bool paused) {
+void GameLoop::SetPaused(bool paused, bool minimised) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
+        minimised_ = minimised;
         game_->GetScene().Pointer().Cancel();
-        game_->Pause();
+        minimised ? game_->Minimise() : game_->Pause();
     } else {
-        game_->Resume();
+        minimised_ ? game_->Unminimise() : game_->Resume();
+        if (minimised_) PlayMissed();
         redrawAll_ = true;
         lastTick_ = FramePacer::Clock::now();
         pacer_.Reset();
     }
 }
 
+// A few game seconds at a time at headless speed, the bar shown once it takes a while; a
+// request to quit stops it, and the rest counts as time away.
+void GameLoop::PlayMissed() {
+    constexpr int kFramesAtOnce = 600;
+    constexpr auto kBarAfter = std::chrono::milliseconds(200);
+    const auto start = FramePacer::Clock::now();
+    for (double done = 0.0; (done = game_->PlayMissed(kFramesAtOnce)) < 1.0;) {
+        if (FramePacer::Clock::now() - start > kBarAfter) CatchUpBar::Draw(window_, texts_, done);
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) break;
+    }
+}
+
 bool GameLoop::PumpEvents() {
     SDL_Event e;
     // While paused, sleep in the event queue instead of spinning.
-    while (paused_ ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e)) {
+    while (paused_ && waitWhilePaused_ ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e)) {
         // Shown, exposed, resized: what the window shows may be gone.
         if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
             e.type == SDL_RENDER_DEVICE_RESET)
@@ -127,7 +145,11 @@ bool GameLoop::PumpEvents() {
                 SetPaused(true);
                 break;
             case InputRouter::Action::Resume:
+            case InputRouter::Action::Unminimise:
                 SetPaused(false);
+                break;
+            case InputRouter::Action::Minimise:
+                SetPaused(true, true);
                 break;
             case InputRouter::Action::ToggleFullScreen:
                 window_.ToggleFullScreen();
@@ -141,22 +163,13 @@ bool GameLoop::PumpEvents() {
     return !game_->GetScene().HasQuit();
 }
 
-int GameLoop::Run() {
-    Begin();
-    while (Step()) pacer_.Wait(Time::TargetFrameRate());
-    End();
-    return 0;
-}
-
-void GameLoop::Begin() {
-    lastTick_ = FramePacer::Clock::now();
-    pacer_.Reset();
-    redrawAll_ = true;
-    first_ = true;
-}
-
-bool GameLoop::Step() {
+bool GameLoop::Frame() {
+    if (first_) {
+        lastTick_ = FramePacer::Clock::now();
+        redrawAll_ = true;
+    }
     if (!PumpEvents()) return false;
+    WarnIfNotSaving();
     if (paused_) return true;
     auto now = FramePacer::Clock::now();
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
@@ -174,10 +187,27 @@ bool GameLoop::Step() {
     return true;
 }
 
-// The window's size and place go into the preferences, which the game's quit writes.
-void GameLoop::End() {
+int GameLoop::Run() {
+    pacer_.Reset();
+    while (Frame())
+        if (!paused_) pacer_.Wait(Time::TargetFrameRate());
+    // The window's size and place go into the preferences, which the game's quit writes.
     if (!window_.IsOffscreen()) window_.Placement().Write(Services::Prefs());
     game_->Quit();
+    WarnIfNotSaving();
+    return game_->SaveProblem().empty() ? 0 : kNotSaved;
+}
+
+void GameLoop::WarnIfNotSaving() {
+    if (warnedNotSaving_) return;
+    const std::string problem = game_->SaveProblem();
+    if (problem.empty()) return;
+    warnedNotSaving_ = true;
+    std::cerr << "yarrowen: " << problem << '\n';
+    ErrorBox::Show("Progress cannot be saved",
+                   "Yarrowen cannot save your progress.\n\n" + problem +
+                       "\n\nWhat you play now will be lost when the game ends. Make room on "
+                       "the disk or make the folder writable: the game keeps trying.");
 }
 
 }  // namespace yr

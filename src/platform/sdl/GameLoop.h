@@ -15,9 +15,10 @@ class GameHost;
 class SdlAudioBackend;
 
 // Runs a started game in a window: events to input, real time to ticks, one drawn
-// frame per tick paced to the target frame rate. Minimising pauses the game (nothing is
-// updated or drawn until it is restored); closing the window or Ctrl+Q pauses and quits,
-// and the window's size and place are remembered.
+// frame per tick paced to the target frame rate. Minimised, nothing is updated or drawn
+// until the window is restored; then the game plays the time it missed through at once
+// (unless it counts minimised as away). Closing the window or Ctrl+Q pauses and quits, and
+// the window's size and place are remembered.
 class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
@@ -26,13 +27,19 @@ class GameLoop {
     GameLoop(GameWindow& window, FontLibrary& fonts);
     void Attach(GameHost& game) { game_ = &game; }
 
-    // Until the window closes or the game quits; returns the exit code.
+    // Until the window closes or the game quits; returns the exit code, 4 when the game's
+    // last save failed.
     int Run();
-    // Run in parts, for a host that calls one frame at a time: Begin, then Step until it
-    // returns false (the game should end), then End, which quits the game.
-    void Begin();
-    bool Step();  // one frame: events, a tick of real time, drawing; not paced
-    void End();
+    // One frame of the loop: events, a tick of real time, drawing. False once the game should
+    // end. A front end that is called once a frame (the browser's) drives the game with it.
+    bool Frame();
+    // Sends the game to the background (saving) or brings it back; a minimised window may
+    // count as playing on.
+    void SetPaused(bool paused, bool minimised = false);
+    // While paused, a blocking loop sleeps in the event queue; one called per frame must not.
+    void WaitForEventsWhilePaused(bool wait) { waitWhilePaused_ = wait; }
+    bool FirstFramePresented() const { return !first_; }
+    static constexpr int kNotSaved = 4;
     // One frame of drawing from the scene as it is.
     void Draw();
     // Fixed steps, then one drawn frame: what a screenshot shows.
@@ -62,7 +69,9 @@ class GameLoop {
     void AfterFirstFrame();
     void DrawAndPresent();
     bool PumpEvents();  // false once the game should end
-    void SetPaused(bool paused);
+    void PlayMissed();
+    // Tells the player once, in a message box, that progress cannot be saved and where.
+    void WarnIfNotSaving();
 
     GameHost* game_ = nullptr;
     GameWindow& window_;
@@ -75,11 +84,14 @@ class GameLoop {
     FramePacer pacer_;
     SdlAudioBackend* audio_ = nullptr;
     bool paused_ = false;
+    bool minimised_ = false;  // paused by minimising, not by the app going to the background
     bool redrawAll_ = true;
     bool prepainted_ = false;
     bool reportFirstFrame_ = false;
     bool iconPending_ = false;
+    bool waitWhilePaused_ = true;
     bool first_ = true;
+    bool warnedNotSaving_ = false;
     FramePacer::Clock::time_point lastTick_;
 };
 

@@ -72,6 +72,14 @@ std::unique_ptr<GameWindow> GameWindow::OpenOffscreen(int width, int height, std
     return w;
 }
 
+std::unique_ptr<GameWindow> GameWindow::Adopt(SDL_Window* window, SDL_Renderer* renderer) {
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    w->window_ = window;
+    w->renderer_ = renderer;
+    w->FinishSetup();
+    return w;
+}
+
 void GameWindow::FinishSetup() {
     rendererName_ = NameOf(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -20,6 +20,8 @@ class GameWindow {
     // At the kept placement when it still fits a screen, else as large as fits the main one.
     static std::unique_ptr<GameWindow> Open(const WindowPlacement& kept, std::string& error);
     static std::unique_ptr<GameWindow> OpenOffscreen(int width, int height, std::string& error);
+    // A window the front end made itself (the browser's canvas), drawn by this renderer.
+    static std::unique_ptr<GameWindow> Adopt(SDL_Window* window, SDL_Renderer* renderer);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -39,8 +39,18 @@ void InputRouter::Press(Scene& scene, Vec2 p) {
     scene.Pointer().Press(p);
 }
 
-Key InputRouter::KeyOf(SDL_Keycode sym) {
+Key InputRouter::KeyOf(const SDL_Keysym& keysym) {
+    const SDL_Keycode sym = keysym.sym;
+    // Shortcuts are plain letters: with Ctrl, Alt or the system key they belong to the window.
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)
+                   ? Key::None
+                   : LetterKey(static_cast<char>('a' + (sym - SDLK_a)));
+    if (sym == SDLK_QUESTION || (sym == SDLK_SLASH && (keysym.mod & KMOD_SHIFT)))
+        return Key::Question;
     switch (sym) {
+        case SDLK_F1:
+            return Key::F1;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
             return Key::Escape;
@@ -65,7 +75,7 @@ Key InputRouter::KeyOf(SDL_Keycode sym) {
 }
 
 void InputRouter::OnKeyDown(const SDL_KeyboardEvent& key, Scene& scene) {
-    const Key k = KeyOf(key.keysym.sym);
+    const Key k = KeyOf(key.keysym);
     if (TextInput* field = Focused(scene)) {  // a field being edited takes its own keys
         if (k == Key::Escape && !key.repeat) field->focused = false;
         if (key.keysym.sym == SDLK_BACKSPACE) field->Backspace();
@@ -76,7 +86,8 @@ void InputRouter::OnKeyDown(const SDL_KeyboardEvent& key, Scene& scene) {
         if (!key.repeat) ShortcutListener::Send(scene, ShortcutKey::KeypadMultiply);
         return;
     }
-    if (k == Key::Escape && key.repeat) return;
+    // A held key repeats the cursor's moves, not a screen opening and closing.
+    if (key.repeat && (k == Key::Escape || k >= Key::A)) return;
     KeyHandler::Dispatch(scene, k);
 }
 
@@ -113,11 +124,11 @@ InputRouter::Action InputRouter::WindowEvent(const SDL_WindowEvent& w) {
     switch (w.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            return Action::Pause;
+            return Action::Minimise;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            return Action::Resume;
+            return Action::Unminimise;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             window_.UpdateView();

@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/ScrollView.h"
+#include "platform/Threads.h"
 #include "platform/Time.h"
 #include "platform/TweenRegistry.h"
 
@@ -299,7 +300,7 @@ void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
     textures_.Collect(false);
     texts_.Collect(false);
     // Texts render beside the pictures: they share no state until their textures are made.
-    auto rendering = std::async(std::launch::async, [this] { texts_.RenderCollected(); });
+    auto rendering = RunBeside([this] { texts_.RenderCollected(); });
     textures_.PaintCollected();
     rendering.get();
     texts_.KeepRendered();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/Threads.h"
 
 namespace yr {
 namespace {
@@ -119,8 +120,7 @@ void SdlAudioBackend::PlayMusic(const std::string& /*clip*/, float volume) {
 // never holds up the first frame nor takes a core from it.
 void SdlAudioBackend::Update() {
     if (device_ && !musicSamples_ && !musicPcm_.valid())
-        musicPcm_ = std::async(std::launch::async,
-                               [folder = musicFolder_] { return MusicCache(folder).Load(); });
+        musicPcm_ = RunBeside([folder = musicFolder_] { return MusicCache(folder).Load(); });
     if (wantMusic_ && !musicPlaying_) StartMusic();
 }
 

@@ -29,6 +29,10 @@ bool HasGpuDevice() {
 }  // namespace
 
 SdlRuntime::SdlRuntime() {
+    // The window's class names the desktop entry (StartupWMClass=yarrowen), whatever the
+    // program file is called.
+    setenv("SDL_VIDEO_X11_WMCLASS", "yarrowen", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "yarrowen", 0);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The X11 window of a machine without a GPU: the plain framebuffer is far cheaper than a

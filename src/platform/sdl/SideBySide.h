@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Threads.h"
 namespace yr {
 
 // Runs work(i) for every i below count on this thread and up to three helpers, each taking
@@ -15,7 +16,7 @@ void RunSideBySide(size_t count, const Work& work) {
     auto takeSome = [&] {
         for (size_t i; (i = next++) < count;) work(i);
     };
-    const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4) - 1;
+    const int helpers = ThreadsToShareAmong(4) - 1;
     std::vector<std::thread> threads;
     for (int i = 0; i < helpers && static_cast<size_t>(i + 1) < count; ++i)
         threads.emplace_back(takeSome);

@@ -18,11 +18,13 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/sdl/CacheFolder.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipDecoder.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlDeviceInfo.h"
 #include "platform/sdl/SdlRuntime.h"
 
@@ -84,7 +86,8 @@ int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
     std::unique_ptr<GameHost> game = makeGame(nullptr, &device);  // a screenshot makes no sound
     game->Start();
     GameLoop loop(*game, *window);
-    loop.KeepPicturesIn(PictureCache(options.dataDir, PictureVersion(options.contentDir)));
+    loop.KeepPicturesIn(PictureCache(CacheFolder::Prepare(options.cacheDir, options.dataDir),
+                                     PictureVersion(options.contentDir)));
     loop.StepAndDraw(options.screenshotFrames);
     bool ok = window->SavePng(options.screenshotPath, error);
     game->Quit();
@@ -117,8 +120,11 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     // The game is built, and the pictures the last first frame drew are read, while SDL
     // starts and the window opens: until the first frame they share only the log, and the
     // sound device opens after it.
-    SdlAudioBackend audio(options.dataDir);
+    const std::string cacheDir = CacheFolder::Prepare(options.cacheDir, options.dataDir);
+    SdlAudioBackend audio(cacheDir);
     SdlDeviceInfo device(options.dataDir);
+    SdlClipboard clipboard;
+    Services::SetClipboard(&clipboard);
     FontEngine fontEngine;
     FontLibrary fonts;
     auto building = std::async(std::launch::async, [&] {
@@ -127,7 +133,7 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         return game;
     });
     auto reading = std::async(std::launch::async, [&] {
-        ReadAhead read{PictureCache(options.dataDir, PictureVersion(options.contentDir)), {}, {}};
+        ReadAhead read{PictureCache(cacheDir, PictureVersion(options.contentDir)), {}, {}};
         read.firstFrame = TextureCache::LoadFirstFrame(read.pictures);
         read.firstTexts = TextCache::RenderFirstFrame(read.pictures, fonts);
         return read;

@@ -184,12 +184,10 @@ TEST(InputRouterKeysTest, FullScreenAndQuitKeysGoToTheWindow) {
 TEST(InputRouterKeysTest, CtrlQQuitsAndSaves) {
     test::OffscreenGame game;
     GameLoop& loop = game.Loop();
-    loop.Begin();
-    ASSERT_TRUE(loop.Step());
+    ASSERT_TRUE(loop.Frame());
     SDL_Event quit = Key(SDLK_q, KMOD_LCTRL);
     SDL_PushEvent(&quit);
-    EXPECT_FALSE(loop.Step());
-    loop.End();
+    EXPECT_EQ(loop.Run(), 0);
     EXPECT_TRUE(game.GetScene().HasQuit());
     EXPECT_TRUE(std::filesystem::exists(game.DataDir() + "/Yarrowen1/saveData.txt"));
 }
@@ -230,6 +228,28 @@ TEST(InputRouterWheelTest, TheWheelScrollsTheViewUnderThePointer) {
     EXPECT_FLOAT_EQ(view->offset, InputRouter::kWheelStep / 2);
     for (int i = 0; i < 20; ++i) wheel({270.0f, 480.0f}, -1.0f);
     EXPECT_FLOAT_EQ(view->offset, 300.0f);  // no further than the list's end
+}
+
+// Shortcut letters are plain letters: with Ctrl or Alt the window has them; Shift+/ is "?".
+TEST(InputRouterKeysTest, ShortcutLettersAndTheQuestionMark) {
+    test::OffscreenGame game;
+    game.Session().Step(2);
+    auto press = [&](SDL_Keycode sym, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        game.Loop().Input().Handle(e, game.GetScene());
+        game.Session().Step(40);
+    };
+    auto open = [&](const char* name) { return game.GetScene().FindNode(name)->ActiveSelf(); };
+    press(SDLK_u, KMOD_LCTRL);
+    EXPECT_FALSE(open("UpgradeScreen"));
+    press(SDLK_u, KMOD_NONE);
+    EXPECT_TRUE(open("UpgradeScreen"));
+    press(SDLK_SLASH, KMOD_LSHIFT);
+    EXPECT_FALSE(open("UpgradeScreen"));
+    EXPECT_TRUE(open("KeysScreen"));
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, InputRouterTest, ::testing::Values(false, true),

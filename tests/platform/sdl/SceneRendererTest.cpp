@@ -13,7 +13,7 @@
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlTestSupport.h"
 #include "platform/sdl/TextureCache.h"
-#include "shell/Layout.h"
+#include "foundation/Layout.h"
 
 namespace yr {
 namespace {

@@ -1,0 +1,45 @@
+#include "telemetry/StatisticsScreen.h"
+
+#include <fmt/format.h>
+#include <cmath>
+
+#include "foundation/TextTemplate.h"
+#include "platform/Label.h"
+
+namespace yr {
+
+void StatisticsScreen::Open() {
+    const bool wasOpen = IsOpen();
+    Refresh();
+    UIScreen::Open();
+    if (!wasOpen) StartRoutine(RefreshWhileOpen());
+}
+
+Routine StatisticsScreen::RefreshWhileOpen() {
+    while (IsOpen()) {
+        co_await WaitSeconds(1.0);
+        if (IsOpen()) Refresh();
+    }
+}
+
+void StatisticsScreen::Refresh() {
+    for (Row& row : rows) {
+        if (row.runText) row.runText->SetText(row.thisRun ? row.thisRun() : texts.none);
+        if (row.allText) row.allText->SetText(row.allTime ? row.allTime() : texts.none);
+    }
+}
+
+std::string StatisticsScreen::FormatTime(double seconds, const StatisticsTexts& texts) {
+    const long long whole =
+        std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(std::min(seconds, 1e15)) : 0;
+    const long long days = whole / 86400, hours = whole / 3600 % 24;
+    const long long minutes = whole / 60 % 60, secs = whole % 60;
+    if (days > 0)
+        return TextTemplate::Fill(texts.days, {std::to_string(days), std::to_string(hours)});
+    if (whole >= 3600)
+        return TextTemplate::Fill(texts.hours,
+                                  {std::to_string(hours), fmt::format("{:02}", minutes)});
+    return TextTemplate::Fill(texts.minutes, {std::to_string(minutes), fmt::format("{:02}", secs)});
+}
+
+}  // namespace yr
