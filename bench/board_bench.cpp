@@ -57,15 +57,16 @@ struct Game {
 
     // Every slot holds an item, levels spread so that pairs exist; the spawn is due.
     void FillBoard() {
-        for (size_t i = 0; i < board->allSlots.size(); ++i)
-            board->allSlots[i]->SetupAtIndex(static_cast<int>(i % 8), false);
-        board->spawnTime = 0.5f;
+        for (int i = 0; i < board->SlotCount(); ++i) board->GetSlot(i)->SetupAtIndex(i % 8, false);
+        // Half a second between spawns: the speed level that takes 4.5 s off the longest wait.
+        board->SetupSpeed(45);
     }
 
     // The player's part: merge the first pair found, which frees a slot for the next spawn.
     void MergeAPair() {
         std::map<int, CenterToObject*> seen;
-        for (CenterToObject* slot : board->allSlots) {
+        for (int i = 0; i < board->SlotCount(); ++i) {
+            CenterToObject* slot = board->GetSlot(i);
             if (slot->State() != TileState::Active || slot->ItemIndex() >= 7) continue;
             auto [it, fresh] = seen.emplace(slot->ItemIndex(), slot);
             if (!fresh) {
@@ -73,8 +74,8 @@ struct Game {
                 return;
             }
         }
-        board->allSlots[0]->SetupAtIndex(0, false);  // nothing to merge: start again low
-        board->allSlots[1]->SetupAtIndex(0, false);
+        board->GetSlot(0)->SetupAtIndex(0, false);  // nothing to merge: start again low
+        board->GetSlot(1)->SetupAtIndex(0, false);
     }
 };
 
@@ -102,7 +103,7 @@ void BM_BoardLogicFrame(benchmark::State& state) {
         Time::BeginFrame(Time::kFixedStepTicks);
         if (++frame % 60 == 0) game.MergeAPair();
         game.board->Update();
-        for (CenterToObject* slot : game.board->allSlots) slot->Update();
+        for (int i = 0; i < game.board->SlotCount(); ++i) game.board->GetSlot(i)->Update();
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -114,8 +115,9 @@ void BM_Tick(benchmark::State& state) {
     game.FillBoard();
     game.board->SetIncomeStyle(PopoffStyle::Synced);
     for (auto _ : state) {
-        for (CenterToObject* slot : game.board->allSlots) game.board->AddPopoff(slot, 1234.0);
-        game.board->consolidatedIncome = 98765.0;
+        for (int i = 0; i < game.board->SlotCount(); ++i)
+            game.board->AddPopoff(game.board->GetSlot(i), 1234.0);
+        game.board->ConsolidateIncome(98765.0);
         // Starting the routine runs one pass of its body, up to its wait for the next second.
         RoutineId id = game.board->StartRoutine(game.board->UpdateEverySecond());
         state.PauseTiming();
@@ -131,7 +133,6 @@ BENCHMARK(BM_Tick);
 void BM_HeadlessGameSecond(benchmark::State& state) {
     Game game;
     game.FillBoard();
-    int second = 0;
     for (auto _ : state) {
         game.MergeAPair();
         game.session->Step(60);

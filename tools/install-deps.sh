@@ -14,7 +14,7 @@ web=(emscripten python3)
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcpp-httplib-dev
   xvfb xdotool desktop-file-utils appstream dpkg-dev file
-  chromium imagemagick
+  chromium imagemagick faketime
 )
 case "${1:-}" in
   play) packages=("${play[@]}") ;;

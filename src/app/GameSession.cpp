@@ -32,6 +32,7 @@ GameSession::~GameSession() {
     TearDown();
     Services::Reset();
     Motion::SetReduced(false);
+    Scene::SetWatched(true);
     LocalNotifications::Install(nullptr);
 }
 
@@ -165,6 +166,7 @@ void GameSession::Unminimise() {
 void GameSession::SetWatched(bool watched) {
     SaveManager::autosaveWallSeconds = watched ? 0.0 : SaveManager::kAutosaveSeconds;
     CurrencyController::unwatched = !watched;
+    Scene::SetWatched(watched);
 }
 
 double GameSession::PlayMissed(int frames) {

@@ -13,6 +13,7 @@
 #include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"
 
@@ -65,10 +66,16 @@ void CenterToObject::PauseIncome() {
 void CenterToObject::SetState(TileState state) {
     if (tileState == TileState::Active && state != TileState::Active) PauseIncome();
     tileState = state;
+    ++stateChanges_;
     Wake();
 }
 
 namespace {
+// With less motion, or with nobody watching, a new item is simply there.
+bool GrowsAtOnce() {
+    return Motion::Reduced() || !Scene::Watched();
+}
+
 bool Settled(Vec2 value, Vec2 rest) {
     constexpr float kNear = 1e-4f;  // a hundredth of a pixel
     return std::fabs(value.x - rest.x) <= kNear && std::fabs(value.y - rest.y) <= kNear;
@@ -85,7 +92,8 @@ void CenterToObject::RestIfSettled() {
     mainObj->position = Vec2{};
     std::int64_t wakeAt = kUntilWoken;
     if (tileState == TileState::Active) wakeAt = incomeDueTicks_ + 1;
-    if (blinking_) wakeAt = std::min(wakeAt, blinkEndTicks_);
+    // Nobody watching, the blink ends at the wake for the next payment.
+    if (blinking_ && Scene::Watched()) wakeAt = std::min(wakeAt, blinkEndTicks_);
     SleepUntil(wakeAt);
 }
 
@@ -195,13 +203,13 @@ void CenterToObject::StartScaleIn() {
     scaleInFrame_ = Time::FrameCount();
     if (animator) animator->Play("ScaleIn");
     ApplyScaleIn(scaleInLerp.Evaluate(0.0f));
-    if (Motion::Reduced()) StepScaleIn();
+    if (GrowsAtOnce()) StepScaleIn();
 }
 
 // Half a second: the item grows along the curve while turning half a turn about its upright.
 void CenterToObject::StepScaleIn() {
-    // With less motion the item is simply there, full size and facing the player.
-    scaleInT_ += Motion::Reduced() ? 1.0f : 2.0f * Time::DeltaTime();
+    // At once it is full size and facing the player.
+    scaleInT_ += GrowsAtOnce() ? 1.0f : 2.0f * Time::DeltaTime();
     if (scaleInT_ < 1.0f) {
         ApplyScaleIn(scaleInLerp.Evaluate(scaleInT_));
         return;

@@ -37,7 +37,9 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     static HighlightEvent OnEndDragIndex;
 
     // Every slot, and every display tile, belongs to the board.
-    explicit CenterToObject(MergeManager& board) : board_(board) {}
+    explicit CenterToObject(MergeManager& board) : board_(board) { ++stateChanges_; }
+    // Counts the slots made and every change of a slot's state, in all scenes.
+    static std::uint64_t StateChanges() { return stateChanges_; }
 
     // ---- Lifecycle ----
     ~CenterToObject() override;
@@ -170,6 +172,7 @@ class CenterToObject : public Component, public IDragHandler, public ITapHandler
     void StepIncome();
     void PauseIncome();
     void RestIfSettled();
+    static inline std::uint64_t stateChanges_ = 0;
     Image* spawnMarkerImage_ = nullptr;
     // The income timer counts game ticks while the slot is active and holds what is left
     // otherwise; a whole second pays exactly once, whatever the frame rate.

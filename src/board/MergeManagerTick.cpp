@@ -5,6 +5,7 @@
 #include "foundation/CurrencyController.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"
 
@@ -29,7 +30,8 @@ void MergeManager::ShowIncomeOfTheSecond() {
     Pulsar* display = view_.incomeDisplay;
     const double here = income_.Consolidated();
     const double others = income_.OtherShopsPerSecond();
-    if (here + others <= 0.0 || !display) return;
+    // Only someone watching reads it: it is not formatted for no one.
+    if (here + others <= 0.0 || !display || !Scene::Watched()) return;
     CurrencyController& currency = services_.currency;
     display->Display(currency.FormatToString(here + others));
     if (others > 0.0 && display->displayText)

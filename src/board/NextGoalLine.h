@@ -23,6 +23,7 @@ class NextGoalLine : public Component {
 
     void Start() override;
     void Update() override;
+    bool ShowsOnly() const override { return true; }
     void Refresh();
     // The line for the player's gold now; empty once every smithy is open.
     std::string TextFor(double gold) const;

@@ -55,15 +55,16 @@ void Popoff::Update() {
 }
 
 void Popoff::Show(double amount, Vec2 worldPos) {
+    // A pop-off is only something to see: a run nobody watches shows none.
+    if (!Scene::Watched()) return;
     Node* node = GetNode();
     Vec2 at{worldPos.x, worldPos.y + kAboveItem};
     // A label on the canvas goes where the camera shows that point.
     Camera* camera = node->GetScene().MainCamera();
     if (camera && node->EffectiveSpace() == Space::Canvas) at = camera->WorldToCanvas(at);
     node->position = LocalPositionFor(*node, at);
-    // The plus sign reads as earnings, not as a count; a run nobody watches formats nothing.
-    if (popoffText && !CurrencyController::unwatched)
-        popoffText->SetText("+" + currency_.FormatToString(amount));
+    // The plus sign reads as earnings, not as a count.
+    if (popoffText) popoffText->SetText("+" + currency_.FormatToString(amount));
     AudioManager::Play("coin", 0.125f);
     hideAt_ = Time::GameTicks() + Time::SecondsToTicks(kShowSeconds);
     SleepUntil(hideAt_);

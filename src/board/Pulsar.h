@@ -21,6 +21,7 @@ class Pulsar : public Component {
 
     void Awake() override;
     void Update() override;
+    bool ShowsOnly() const override { return true; }
 
     // Shows the label (if hidden) with the text followed by "/second".
     void Display(const std::string& text);

@@ -25,9 +25,12 @@ void Spawner::Step(float deltaTime, ProgressBar* bar) {
 
 bool Spawner::TryAddItem() {
     bool oneHigher = Random::Value() < spawnHigherChance_;
+    // A full board is asked on every frame; it stays full until a slot is made or changes.
+    if (fullAt_ == CenterToObject::StateChanges()) return false;
     for (CenterToObject* slot : slots_) {
         if (slot && slot->TryAddItem(oneHigher)) return true;
     }
+    fullAt_ = CenterToObject::StateChanges();
     return false;
 }
 

@@ -61,6 +61,7 @@ class Spawner {
     float spawnHigherChance_ = 0.0f;
     std::int32_t lastActiveSlot_ = -1;
     bool paused_ = false;
+    std::uint64_t fullAt_ = UINT64_MAX;  // CenterToObject::StateChanges() when last found full
 };
 
 }  // namespace yr

@@ -139,7 +139,24 @@ std::string ExponentSuffix(char letter, int exponent, std::size_t minDigits) {
     return std::string(1, letter) + (exponent < 0 ? '-' : '+') + digits;
 }
 
+// An integral value below 10^precision shows exactly its integer digits: nothing to round. The
+// gold amounts in the records handed to the store each second mostly are such values.
+bool IsPlainInteger(double value, int precision) {
+    double limit = 1;
+    for (int k = 0; k < precision; ++k) limit *= 10;
+    return precision <= kRoundTripPrecision && value == std::trunc(value) &&
+           std::fabs(value) < limit;
+}
+
+std::string IntegerText(double value) {
+    char buffer[24];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    return std::string(buffer, result.ptr);
+}
+
 std::string FormatGeneral(double value, int precision) {
+    if (IsPlainInteger(value, precision)) return IntegerText(value);
     if (!std::isfinite(value)) return NonFiniteText(value);
     const Digits d = ToDigits(value, precision);
     if (d.digits.empty()) return "0";
@@ -198,6 +215,33 @@ void CutFraction(std::string& text) {
     if (text.find('.') == std::string::npos) return;
     if (text.size() > 4) text.resize(4);
     if (text.back() == '.') text.pop_back();
+}
+
+// Letters of a whole amount of at least 1000 and under 10^15 (most gold is one): its digits are
+// exact, so the steps below are taken on them directly, with the same rounding.
+bool WholeLetters(double value, std::string& text) {
+    if (!(value >= 1000 && value < 1e15) || value != std::trunc(value)) return false;
+    char digits[24];
+    const char* end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+    const int count = static_cast<int>(end - digits);
+    const int index = (count - 1) / 3;
+    const int whole = count - 3 * index;  // digits before the point, 1 to 3
+    // Three decimals, rounded half away from zero on the fourth.
+    long long kept = 0;
+    for (int k = 0; k < whole + 3; ++k) kept = kept * 10 + (digits[k] - '0');
+    if (whole + 3 < count && digits[whole + 3] >= '5') ++kept;
+    text = std::to_string(kept / 1000);
+    if (int fraction = static_cast<int>(kept % 1000)) {
+        text += '.';
+        for (int place = 100; fraction > 0; place /= 10) {
+            text += static_cast<char>('0' + fraction / place);
+            fraction %= place;
+        }
+    }
+    CutFraction(text);
+    text.append(kSuffixes[index]);
+    return true;
 }
 
 // Scientific step 3: m x 10^n with 1 <= m < 10, m shown with two decimals.
@@ -314,6 +358,7 @@ std::string General(double value) {
 }
 
 std::string RoundTrip(double value) {
+    if (IsPlainInteger(value, kPatternPrecision)) return IntegerText(value);
     const std::string general = General(value);
     double readBack = 0;
     if (!std::isfinite(value) || (TryParseDouble(general, readBack) && readBack == value)) {
@@ -331,6 +376,7 @@ double RoundHalfEven(double value) {
 // ---- Display styles ----
 
 std::string Letters(double value) {
+    if (std::string whole; WholeLetters(value, whole)) return whole;
     if (!std::isfinite(value)) return NonFiniteText(value);
     // Step 1: divide by 1000 while the value is at least 1000, counting the suffix index.
     double reduced = value;

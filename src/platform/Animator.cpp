@@ -17,9 +17,12 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::Play(const std::string& state) {
-    state_ = state;
     stateStart_ = Time::GameTime();
-    ++plays_[state];
+    if (lastPlayed_ == plays_.end() || lastPlayed_->first != state) {
+        state_ = state;
+        lastPlayed_ = plays_.try_emplace(state).first;
+    }
+    ++lastPlayed_->second;
 }
 
 int Animator::PlayCount(const std::string& state) const {

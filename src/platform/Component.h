@@ -22,6 +22,11 @@ class Component {
     virtual void Start() {}
     // Components that do not override this are taken off the per-frame list after one call.
     virtual void Update();
+    // True for a component whose Update only keeps what the player sees in step (a hand
+    // gliding, a line of text, a pulse, a field following what the player types): while nobody
+    // watches the run (Scene::Watched) it is off the per-frame list, and it updates again in
+    // the first frame someone does.
+    virtual bool ShowsOnly() const { return false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -73,8 +78,10 @@ class Component {
     bool destroyed_ = false;
     bool updates_ = true;
     bool failed_ = false;
-    bool listed_ = false;  // on the scene's per-frame list
-    int64_t wakeAt_ = 0;   // game ticks; asleep while later than the clock
+    bool listed_ = false;     // on the scene's per-frame list
+    bool showsOnly_ = false;  // ShowsOnly, asked once at Start
+    bool parked_ = false;     // waiting for someone to watch
+    int64_t wakeAt_ = 0;      // game ticks; asleep while later than the clock
     std::vector<std::function<void()>> destroyListeners_;
     std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };

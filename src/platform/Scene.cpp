@@ -45,6 +45,7 @@ Scene::~Scene() {
     components_.clear();
     updating_.clear();
     sleepers_.clear();
+    parked_.clear();
     toStart_.clear();
     if (current_ == this) current_ = nullptr;
 }
@@ -82,7 +83,11 @@ void Scene::EnableOne(Component* c) {
     if (!c->awoken_ || c->destroyed_ || c->failed_ || c->enabledCalled_ || !c->IsActiveAndEnabled())
         return;
     c->enabledCalled_ = true;
-    if (!c->started_) toStart_.push_back(c);
+    // Back from being hidden or disabled: on the per-frame list again.
+    if (!c->started_)
+        toStart_.push_back(c);
+    else if (!c->listed_ && c->updates_)
+        List(c);
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
@@ -117,6 +122,7 @@ void Scene::StartPending() {
         if (c->started_ || c->destroyed_ || !c->awoken_ || c->failed_ || !c->IsActiveAndEnabled())
             continue;
         c->started_ = true;
+        c->showsOnly_ = c->ShowsOnly();
         List(c);
         if (!Guarded(c, "Start", [c] { c->Start(); })) {
             c->failed_ = true;
@@ -141,7 +147,7 @@ void Scene::List(Component* c) {
 void Scene::Sleep(Component* c, int64_t wakeAt) {
     c->wakeAt_ = wakeAt;
     sleepers_.push_back({wakeAt, c});
-    std::push_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater);
+    std::push_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater{});
 }
 
 void Scene::WakeOne(Component* c) {
@@ -152,7 +158,7 @@ void Scene::WakeOne(Component* c) {
 void Scene::WakeDue() {
     const int64_t now = Time::GameTicks();
     while (!sleepers_.empty() && sleepers_.front().wakeAt <= now) {
-        std::pop_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater);
+        std::pop_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater{});
         Sleeper due = sleepers_.back();
         sleepers_.pop_back();
         // Woken early, or put to sleep again since: this entry no longer stands.
@@ -173,6 +179,7 @@ bool Scene::IsUpdating(const Component* c) const {
 
 void Scene::UpdateAll() {
     WakeDue();
+    if (watched_ && !parked_.empty()) Unpark();
     const int64_t now = Time::GameTicks();
     bool dropSome = false;
     inPass_ = true;
@@ -183,17 +190,43 @@ void Scene::UpdateAll() {
             dropSome = true;
             continue;
         }
-        if (c->failed_ || !IsUpdating(c)) continue;
+        if (c->showsOnly_ && !watched_) {
+            Park(c);
+            dropSome = true;
+            continue;
+        }
+        // Hidden or disabled, it leaves the list until it is enabled again.
+        if (c->failed_ || !IsUpdating(c)) {
+            dropSome = true;
+            continue;
+        }
         Guarded(c, "Update", [c] { c->Update(); });
         dropSome = dropSome || !c->updates_ || c->wakeAt_ > now;
     }
     inPass_ = false;
     if (!dropSome) return;
-    std::erase_if(updating_, [now](Component* c) {
-        bool leaves = !c->updates_ || c->wakeAt_ > now;
+    std::erase_if(updating_, [this, now](Component* c) {
+        bool leaves =
+            !c->updates_ || c->wakeAt_ > now || c->parked_ || c->failed_ || !IsUpdating(c);
         if (leaves) c->listed_ = false;
         return leaves;
     });
+}
+
+void Scene::Park(Component* c) {
+    if (c->parked_) return;
+    c->parked_ = true;
+    parked_.push_back(c);
+}
+
+// Someone watches again: what waited for it is back on the list, in creation order.
+void Scene::Unpark() {
+    std::vector<Component*> waiting;
+    waiting.swap(parked_);
+    for (Component* c : waiting) {
+        c->parked_ = false;
+        if (!c->destroyed_ && !c->listed_ && c->started_ && c->updates_) List(c);
+    }
 }
 
 void Scene::StepFixed(int frames) {
@@ -265,8 +298,9 @@ void Scene::Sweep() {
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(updating_, [](Component* c) { return c->destroyed_; });
     std::erase_if(sleepers_, [](const Sleeper& s) { return s.component->destroyed_; });
-    std::make_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater);
+    std::make_heap(sleepers_.begin(), sleepers_.end(), Sleeper::WakesLater{});
     std::erase_if(toStart_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(parked_, [](Component* c) { return c->destroyed_; });
     SweepNodes(roots_);
     std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->top; });
 }
@@ -364,6 +398,7 @@ RoutineId Scene::StartRoutine(Component* owner, Routine routine) {
     t->leaf = handle;
     handle.promise().task = t;
     tasks_.push_back(std::move(task));
+    routineStarted_ = true;
     RoutineId id = t->id;
     Resume(*t);
     return id;
@@ -394,6 +429,8 @@ bool Scene::Resume(RoutineTask& task) {
 }
 
 void Scene::RunRoutines() {
+    if (!routineStarted_ && Time::GameTicks() < routinesIdleUntil_) return;
+    routineStarted_ = false;
     size_t count = tasks_.size();
     int64_t frame = Time::FrameCount();
     for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
@@ -423,6 +460,19 @@ void Scene::RunRoutines() {
         }
         if (ready && t->top) Resume(*t);
     }
+    routinesIdleUntil_ = NextRoutineDue();
+}
+
+// The earliest game tick at which a routine may go on; now when one waits for a frame or a
+// condition.
+int64_t Scene::NextRoutineDue() const {
+    int64_t due = INT64_MAX;
+    for (const auto& t : tasks_) {
+        if (!t->top || t->finished) continue;
+        if (t->wait != RoutineTask::Wait::Ticks) return Time::GameTicks();
+        due = std::min(due, t->wakeTicks);
+    }
+    return due;
 }
 
 void Scene::StopRoutine(RoutineId id) {

@@ -37,6 +37,11 @@ class Scene {
     void Tick(int64_t deltaTicks);
     void StepFixed(int frames = 1);
 
+    // Whether someone watches the run: not in a headless fast-forward, nor while missed time is
+    // played through. Components that only show things wait meanwhile.
+    static bool Watched() { return watched_; }
+    static void SetWatched(bool watched) { watched_ = watched; }
+
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
     // Pause first, so that whatever a pause writes is written, then quit.
@@ -85,9 +90,12 @@ class Scene {
     void WakeOne(Component* c);
     void WakeDue();
     void List(Component* c);
+    void Park(Component* c);
+    void Unpark();
     void UpdateAll();
     bool IsUpdating(const Component* c) const;
     void RunRoutines();
+    int64_t NextRoutineDue() const;
     bool Resume(RoutineTask& task);
     void Sweep();
     void SweepNodes(std::vector<std::unique_ptr<Node>>& nodes);
@@ -96,6 +104,7 @@ class Scene {
 
     static inline Scene* current_ = nullptr;
     static inline uint64_t structureVersion_ = 1;
+    static inline bool watched_ = true;
     uint64_t activeVersion_ = 1;
     mutable Camera* camera_ = nullptr;
     mutable uint64_t cameraVersion_ = 0;
@@ -107,14 +116,24 @@ class Scene {
     struct Sleeper {
         int64_t wakeAt;
         Component* component;
-        static bool WakesLater(const Sleeper& a, const Sleeper& b) { return a.wakeAt > b.wakeAt; }
+        // A type rather than a function, so that the heap's comparisons are inlined.
+        struct WakesLater {
+            bool operator()(const Sleeper& a, const Sleeper& b) const {
+                return a.wakeAt > b.wakeAt;
+            }
+        };
     };
-    std::vector<Sleeper> sleepers_;  // a min-heap by wakeAt; stale entries are skipped
+    std::vector<Sleeper> sleepers_;   // a min-heap by wakeAt; stale entries are skipped
+    std::vector<Component*> parked_;  // off the list until someone watches
     // While Update runs: the position on the per-frame list and where this frame's pass ends.
     bool inPass_ = false;
     size_t cursor_ = 0;
     size_t passEnd_ = 0;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    // Until this game tick every routine waits for a later one, so no pass over them is due;
+    // a routine started since asks for a pass.
+    int64_t routinesIdleUntil_ = 0;
+    bool routineStarted_ = false;
     PointerInput pointer_;
     uint64_t nextOrder_ = 1;
     RoutineId nextRoutine_ = 1;

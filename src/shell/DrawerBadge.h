@@ -12,6 +12,7 @@ class Node;
 class DrawerBadge : public Component {
   public:
     void Update() override;
+    bool ShowsOnly() const override { return true; }
 
     Node* badge = nullptr;
     std::vector<Node*> buttons;  // the drawer's buttons

@@ -20,6 +20,7 @@ class TutorialHand : public Component, public SceneInstance<TutorialHand> {
 
     void Awake() override { RegisterInstance(this); }
     void Update() override;
+    bool ShowsOnly() const override { return true; }
 
     void Show(const std::string& text);
     void Hide();

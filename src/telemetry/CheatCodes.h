@@ -28,6 +28,7 @@ class CheatCodes : public Component, public SceneInstance<CheatCodes> {
 
     void Awake() override;
     void Update() override;
+    bool ShowsOnly() const override { return true; }
 
     void OpenCheatMenu();
     void UpdateInput(std::string code);

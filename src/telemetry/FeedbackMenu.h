@@ -34,6 +34,7 @@ class FeedbackMenu : public Component, public SceneInstance<FeedbackMenu> {
 
     void Awake() override { RegisterInstance(this); }
     void Update() override;
+    bool ShowsOnly() const override { return true; }
 
     void OpenMainForm();
     void OnSelectRating();

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -67,6 +68,14 @@ TEST(NumberFormatTest, LettersStyle) {
                // 1000.5 / 1000 is 1.000499999...; its 15 digits 1.00050000000000 round up to 1.001.
                {1000.5, "1.00k"},
                {1239.5, "1.24k"},
+               // Whole amounts, as most gold is, round and cut the same way.
+               {1001, "1.00k"},
+               {1050, "1.05k"},
+               {5550000, "5.55m"},
+               {9999995, "10m"},
+               {99999949, "100m"},
+               {999999500, "1000m"},
+               {999999999999999, "1000t"},
                {1.23456e20, "123B"},
                // 10^33 is exactly one G, although repeated division by 1000 would stop just short.
                {1e33, "1G"},
@@ -231,6 +240,30 @@ TEST(NumberFormatTest, RoundTripReadsBackTheIdenticalDouble) {
         double readBack = 0;
         ASSERT_TRUE(TryParseDouble(RoundTrip(value), readBack)) << RoundTrip(value);
         ASSERT_EQ(readBack, value) << RoundTrip(value);
+    }
+}
+
+// Whole amounts (most gold is) take a short way to their digits: at every magnitude, and next to
+// values that are not whole, they must read as the C library's %G does at the same precision.
+TEST(NumberFormatTest, WholeAmountsShowTheSameDigitsAsAnyOther) {
+    auto printed = [](double value, int precision) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*G", precision, value);
+        return std::string(text);
+    };
+    std::mt19937_64 bits(20240602);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        double whole = std::floor(unit(bits) * std::pow(10.0, static_cast<double>(i % 19)));
+        if (i % 2) whole = -whole;
+        for (double value : {whole, whole + 0.5, std::nextafter(whole, kInf)}) {
+            if (value == 0) continue;
+            ASSERT_EQ(General(value), printed(value, 15)) << printed(value, 17);
+            const std::string general = General(value);
+            double readBack = 0;
+            const bool exact = TryParseDouble(general, readBack) && readBack == value;
+            ASSERT_EQ(RoundTrip(value), exact ? general : printed(value, 17));
+        }
     }
 }
 

@@ -8,7 +8,7 @@ namespace yr {
 namespace {
 
 class Waiter : public Component {
-public:
+  public:
     int resumedAtFrame = -1;
     int steps = 0;
     bool childDone = false;
@@ -35,10 +35,14 @@ public:
         co_await Child(3);
         ++steps;
     }
+    Routine Note(double seconds, int& frame) {
+        co_await WaitSeconds(seconds);
+        frame = static_cast<int>(Time::FrameCount());
+    }
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Time::Reset(); }
 };
 
@@ -52,6 +56,36 @@ TEST_F(RoutineTest, HalfSecondWaitResumesOnTheThirtiethFixedStep) {
     scene.StepFixed(1);
     EXPECT_EQ(w->resumedAtFrame, 30);
     EXPECT_DOUBLE_EQ(Time::GameTime(), 0.5);
+}
+
+// While every routine waits for a later moment the scheduler looks at none of them: a routine
+// started meanwhile, or waiting a frame, must still go on at its own time.
+TEST_F(RoutineTest, RoutinesStartedWhileOthersWaitLongerGoOnAtTheirOwnTime) {
+    Scene scene;
+    auto* w = scene.CreateNode("w")->AddComponent<Waiter>();
+    scene.Awaken();
+    int longDone = -1, shortDone = -1, nested = -1;
+    w->StartRoutine(w->Note(10.0, longDone));
+    scene.StepFixed(60);
+    w->StartRoutine(w->Note(0.5, shortDone));
+    scene.StepFixed(40);
+    EXPECT_EQ(shortDone, 90);
+    w->StartRoutine(w->Count());
+    scene.StepFixed(10);
+    EXPECT_EQ(w->steps, 11);
+    w->StopAllRoutines();
+    w->StartRoutine(w->Note(10.0, longDone));
+    w->StartRoutine(w->Parent());  // waits frames, then ends
+    scene.StepFixed(5);
+    EXPECT_TRUE(w->childDone);
+    w->StartRoutine(w->Note(1.0, nested));
+    scene.StepFixed(59);
+    EXPECT_EQ(nested, -1);
+    scene.StepFixed(1);
+    EXPECT_EQ(nested, 175);
+    EXPECT_EQ(longDone, -1);
+    scene.StepFixed(600);
+    EXPECT_EQ(longDone, 710);
 }
 
 TEST_F(RoutineTest, StartRunsTheBodyAtOnceUpToTheFirstWait) {

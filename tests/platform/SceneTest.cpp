@@ -39,6 +39,7 @@ class SceneTest : public ::testing::Test {
         Time::Reset();
         gCalls = &calls;
     }
+    void TearDown() override { Scene::SetWatched(true); }
     std::vector<std::string> calls;
 };
 
@@ -190,6 +191,66 @@ class Waker : public Component {
   private:
     int64_t frame_;
 };
+
+// Notes each frame it updates in; one that only shows things says so.
+class Tagger : public Component {
+  public:
+    Tagger(std::string tag, bool showsOnly) : tag_(std::move(tag)), showsOnly_(showsOnly) {}
+    void Update() override { gCalls->push_back(tag_ + std::to_string(Time::FrameCount())); }
+    bool ShowsOnly() const override { return showsOnly_; }
+
+  private:
+    std::string tag_;
+    bool showsOnly_;
+};
+
+TEST_F(SceneTest, WhatOnlyShowsWaitsWhileNobodyWatchesAndUpdatesInOrderOnceWatched) {
+    Scene scene;
+    Node* node = scene.CreateNode("screen");
+    node->AddComponent<Tagger>("A", false);
+    auto* shown = node->AddComponent<Tagger>("S", true);
+    node->AddComponent<Tagger>("B", false);
+    auto* gone = scene.CreateNode("gone")->AddComponent<Tagger>("G", true);
+    scene.Awaken();
+    scene.StepFixed(1);
+    Scene::SetWatched(false);
+    scene.StepFixed(1);
+    shown->Wake();  // woken by something else: still waits for someone to watch
+    scene.StepFixed(1);
+    scene.Destroy(gone->GetNode());
+    scene.StepFixed(1);
+    Scene::SetWatched(true);
+    scene.StepFixed(1);
+    std::vector<std::string> expected{"A1", "S1", "B1", "G1", "A2", "B2", "A3",
+                                      "B3", "A4", "B4", "A5", "S5", "B5"};
+    EXPECT_EQ(calls, expected);
+}
+
+// A hidden or disabled component is off the per-frame list; shown or enabled again, it updates
+// in its place among the others.
+TEST_F(SceneTest, HiddenAndDisabledComponentsUpdateInTheirPlaceOnceBack) {
+    Scene scene;
+    Node* node = scene.CreateNode("board");
+    node->AddComponent<Tagger>("A", false);
+    Node* screen = scene.CreateNode("screen");
+    auto* hidden = screen->AddComponent<Tagger>("H", false);
+    auto* off = node->AddComponent<Tagger>("D", false);
+    scene.Awaken();
+    scene.StepFixed(1);
+    screen->SetActive(false);
+    off->SetEnabled(false);
+    scene.StepFixed(2);
+    screen->SetActive(true);
+    off->SetEnabled(true);
+    scene.StepFixed(1);
+    hidden->SetEnabled(false);
+    scene.StepFixed(1);
+    hidden->SetEnabled(true);
+    scene.StepFixed(1);
+    std::vector<std::string> expected{"A1", "H1", "D1", "A2", "A3", "A4", "H4",
+                                      "D4", "A5", "D5", "A6", "H6", "D6"};
+    EXPECT_EQ(calls, expected);
+}
 
 TEST_F(SceneTest, ASleepingComponentUpdatesWhenItsTimeComesOrWhenWokenInCreationOrder) {
     Scene scene;

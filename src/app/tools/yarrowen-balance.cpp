@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
                    "Mixed play: sessions a day, the rest of the day away; 0: no breaks");
     app.add_option("--session-minutes", options.sessionMinutes,
                    "Mixed play: active minutes a session");
+    std::string keep;
+    app.add_option("--data-dir", keep,
+                   "Play in this folder and keep its save (default: a scratch folder, removed)");
     std::string plot;
     app.add_option("--plot", plot, "Writes gold, gold per second, best item and hearts (SVG)");
     if (auto code = yr::CommandLine::Parse(app, argc, argv)) return *code;
@@ -78,8 +81,9 @@ int main(int argc, char** argv) {
         };
     }
 
-    const auto root =
-        std::filesystem::temp_directory_path() / ("yarrowen-balance-" + std::to_string(::getpid()));
+    const auto root = keep.empty() ? std::filesystem::temp_directory_path() /
+                                         ("yarrowen-balance-" + std::to_string(::getpid()))
+                                   : std::filesystem::path(keep);
     yr::SessionConfig config;
     config.contentDir = content;
     config.dataDir = (root / "data").string();
@@ -127,6 +131,6 @@ int main(int argc, char** argv) {
         }
     }
     std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    if (keep.empty()) std::filesystem::remove_all(root, ec);
     return status;
 }

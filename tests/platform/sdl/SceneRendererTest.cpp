@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "foundation/Layout.h"
 #include "platform/ActionRegistry.h"
 #include "platform/SlotLocator.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlTestSupport.h"
 #include "platform/sdl/TextureCache.h"
-#include "foundation/Layout.h"
 
 namespace yr {
 namespace {
