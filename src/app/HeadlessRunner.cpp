@@ -70,10 +70,11 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
             return 2;
         }
     }
-    GameSession session(config);
-    session.Start();
+    // Caught before the game is built: a stop while it starts ends the run at its first frame.
     stopSignal = 0;
     CatchStopSignals();
+    GameSession session(config);
+    session.Start();
     session.stopFlag = &stopSignal;
     if (!options.script.empty()) {
         return Finish(session, RunScript(session, script, std::cout, std::cerr));
