@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 
@@ -40,6 +41,30 @@ void CatchStopSignals() {
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
+// While the game is built and plays its first frame a stop waits (the game has not started
+// yet, so there would be nothing to pause and save); it is taken as soon as the frame is over.
+// Threads started meanwhile keep them held, so that the main thread is the one stopped.
+class HeldStopSignals {
+  public:
+    HeldStopSignals() {
+        sigset_t stops;
+        sigemptyset(&stops);
+        for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&stops, signal);
+        pthread_sigmask(SIG_BLOCK, &stops, &before_);
+    }
+    ~HeldStopSignals() { Release(); }
+    HeldStopSignals(const HeldStopSignals&) = delete;
+    HeldStopSignals& operator=(const HeldStopSignals&) = delete;
+    void Release() {
+        if (held_) pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+        held_ = false;
+    }
+
+  private:
+    sigset_t before_;
+    bool held_ = true;
+};
+
 // Quits through pause (which saves) and says whether that kept the run: a bad script line
 // first, then a save that failed, then a stop by a signal.
 int Finish(GameSession& session, int code) {
@@ -70,19 +95,21 @@ int RunHeadless(const GameOptions& options, const SessionConfig& baseConfig) {
             return 2;
         }
     }
-    // Caught before the game is built: a stop while it starts ends the run at its first frame.
     stopSignal = 0;
     CatchStopSignals();
+    HeldStopSignals held;
     GameSession session(config);
     session.Start();
     session.stopFlag = &stopSignal;
     if (!options.script.empty()) {
+        held.Release();
         return Finish(session, RunScript(session, script, std::cout, std::cerr));
     }
     const int64_t frames = Time::SecondsToTicks(options.seconds) / Time::kFixedStepTicks;
     auto start = std::chrono::steady_clock::now();
     for (int64_t f = 0; f < frames && !session.GetScene().HasQuit() && !stopSignal; ++f) {
         session.Step(1);
+        held.Release();
         if (options.realtime) {
             auto due = start + std::chrono::microseconds((f + 1) * 1'000'000 / 60);
             std::this_thread::sleep_until(due);
