@@ -1,10 +1,13 @@
 #include "ads/AdHub.h"
 
+#include "shell/Toast.h"
+
 #include <memory>
 
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/AudioManager.h"
+#include "shell/Toast.h"
 
 namespace yr {
 
@@ -90,6 +93,7 @@ void AdHub::ShowAd(AdResultCallback callback) {
             pending_ = false;
             audio_.TempMute(false);
         }
+        if (!alive.expired() && result == AdResult::Skip && noRewardNotice) noRewardNotice->Show();
         if (callback) callback(result);
     });
 }

@@ -11,6 +11,7 @@
 
 namespace yr {
 
+class Toast;
 class AudioManager;
 
 // The single entry point for rewarded adverts: callers ask whether one is ready and hand a
@@ -44,6 +45,8 @@ class AdHub : public Component, public SceneInstance<AdHub>, public AdvertNetwor
     AdAdapter* tovoAd = nullptr;
     AdAdapter* facebookAd = nullptr;
     AdAdapter* adMob = nullptr;
+    // Shown when an advert is closed before its end, so that nothing is lost silently.
+    Toast* noRewardNotice = nullptr;
     // Before any request is passed on: the board learns the coming pause is an advert's.
     std::function<void()> onShowAd;
 

@@ -67,6 +67,7 @@ void AdsFeature::ReadContent(const Content& content) {
         ContentReader r = root.Child(root.Object(key), key);
         network.id = r.Text("id", "");
         network.unit = r.Text("unit", "");
+        network.title = r.Text("title", "Sponsored break");
         network.desktop.loadDelay = static_cast<float>(r.Number("loadDelay", 2.0));
         network.desktop.failureRate = static_cast<float>(r.Number("failureRate", 0.0));
         network.desktop.advertSeconds = static_cast<float>(r.Number("advertSeconds", 5.0));
@@ -106,7 +107,7 @@ void AdsFeature::Build(BuildContext& context) {
     hub->adSettings = device_;
 
     auto network = [&](const std::string& name, const Network& settings) {
-        auto* service = BuildNetworkPanel(scene, panels, name);
+        auto* service = BuildNetworkPanel(scene, panels, name, settings.title);
         service->settings = settings.desktop;
         return service;
     };
@@ -125,6 +126,7 @@ void AdsFeature::Build(BuildContext& context) {
     house->urls = house_;
     house->targetURL = defaultTarget_;
 
+    hub->noRewardNotice = BuildNoRewardNotice(scene, panels);
     hub->adMob = adMob;
     hub->facebookAd = facebook;
     hub->engineAd = engine;

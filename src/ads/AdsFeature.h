@@ -22,6 +22,7 @@ class AdsFeature : public Feature {
     struct Network {
         std::string id;  // app, game or placement identifier
         std::string unit;
+        std::string title;  // what its break is called on screen
         DesktopRewardedVideo::Settings desktop;
     };
     AdSettings device_;

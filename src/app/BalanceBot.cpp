@@ -5,6 +5,7 @@
 #include "app/GameSession.h"
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
+#include "board/NextGoalLine.h"
 #include "foundation/CurrencyController.h"
 #include "progression/SoulGemMenu.h"
 #include "progression/TimeSinceAwayHandler.h"
@@ -107,6 +108,9 @@ BalanceBot::Sample BalanceBot::Measure(MergeManager& board, double seconds) cons
         sample.hearts = currencies->soulGems;
         sample.heartsToAdd = currencies->GetSoulGemsToAdd();
     }
+    // Nobody watches the bot's run, so the line is not redrawn: it is asked what it would say.
+    if (const auto* line = session_.GetScene().FindObjectOfType<NextGoalLine>())
+        sample.goal = line->TextFor(sample.gold);
     return sample;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace yr {
@@ -43,6 +44,7 @@ class BalanceBot {
         int upgradesBought = 0;
         double hearts = 0;       // held
         double heartsToAdd = 0;  // a reset now would give
+        std::string goal;        // what the goal line says
     };
     struct Report {
         // Minutes are on the game's clock, time away included; active minutes count play only.

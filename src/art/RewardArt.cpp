@@ -24,19 +24,21 @@ Vec2 Around(const Sketch& s, float degrees, float radius) {
 void Wheel(Sketch& s) {
     static const uint32_t kColours[] = {0xE0533E, 0xF2B23A, 0x4FAE5A, 0x3B8ED0,
                                         0x9A5BC8, 0xE07A3E, 0x2FA6A0, 0xC8405E};
-    s.Circle(0.5f, 0.5f, 0.49f, Solid(0x6B4226));
+    // The rim and its dark outline stay inside the picture, so that a turning wheel shows
+    // its whole rim rather than a square's corners cutting it.
+    s.Circle(0.5f, 0.5f, 0.46f, Solid(0x6B4226));
     for (int i = 0; i < 8; ++i) {
         std::vector<Vec2> pts{s.P(0.5f, 0.5f)};
         const float centre = -45.0f * static_cast<float>(i);
         for (int k = 0; k <= 8; ++k)
-            pts.push_back(Around(s, centre - 22.5f + 45.0f * static_cast<float>(k) / 8, 0.45f));
+            pts.push_back(Around(s, centre - 22.5f + 45.0f * static_cast<float>(k) / 8, 0.42f));
         s.Add(Shape::Polygon(std::move(pts)), Solid(kColours[i]), false);
     }
     for (int i = 0; i < 8; ++i) {
         const Vec2 a = s.P(0.5f, 0.5f);
-        const Vec2 b = Around(s, -45.0f * static_cast<float>(i) - 22.5f, 0.46f);
+        const Vec2 b = Around(s, -45.0f * static_cast<float>(i) - 22.5f, 0.43f);
         s.Add(Shape::Capsule(a, b, s.L(0.008f)), Solid(0xFFF1D0), false);
-        const Vec2 peg = Around(s, -45.0f * static_cast<float>(i) - 22.5f, 0.47f);
+        const Vec2 peg = Around(s, -45.0f * static_cast<float>(i) - 22.5f, 0.44f);
         s.Add(Shape::Circle(peg, s.L(0.018f)), Solid(0xFFE27A), false);
     }
     s.Circle(0.5f, 0.5f, 0.09f,

@@ -45,6 +45,11 @@ bool BoardCursor::OnKey(Key key) {
             // The first key only shows where the cursor is.
             if (wasShown) PickOrDrop();
             return true;
+        case Key::Escape:  // puts a picked-up item back
+            shown_ = wasShown;
+            if (held_ < 0) return false;
+            Release();
+            return true;
         default:
             shown_ = wasShown;
             return false;

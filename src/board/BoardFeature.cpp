@@ -44,11 +44,10 @@ constexpr float kBackgroundZ = -10.0f;
 constexpr float kBoardZ = 0.0f;
 constexpr float kEffectsZ = 5.0f;
 constexpr float kPopoffsZ = 10.0f;
-constexpr float kOverlayZ = 90.0f;  // below the screens, above the main screen
-constexpr float kItemFill = 0.8f;   // item picture size within its slot, before the 1.25 scale
+constexpr float kAbovePopoffsZ = 12.0f;  // the goal row: a rising number passes under it
+constexpr float kOverlayZ = 90.0f;       // below the screens, above the main screen
+constexpr float kItemFill = 0.8f;        // item picture size within its slot, before the 1.25 scale
 constexpr float kBadgeFill = 0.26f;
-constexpr Vec2 kStyleButton{470.0f, 92.0f};
-constexpr Vec2 kStyleButtonSize{110.0f, 32.0f};
 
 // The camera the scene has, or the default mapping when it has none.
 const Camera& MainCameraOf(Scene& scene) {
@@ -172,11 +171,11 @@ void BuildBackground(Scene& scene, MergeManager* manager) {
     manager->View().backgroundObject = back;
 }
 
-void BuildTopBarParts(Scene& scene, MergeManager* manager) {
+NextGoalLine* BuildTopBarParts(Scene& scene, MergeManager* manager) {
     BoardView& view = manager->View();
     Node* income = scene.CreateNode("IncomeLabel");
     income->position = layout::kIncomeLabel;
-    income->size = {260.0f, 36.0f};
+    income->size = layout::kIncomeLabelSize;
     income->z = kEffectsZ;
     auto* incomeText = income->AddComponent<Label>();
     incomeText->fontSize = 26.0f;
@@ -190,31 +189,21 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     bar->z = kEffectsZ;
     view.countdownSlider = bar->AddComponent<ProgressBar>();
 
-    Node* style = scene.CreateNode("IncomeStyleButton");
-    style->position = kStyleButton;
-    style->size = kStyleButtonSize;
-    style->z = kEffectsZ;
-    style->raycastTarget = true;
-    style->AddComponent<Image>()->cornerRadius = 8.0f;
-    auto* button = style->AddComponent<Button>();
-    button->AddListener([manager] { manager->CycleIncomeStyle(); });
-    view.incomeStyleText = style->AddComponent<Label>();
-    view.incomeStyleText->fontSize = 18.0f;
-
-    // The next goal, between the spawn bar and the board, on a dark band that reads on any wall.
+    // The next goal, in a row of its own under the top bar, on a dark band that reads on any
+    // wall.
     Node* goal = scene.CreateNode("NextGoal");
-    goal->position = {270.0f, 177.0f};
-    goal->z = kEffectsZ;
-    Node* band = scene.CreateNode("NextGoalBand", goal);  // hidden with its text; the line stays
-    band->size = {350.0f, 42.0f};
+    goal->position = layout::kGoalRow;
+    goal->z = kAbovePopoffsZ;
+    Node* band = scene.CreateNode("NextGoalBand", goal);
+    band->size = layout::kGoalRowSize;
     auto* bandImage = band->AddComponent<Image>();
     bandImage->color = Color::Black().WithAlpha(0.45f);
     bandImage->cornerRadius = 12.0f;
     Node* goalText = scene.CreateNode("NextGoalLabel", band);
-    goalText->size = {340.0f, 40.0f};
+    goalText->size = layout::kGoalRowSize - Vec2{16.0f, 2.0f};
     auto* line = goal->AddComponent<NextGoalLine>(*manager);
     line->text = goalText->AddComponent<Label>();
-    line->text->fontSize = 15.0f;
+    line->text->fontSize = 14.0f;
     line->shown = band;
 
     // Shown by the upgrade screen's epic tab; kept here so the texts have a home from the start.
@@ -226,6 +215,7 @@ void BuildTopBarParts(Scene& scene, MergeManager* manager) {
     Node* offline = scene.CreateNode("OfflineTimeLabel", info);
     offline->size = {400.0f, 30.0f};
     view.offlineTime = offline->AddComponent<Label>();
+    return line;
 }
 
 UnlockCelebration* BuildOverlayAndDisplay(Scene& scene, MergeManager* manager) {
@@ -285,7 +275,8 @@ void BoardFeature::Build(BuildContext& context) {
 
     BuildBackground(scene, manager);
     BuildSlots(scene, manager, settings, MainCameraOf(scene));
-    BuildTopBarParts(scene, manager);
+    // The features after the board hand the goal line the goals they offer.
+    context.Provide(BuildTopBarParts(scene, manager));
     Node* popoffs = scene.CreateNode("Popoffs");
     popoffs->z = kPopoffsZ;
     BoardView& view = manager->View();

@@ -29,6 +29,7 @@ struct BoardView {
     ProgressBar* countdownSlider = nullptr;  // the spawn bar
     Pulsar* incomeDisplay = nullptr;
     Label* incomeStyleText = nullptr;
+    Label* incomeStyleMeaning = nullptr;  // what the pop-off style does, beside its button
     Label* globalMod = nullptr;
     Label* offlineTime = nullptr;
     Image* backgroundImage = nullptr;

@@ -1,5 +1,7 @@
 #include "board/ItemLibrary.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -59,7 +61,7 @@ void ItemLibrary::SelectIndex(int index) {
     if (display) display->SetupAtIndex(index, false);
     if (itemPicture) itemPicture->sprite = board_.GetTextureAt(index);
     if (indexText)
-        indexText->SetText(std::to_string(index + 1) + "/" + std::to_string(maxIndex + 1));
+        indexText->SetText(fmt::format(fmt::runtime(kIndexFormat), index + 1, maxIndex + 1));
     ResetRotation();
     bool locked = index > board_.HighestReached();
     Show(lockedIcon, locked);

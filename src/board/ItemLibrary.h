@@ -19,6 +19,9 @@ class Node;
 // The shown item can be spun by dragging (`DragRotate`).
 class ItemLibrary : public UIScreen, public SceneInstance<ItemLibrary> {
   public:
+    // Which item of the line the page shows, by its level (as the badges count), so that it
+    // reads as a place in the line rather than a count of items found.
+    static constexpr const char* kIndexFormat = "Level {0} of {1}";
     static constexpr const char* kLockedText = "LOCKED";
 
     explicit ItemLibrary(const MergeManager& board) : board_(board) {}

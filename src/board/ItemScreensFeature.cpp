@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/HudBar.h"
+#include "shell/PopupQueue.h"
 #include "shell/ScreenStack.h"
 #include "shell/WidgetFactory.h"
 
@@ -98,7 +99,7 @@ ItemLibrary* BuildItemLibrary(Scene& scene, Node* screens, MergeManager& board) 
                                             panel, board);
     MakeText(scene, "LibraryTitle", panel, {0.0f, -310.0f}, {400.0f, 56.0f}, "Item Library", 36.0f);
     library->indexText =
-        MakeText(scene, "LibraryIndexLabel", panel, {0.0f, -255.0f}, {200.0f, 40.0f}, "", 26.0f);
+        MakeText(scene, "LibraryIndexLabel", panel, {0.0f, -255.0f}, {400.0f, 40.0f}, "", 24.0f);
     BuildLibraryItem(scene, panel, library, board);
     library->nameText =
         MakeText(scene, "LibraryNameLabel", panel, {0.0f, 160.0f}, {420.0f, 50.0f}, "", 32.0f);
@@ -116,7 +117,8 @@ ItemLibrary* BuildItemLibrary(Scene& scene, Node* screens, MergeManager& board) 
 
 // The income label of the top bar, hidden until a second has brought income.
 Pulsar* BuildIncomeLabel(Scene& scene) {
-    Node* node = MakeNode(scene, "IncomeLabel", nullptr, layout::kIncomeLabel, {300.0f, 36.0f});
+    Node* node =
+        MakeNode(scene, "IncomeLabel", nullptr, layout::kIncomeLabel, layout::kIncomeLabelSize);
     node->z = 5.0f;
     auto* label = node->AddComponent<Label>();
     label->fontSize = 26.0f;
@@ -153,6 +155,7 @@ void ItemScreensFeature::Build(BuildContext& context) {
     Node* screens = context.Get<ScreenStack>().Root();
     MergeManager& board = context.Get<MergeManager>();
     NewItemDisplay* newItem = BuildNewItemScreen(scene, screens, context.Get<AudioManager>());
+    newItem->queue = context.Find<PopupQueue>();
     DeleteItemScreen* deleteScreen = BuildDeleteScreen(scene, screens, board);
     ItemLibrary* library = BuildItemLibrary(scene, screens, board);
     context.Provide(newItem);

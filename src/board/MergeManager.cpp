@@ -164,7 +164,8 @@ void MergeManager::SetSync(bool value) {
     popoffs_.clear();
     AudioManager::Play("Click", 1.0f);
     options_.syncIncome = value;
-    // The style in use changes at the next start, when "syncIncome" is read back.
+    // The style shown on the settings takes the switch's side at once, so they never disagree.
+    SetIncomeStyle(value ? PopoffStyle::Synced : PopoffStyle::Individual);
     services_.store.SetInt(board_keys::kSyncIncome, value ? 1 : 0);
 }
 

@@ -17,6 +17,7 @@
 #include "board/SmithyCatalogue.h"
 #include "board/SmithyRecords.h"
 #include "board/Spawner.h"
+#include "board/SteadyRate.h"
 #include "board/TileState.h"
 #include "foundation/DateText.h"
 #include "foundation/INotify.h"
@@ -151,6 +152,10 @@ class MergeManager : public Component,
     void DeactivateX2Boost() { income_.DeactivateX2Boost(); }
     void ConsolidateIncome(double amount) { income_.Consolidate(amount); }
     double GetLastConsolidatedIncome() const { return income_.LastConsolidated(); }
+    // What the income line and the smithies screen show: the mean of the last seconds' pay, of
+    // every smithy (what the gold counter gains) or of this one.
+    double SteadyIncome() const { return paidEverywhere_.Rate(); }
+    double SteadyIncomeHere() const { return paidHere_.Rate(); }
     const BoardIncome& Income() const { return income_; }
     // The currencies the board pays into (its slots' payments go there).
     CurrencyController& Currency() const { return services_.currency; }
@@ -277,6 +282,8 @@ class MergeManager : public Component,
     std::vector<std::int32_t> appendixSlots_;
     PopoffStyle popoffStyle_ = PopoffStyle::Individual;
     std::vector<PopoffData> popoffs_;
+    SteadyRate paidHere_;
+    SteadyRate paidEverywhere_;
 };
 
 }  // namespace yr

@@ -37,6 +37,7 @@ void MergeManager::SetIncomeStyle(PopoffStyle style) {
     if (style != PopoffStyle::Off && view_.incomeDisplay)
         view_.incomeDisplay->GetNode()->SetActive(false);
     if (view_.incomeStyleText) view_.incomeStyleText->SetText(PopoffStyleName(style));
+    if (view_.incomeStyleMeaning) view_.incomeStyleMeaning->SetText(PopoffStyleMeaning(style));
 }
 
 void MergeManager::CycleIncomeStyle() {

@@ -35,6 +35,8 @@ void MergeManager::SelectShop(int index, bool resetting) {
     currentShop_ = index;
     selectedShop_ = smithy.id;
     popoffs_.clear();  // they belong to the smithy left
+    paidHere_.Reset();
+    paidEverywhere_.Reset();
     records_.SetLastShop(index);
     if (view_.backgroundImage) view_.backgroundImage->sprite = smithy.backgroundImage;
     Log::Debug(selectedShop_);

@@ -2,6 +2,7 @@
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "board/Pulsar.h"
+#include "board/SmithyGoal.h"
 #include "foundation/CurrencyController.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -25,18 +26,15 @@ void MergeManager::StepGemPicture(float deltaTime) {
     }
 }
 
-// What the gold counter gains: this smithy and the others, with this one's share.
+// What the gold counter gains, this smithy and the others, as a mean of the last seconds.
 void MergeManager::ShowIncomeOfTheSecond() {
-    Pulsar* display = view_.incomeDisplay;
     const double here = income_.Consolidated();
-    const double others = income_.OtherShopsPerSecond();
+    paidHere_.Add(here);
+    paidEverywhere_.Add(here + income_.OtherShopsPerSecond());
+    Pulsar* display = view_.incomeDisplay;
     // Only someone watching reads it: it is not formatted for no one.
-    if (here + others <= 0.0 || !display || !Scene::Watched()) return;
-    CurrencyController& currency = services_.currency;
-    display->Display(currency.FormatToString(here + others));
-    if (others > 0.0 && display->displayText)
-        display->displayText->SetText(display->displayText->text + " (" +
-                                      currency.FormatToString(here) + " here)");
+    if (paidEverywhere_.Rate() <= 0.0 || !display || !Scene::Watched()) return;
+    display->Display(services_.currency.FormatToString(paidEverywhere_.Rate()));
 }
 
 Routine MergeManager::UpdateEverySecond() {
@@ -53,7 +51,10 @@ Routine MergeManager::UpdateEverySecond() {
             AudioManager::Play("coin", 0.25f);
         }
         ShowIncomeOfTheSecond();
-        SetShowResetButton(services_.currency.ShowResetButton());
+        // The heart shows its progress from the moment the long game starts: once every
+        // smithy is open, or once a run earns enough for a reset, or after the first one.
+        SetShowResetButton(services_.currency.ShowResetButton() ||
+                           !SmithyGoal::Of(*this, 0.0).Any());
         income_.EndSecond();
         services_.currency.AddCurrency(Currency::Gold, income_.OtherShopsPerSecond());
         co_await WaitSeconds(1.0);

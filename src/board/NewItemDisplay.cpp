@@ -5,13 +5,20 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "shell/AudioManager.h"
+#include "shell/PopupQueue.h"
 
 namespace yr {
 
 void NewItemDisplay::ShowNewItem(const std::string& texture, const std::string& itemName) {
-    if (itemNameText) itemNameText->SetText(itemName);
-    if (objDisplay) objDisplay->sprite = texture;
-    Open();
+    auto show = [this, texture, itemName] {
+        if (itemNameText) itemNameText->SetText(itemName);
+        if (objDisplay) objDisplay->sprite = texture;
+        Open();
+    };
+    if (queue)
+        queue->Request(this, show);
+    else
+        show();
 }
 
 void NewItemDisplay::Open() {

@@ -1,13 +1,35 @@
 #include "board/NextGoalLine.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "board/GoalSource.h"
 #include "board/MergeManager.h"
 #include "board/SmithyGoal.h"
 #include "foundation/CurrencyController.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 
 namespace yr {
+namespace {
+
+// The line's texts; {0}, {1} … are filled in.
+constexpr const char* kNextSmithy = "Next: {0}";
+constexpr const char* kForgeItem = "forge {0} (level {1}) {2}/{1}";
+constexpr const char* kItemForged = "{0} (level {1}) forged";
+constexpr const char* kGoldToGo = "{0}/{1} gold";
+constexpr const char* kGoldThere = "{0} gold ✓";
+constexpr const char* kSmithyReady = "{0} is ready: unlock it in Smithies";
+constexpr const char* kEveryGoalMet = "Every smithy is open: play on for hearts";
+
+std::string Format(const char* pattern, const auto&... args) {
+    return fmt::format(fmt::runtime(pattern), args...);
+}
+
+}  // namespace
 
 void NextGoalLine::Start() {
     Refresh();
@@ -31,18 +53,35 @@ void NextGoalLine::RefreshLater() {
 
 std::string NextGoalLine::TextFor(double gold) const {
     SmithyGoal goal = SmithyGoal::Of(board_, gold);
-    if (!goal.Any()) return "";
+    if (!goal.Any()) return LongGameText();
     const CurrencyController& currencies = board_.Currency();
     auto format = [&currencies](double v) { return currencies.FormatToString(v); };
-    if (goal.ItemDone() && goal.GoldDone())
-        return goal.smithyName + " is ready: unlock it in Smithies";
-    // Two short lines fit between the notices on the left and the boost on the right.
-    std::string line = "Next: " + goal.smithyName + "\nforge " + goal.itemName + " (level " +
-                       std::to_string(goal.itemLevel) + ") " +
-                       std::to_string(std::min(goal.bestLevel, goal.itemLevel)) + "/" +
-                       std::to_string(goal.itemLevel) + ", gold " +
-                       format(std::min(goal.gold, goal.cost)) + "/" + format(goal.cost);
-    return line;
+    if (goal.ItemDone() && goal.GoldDone()) return Format(kSmithyReady, goal.smithyName);
+    // Two short lines: the smithy with its gold, then the item, each with how far it has come.
+    const std::string item =
+        goal.ItemDone() ? Format(kItemForged, goal.itemName, goal.itemLevel)
+                        : Format(kForgeItem, goal.itemName, goal.itemLevel, goal.bestLevel);
+    const std::string money = goal.GoldDone()
+                                  ? Format(kGoldThere, format(goal.cost))
+                                  : Format(kGoldToGo, format(goal.gold), format(goal.cost));
+    return Format(kNextSmithy, goal.smithyName) + ", " + money + "\n" + item;
+}
+
+// Once every smithy is open: the nearest of what the rest of the game offers (a reset for
+// hearts, the next upgrade, a treat), never nothing.
+std::string NextGoalLine::LongGameText() const {
+    const double rate = board_.SteadyIncome();
+    std::optional<GoalSource::Offer> best;
+    for (const GoalSource* source : sources_) {
+        const auto* component = dynamic_cast<const Component*>(source);
+        if (component && !component->IsActiveAndEnabled()) continue;
+        std::optional<GoalSource::Offer> offer = source->NextGoal(rate);
+        if (!offer) continue;
+        if (!best || offer->seconds < best->seconds ||
+            (offer->seconds == best->seconds && offer->rank < best->rank))
+            best = std::move(offer);
+    }
+    return best ? best->text : kEveryGoalMet;
 }
 
 void NextGoalLine::Refresh() {

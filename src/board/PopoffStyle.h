@@ -24,4 +24,16 @@ inline const char* PopoffStyleName(PopoffStyle style) {
     }
 }
 
+// What the style does, in the player's words, beside its name.
+inline const char* PopoffStyleMeaning(PopoffStyle style) {
+    switch (style) {
+        case PopoffStyle::Synced:
+            return "All items show their gold at once";
+        case PopoffStyle::Off:
+            return "No numbers, a quiet coin each second";
+        default:
+            return "Each item shows its gold as it pays";
+    }
+}
+
 }  // namespace yr

@@ -17,7 +17,7 @@ using namespace widgets;
 
 // Opened from the options: it covers their panel whole, its Close over theirs.
 constexpr Vec2 kHalfButton{190.0f, 64.0f};
-constexpr float kFont = 22.0f;
+constexpr float kFont = 20.0f;  // "Save to file" on a half button at 150 %
 
 UIScreen* BuildConfirm(Scene& scene, Node* screens, SaveTextMenu* menu) {
     Node* panel = nullptr;
@@ -45,26 +45,26 @@ SaveTextMenu* BuildMenu(Scene& scene, Node* screens, Store& store,
                                           store, currency, board);
     MakeText(scene, "SaveTextTitle", panel, {0.0f, -300.0f}, {420.0f, 56.0f}, "Save as text",
              34.0f);
-    MakeText(scene, "SaveTextExportText", panel, {0.0f, -215.0f}, {420.0f, 90.0f},
+    MakeText(scene, "SaveTextExportText", panel, {0.0f, -205.0f}, {420.0f, 130.0f},
              "Your game as one line of text: copy it, or keep it in a file, to go on playing on "
              "another computer or in a browser.",
-             19.0f);
+             18.0f);
     MakeButton(
-        scene, "SaveTextCopyButton", panel, {-105.0f, -130.0f}, kHalfButton, "Copy",
+        scene, "SaveTextCopyButton", panel, {-105.0f, -100.0f}, kHalfButton, "Copy",
         [menu] { menu->Copy(); }, kFont);
     MakeButton(
-        scene, "SaveTextFileButton", panel, {105.0f, -130.0f}, kHalfButton, "Save to file",
+        scene, "SaveTextFileButton", panel, {105.0f, -100.0f}, kHalfButton, "Save to file",
         [menu] { menu->SaveToFile(); }, kFont);
-    MakeText(scene, "SaveTextImportText", panel, {0.0f, -30.0f}, {420.0f, 70.0f},
-             "Bring a game here from such a line: it replaces this game once you confirm.", 19.0f);
+    MakeText(scene, "SaveTextImportText", panel, {0.0f, 0.0f}, {420.0f, 100.0f},
+             "Bring a game here from such a line: it replaces this game once you confirm.", 18.0f);
     MakeButton(
-        scene, "SaveTextPasteButton", panel, {-105.0f, 45.0f}, kHalfButton, "Paste",
+        scene, "SaveTextPasteButton", panel, {-105.0f, 95.0f}, kHalfButton, "Paste",
         [menu] { menu->Paste(); }, kFont);
     MakeButton(
-        scene, "SaveTextLoadButton", panel, {105.0f, 45.0f}, kHalfButton, "From file",
+        scene, "SaveTextLoadButton", panel, {105.0f, 95.0f}, kHalfButton, "From file",
         [menu] { menu->LoadFromFile(); }, kFont);
     menu->status =
-        MakeText(scene, "SaveTextStatus", panel, {0.0f, 160.0f}, {420.0f, 130.0f}, "", 19.0f);
+        MakeText(scene, "SaveTextStatus", panel, {0.0f, 195.0f}, {420.0f, 110.0f}, "", 18.0f);
     MakeButton(scene, "SaveTextCloseButton", panel, {0.0f, 290.0f}, {190.0f, 70.0f}, "Close",
                [menu] { menu->Close(); });
     menu->confirm = BuildConfirm(scene, screens, menu);

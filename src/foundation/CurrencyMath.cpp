@@ -71,6 +71,14 @@ double GetSoulGemsToAdd(double fromGold) {
     return std::floor(std::pow(fromGold / 1000000.0, 0.255));
 }
 
+double GoldForSoulGems(double soulGems) {
+    if (!(soulGems > 0)) return 0;
+    // The power's rounding may leave the sum a hair short: step up until it gives them.
+    double gold = 1000000.0 * std::pow(soulGems, 1.0 / 0.255);
+    while (GetSoulGemsToAdd(gold) < soulGems) gold = std::nextafter(gold, HUGE_VAL) * (1 + 1e-12);
+    return gold;
+}
+
 double SoulMultiplier(double soulGems) {
     return soulGems > 0 ? soulGems / 100.0 + 1.0 : 1.0;
 }

@@ -49,6 +49,9 @@ double ApplyChange(double& balance, double amount);
 // Soul gems a reset would give for a run's gold total: floor((gold / 1,000,000) ^ 0.255).
 // 10^6 -> 1, 10^9 -> 5, 3.1 x 10^11 -> 25, 10^12 -> 33; under 10^6 (or not a number) -> 0.
 double GetSoulGemsToAdd(double fromGold);
+// The run's gold total from which a reset gives `soulGems`: the least T with
+// GetSoulGemsToAdd(T) >= soulGems (0 for none).
+double GoldForSoulGems(double soulGems);
 
 // Income multiplier from soul gems: each one adds one per cent; 1 unless soulGems > 0.
 double SoulMultiplier(double soulGems);

@@ -210,10 +210,12 @@ double ScaledDown(const DecimalSplit& split, int power) {
     return value;
 }
 
-// Letters step 3: a fraction keeps at most four characters, and never ends in a point.
+// Letters step 3: a fraction keeps at most four characters, and never ends in a point. Nor
+// in a zero the cut left, so that one amount reads one way: 1.004k is 1k, as 1k is.
 void CutFraction(std::string& text) {
     if (text.find('.') == std::string::npos) return;
     if (text.size() > 4) text.resize(4);
+    while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
 }
 

@@ -2,6 +2,7 @@
 
 namespace yr {
 
+class Node;
 class Scene;
 
 // A screen that the back gesture (Escape on a keyboard, the Android back button) closes.
@@ -14,6 +15,8 @@ class BackHandler {
 
     // Closes the open handler drawn last (the one on top); false when none is open.
     static bool CloseTopmost(Scene& scene);
+    // The node of the open handler drawn last, or null when no screen is open.
+    static Node* TopmostOpen(Scene& scene);
 };
 
 }  // namespace yr

@@ -16,6 +16,9 @@ class Label : public Component {
     float fontSize = 24.0f;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // The most the player's text size enlarges this label: a caption on a control of fixed
+    // size (the bottom bar's) keeps one size rather than some captions shrinking back.
+    float maxScale = 10.0f;
 
     void SetText(std::string t) { text = std::move(t); }
 

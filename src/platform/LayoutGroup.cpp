@@ -1,5 +1,6 @@
 #include "platform/LayoutGroup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Node.h"
@@ -26,10 +27,14 @@ void LayoutGroup::Rebuild() {
         extent_ = count * stepY - spacing;
     } else {
         int cols = columns < 1 ? 1 : columns;
-        float startX = -(cols - 1) * stepX / 2;
         float startY = -node->size.y / 2 + cellSize.y / 2;
-        for (int i = 0; i < count; ++i)
-            items[i]->position = {startX + (i % cols) * stepX, startY + (i / cols) * stepY};
+        for (int i = 0; i < count; ++i) {
+            // A last row that is not full stands in the middle, under the full ones.
+            const int row = i / cols;
+            const int inRow = std::min(cols, count - row * cols);
+            const float startX = -(inRow - 1) * stepX / 2;
+            items[i]->position = {startX + (i % cols) * stepX, startY + row * stepY};
+        }
         extent_ = ((count + cols - 1) / cols) * stepY - spacing;
     }
 }

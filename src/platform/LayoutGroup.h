@@ -3,9 +3,10 @@
 
 namespace yr {
 
-// Places the active children of its node in a row, a column or a grid.
+// Places the active children of its node in a row, a column or a grid (whose last row, when
+// short, stands in the middle).
 class LayoutGroup : public Component {
-public:
+  public:
     enum class Direction { Horizontal, Vertical, Grid };
     Direction direction = Direction::Vertical;
     float spacing = 8.0f;
@@ -16,7 +17,7 @@ public:
     void Rebuild();
     float ContentExtent() const { return extent_; }
 
-private:
+  private:
     float extent_ = 0.0f;
 };
 

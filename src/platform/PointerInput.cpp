@@ -10,7 +10,9 @@ namespace {
 
 struct CanvasRect {
     Vec2 min, max;
-    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 CanvasRect RectOf(const Node& n, const Camera* camera) {
@@ -57,6 +59,7 @@ H* PointerInput::HandlerOf(Node* node) const {
 }
 
 void PointerInput::Press(Vec2 canvas) {
+    scene_.NoteInput();
     pressed_ = true;
     dragging_ = false;
     pressAt_ = last_ = canvas;
@@ -66,6 +69,7 @@ void PointerInput::Press(Vec2 canvas) {
 }
 
 void PointerInput::Move(Vec2 canvas) {
+    if (canvas.x != last_.x || canvas.y != last_.y) scene_.NoteInput();
     last_ = canvas;
     if (!pressed_) return;
     if (!dragging_ && (canvas - pressAt_).Length() >= kDragThreshold) {
@@ -88,8 +92,7 @@ void PointerInput::Release(Vec2 canvas) {
         h->OnPointerUp(MakeEvent(canvas, under));
     if (dragging_) {
         dragging_ = false;
-        if (auto* h = HandlerOf<IDragHandler>(pressTarget_))
-            h->OnEndDrag(MakeEvent(canvas, under));
+        if (auto* h = HandlerOf<IDragHandler>(pressTarget_)) h->OnEndDrag(MakeEvent(canvas, under));
     } else if (under == pressTarget_) {
         if (auto* h = HandlerOf<ITapHandler>(under)) h->OnTap(MakeEvent(canvas, under));
     }

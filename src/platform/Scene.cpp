@@ -33,6 +33,10 @@ Scene::Scene() : pointer_(*this) {
     ++structureVersion_;
 }
 
+void Scene::NoteInput() {
+    lastInputTicks_ = Time::GameTicks();
+}
+
 Scene::~Scene() {
     tearingDown_ = true;
     ++structureVersion_;

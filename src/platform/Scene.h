@@ -62,6 +62,10 @@ class Scene {
     std::vector<Node*> DrawOrder() const;
     Camera* MainCamera() const;
     PointerInput& Pointer() { return pointer_; }
+    // When a touch, a pointer move or a key last came, in game ticks (0 before any): pop-ups
+    // the game opens by itself wait for a quiet moment.
+    void NoteInput();
+    int64_t LastInputTicks() const { return lastInputTicks_; }
 
     // Bumped whenever a node is shown, hidden or destroyed (for cached activity).
     uint64_t ActiveVersion() const { return activeVersion_; }
@@ -135,6 +139,7 @@ class Scene {
     int64_t routinesIdleUntil_ = 0;
     bool routineStarted_ = false;
     PointerInput pointer_;
+    int64_t lastInputTicks_ = 0;
     uint64_t nextOrder_ = 1;
     RoutineId nextRoutine_ = 1;
     bool awake_ = false;

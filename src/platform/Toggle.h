@@ -9,8 +9,10 @@ namespace yr {
 
 // An on/off switch; a tap flips it and tells the listeners.
 class Toggle : public Component, public ITapHandler {
-public:
+  public:
     bool interactable = true;
+    // False when the game draws the state itself (a star of a rating lit or dim).
+    bool drawnAsSwitch = true;
     std::vector<std::function<void(bool)>> onValueChanged;
 
     bool IsOn() const { return isOn_; }
@@ -20,7 +22,7 @@ public:
         if (interactable) SetIsOn(!isOn_);
     }
 
-private:
+  private:
     bool isOn_ = false;
 };
 

@@ -24,13 +24,13 @@ void MakeTile(Scene& scene, Node* list, const EpicUpgrade& upgrade, EpicUpgradeC
     tile->GetNode()->GetComponent<Image>()->sprite = "row";
     MakePicture(scene, "EpicTileIcon_" + id, tile->GetNode(), {-175.0f, 0.0f}, {60.0f, 60.0f},
                 upgrade.icon);
-    MakeText(scene, "EpicTileTitle_" + id, tile->GetNode(), {-20.0f, 0.0f}, {240.0f, 36.0f},
-             upgrade.title, 22.0f, TextAlign::Left);
-    MakePicture(scene, "EpicTileGem_" + id, tile->GetNode(), {135.0f, 0.0f}, {30.0f, 30.0f},
+    MakeText(scene, "EpicTileTitle_" + id, tile->GetNode(), {-18.0f, 0.0f}, {240.0f, 76.0f},
+             upgrade.title, 21.0f, TextAlign::Left);
+    MakePicture(scene, "EpicTileGem_" + id, tile->GetNode(), {124.0f, 0.0f}, {28.0f, 28.0f},
                 "icon/gem");
     auto* price =
-        MakeText(scene, "EpicTilePrice_" + id, tile->GetNode(), {180.0f, 0.0f}, {60.0f, 36.0f},
-                 std::to_string(static_cast<long long>(upgrade.gemCost)), 22.0f);
+        MakeText(scene, "EpicTilePrice_" + id, tile->GetNode(), {175.0f, 0.0f}, {66.0f, 40.0f},
+                 std::to_string(static_cast<long long>(upgrade.gemCost)), 20.0f);
     price->bold = true;
 }
 

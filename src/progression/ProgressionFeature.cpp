@@ -3,6 +3,7 @@
 #include "progression/ProgressionKeys.h"
 
 #include "board/MergeManager.h"
+#include "board/NextGoalLine.h"
 #include "board/SmithyCatalogue.h"
 #include "board/UnlockCelebration.h"
 #include "foundation/Adverts.h"
@@ -18,6 +19,7 @@
 #include "progression/ShopsScreen.h"
 #include "progression/TimeSinceAwayHandler.h"
 #include "progression/UpgradeController.h"
+#include "progression/UpgradeGoal.h"
 #include "progression/UpgradeScreen.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
@@ -86,8 +88,12 @@ void ProgressionFeature::Build(BuildContext& context) {
     context.Provide(upgrades);
     Node* screens = context.Get<ScreenStack>().Root();
     info_ = std::make_shared<TutorialInfo*>(nullptr);
-    UpgradeScreen* upgradeScreen = BuildUpgradeScreen(
-        scene, screens, upgrades, ReadRows(content, board.Spawning().MaxSpawnTime()), info_);
+    const std::vector<UpgradeRowText> rows = ReadRows(content, board.Spawning().MaxSpawnTime());
+    UpgradeScreen* upgradeScreen = BuildUpgradeScreen(scene, screens, upgrades, rows, info_);
+    auto* goal = board.GetNode()->AddComponent<UpgradeGoal>(*upgrades, currency);
+    for (size_t i = 0; i < rows.size() && i < goal->titles.size(); ++i)
+        goal->titles[i] = rows[i].title;
+    if (NextGoalLine* line = context.Find<NextGoalLine>()) line->AddSource(goal);
     ShopsScreen* shopsScreen =
         BuildShopsScreen(scene, screens, board, currency, context.Find<UnlockCelebration>());
     context.Provide(shopsScreen);

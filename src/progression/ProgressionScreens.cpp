@@ -27,6 +27,7 @@ namespace {
 
 using namespace widgets;
 constexpr float kProgressionButtonFont = 24.0f;
+constexpr float kPriceFont = 22.0f;
 
 constexpr Color kLockedShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Vec2 kHalfButton{190.0f, 64.0f};
@@ -50,29 +51,30 @@ void MakeBatchSelector(Scene& scene, Node* parent, UpgradeController* upgrades) 
         const BatchChoice& choice = kBatchChoices[i];
         const int count = choice.count;
         upgrades->batchButtons[i] = MakeButton(
-            scene, choice.name, parent, {68.0f + i * 62.0f, -182.0f}, {56.0f, 44.0f},
-            choice.caption, [upgrades, count] { upgrades->SelectBatch(count); }, 20.0f);
+            scene, choice.name, parent, {52.0f + i * 70.0f, -180.0f}, {64.0f, 44.0f},
+            choice.caption, [upgrades, count] { upgrades->SelectBatch(count); }, 18.0f);
     }
 }
 
 // ---- Upgrade screen ----
 
+// A row: the upgrade's name and what the next level does, its level, and its price to buy.
 UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
                            const UpgradeRowText& text, UpgradeController* upgrades) {
     const std::string n = std::to_string(number);
     Node* row = MakeNode(scene, "UpgradeRow" + n, parent, {0.0f, y}, {440.0f, 76.0f});
     row->AddComponent<Image>()->sprite = "row";
-    MakeText(scene, "UpgradeName" + n, row, {-95.0f, -17.0f}, {230.0f, 28.0f}, text.title, 22.0f,
+    MakeText(scene, "UpgradeName" + n, row, {-87.0f, -16.0f}, {250.0f, 38.0f}, text.title, 21.0f,
              TextAlign::Left);
     UpgradeSlot slot;
-    slot.descriptionText = MakeText(scene, "UpgradeDescription" + n, row, {-95.0f, 15.0f},
-                                    {230.0f, 26.0f}, "", 17.0f, TextAlign::Left);
+    slot.descriptionText = MakeText(scene, "UpgradeDescription" + n, row, {-87.0f, 17.0f},
+                                    {250.0f, 28.0f}, "", 15.0f, TextAlign::Left);
     slot.currentLevelText =
-        MakeText(scene, "UpgradeLevel" + n, row, {45.0f, 6.0f}, {50.0f, 36.0f}, "1", 24.0f);
-    MakeText(scene, "UpgradeLevelCaption" + n, row, {45.0f, -22.0f}, {60.0f, 20.0f}, "LEVEL",
-             13.0f);
+        MakeText(scene, "UpgradeLevel" + n, row, {72.0f, 9.0f}, {60.0f, 38.0f}, "1", 22.0f);
+    MakeText(scene, "UpgradeLevelCaption" + n, row, {72.0f, -20.0f}, {60.0f, 24.0f}, "LEVEL",
+             12.0f);
     slot.button = MakeButton(
-        scene, "UpgradeBuyButton" + n, row, {145.0f, 0.0f}, {140.0f, 60.0f}, "",
+        scene, "UpgradeBuyButton" + n, row, {160.0f, 0.0f}, {112.0f, 60.0f}, "",
         [upgrades, number] {
             const auto kind = static_cast<UpgradeController::Kind>(number);
             if (upgrades->BatchSize() == 1)
@@ -80,7 +82,7 @@ UpgradeSlot MakeUpgradeRow(Scene& scene, Node* parent, int number, float y,
             else
                 upgrades->BuyBatch(kind, upgrades->BatchSize());
         },
-        kProgressionButtonFont);
+        kPriceFont);
     slot.costText = slot.button->GetNode()->GetComponent<Label>();
     slot.affordableMark = slot.button->GetNode()->AddComponent<Outline>();
     slot.affordableMark->color = UpgradeSlot::kAffordable;
@@ -100,12 +102,13 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     auto* screen = MakeScreen<UpgradeScreen>(scene, screens, "UpgradeScreen", layout::kPanelSize,
                                              panel, *upgrades);
     upgrades->upgradeScreen = screen;
-    MakeText(scene, "UpgradeTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Upgrades", 36.0f);
+    // The title between the "?" and the gems the epic tab shows.
+    MakeText(scene, "UpgradeTitle", panel, {0.0f, kTitleY}, {300.0f, 50.0f}, "Upgrades", 36.0f);
     upgrades->standardButton = MakeButton(
-        scene, "UpgradeStandardTab", panel, {-105.0f, -250.0f}, kHalfButton, "Gold",
+        scene, "UpgradeStandardTab", panel, {-105.0f, -244.0f}, kHalfButton, "Gold",
         [upgrades] { upgrades->SelectStandard(); }, kProgressionButtonFont);
     upgrades->epicButton = MakeButton(
-        scene, "UpgradeEpicTab", panel, {105.0f, -250.0f}, kHalfButton, "Epic",
+        scene, "UpgradeEpicTab", panel, {105.0f, -244.0f}, kHalfButton, "Epic",
         [upgrades] { upgrades->SelectEpic(); }, kProgressionButtonFont);
     upgrades->standardButton->interactable = false;
     upgrades->standardButton->selected = true;
@@ -118,7 +121,7 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     Node* standard = MakeNode(scene, "UpgradeStandardPanel", panel, {0.0f, 0.0f}, {460.0f, 480.0f});
     upgrades->standardPanel = standard;
     Node* forgeItem =
-        MakeNode(scene, "UpgradeForgeItem", standard, {0.0f, -182.0f}, {64.0f, 64.0f});
+        MakeNode(scene, "UpgradeForgeItem", standard, {-170.0f, -177.0f}, {62.0f, 62.0f});
     upgrades->spawnLevelDisp = forgeItem->AddComponent<Image>();
     MakeBatchSelector(scene, standard, upgrades);
     UpgradeSlot* slots[] = {&upgrades->forgeUpgradeSlot, &upgrades->speedUpgradeSlot,
@@ -130,8 +133,8 @@ UpgradeScreen* BuildUpgradeScreen(Scene& scene, Node* screens, UpgradeController
     }
 
     Node* epic = MakeNode(scene, "UpgradeEpicPanel", panel, {0.0f, 0.0f}, {460.0f, 480.0f});
-    MakeText(scene, "UpgradeEpicText", epic, {0.0f, -200.0f}, {420.0f, 40.0f},
-             "Gems buy upgrades and instant gold.", 20.0f);
+    MakeText(scene, "UpgradeEpicText", epic, {0.0f, -188.0f}, {420.0f, 28.0f},
+             "Gems buy upgrades and instant gold.", 15.0f);
     epic->SetActive(false);
     upgrades->epicPanel = epic;
     // The information button explains the tab that is showing.
@@ -164,9 +167,12 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, MergeManager& board,
         const Vec2 at{i % 2 == 0 ? -110.0f : 110.0f, -235.0f + static_cast<float>(i / 2) * 92.0f};
         const int index = static_cast<int>(i);
         ShopSelection entry;
+        // The name beside the padlock of a closed smithy, on two lines when the text is large.
         entry.selection = MakeButton(
-            scene, "ShopButton" + n, panel, at, kShopButton, smithies[i].displayName,
+            scene, "ShopButton" + n, panel, at, kShopButton, "",
             [shops, index] { shops->Setup(index); }, kProgressionButtonFont);
+        MakeText(scene, "ShopButtonName" + n, entry.selection->GetNode(), {-15.0f, 0.0f},
+                 {166.0f, 74.0f}, smithies[i].displayName, 20.0f);
         entry.highlight = entry.selection->GetNode()->AddComponent<Outline>();
         entry.highlight->visible = i == 0;
         Node* locked = MakeNode(scene, "ShopLocked" + n, entry.selection->GetNode(), {0.0f, 0.0f},
@@ -175,8 +181,8 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, MergeManager& board,
         shade->color = kLockedShade;
         shade->cornerRadius = 14.0f;
         // The padlock keeps its own proportions rather than stretching over the button.
-        MakeNode(scene, "ShopPadlock" + n, locked,
-                 {kShopButton.x / 2 - 26.0f, -kShopButton.y / 2 + 22.0f}, {34.0f, 34.0f})
+        MakeNode(scene, "ShopPadlock" + n, locked, {kShopButton.x / 2 - 24.0f, 0.0f},
+                 {28.0f, 28.0f})
             ->AddComponent<Image>()
             ->sprite = "lock";
         entry.lockedOverlay = locked;
@@ -187,12 +193,12 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, MergeManager& board,
     Node* goal = MakeNode(scene, "ShopGoal", panel, {0.0f, 10.0f}, {440.0f, 130.0f});
     shops->goalBlock = goal;
     shops->goalItem =
-        MakeText(scene, "ShopGoalItem", goal, {0.0f, -48.0f}, {430.0f, 26.0f}, "", 17.0f);
-    auto* itemBar = MakeNode(scene, "ShopGoalItemBar", goal, {0.0f, -22.0f}, {380.0f, 14.0f});
+        MakeText(scene, "ShopGoalItem", goal, {0.0f, -56.0f}, {430.0f, 62.0f}, "", 17.0f);
+    auto* itemBar = MakeNode(scene, "ShopGoalItemBar", goal, {0.0f, -16.0f}, {380.0f, 14.0f});
     shops->itemProgress = itemBar->AddComponent<ProgressBar>();
     shops->goalGold =
-        MakeText(scene, "ShopGoalGold", goal, {0.0f, 10.0f}, {430.0f, 26.0f}, "", 17.0f);
-    auto* goldBar = MakeNode(scene, "ShopGoalGoldBar", goal, {0.0f, 36.0f}, {380.0f, 14.0f});
+        MakeText(scene, "ShopGoalGold", goal, {0.0f, 12.0f}, {430.0f, 32.0f}, "", 17.0f);
+    auto* goldBar = MakeNode(scene, "ShopGoalGoldBar", goal, {0.0f, 40.0f}, {380.0f, 14.0f});
     shops->goldProgress = goldBar->AddComponent<ProgressBar>();
     shops->goldProgress->fillColor = Color::FromHex(0xF2C230);
     goal->SetActive(false);
@@ -200,27 +206,29 @@ ShopsScreen* BuildShopsScreen(Scene& scene, Node* screens, MergeManager& board,
         MakeText(scene, "ShopMessage", panel, {0.0f, 95.0f}, {440.0f, 30.0f}, "", 18.0f);
     shops->message->color = Color::FromHex(0xFFE27A);
 
-    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 150.0f}, {450.0f, 50.0f});
+    // What the smithy earns, one line under another: "EARNING", the gold, "PER SECOND".
+    Node* info = MakeNode(scene, "ShopEarningCost", panel, {0.0f, 160.0f}, {300.0f, 102.0f});
     auto* layoutGroup = info->AddComponent<LayoutGroup>();
-    layoutGroup->direction = LayoutGroup::Direction::Horizontal;
-    layoutGroup->cellSize = {150.0f, 50.0f};
+    layoutGroup->direction = LayoutGroup::Direction::Vertical;
+    layoutGroup->cellSize = {300.0f, 34.0f};
+    layoutGroup->spacing = 0.0f;
     shops->earningCostTransform = layoutGroup;
     shops->earningText =
-        MakeText(scene, "ShopEarningText", info, {}, {150.0f, 50.0f}, "EARNING", 22.0f)->GetNode();
+        MakeText(scene, "ShopEarningText", info, {}, {300.0f, 30.0f}, "EARNING", 17.0f)->GetNode();
     // The amount keeps its letters style; the coin says it is gold, not a time.
-    Node* amount = MakeNode(scene, "ShopCostEarnings", info, {}, {150.0f, 50.0f});
-    MakeNode(scene, "ShopCostGoldIcon", amount, {-58.0f, 0.0f}, {30.0f, 30.0f})
+    Node* amount = MakeNode(scene, "ShopCostEarnings", info, {}, {300.0f, 34.0f});
+    MakeNode(scene, "ShopCostGoldIcon", amount, {-62.0f, 0.0f}, {28.0f, 28.0f})
         ->AddComponent<Image>()
         ->sprite = "icon_gold";
-    shops->costEarnings = MakeText(scene, "ShopCostEarningsText", amount, {18.0f, 0.0f},
-                                   {110.0f, 50.0f}, "", 30.0f, TextAlign::Left);
+    shops->costEarnings = MakeText(scene, "ShopCostEarningsText", amount, {42.0f, 0.0f},
+                                   {176.0f, 34.0f}, "", 24.0f, TextAlign::Left);
     shops->costEarnings->bold = true;
-    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {150.0f, 50.0f}, "", 22.0f);
+    shops->perSecond = MakeText(scene, "ShopPerSecond", info, {}, {300.0f, 30.0f}, "", 17.0f);
     shops->enterShop = MakeButton(
-        scene, "ShopEnterButton", panel, {-105.0f, 235.0f}, kHalfButton, "Enter",
+        scene, "ShopEnterButton", panel, {-105.0f, 244.0f}, kHalfButton, "Enter",
         [shops] { shops->EnterShop(); }, kProgressionButtonFont);
     shops->unlock = MakeButton(
-        scene, "ShopUnlockButton", panel, {105.0f, 235.0f}, kHalfButton, "Unlock",
+        scene, "ShopUnlockButton", panel, {105.0f, 244.0f}, kHalfButton, "Unlock",
         [shops] { shops->Unlock(); }, kProgressionButtonFont);
     MakeButton(
         scene, "ShopsCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
@@ -234,30 +242,31 @@ UIScreen* BuildAwayScreen(Scene& scene, Node* screens, TimeSinceAwayHandler* awa
                           const MergeManager& board) {
     Node* panel = nullptr;
     auto* screen =
-        MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 440.0f}, panel, *away);
+        MakeScreen<AwayScreen>(scene, screens, "AwayScreen", {440.0f, 510.0f}, panel, *away);
     away->screen = screen;
-    MakeText(scene, "AwayTitle", panel, {0.0f, -180.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
+    MakeText(scene, "AwayTitle", panel, {0.0f, -215.0f}, {400.0f, 50.0f}, "Welcome back!", 34.0f);
     // How long, at what rate and up to what cap: what the amount below is made of.
     panel->AddComponent<AwaySummary>(board)->text =
-        MakeText(scene, "AwaySummary", panel, {0.0f, -128.0f}, {410.0f, 48.0f}, "", 16.0f);
+        MakeText(scene, "AwaySummary", panel, {0.0f, -140.0f}, {400.0f, 90.0f}, "", 16.0f);
     away->displayText =
-        MakeText(scene, "AwayDisplayText", panel, {0.0f, -80.0f}, {400.0f, 60.0f}, "", 21.0f);
-    Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, -10.0f}, {400.0f, 64.0f});
+        MakeText(scene, "AwayDisplayText", panel, {0.0f, -55.0f}, {400.0f, 76.0f}, "", 21.0f);
+    Node* amount = MakeNode(scene, "AwayAmount", panel, {0.0f, 22.0f}, {400.0f, 64.0f});
     auto* amountLayout = amount->AddComponent<LayoutGroup>();
     amountLayout->direction = LayoutGroup::Direction::Horizontal;
-    amountLayout->cellSize = {110.0f, 60.0f};
+    amountLayout->cellSize = {150.0f, 60.0f};
     amountLayout->spacing = 0.0f;
     away->currencyDisp = amountLayout;
     MakeNode(scene, "AwayGoldIcon", amount, {}, {56.0f, 56.0f})->AddComponent<Image>()->sprite =
         "icon_gold";
-    away->earnedText = MakeText(scene, "AwayAmountLabel", amount, {}, {150.0f, 60.0f}, "", 38.0f);
+    away->earnedText =
+        MakeText(scene, "AwayAmountLabel", amount, {}, {220.0f, 60.0f}, "", 34.0f, TextAlign::Left);
     away->earnedText->bold = true;
     away->doubleButton = MakeButton(
-        scene, "AwayDoubleButton", panel, {0.0f, 70.0f}, {300.0f, 64.0f}, "Watch a video: x2",
-        [away] { away->DoubleUp(); }, kProgressionButtonFont);
+        scene, "AwayDoubleButton", panel, {0.0f, 100.0f}, {340.0f, 64.0f}, "Watch a video: x2",
+        [away] { away->DoubleUp(); }, 22.0f);
     away->doubleButton->GetNode()->SetActive(false);
     MakeButton(
-        scene, "AwayCollectButton", panel, {0.0f, 140.0f}, kHalfButton, "Collect",
+        scene, "AwayCollectButton", panel, {0.0f, 180.0f}, kHalfButton, "Collect",
         [away] { away->Collect(); }, kProgressionButtonFont);
     return screen;
 }

@@ -8,6 +8,7 @@
 #include "progression/RuneSlot.h"
 #include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
+#include "shell/TutorialInfo.h"
 
 namespace yr {
 
@@ -15,12 +16,20 @@ void RuneSelectionMenu::Show(Button* button, bool shown) {
     if (button) button->GetNode()->SetActive(shown);
 }
 
+// Craft stands alone in the middle, or beside Assign when a slot opened the screen.
+void RuneSelectionMenu::ShowAssign(bool shown) {
+    Show(popupAssignButton, shown);
+    if (!popupCraftButton || !popupAssignButton) return;
+    Node* craft = popupCraftButton->GetNode();
+    craft->position.x = shown ? -popupAssignButton->GetNode()->position.x : 0.0f;
+}
+
 void RuneSelectionMenu::Open() {
     UIScreen::Open();
     Setup();
     fromSlot = false;
     currentSelection = nullptr;
-    Show(popupAssignButton, false);
+    ShowAssign(false);
     Show(noneButton, false);
     Show(moreButton, true);
 }
@@ -30,7 +39,7 @@ void RuneSelectionMenu::Open(CenterToObject* slot, int index) {
     currentSlot = index;
     Setup();
     fromSlot = true;
-    Show(popupAssignButton, true);
+    ShowAssign(true);
     Show(noneButton, true);
     Show(moreButton, false);
     currentSelection = slot;
@@ -38,7 +47,6 @@ void RuneSelectionMenu::Open(CenterToObject* slot, int index) {
 
 void RuneSelectionMenu::Setup() {
     if (popupObject) popupObject->SetActive(false);
-    if (moreText) moreText->SetActive(false);
     if (!setup) {
         for (RuneSlot* tile : runeSlots) tile->SetupInPlace(this);
         setup = true;
@@ -126,8 +134,7 @@ void RuneSelectionMenu::AddRune(RuneEffect effect, Tier tier) {
 }
 
 void RuneSelectionMenu::ShowMore() {
-    AudioManager::Play("Click", 1.0f);
-    if (moreText) moreText->SetActive(!moreText->ActiveSelf());
+    if (info) info->OpenPopup(kGetMoreStage);
 }
 
 }  // namespace yr

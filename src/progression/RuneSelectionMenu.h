@@ -16,6 +16,7 @@ class Node;
 class RuneManager;
 class RuneSlot;
 class SlotMenu;
+class TutorialInfo;
 
 // The treat screen: one tile per effect and tier with the count held, and a pop-up per rune
 // to read it, craft one, or (opened from a slot) put it on the slot. Opened from the bottom
@@ -40,9 +41,12 @@ class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMen
     void ClosePopup();
     void AddRune(RuneEffect effect, Tier tier);
     // The more button: where treats come from.
+    // How to get more treats: the information pop-up of that name.
     void ShowMore();
+    static constexpr const char* kGetMoreStage = "getTreats";
 
     RuneManager* runeManager = nullptr;
+    TutorialInfo* info = nullptr;  // the tutorial's pop-ups, built after the treats
     std::vector<RuneSlot*> runeSlots;
     Node* popupObject = nullptr;
     RuneSlot* popupDisplay = nullptr;
@@ -56,7 +60,6 @@ class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMen
     Button* popupAssignButton = nullptr;
     Button* noneButton = nullptr;
     Button* moreButton = nullptr;
-    Node* moreText = nullptr;  // the hint the more button shows
     SlotMenu* slotMenu = nullptr;
     CenterToObject* currentSelection = nullptr;
     int currentSlot = 0;
@@ -71,6 +74,7 @@ class RuneSelectionMenu : public UIScreen, public SceneInstance<RuneSelectionMen
     void RefreshPopup();
     void AfterSlotChange();
     static void Show(Button* button, bool shown);
+    void ShowAssign(bool shown);
 };
 
 }  // namespace yr

@@ -4,6 +4,7 @@
 #include "board/CenterToObject.h"
 #include "board/DeleteItemScreen.h"
 #include "board/MergeManager.h"
+#include "board/NextGoalLine.h"
 #include "board/SmithyCatalogue.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/Store.h"
@@ -16,9 +17,11 @@
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/SlotMenu.h"
+#include "progression/TreatGoal.h"
 #include "progression/TreatScreens.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
+#include "shell/TutorialInfo.h"
 
 namespace yr {
 namespace {
@@ -83,18 +86,26 @@ void RunesFeature::Build(BuildContext& context) {
     Node* screens = context.Get<ScreenStack>().Root();
     RuneSelectionMenu* treats = BuildTreatScreen(scene, screens, *runes, board);
     context.Provide(treats);
+    treats_ = treats;
     SlotMenu* menu = BuildSlotMenu(scene, screens, treats, board, currency, *runes);
     context.Provide(menu);
     treats->slotMenu = menu;
     runes->slotMenu = menu;
     if (HudBar* hud = context.Find<HudBar>())
         hud->AddBottomButton(40, "TreatsButton", "icon/rune", "Treats", treats, Key::T);
+    auto* goal = node->AddComponent<TreatGoal>(*runes, board, currency);
+    if (NextGoalLine* line = context.Find<NextGoalLine>()) line->AddSource(goal);
     PlugInto(board.Hooks().runes, runes, board);
     PlugInto(board.Hooks().slotMenu, menu, board);
     if (DeleteItemScreen* deleteScreen = board.View().deleteScreen) {
         menu->deleteItemScreen = deleteScreen;
         deleteScreen->slotMenu = menu;
     }
+}
+
+// "Get more" opens the tutorial's pop-up on treats, built after the treats.
+void RunesFeature::Finish(BuildContext& context) {
+    if (treats_) treats_->info = context.Find<TutorialInfo>();
 }
 
 namespace {

@@ -7,6 +7,8 @@
 
 namespace yr {
 
+class RuneSelectionMenu;
+
 // Runes (treats): the inventory manager with its templates, the tier colours, the treat screen
 // on the bottom bar and the slot menu a tap on a board slot opens.
 class RunesFeature : public Feature {
@@ -17,8 +19,10 @@ class RunesFeature : public Feature {
     void RegisterActions(ActionRegistry& registry) override;
     void ReadContent(const Content& content) override;
     void Build(BuildContext& context) override;
+    void Finish(BuildContext& context) override;
 
   private:
+    RuneSelectionMenu* treats_ = nullptr;
     std::vector<RuneTemplate> templates_;
     std::vector<Color> tierColours_;
 };

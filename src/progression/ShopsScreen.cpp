@@ -63,7 +63,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
     if (earningText) earningText->SetActive(true);
     double earnings = 0.0;
     if (isCurrent) {
-        earnings = board->GetLastConsolidatedIncome();
+        earnings = board->SteadyIncomeHere();
     } else {
         const std::string& id = board->GetSmithies()[selectedShop].id;
         earnings = board->Records().GoldPerSecond(id) * board->GlobalIncomeMultiplier();
@@ -71,7 +71,7 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(earnings));
     if (perSecond) perSecond->SetText(kPerSecond);
     if (earningCostTransform) earningCostTransform->Rebuild();
-    if (unlock) unlock->GetNode()->SetActive(false);
+    ShowUnlockButton(false);
     if (enterShop) enterShop->interactable = !isCurrent;
     if (goalBlock) goalBlock->SetActive(false);
     if (message) message->SetText(isCurrent ? "You are here" : "");
@@ -85,11 +85,16 @@ void ShopsScreen::ShowLocked(bool unlockable) {
     if (perSecond) perSecond->SetText(kToUnlock);
     if (earningCostTransform) earningCostTransform->Rebuild();
     if (enterShop) enterShop->interactable = false;
-    if (unlock) {
-        unlock->GetNode()->SetActive(unlockable);
-        unlock->interactable = currency_.currentGold >= cost;
-    }
+    ShowUnlockButton(unlockable);
+    if (unlock) unlock->interactable = currency_.currentGold >= cost;
     ShowGoal(unlockable);
+}
+
+// Enter stands in the middle alone, or beside Unlock.
+void ShopsScreen::ShowUnlockButton(bool shown) {
+    if (!unlock) return;
+    unlock->GetNode()->SetActive(shown);
+    if (enterShop) enterShop->GetNode()->position.x = shown ? -unlock->GetNode()->position.x : 0.0f;
 }
 
 void ShopsScreen::ShowGoal(bool unlockable) {
@@ -107,8 +112,7 @@ void ShopsScreen::ShowGoal(bool unlockable) {
             goal.cost > 0 ? static_cast<float>(std::min(1.0, goal.gold / goal.cost)) : 1.0f;
     if (!message) return;
     if (!unlockable)
-        message->SetText("Locked: forge " + goal.itemName + " (level " +
-                         std::to_string(goal.itemLevel) + ") in " + goal.gateName + " first");
+        message->SetText(kLockedMessage);
     else if (!goal.GoldDone())
         message->SetText("Needs " + format(goal.cost - goal.gold) + " more gold");
     else

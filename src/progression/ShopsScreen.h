@@ -22,6 +22,8 @@ class UnlockCelebration;
 class ShopsScreen : public UIScreen {
   public:
     static constexpr const char* kPerSecond = "PER SECOND";
+    // The goal above says which item; the message says it comes first.
+    static constexpr const char* kLockedMessage = "Locked: forge that item first";
     static constexpr const char* kToUnlock = "TO UNLOCK";
 
     // Without a celebration a purchase goes straight into the fade.
@@ -63,6 +65,7 @@ class ShopsScreen : public UIScreen {
     void SetHighlight(std::int32_t index, bool on);
     void ShowUnlocked(bool isCurrent);
     void ShowLocked(bool unlockable);
+    void ShowUnlockButton(bool shown);
     void ShowGoal(bool unlockable);
 };
 

@@ -59,6 +59,8 @@ void SlotMenu::Draw(bool opening) {
         if (!tile) continue;
         tile->GetNode()->SetActive(level >= i);
         if (level < i) continue;
+        // The open positions stand in the middle of the panel, however many there are.
+        tile->GetNode()->position.x = (static_cast<float>(i) - level / 2.0f) * kRunePitch;
         if (auto rune = slot.GetRune(i)) {
             tile->Setup(rune->runeEffect, rune->runeTier, runeMenu);
         } else {
@@ -98,8 +100,15 @@ void SlotMenu::Update() {
     refreshIn = kRefreshSeconds;
 }
 
+bool SlotMenu::HoldsATreat(const RuneManager& runes) {
+    for (const auto& [effect, tiers] : runes.inventoryMatrix)
+        for (const auto& [tier, count] : tiers)
+            if (count > 0) return true;
+    return false;
+}
+
 std::string SlotMenu::CombinedDescription(const CenterToObject& slot, const RuneManager& runes) {
-    if (!slot.GetHasRune()) return "NO TREATS";
+    if (!slot.GetHasRune()) return HoldsATreat(runes) ? kNonePlaced : kNoneHeld;
     std::map<RuneEffect, float> sums;
     for (const auto& rune : slot.GetRunes())
         if (rune) sums[rune->runeEffect] += runes.GetMagnitude(rune->runeEffect, rune->runeTier);

@@ -18,6 +18,7 @@ class MergeManager;
 class Node;
 class RuneManager;
 class RuneSelectionMenu;
+class RuneManager;
 class RuneSlot;
 
 // The menu of one board slot, opened by a tap on it: the item (or "EMPTY"), the slot's rune
@@ -45,7 +46,15 @@ class SlotMenu : public UIScreen, public SceneInstance<SlotMenu>, public SlotMen
 
     // 5^level × 100 gems; 100 with no slot.
     float UpgradePrice() const;
-    // The runes' effects summed and described, one line per effect; "NO TREATS" without runes.
+    // The runes' effects summed and described, one line per effect; without runes, what to do.
+    // A slot without a treat says so, and how to put on one of those held (or where they come
+    // from when none is held).
+    static constexpr const char* kNonePlaced =
+        "No treat here yet: tap a treat place above to put one on";
+    static constexpr const char* kNoneHeld =
+        "No treat on this slot. Treats come from lucky boxes, or craft one in Treats";
+    static constexpr float kRunePitch = 95.0f;
+    static bool HoldsATreat(const RuneManager& runes);
     static std::string CombinedDescription(const CenterToObject& slot, const RuneManager& runes);
 
     RuneSelectionMenu* runeMenu = nullptr;

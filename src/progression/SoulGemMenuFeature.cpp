@@ -1,6 +1,7 @@
 #include "progression/SoulGemMenuFeature.h"
 
 #include "board/MergeManager.h"
+#include "board/NextGoalLine.h"
 #include "foundation/Analytics.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/StatTracker.h"
@@ -9,6 +10,7 @@
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "progression/HeartsGoal.h"
 #include "progression/SoulGemMenu.h"
 #include "progression/SoulGemMenuScreen.h"
 #include "progression/UpgradeController.h"
@@ -39,7 +41,12 @@ void SoulGemMenuFeature::Build(BuildContext& context) {
         BuildSoulGemMenu(scene, context.Get<ScreenStack>().Root(), requirement_, parts);
     context.Provide(menu);
     if (HudBar* hud = context.Find<HudBar>())
-        board.View().resetButton = BuildPrestigeButton(scene, hud->TopBar(), menu);
+        board.View().resetButton =
+            BuildPrestigeButton(scene, hud->TopBar(), menu, context.Get<CurrencyController>());
+    auto* goal =
+        scene.CreateNode("HeartsGoal")->AddComponent<HeartsGoal>(context.Get<CurrencyController>());
+    goal->menu = menu;
+    if (NextGoalLine* line = context.Find<NextGoalLine>()) line->AddSource(goal);
 }
 
 void SoulGemMenuFeature::RegisterActions(ActionRegistry& registry) {

@@ -2,6 +2,7 @@
 
 namespace yr {
 
+class CurrencyController;
 class Node;
 class Scene;
 class SoulGemMenu;
@@ -12,7 +13,9 @@ struct PrestigeParts;
 SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement,
                               const PrestigeParts& parts);
 
-// The prestige button on the top bar, hidden until the board shows it.
-Node* BuildPrestigeButton(Scene& scene, Node* topBar, SoulGemMenu* menu);
+// The prestige button on the top bar, hidden until the board shows it; its heart fills with
+// the hearts a reset would give of `currency`'s run.
+Node* BuildPrestigeButton(Scene& scene, Node* topBar, SoulGemMenu* menu,
+                          const CurrencyController& currency);
 
 }  // namespace yr

@@ -20,7 +20,12 @@ void TimeSinceAwayHandler::OpenMenu(double earned) {
     if (!isOpening) {
         adWatched = false;
         amount = earned;
-        StartRoutine(OpenAfterDelay());
+        isOpening = true;
+        // Without a delay the screen is there before the player's first touch can land.
+        if (openDelay <= 0)
+            OpenNow();
+        else
+            StartRoutine(OpenAfterDelay());
         return;
     }
     if (earned > amount) {
@@ -31,12 +36,15 @@ void TimeSinceAwayHandler::OpenMenu(double earned) {
 }
 
 Routine TimeSinceAwayHandler::OpenAfterDelay() {
-    isOpening = true;
     co_await WaitSeconds(openDelay);
+    OpenNow();
+}
+
+void TimeSinceAwayHandler::OpenNow() {
     if (SoulGemMenu::resetting) {
         // Skipped during a prestige reset; a later return may open the screen again.
         isOpening = false;
-        co_return;
+        return;
     }
     if (screen) screen->Open();
     const bool ready = adverts_.Ready();

@@ -58,6 +58,7 @@ class TimeSinceAwayHandler : public Component,
     Adverts& adverts_;
     Analytics& analytics_;
     Routine OpenAfterDelay();
+    void OpenNow();
     void ShowAmount();
     void ShowDoubleButton(bool shown);
 

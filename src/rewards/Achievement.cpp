@@ -25,7 +25,8 @@ std::int32_t Achievement::GetRewardAtTier(int tier) const {
 }
 
 std::string Achievement::GetFormatedTextAtTier(int tier) const {
-    std::string text = format;
+    const double requirement = GetReqAtTier(tier);
+    std::string text = requirement == 1.0 && !formatOne.empty() ? formatOne : format;
     const std::string value = CurrencyController::CurrencyToString(GetReqAtTier(tier));
     for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
         text.replace(at, 3, value), at += value.size();

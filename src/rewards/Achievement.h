@@ -10,7 +10,8 @@ namespace yr {
 class Achievement {
   public:
     std::string id;
-    std::string format;  // description, {0} standing for the requirement
+    std::string format;     // description, {0} standing for the requirement
+    std::string formatOne;  // the same for a requirement of one, when it reads otherwise
     std::string statID;
     std::vector<double> tierRequirements;
     std::vector<std::int32_t> tierRewards;

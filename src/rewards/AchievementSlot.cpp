@@ -1,5 +1,7 @@
 #include "rewards/AchievementSlot.h"
 
+#include <algorithm>
+
 #include "foundation/CurrencyController.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -27,11 +29,15 @@ void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel
         }
         if (claimButton) claimButton->interactable = false;
     } else {
+        // Past the target the count shows the target reached; the reward reads as a gain, its
+        // button lit once it can be claimed.
         const bool ready = currentValue >= maxValue;
-        if (current) current->SetText(Format(currentValue) + "/" + Format(maxValue));
+        if (current)
+            current->SetText(Format(std::min(currentValue, maxValue)) + "/" + Format(maxValue) +
+                             (ready ? " ✓" : ""));
         if (reward) {
-            reward->SetText(Format(rewardValue));
-            reward->color = ready ? Color::White() : Color::Red();
+            reward->SetText("+" + Format(rewardValue));
+            reward->color = Color::White();
         }
         if (claimButton) claimButton->interactable = ready;
     }

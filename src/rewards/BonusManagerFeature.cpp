@@ -53,8 +53,7 @@ void BonusManagerFeature::Build(BuildContext& context) {
     bonuses->halfHourMinutes = halfHourMinutes_;
     bonuses->doubleCapMinutes = doubleCapMinutes_;
     HudBar* hud = context.Find<HudBar>();
-    BonusScreen* screen = BuildBonusScreen(scene, context.Get<ScreenStack>().Root(),
-                                           hud ? hud->TopBar() : nullptr, bonuses);
+    BonusScreen* screen = BuildBonusScreen(scene, context.Get<ScreenStack>().Root(), hud, bonuses);
     if (hud) hud->AddBottomButton(20, "BonusButton", "icon/star", "Bonuses", screen, Key::B);
 }
 

@@ -4,6 +4,7 @@
 namespace yr {
 
 class BonusManager;
+class HudBar;
 class Node;
 class Scene;
 
@@ -16,7 +17,8 @@ class BonusScreen : public UIScreen {
     BonusManager* bonuses = nullptr;
 };
 
-// Builds the screen under `screens`, and the two badges under `badges`, into `bonuses`.
-BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, Node* badges, BonusManager* bonuses);
+// Builds the screen under `screens`, and the two badges in the main screen's status row, into
+// `bonuses`.
+BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, HudBar* hud, BonusManager* bonuses);
 
 }  // namespace yr

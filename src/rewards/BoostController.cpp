@@ -148,6 +148,13 @@ void BoostController::SetupSuperScreen() {
     if (superText)
         superText->SetText(
             FormatBoostText(super.boostType, super.boostData.magnitude, super.boostData.time));
+    if (superWarning) superWarning->SetActive(WastedOnAFullBoard(super.boostType));
+}
+
+// A boost of new items gives nothing while no slot is free for one.
+bool BoostController::WastedOnAFullBoard(BoostType kind) const {
+    const bool spawns = kind == BoostType::Level || kind == BoostType::Speed;
+    return spawns && parts_.board.GetEmptySlots() == 0;
 }
 
 void BoostController::RunSuperBoost() {

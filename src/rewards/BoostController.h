@@ -16,6 +16,7 @@ namespace yr {
 
 class Animator;
 class Label;
+class Node;
 class ParticleEmitter;
 class ProgressBar;
 class UIScreen;
@@ -66,6 +67,7 @@ class BoostController : public Component,
     void ActivateBoost(BoostType kind, float magnitude, float duration);
     void EndBoost(BoostType kind);
     void SetupSuperScreen();
+    bool WastedOnAFullBoard(BoostType kind) const;
     void ActivateSuperBoost();
 
     int SuperCountdown() const;
@@ -81,6 +83,8 @@ class BoostController : public Component,
     UIScreen* superScreen = nullptr;
     Label* boostText = nullptr;
     Label* superText = nullptr;
+    // Says that a supercharge of new items is wasted while the board has no free slot.
+    Node* superWarning = nullptr;
     BoostState boostState = BoostState::Waiting;
     DateTime nextBoostTime;
     Boost currentBoost;

@@ -15,6 +15,7 @@
 #include "rewards/BoostKeys.h"
 #include "rewards/BoostScreens.h"
 #include "shell/DebugManager.h"
+#include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
 
 namespace yr {
@@ -79,7 +80,7 @@ void BoostFeature::Build(BuildContext& context) {
     auto* boosts = scene.CreateNode("BoostController")->AddComponent<BoostController>(parts);
     context.Provide(boosts);
     boosts->boostTemplates = templates_;
-    BuildBoostButton(scene, boosts);
+    if (HudBar* hud = context.Find<HudBar>()) BuildBoostButton(scene, *hud, boosts);
     BuildBoostScreens(scene, context.Get<ScreenStack>().Root(), boosts);
 }
 

@@ -41,8 +41,13 @@ void ReadWheel(const nlohmann::json& doc, DailyRewardsContent& out) {
     if (list.empty()) root.Fail("the wheel needs at least one reward");
     for (size_t i = 0; i < list.size(); ++i) {
         ContentReader r = root.Child(list[i], "rewards." + std::to_string(i));
-        out.sectors.push_back({r.Text("name"), r.Text("description", ""), r.Text("image", ""),
-                               ReadActions(r, "onTrigger")});
+        WheelReward sector;
+        sector.name = r.Text("name");
+        sector.description = r.Text("description", "");
+        sector.image = r.Text("image", "");
+        sector.amount = r.Text("amount", "");
+        sector.onTrigger = ReadActions(r, "onTrigger");
+        out.sectors.push_back(std::move(sector));
     }
 }
 
@@ -66,6 +71,7 @@ void ReadAchievements(const nlohmann::json& doc, DailyRewardsContent& out) {
         a.id = r.Text("id");
         if (!ids.insert(a.id).second) r.Fail("the id \"" + a.id + "\" is used twice");
         a.format = r.Text("format");
+        a.formatOne = r.Text("formatOne", "");
         a.statID = r.Text("statID");
         for (const auto& v : r.Array("tierRequirements")) {
             if (!v.is_number()) r.Fail("\"tierRequirements\" must be numbers");

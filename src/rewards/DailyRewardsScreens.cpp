@@ -25,6 +25,7 @@ constexpr float kCloseY = 310.0f;
 constexpr float kFont = 24.0f;
 constexpr Color kGreyShade{0.0f, 0.0f, 0.0f, 0.5f};
 const Color kGold = Color::FromHex(0xFFD46A);
+constexpr Vec2 kDayTile{105.0f, 132.0f};
 
 Node* BuildInputBlock(Scene& scene, Node* screen) {
     Node* block = MakeNode(scene, "SpinInputBlock", screen, {0.0f, 0.0f}, kCanvas);
@@ -43,12 +44,12 @@ void BuildRewardPopup(Scene& scene, Node* screens, SpinWheel* wheel) {
     MakeText(scene, "WheelRewardHeading", panel, {0.0f, -180.0f}, {380.0f, 40.0f}, "You won",
              26.0f);
     wheel->titleText =
-        MakeText(scene, "WheelRewardTitle", panel, {0.0f, -135.0f}, {380.0f, 44.0f}, "", 32.0f);
+        MakeText(scene, "WheelRewardTitle", panel, {0.0f, -132.0f}, {380.0f, 50.0f}, "", 30.0f);
     wheel->titleText->bold = true;
     wheel->displayImage =
         MakePicture(scene, "WheelRewardImage", panel, {0.0f, -35.0f}, {120.0f, 120.0f}, "");
     wheel->descriptionText =
-        MakeText(scene, "WheelRewardDescription", panel, {0.0f, 70.0f}, {380.0f, 70.0f}, "", 21.0f);
+        MakeText(scene, "WheelRewardDescription", panel, {0.0f, 72.0f}, {380.0f, 84.0f}, "", 21.0f);
     MakeButton(scene, "WheelClaimButton", panel, {0.0f, 160.0f}, kHalfButton, "Claim",
                [wheel] { wheel->Claim(); });
 }
@@ -67,26 +68,33 @@ UIScreen* BuildWheelScreen(Scene& scene, Node* screens, SpinWheel* wheel) {
     wheel->wheel = MakePicture(scene, "Wheel", panel, {0.0f, kWheelY}, {kWheelSize, kWheelSize},
                                "reward/wheel")
                        ->GetNode();
-    wheel->iconRadius = kWheelSize * 0.34f;
-    for (size_t i = 0; i < wheel->rewards.size(); ++i)
-        wheel->sectorIcons.push_back(MakePicture(scene, "WheelSector" + std::to_string(i),
-                                                 wheel->wheel, {}, {54.0f, 54.0f},
-                                                 wheel->rewards[i].image)
-                                         ->GetNode());
+    wheel->iconRadius = kWheelSize * 0.29f;
+    // Each sector's picture with how much it gives under it.
+    for (size_t i = 0; i < wheel->rewards.size(); ++i) {
+        Image* icon = MakePicture(scene, "WheelSector" + std::to_string(i), wheel->wheel, {},
+                                  {44.0f, 44.0f}, wheel->rewards[i].image);
+        Label* amount = MakeText(scene, "WheelSectorAmount" + std::to_string(i), icon->GetNode(),
+                                 {0.0f, 30.0f}, {56.0f, 24.0f}, wheel->rewards[i].amount, 15.0f);
+        amount->bold = true;
+        wheel->sectorIcons.push_back(icon->GetNode());
+    }
     wheel->pointer =
-        MakePicture(scene, "WheelPointer", panel, {0.0f, kWheelY - kWheelSize / 2 - 6.0f},
+        MakePicture(scene, "WheelPointer", panel, {0.0f, kWheelY - kWheelSize / 2 + 2.0f},
                     {44.0f, 60.0f}, "reward/pointer")
             ->GetNode();
     wheel->freeSpin = MakeButton(
-        scene, "FreeSpinButton", panel, {-105.0f, 215.0f}, kHalfButton, "Free spin",
-        [wheel] { wheel->FreeSpin(); }, kFont);
-    wheel->freeSpins = MakeText(scene, "FreeSpinCount", wheel->freeSpin->GetNode(), {70.0f, -22.0f},
-                                {44.0f, 24.0f}, "", 18.0f);
+        scene, "FreeSpinButton", panel, {-105.0f, 205.0f}, kHalfButton, "Free spin",
+        [wheel] { wheel->FreeSpin(); }, 22.0f);
+    wheel->freeSpins =
+        MakeText(scene, "FreeSpinCount", panel, {0.0f, 254.0f}, {420.0f, 30.0f}, "", 17.0f);
     wheel->freeSpins->color = kGold;
+    // The price beside its gem, clear of each other.
     wheel->spinButton = MakeButton(
-        scene, "BuySpinButton", panel, {105.0f, 215.0f}, kHalfButton, "Spin  20",
-        [wheel] { wheel->BuySpin(); }, kFont);
-    MakePicture(scene, "BuySpinGem", wheel->spinButton->GetNode(), {62.0f, 0.0f}, {30.0f, 30.0f},
+        scene, "BuySpinButton", panel, {105.0f, 205.0f}, kHalfButton, "",
+        [wheel] { wheel->BuySpin(); }, 22.0f);
+    MakeText(scene, "BuySpinText", wheel->spinButton->GetNode(), {-18.0f, 0.0f}, {130.0f, 44.0f},
+             "Spin 20", 22.0f);
+    MakePicture(scene, "BuySpinGem", wheel->spinButton->GetNode(), {66.0f, 0.0f}, {28.0f, 28.0f},
                 "icon/gem");
     MakeButton(
         scene, "SpinWheelCloseButton", panel, {0.0f, kCloseY}, kHalfButton, "Close",
@@ -100,27 +108,27 @@ UIScreen* BuildWheelScreen(Scene& scene, Node* screens, SpinWheel* wheel) {
 
 namespace {
 
+// A day: its number, the reward's picture (ticked once claimed) and what it is.
 DailyRewardTile* MakeDayTile(Scene& scene, Node* grid, int day, DailyReward* daily) {
     const std::string n = std::to_string(day);
-    constexpr Vec2 kTile{100.0f, 124.0f};
-    Node* node = MakeNode(scene, "DailyTile" + n, grid, {}, kTile);
+    Node* node = MakeNode(scene, "DailyTile" + n, grid, {}, kDayTile);
     node->raycastTarget = true;
     node->AddComponent<Image>()->sprite = "row";
     auto* tile = node->AddComponent<DailyRewardTile>();
     node->AddComponent<Button>()->AddListener([tile] { tile->Select(); });
     tile->outline = node->AddComponent<Outline>();
     tile->glow =
-        MakeMarker(scene, "DailyTileGlow" + n, node, {0.0f, -8.0f}, {90.0f, 90.0f}, "ui/glow");
-    MakeText(scene, "DailyTileDay" + n, node, {0.0f, -48.0f}, {96.0f, 22.0f},
-             "Day " + std::to_string(day + 1), 16.0f)
+        MakeMarker(scene, "DailyTileGlow" + n, node, {0.0f, -12.0f}, {84.0f, 84.0f}, "ui/glow");
+    MakeText(scene, "DailyTileDay" + n, node, {0.0f, -49.0f}, {92.0f, 26.0f},
+             "Day " + std::to_string(day + 1), 15.0f)
         ->bold = true;
-    tile->icon = MakePicture(scene, "DailyTileIcon" + n, node, {0.0f, -8.0f}, {56.0f, 56.0f}, "");
+    tile->icon = MakePicture(scene, "DailyTileIcon" + n, node, {0.0f, -12.0f}, {46.0f, 46.0f}, "");
     tile->titleText =
-        MakeText(scene, "DailyTileTitle" + n, node, {0.0f, 40.0f}, {96.0f, 36.0f}, "", 14.0f);
-    Node* grey = MakeNode(scene, "DailyTileGrey" + n, node, {}, kTile);
+        MakeText(scene, "DailyTileTitle" + n, node, {0.0f, 39.0f}, {99.0f, 44.0f}, "", 12.0f);
+    Node* grey = MakeNode(scene, "DailyTileGrey" + n, node, {}, kDayTile);
     grey->AddComponent<Image>()->color = kGreyShade;
     tile->grey = grey;
-    tile->checkmark = MakeMarker(scene, "DailyTileCheck" + n, node, {28.0f, -30.0f}, {40.0f, 40.0f},
+    tile->checkmark = MakeMarker(scene, "DailyTileCheck" + n, node, {0.0f, -12.0f}, {40.0f, 40.0f},
                                  "reward/check");
     tile->controllerRef = daily;
     tile->index = day;
@@ -143,7 +151,7 @@ void BuildDayPopup(Scene& scene, Node* screen, DailyReward* daily) {
     daily->popupImage =
         MakePicture(scene, "DailyPopupImage", panel, {0.0f, -35.0f}, {110.0f, 110.0f}, "");
     daily->popupDesc =
-        MakeText(scene, "DailyPopupDescription", panel, {0.0f, 60.0f}, {360.0f, 60.0f}, "", 20.0f);
+        MakeText(scene, "DailyPopupDescription", panel, {0.0f, 62.0f}, {360.0f, 76.0f}, "", 20.0f);
     daily->popupClaim = MakeButton(scene, "DailyPopupClaim", panel, {-95.0f, 160.0f},
                                    {170.0f, 60.0f}, "Claim", [daily] { daily->ClaimSelected(); })
                             ->GetNode();
@@ -163,12 +171,13 @@ UIScreen* BuildDailyRewardScreen(Scene& scene, Node* screens, DailyReward* daily
     MakeText(scene, "DailyRewardTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Daily reward",
              36.0f);
     daily->dayText =
-        MakeText(scene, "DailyDayText", panel, {0.0f, -255.0f}, {400.0f, 36.0f}, "Day 1", 26.0f);
-    Node* grid = MakeNode(scene, "DailyGrid", panel, {0.0f, 30.0f}, {440.0f, 300.0f});
+        MakeText(scene, "DailyDayText", panel, {0.0f, -250.0f}, {400.0f, 44.0f}, "Day 1", 26.0f);
+    Node* grid = MakeNode(scene, "DailyGrid", panel, {0.0f, -10.0f}, {440.0f, 276.0f});
     auto* layoutGroup = grid->AddComponent<LayoutGroup>();
     layoutGroup->direction = LayoutGroup::Direction::Grid;
     layoutGroup->columns = 4;
-    layoutGroup->cellSize = {100.0f, 124.0f};
+    layoutGroup->cellSize = kDayTile;
+    layoutGroup->spacing = 6.0f;
     for (size_t i = 0; i < daily->allRewards.size(); ++i)
         daily->allTiles.push_back(MakeDayTile(scene, grid, static_cast<int>(i), daily));
     layoutGroup->Rebuild();
@@ -200,13 +209,13 @@ AchievementSlot* MakeAchievementRow(Scene& scene, Node* parent, const Achievemen
         slot->stars.push_back(MakeMarker(scene, "AchievementStar_" + id + std::to_string(i), row,
                                          {20.0f + i * 24.0f, 14.0f}, {22.0f, 22.0f}, "icon/star"));
     slot->claimButton = MakeButton(
-        scene, "AchievementClaim_" + id, row, {175.0f, 0.0f}, {96.0f, 50.0f}, "",
+        scene, "AchievementClaim_" + id, row, {167.0f, 0.0f}, {112.0f, 50.0f}, "",
         [slot] { slot->Claim(); }, 20.0f);
     slot->claimButton->GetNode()->GetComponent<Label>()->text = "";
     slot->reward = MakeText(scene, "AchievementReward_" + id, slot->claimButton->GetNode(),
-                            {-10.0f, 0.0f}, {60.0f, 40.0f}, "", 20.0f);
+                            {-14.0f, 0.0f}, {62.0f, 40.0f}, "", 18.0f);
     slot->reward->bold = true;
-    MakePicture(scene, "AchievementGem_" + id, slot->claimButton->GetNode(), {30.0f, 0.0f},
+    MakePicture(scene, "AchievementGem_" + id, slot->claimButton->GetNode(), {34.0f, 0.0f},
                 {24.0f, 24.0f}, "icon/gem");
     slot->activeColor = kGold;
     return slot;

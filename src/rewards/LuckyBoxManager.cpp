@@ -1,5 +1,7 @@
 #include "rewards/LuckyBoxManager.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <charconv>
 #include <sstream>
@@ -182,11 +184,13 @@ std::vector<RewardSlot*> LuckyBoxManager::Setup(const std::vector<std::int32_t>&
                                                 const std::vector<Rune>& boxRunes) {
     std::vector<RewardSlot*> used;
     size_t next = 0;
+    const size_t shownRows = std::min(rows.size(), format.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         RewardRow& row = rows[i];
         const bool shown = i < format.size();
         SetActive(row.rowObject, shown);
         if (!shown) continue;
+        int filledInRow = 0;
         for (size_t j = 0; j < row.rewardSlots.size(); ++j) {
             RewardSlot* place = row.rewardSlots[j];
             const bool filled = static_cast<int>(j) < format[i] && next < boxRunes.size();
@@ -195,10 +199,21 @@ std::vector<RewardSlot*> LuckyBoxManager::Setup(const std::vector<std::int32_t>&
             if (!filled) continue;
             place->Setup(boxRunes[next].runeEffect, boxRunes[next].runeTier, this, true);
             ++next;
+            ++filledInRow;
             used.push_back(place);
         }
+        Centre(row, static_cast<float>(i) - (static_cast<float>(shownRows) - 1) / 2, filledInRow);
     }
     return used;
+}
+
+// The rows shown stand in the middle of the panel, and the treats of a short row in the
+// middle of it.
+void LuckyBoxManager::Centre(RewardRow& row, float rowFromMiddle, int filled) {
+    if (row.rowObject) row.rowObject->position.y = rowFromMiddle * kPlacePitch;
+    for (int j = 0; j < filled && j < static_cast<int>(row.rewardSlots.size()); ++j)
+        row.rewardSlots[static_cast<size_t>(j)]->GetNode()->position.x =
+            (static_cast<float>(j) - (filled - 1) / 2.0f) * kPlacePitch;
 }
 
 void LuckyBoxManager::PressDone() {

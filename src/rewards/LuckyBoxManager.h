@@ -56,6 +56,8 @@ class LuckyBoxManager : public Component, public SceneInstance<LuckyBoxManager> 
     std::vector<Rune> GetRunes(Tier tier);
     Tier GetRandomTier(const LuckyBoxTemplate& box) const;
     // Lays the runes out row by row; the places used, in reveal order.
+    // Canvas pixels between the centres of two places, in a row and between rows.
+    static constexpr float kPlacePitch = 110.0f;
     std::vector<RewardSlot*> Setup(const std::vector<std::int32_t>& format,
                                    const std::vector<Rune>& boxRunes);
     std::string SaveBoxQueue() const;
@@ -87,6 +89,7 @@ class LuckyBoxManager : public Component, public SceneInstance<LuckyBoxManager> 
     Tier currentTier = Tier::Common;
 
   private:
+    static void Centre(RewardRow& row, float rowFromMiddle, int filled);
     RuneManager* Runes() const { return runeManager; }
     Store& store_;
     const AudioManager& audio_;

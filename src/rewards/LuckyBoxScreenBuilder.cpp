@@ -16,7 +16,7 @@ namespace {
 using namespace widgets;
 
 constexpr float kPlace = 96.0f;
-constexpr float kPlacePitch = 110.0f;
+constexpr float kPlacePitch = LuckyBoxManager::kPlacePitch;
 constexpr float kScreenZ = 5.0f;  // above the screen that gave the box
 
 // A reward place: a tap target; the glow and the tinted symbol inside a holder that stays
@@ -90,7 +90,7 @@ void BuildLuckyBoxScreen(Scene& scene, Node* screens, LuckyBoxManager* manager, 
     screen->manager = manager;
     manager->menuObject = screen;
     manager->titleText =
-        MakeText(scene, "LuckyBoxTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "", 34.0f);
+        MakeText(scene, "LuckyBoxTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "", 28.0f);
     manager->titleText->bold = true;
     Node* box = MakeNode(scene, "LuckyBoxPicture", panel, {0.0f, -40.0f}, {240.0f, 240.0f});
     manager->boxImage = box->AddComponent<Image>();

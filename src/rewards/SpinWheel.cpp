@@ -1,6 +1,8 @@
 #include "rewards/SpinWheel.h"
 #include "foundation/DateText.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -9,11 +11,13 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/Store.h"
 #include "platform/Button.h"
+#include "platform/DeviceClock.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/Services.h"
 #include "platform/Time.h"
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/DailyRewardsKeys.h"
@@ -35,6 +39,17 @@ float Normalised(float degrees) {
 }
 
 }  // namespace
+
+// "Free spins today: 1", or once it is used, how long until the next local day gives one.
+std::string SpinWheel::FreeSpinsText() const {
+    if (dailySpins >= 1) return fmt::format(fmt::runtime(kFreeSpinsLeft), dailySpins);
+    const DateTime now = Services::Device().Now();
+    const DateTime today{now.year, now.month, now.day, 0, 0, 0};
+    const int64_t left = std::max<int64_t>(0, today.AddSeconds(86400).SecondsSince(now));
+    const int64_t minutes = (left + 59) / 60;
+    if (minutes < 60) return fmt::format(fmt::runtime(kNextInMinutes), minutes);
+    return fmt::format(fmt::runtime(kNextInHours), minutes / 60, minutes % 60);
+}
 
 float SpinWheel::Relative(float degrees) {
     const auto whole = static_cast<long long>(std::floor(degrees));
@@ -71,6 +86,10 @@ void SpinWheel::Start() {
 }
 
 void SpinWheel::Update() {
+    if (freeSpins && Time::GameTicks() >= textAt_) {
+        textAt_ = Time::GameTicks() + Time::SecondsToTicks(1.0);
+        freeSpins->SetText(FreeSpinsText());
+    }
     // A wheel at rest needs nothing placed: most frames of a session it stands still.
     const float angle = wheel ? wheel->rotation : 0.0f;
     if (placedOnce_ && angle == placedAngle_) return;
@@ -121,9 +140,7 @@ bool SpinWheel::GetSpinAvailable() {
 
 void SpinWheel::SetupScreen() {
     if (freeSpin) freeSpin->interactable = dailySpins >= 1;
-    if (freeSpins)
-        freeSpins->SetText(dailySpins >= 1 ? std::string("x").append(std::to_string(dailySpins))
-                                           : std::string());
+    if (freeSpins) freeSpins->SetText(FreeSpinsText());
     if (spinButton) spinButton->interactable = currency_.currentGems >= kSpinCost;
 }
 

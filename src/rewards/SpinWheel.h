@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/AnimationCurve.h"
@@ -50,6 +51,10 @@ class SpinWheel : public Component, public SceneInstance<SpinWheel>, public IBad
     // A spin with no cost and no bookkeeping.
     void Spin();
     void Claim();
+    std::string FreeSpinsText() const;
+    static constexpr const char* kFreeSpinsLeft = "Free spins today: {0}";
+    static constexpr const char* kNextInHours = "Next free spin in {0} h {1} min";
+    static constexpr const char* kNextInMinutes = "Next free spin in {0} min";
 
     bool IsSpinning() const { return spinning_; }
     bool HasPrizeWaiting() const { return prizeWaiting_; }
@@ -82,7 +87,7 @@ class SpinWheel : public Component, public SceneInstance<SpinWheel>, public IBad
     Image* displayImage = nullptr;
     Button* freeSpin = nullptr;
     Button* spinButton = nullptr;
-    Label* freeSpins = nullptr;
+    Label* freeSpins = nullptr;  // the free spins left today, or when the next one comes
     std::int32_t dailySpins = 1;
     DateTime lastSpin;
     std::int32_t selection = 0;
@@ -98,6 +103,7 @@ class SpinWheel : public Component, public SceneInstance<SpinWheel>, public IBad
     void PlaceSectorIcons();
     bool NewDay() const;
 
+    std::int64_t textAt_ = 0;  // game ticks: the free spins' line is refreshed once a second
     bool spinning_ = false;
     bool prizeWaiting_ = false;
 };

@@ -58,9 +58,6 @@ void Vault::Start() {
     tenGemClaimTimer =
         GetDateTime(store_.GetString(keys::kTenClaimTime, ""), now.AddSeconds(-3600));
     resettingTenTimer = tenGemClaimTimer > now;
-    if (claimTenCount)
-        claimTenCount->text =
-            resettingTenTimer ? FormatMMSS(tenGemClaimTimer.SecondsSince(now)) : "";
     SetupButtons();
     StartRoutine(EverySecond());
 }
@@ -122,7 +119,6 @@ void Vault::HandleAdResult(AdResult result) {
     ShowVault();
     currency_.AddGemsWithEffect(claimTenGems);
     tenGemClaimTimer = TrustedNow().AddSeconds(static_cast<std::int64_t>(claimTenMinutes) * 60);
-    if (claimTenCount) claimTenCount->text = FormatMMSS(claimTenMinutes * 60);
     resettingTenTimer = true;
     store_.SetString(keys::kTenClaimTime, SaveDateTime(tenGemClaimTimer));
     store_.SetInt(keys::kGemsInVault, gemsInVault);
@@ -142,11 +138,24 @@ void Vault::OpenScreen() {
 
 void Vault::SetupButtons() {
     CheckTime();
-    if (claimTen)
-        claimTen->interactable =
-            gemsInVault >= claimTenGems && !resettingTenTimer && adverts_.Ready();
+    RefreshClaimTen();
     if (claimAll) claimAll->interactable = gemsInVault >= claimAllMin;
     if (needsFifty) needsFifty->SetActive(gemsInVault < claimAllMin);
+}
+
+// Claim ten is greyed with the reason under it: the cooldown, the gems it needs, or no video.
+void Vault::RefreshClaimTen() {
+    const DateTime now = TrustedNow();
+    if (resettingTenTimer && now >= tenGemClaimTimer) resettingTenTimer = false;
+    std::string why;
+    if (resettingTenTimer)
+        why = fmt::format(fmt::runtime(kAgainIn), FormatMMSS(tenGemClaimTimer.SecondsSince(now)));
+    else if (gemsInVault < claimTenGems)
+        why = fmt::format(fmt::runtime(kNeedsGems), claimTenGems);
+    else if (!adverts_.Ready())
+        why = kNoVideo;
+    if (claimTen) claimTen->interactable = why.empty();
+    if (claimTenCount) claimTenCount->text = why;
 }
 
 void Vault::CheckTime() {
@@ -161,16 +170,7 @@ void Vault::CheckTime() {
 
 Routine Vault::EverySecond() {
     for (;;) {
-        if (resettingTenTimer) {
-            const DateTime now = TrustedNow();
-            if (now >= tenGemClaimTimer) {
-                if (claimTen)
-                    claimTen->interactable = gemsInVault >= claimTenGems && adverts_.Ready();
-                if (claimTenCount) claimTenCount->text.clear();
-            } else if (claimTenCount) {
-                claimTenCount->text = FormatMMSS(tenGemClaimTimer.SecondsSince(now));
-            }
-        }
+        RefreshClaimTen();
         co_await WaitSeconds(1.0);
     }
 }

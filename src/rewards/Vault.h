@@ -50,13 +50,17 @@ class Vault : public Component, public SceneInstance<Vault>, public MergeGems {
     void ClearNotice() { ShowNotice(false); }
 
     void SetupButtons();
+    void RefreshClaimTen();
+    static constexpr const char* kAgainIn = "Again in {0}";
+    static constexpr const char* kNeedsGems = "Needs {0} gems in the vault";
+    static constexpr const char* kNoVideo = "No video ready yet: try again soon";
     // The day check: another device date than `today` (either way) starts a fresh allowance.
     void CheckTime();
 
     // ---- Scene parts (any may be null) ----
     Label* dailyGems = nullptr;
     Label* vaultGems = nullptr;
-    Label* claimTenCount = nullptr;
+    Label* claimTenCount = nullptr;  // why claim ten is greyed (the cooldown, or what it needs)
     Node* needsFifty = nullptr;
     Label* secondDisplay = nullptr;
     ProgressBar* dailyGemsSlider = nullptr;

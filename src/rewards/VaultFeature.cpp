@@ -60,14 +60,14 @@ void VaultFeature::Build(BuildContext& context) {
     Button* bottom = hud->AddBottomButton(70, "VaultButton", "icon/vault", "Vault", screen);
     vault->noticeBadges.push_back(MakeMarker(scene, "VaultButtonNotice", bottom->GetNode(),
                                              {30.0f, -30.0f}, kBadgeSize, "badge_appendix"));
-    // On the top bar, left of the income label: the vault's gems beside its picture.
+    // On the top bar's second row, first: the vault's gems beside its picture.
+    const Vec2 at = layout::kVaultButton - hud->TopBar()->position;
     Button* top = MakeButton(
-        scene, "VaultTopButton", hud->TopBar(), {45.0f - layout::kCanvasWidth / 2, 17.0f},
-        {52.0f, 52.0f}, "", [vault] { vault->OpenScreen(); }, 16.0f);
+        scene, "VaultTopButton", hud->TopBar(), at, {52.0f, 52.0f}, "",
+        [vault] { vault->OpenScreen(); }, 16.0f);
     MakePicture(scene, "VaultTopIcon", top->GetNode(), {0.0f, 0.0f}, {42.0f, 42.0f}, "icon_vault");
-    vault->secondDisplay =
-        MakeText(scene, "VaultTopCount", hud->TopBar(), {88.0f - layout::kCanvasWidth / 2, 17.0f},
-                 {36.0f, 26.0f}, "0", 17.0f, TextAlign::Left);
+    vault->secondDisplay = MakeText(scene, "VaultTopCount", hud->TopBar(), at + Vec2{48.0f, 0.0f},
+                                    {38.0f, 26.0f}, "0", 17.0f, TextAlign::Left);
     vault->noticeBadges.push_back(MakeMarker(scene, "VaultTopNotice", top->GetNode(),
                                              {20.0f, -20.0f}, kBadgeSize, "badge_appendix"));
 }

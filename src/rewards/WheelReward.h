@@ -9,7 +9,8 @@ namespace yr {
 struct WheelReward {
     std::string name;
     std::string description;
-    std::string image;  // sprite id
+    std::string image;   // sprite id
+    std::string amount;  // how much, on its sector: "10", "4h"
     ActionList onTrigger;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "shell/DrawerBadge.h"
+#include "shell/DrawerKeys.h"
 #include "shell/Hotkeys.h"
 #include "shell/UIScreen.h"
 
@@ -16,12 +17,27 @@ namespace yr {
 namespace {
 
 constexpr Vec2 kIconSize{52.0f, 52.0f};
+constexpr float kCaptionFontSize = 13.0f;
 constexpr float kDrawerRowPitch = 100.0f;
 const Color kDrawerColour = Color::FromHex(0x1E1410, 0.97f);
 constexpr float kOpenDrawerZ = 95.0f;  // the screens start at 100
 constexpr int kHotkeyOrder = 100;      // the bar's keys are listed first, in the bar's order
 
 }  // namespace
+
+HudBar::HudBar(Scene& scene, Node* topBar, Node* bottomBar, Node* statusRow, Hotkeys* hotkeys)
+    : scene_(scene),
+      topBar_(topBar),
+      bottomBar_(bottomBar),
+      statusNode_(statusRow),
+      hotkeys_(hotkeys) {
+    if (statusNode_) status_ = statusNode_->AddComponent<StatusRow>();
+}
+
+void HudBar::AddToStatusRow(int order, Node* node, StatusRow::Place place) {
+    if (!status_ || !node || node->Parent() != statusNode_) return;
+    status_->Add(order, node, place);
+}
 
 Node* HudBar::MakeButtonNode(const std::string& name, const std::string& icon,
                              const std::string& caption, std::function<void()> onClick) {
@@ -41,8 +57,9 @@ Node* HudBar::MakeButtonNode(const std::string& name, const std::string& icon,
     captionNode->size = {layout::kBottomButtonSize.x, 22.0f};
     auto* label = captionNode->AddComponent<Label>();
     label->text = caption;
-    label->fontSize = 15.0f;
+    label->fontSize = kCaptionFontSize;
     label->bold = true;
+    label->maxScale = 1.0f;  // six places as wide as the screen: one size at every text size
     return node;
 }
 
@@ -68,7 +85,11 @@ Node* HudBar::MakeBadgeNode(Node* button, const std::string& name) {
                        -layout::kBottomButtonSize.y / 2 + 12.0f};
     badge->size = {24.0f, 24.0f};
     badge->AddComponent<Image>()->sprite = "badge";
-    badge->AddComponent<Label>()->text = "!";
+    auto* mark = badge->AddComponent<Label>();
+    mark->text = "!";
+    mark->fontSize = 16.0f;
+    mark->bold = true;
+    mark->maxScale = 1.0f;  // a mark, not a text to read
     badge->SetActive(false);
     return badge;
 }
@@ -123,6 +144,7 @@ void HudBar::MakeDrawer(const std::vector<Node*>& overflow) {
         overflow[i]->GetComponent<Button>()->AddListener([this] { SetDrawerOpen(false); });
     }
     overflow_ = overflow;
+    bottomBar_->AddComponent<DrawerKeys>()->hud = this;
     SetDrawerOpen(false);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Key.h"
+#include "shell/StatusRow.h"
 
 namespace yr {
 
@@ -18,8 +19,8 @@ class UIScreen;
 // once every feature has built.
 class HudBar {
   public:
-    HudBar(Scene& scene, Node* topBar, Node* bottomBar, Hotkeys* hotkeys = nullptr)
-        : scene_(scene), topBar_(topBar), bottomBar_(bottomBar), hotkeys_(hotkeys) {}
+    HudBar(Scene& scene, Node* topBar, Node* bottomBar, Node* statusRow,
+           Hotkeys* hotkeys = nullptr);
 
     // A button that opens the screen; `name` names its node for scripts ("UpgradesButton").
     // `hotkey` opens it from the keyboard too.
@@ -30,6 +31,10 @@ class HudBar {
     Node* AddBadge(int order, const std::string& name);
     Node* TopBar() const { return topBar_; }
     Node* BottomBar() const { return bottomBar_; }
+    // The row under the goal line (see StatusRow): a node made under StatusRowNode() keeps
+    // its height and is placed there.
+    void AddToStatusRow(int order, Node* node, StatusRow::Place place);
+    Node* StatusRowNode() const { return statusNode_; }
 
     // Places the buttons left to right by order. When there are more than places, the last
     // place becomes "More", which opens a drawer above the bar with the rest.
@@ -45,6 +50,8 @@ class HudBar {
     Scene& scene_;
     Node* topBar_;
     Node* bottomBar_;
+    Node* statusNode_;
+    StatusRow* status_ = nullptr;
     Hotkeys* hotkeys_;
     Node* MakeButtonNode(const std::string& name, const std::string& icon,
                          const std::string& caption, std::function<void()> onClick);

@@ -12,8 +12,9 @@
 namespace yr {
 namespace {
 
-constexpr float kTopBarZ = -5.0f;    // over the smithy's wall, under the board and counters
-constexpr float kBottomBarZ = 6.0f;  // over the board, under pop-offs and screens
+constexpr float kTopBarZ = -5.0f;     // over the smithy's wall, under the board and counters
+constexpr float kBottomBarZ = 6.0f;   // over the board, under pop-offs and screens
+constexpr float kStatusRowZ = 12.0f;  // over the pop-offs rising from the top row
 const Color kBarColour = Color::FromHex(0x1E1410, 0.72f);
 
 Node* MakeBar(Scene& scene, const std::string& name, Vec2 centre, Vec2 size, float z) {
@@ -38,7 +39,11 @@ void HudFeature::Build(BuildContext& context) {
                 {layout::kCanvasWidth / 2, layout::kBottomBarTop + layout::kBottomBarHeight / 2},
                 {layout::kCanvasWidth, layout::kBottomBarHeight}, kBottomBarZ);
     bottom->raycastTarget = true;  // a tap between the buttons does not reach the board
-    bar_ = std::make_unique<HudBar>(scene, top, bottom, context.Find<Hotkeys>());
+    Node* status = scene.CreateNode("StatusRow");
+    status->position = layout::kStatusRow;
+    status->size = layout::kStatusRowSize;
+    status->z = kStatusRowZ;
+    bar_ = std::make_unique<HudBar>(scene, top, bottom, status, context.Find<Hotkeys>());
     context.Provide(bar_.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
+#include "platform/ScrollView.h"
 #include "shell/Hotkeys.h"
 #include "shell/KeysScreen.h"
 #include "shell/OptionsEntries.h"
@@ -13,10 +14,10 @@ namespace {
 
 using namespace widgets;
 
-constexpr float kFirstRowY = -240.0f;
-constexpr float kLastRowY = 235.0f;
-constexpr float kRowPitch = 34.0f;
+constexpr Vec2 kList{440.0f, 520.0f};  // between the title and Close
+constexpr float kListY = -10.0f;
 constexpr Vec2 kCap{150.0f, 28.0f};
+constexpr Vec2 kWhat{260.0f, 28.0f};
 const Color kCapColour = Color::FromHex(0xF4EBDD);
 const Color kCapText = Color::FromHex(0x2A1D14);
 
@@ -29,7 +30,6 @@ struct Listed {
 constexpr Listed kListed[] = {
     {320, "F11 or Alt+Enter", "Full screen on or off"},
     {330, "Ctrl+Q", "Quit"},
-    {400, "Esc", "Close the screen on top"},
     {410, "Tab, Space, Enter", "Choose and press a button"},
     {420, "\u2190 \u2191 \u2192 \u2193, Space", "Board: move, pick up, drop"},
 };
@@ -63,26 +63,28 @@ void KeysFeature::Finish(BuildContext& context) {
     auto* hotkeys = context.Find<Hotkeys>();
     if (!hotkeys || !screen_) return;
     Scene& scene = context.GetScene();
-    Node* panel = panel_;
+    Node* view = MakeNode(scene, "KeysList", panel_, {0.0f, kListY}, kList);
+    view->raycastTarget = true;
+    screen_->list = view->AddComponent<ScrollView>();
+    Node* content = MakeNode(scene, "KeysRows", view, {0.0f, 0.0f}, kList);
+    screen_->list->content = content;
     const auto listings = hotkeys->Listings();
-    const float pitch = listings.size() > 1
-                            ? std::min(kRowPitch, (kLastRowY - kFirstRowY) /
-                                                      static_cast<float>(listings.size() - 1))
-                            : kRowPitch;
     for (size_t i = 0; i < listings.size(); ++i) {
         const std::string n = std::to_string(i);
-        const float y = kFirstRowY + static_cast<float>(i) * pitch;
-        Node* cap = MakeNode(scene, "KeysCap" + n, panel, {-130.0f, y}, kCap);
-        auto* look = cap->AddComponent<Image>();
+        KeysScreen::Row row;
+        row.cap = MakeNode(scene, "KeysCap" + n, content, {-130.0f, 0.0f}, kCap);
+        auto* look = row.cap->AddComponent<Image>();
         look->color = kCapColour;
         look->cornerRadius = 6.0f;
-        Label* keys =
-            MakeText(scene, "KeysCapText" + n, cap, {0.0f, 0.0f}, kCap, listings[i].keys, 16.0f);
-        keys->color = kCapText;
-        keys->bold = true;
-        MakeText(scene, "KeysWhat" + n, panel, {85.0f, y}, {260.0f, kCap.y}, listings[i].what,
-                 16.0f, TextAlign::Left);
+        row.keys = MakeText(scene, "KeysCapText" + n, row.cap, {0.0f, 0.0f}, kCap, listings[i].keys,
+                            KeysScreen::kFontSize);
+        row.keys->color = kCapText;
+        row.keys->bold = true;
+        row.what = MakeText(scene, "KeysWhat" + n, content, {85.0f, 0.0f}, kWhat, listings[i].what,
+                            KeysScreen::kFontSize, TextAlign::Left);
+        screen_->rows.push_back(row);
     }
+    screen_->LayRows();
 }
 
 void KeysFeature::RegisterActions(ActionRegistry& registry) {

@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "platform/Button.h"
+#include "platform/Label.h"
 #include "platform/Scene.h"
+#include "platform/Toggle.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {
 namespace {
 
-constexpr Vec2 kRowButton{400.0f, 70.0f};
-constexpr Vec2 kHalfButton{190.0f, 70.0f};
-constexpr float kHalfOffset = 105.0f;
+constexpr Vec2 kRowButton{420.0f, 70.0f};
+constexpr Vec2 kHalfButton{205.0f, 70.0f};
+constexpr float kHalfOffset = 107.5f;
+constexpr float kEntryFontSize = 19.0f;
+constexpr Vec2 kSwitchSize{54.0f, 30.0f};
+constexpr float kSwitchMargin = 10.0f;
 constexpr float kFirstRowY = -225.0f;  // under the title
 constexpr float kLastRowY = 205.0f;    // the close button sits below
 constexpr float kRowPitch = 90.0f;
@@ -21,23 +26,33 @@ constexpr float kRowGap = 8.0f;  // kept between rows when many rows make them l
 
 Button* OptionsEntries::AddButton(int order, const std::string& name, const std::string& text,
                                   std::function<void()> onClick, bool half) {
-    Button* button = widgets::MakeButton(scene_, name, panel_, {0.0f, 0.0f},
-                                         half ? kHalfButton : kRowButton, text, std::move(onClick));
+    Button* button =
+        widgets::MakeButton(scene_, name, panel_, {0.0f, 0.0f}, half ? kHalfButton : kRowButton,
+                            text, std::move(onClick), kEntryFontSize);
     entries_.push_back({order, half, button->GetNode()});
     return button;
 }
 
-Node* OptionsEntries::AddToggle(int order, const std::string& name, const std::string& text,
-                                std::function<void()> onClick, bool half) {
+Toggle* OptionsEntries::AddToggle(int order, const std::string& name, const std::string& text,
+                                  std::function<void()> onClick, bool half) {
     Button* button = AddButton(order, name, text, std::move(onClick), half);
-    // "MusicToggle" draws its cross as "MusicDisabled".
+    // "MusicToggle" has its switch "MusicSwitch" and its name "MusicToggleText" beside it.
     std::string stem =
         name.size() > 6 && name.ends_with("Toggle") ? name.substr(0, name.size() - 6) : name;
-    // A small cross at the button's end, so that it never covers the button's own label.
     const Vec2 size = half ? kHalfButton : kRowButton;
-    const float mark = std::min(30.0f, size.y * 0.5f);
-    return widgets::MakeMarker(scene_, stem + "Disabled", button->GetNode(),
-                               {size.x / 2 - mark / 2 - 10.0f, 0.0f}, {mark, mark}, "cross");
+    button->GetNode()->GetComponent<Label>()->text.clear();
+    const float switchLeft = size.x / 2 - kSwitchSize.x - kSwitchMargin;
+    Node* caption = widgets::MakeNode(scene_, name + "Text", button->GetNode(),
+                                      {(switchLeft - kSwitchMargin - size.x / 2) / 2, 0.0f},
+                                      {switchLeft - kSwitchMargin + size.x / 2, 40.0f});
+    auto* label = caption->AddComponent<Label>();
+    label->text = text;
+    label->fontSize = kEntryFontSize;
+    Node* knob = widgets::MakeNode(scene_, stem + "Switch", button->GetNode(),
+                                   {switchLeft + kSwitchSize.x / 2, 0.0f}, kSwitchSize);
+    auto* toggle = knob->AddComponent<Toggle>();
+    toggle->interactable = false;  // the button takes the press
+    return toggle;
 }
 
 void OptionsEntries::Layout() {

@@ -8,6 +8,7 @@ namespace yr {
 class Button;
 class Node;
 class Scene;
+class Toggle;
 
 // The rows of the options screen. A feature adds its buttons and switches by order; two
 // half-width entries next to each other share a row. The rows are placed once every
@@ -18,10 +19,11 @@ class OptionsEntries {
 
     Button* AddButton(int order, const std::string& name, const std::string& text,
                       std::function<void()> onClick, bool half = false);
-    // A switch: a button with a cross drawn over it while the setting is off. Returns the
-    // cross, which the owner shows and hides.
-    Node* AddToggle(int order, const std::string& name, const std::string& text,
-                    std::function<void()> onClick, bool half = false);
+    // A setting that is on or off: a button with its name and, at its end, a switch that shows
+    // which (lit with its knob to the right when on). Returns the switch, which the owner sets;
+    // a press of the button is the owner's to handle.
+    Toggle* AddToggle(int order, const std::string& name, const std::string& text,
+                      std::function<void()> onClick, bool half = false);
 
     void Layout();
 

@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/Toggle.h"
 #include "shell/AudioManager.h"
 #include "shell/ShellKeys.h"
 
@@ -18,13 +19,17 @@ void Show(Node* marker, bool shown) {
     if (marker) marker->SetActive(shown);
 }
 
+void SetOn(Toggle* toggle, bool on) {
+    if (toggle) toggle->SetIsOnWithoutNotify(on);
+}
+
 }  // namespace
 
 void OptionsMenu::Open() {
     PreferenceStore& prefs = Services::Prefs();
-    Show(musicDisable, audio_.MusicMuted());
-    Show(sfxDisable, audio_.Muted());
-    Show(notificationsDisable, prefs.GetInt(kNotificationsEnabledPref, 2) <= 0);
+    SetOn(musicSwitch, !audio_.MusicMuted());
+    SetOn(sfxSwitch, !audio_.Muted());
+    SetOn(notificationsSwitch, prefs.GetInt(kNotificationsEnabledPref, 2) > 0);
     Show(discordReward, prefs.GetInt(kDiscordRewardPref, 0) <= 0);
     UIScreen::Open();
 }
@@ -32,13 +37,13 @@ void OptionsMenu::Open() {
 void OptionsMenu::ToggleMusic() {
     AudioManager::Play("Click", 1.0f);
     audio_.SetMusicMuted(!audio_.MusicMuted());
-    Show(musicDisable, audio_.MusicMuted());
+    SetOn(musicSwitch, !audio_.MusicMuted());
 }
 
 void OptionsMenu::ToggleSFX() {
     AudioManager::Play("Click", 1.0f);
     audio_.SetMuted(!audio_.Muted());
-    Show(sfxDisable, audio_.Muted());
+    SetOn(sfxSwitch, !audio_.Muted());
 }
 
 void OptionsMenu::ToggleNotifications() {
@@ -47,7 +52,7 @@ void OptionsMenu::ToggleNotifications() {
     prefs.SetInt(kNotificationsEnabledPref, value);
     Log::Debug(value != 0 ? "True" : "False");
     prefs.Save();
-    Show(notificationsDisable, value == 0);
+    SetOn(notificationsSwitch, value != 0);
 }
 
 void OptionsMenu::OpenDiscord() {

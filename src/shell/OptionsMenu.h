@@ -10,6 +10,7 @@ namespace yr {
 class AudioManager;
 class CurrencyController;
 class Node;
+class Toggle;
 class Store;
 
 // The options screen: music, sound and reminder switches, the one-time Discord reward of
@@ -39,12 +40,12 @@ class OptionsMenu : public UIScreen {
     void ConfirmEraseProgress();
     void CancelEraseProgress();
 
-    // Markers shown while music, sound or reminders are off, and while the Discord reward is
-    // unclaimed; any may be absent.
-    Node* musicDisable = nullptr;
-    Node* sfxDisable = nullptr;
+    // The switches of music, sound and reminders, and the marker shown while the community's
+    // reward is unclaimed; any may be absent.
+    Toggle* musicSwitch = nullptr;
+    Toggle* sfxSwitch = nullptr;
     Node* discordReward = nullptr;
-    Node* notificationsDisable = nullptr;
+    Toggle* notificationsSwitch = nullptr;
     bool hasClaimedReward = false;
     UIScreen* creditsPopup = nullptr;
     UIScreen* eraseConfirmPopup = nullptr;

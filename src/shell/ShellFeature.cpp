@@ -19,6 +19,7 @@
 #include "shell/HudBar.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
+#include "shell/PopupQueue.h"
 #include "shell/ReduceMotionSetting.h"
 #include "shell/ScreenStack.h"
 #include "shell/SoundPlayer.h"
@@ -32,7 +33,9 @@ namespace {
 using namespace widgets;
 
 constexpr float kDebugTextZ = 200.0f;
+constexpr float kPopupGuardZ = 400.0f;  // over every screen, under an advert
 constexpr Vec2 kOptionsButton{510.0f, 40.0f};
+constexpr int kEscapeKeyOrder = 400;
 constexpr Vec2 kOptionsButtonSize{48.0f, 48.0f};
 constexpr Vec2 kHalfButton{190.0f, 70.0f};
 const char* const kDefaultDiscordUrl = "https://discord.gg/yarrowen";
@@ -162,16 +165,16 @@ UIScreen* BuildCredits(Scene& scene, Node* screens, const std::string& text) {
 UIScreen* BuildEraseConfirm(Scene& scene, Node* screens, OptionsMenu* options) {
     Node* panel = nullptr;
     auto* confirm =
-        MakeScreen<UIScreen>(scene, screens, "EraseConfirmPopup", {440.0f, 340.0f}, panel);
-    MakeText(scene, "EraseConfirmText", panel, {0.0f, -60.0f}, {400.0f, 160.0f},
-             "Erase all progress? Gold, gems, smithies and upgrades will be lost for good.", 24.0f);
+        MakeScreen<UIScreen>(scene, screens, "EraseConfirmPopup", {440.0f, 380.0f}, panel);
+    MakeText(scene, "EraseConfirmText", panel, {0.0f, -60.0f}, {400.0f, 200.0f},
+             "Erase all progress? Gold, gems, smithies and upgrades will be lost for good.", 22.0f);
     // The choice that cannot be undone looks it: red, and apart from the safe one.
-    MakeButton(scene, "EraseConfirmButton", panel, {-105.0f, 100.0f}, kHalfButton, "Erase",
+    MakeButton(scene, "EraseConfirmButton", panel, {-105.0f, 120.0f}, kHalfButton, "Erase",
                [options] { options->ConfirmEraseProgress(); })
         ->GetNode()
         ->GetComponent<Image>()
         ->color = Color::FromHex(0xC8382E);
-    MakeButton(scene, "EraseCancelButton", panel, {105.0f, 100.0f}, kHalfButton, "Keep",
+    MakeButton(scene, "EraseCancelButton", panel, {105.0f, 120.0f}, kHalfButton, "Keep",
                [options] { options->CancelEraseProgress(); });
     return confirm;
 }
@@ -188,17 +191,25 @@ OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
     options->discordUrl = r.Text("discordUrl", kDefaultDiscordUrl);
     entries = std::make_unique<OptionsEntries>(scene, panel);
     MakeText(scene, "OptionsTitle", panel, {0.0f, -300.0f}, {400.0f, 60.0f}, "Options", 38.0f);
-    options->musicDisable = entries->AddToggle(
+    options->musicSwitch = entries->AddToggle(
         10, "MusicToggle", "Music", [options] { options->ToggleMusic(); }, true);
-    options->sfxDisable = entries->AddToggle(
+    options->sfxSwitch = entries->AddToggle(
         11, "SoundToggle", "Sound", [options] { options->ToggleSFX(); }, true);
-    options->notificationsDisable = entries->AddToggle(
+    options->notificationsSwitch = entries->AddToggle(
         20, "NotificationsToggle", "Reminders", [options] { options->ToggleNotifications(); });
-    Button* discord = entries->AddButton(30, "DiscordButton", "Join us on Discord",
-                                         [options] { options->OpenDiscord(); });
-    options->discordReward = MakeMarker(scene, "DiscordReward", discord->GetNode(),
-                                        {168.0f, -12.0f}, {56.0f, 26.0f}, "badge");
-    options->discordReward->AddComponent<Label>()->text = "+5";
+    // The community's button, its reward at its end, clear of its name.
+    Button* community = entries->AddButton(30, "DiscordButton", "Join the community",
+                                           [options] { options->OpenDiscord(); });
+    Label* communityText = community->GetNode()->GetComponent<Label>();
+    communityText->text.clear();
+    MakeText(scene, "DiscordButtonText", community->GetNode(), {-30.0f, 0.0f}, {340.0f, 40.0f},
+             "Join the community", communityText->fontSize);
+    options->discordReward = MakeMarker(scene, "DiscordReward", community->GetNode(),
+                                        {172.0f, 0.0f}, {56.0f, 30.0f}, "badge");
+    auto* reward = options->discordReward->AddComponent<Label>();
+    reward->text = "+5";
+    reward->fontSize = 18.0f;
+    reward->bold = true;
     entries->AddButton(
         41, "CreditsButton", "Credits", [options] { options->OpenCredits(); }, true);
     entries->AddButton(50, "EraseProgressButton", "Erase progress",
@@ -218,6 +229,15 @@ void BuildOptionsButton(Scene& scene, OptionsMenu* options) {
     openButton->GetComponent<Image>()->sprite = "icon_options";
 }
 
+PopupQueue* BuildPopupQueue(Scene& scene) {
+    auto* queue = scene.CreateNode("PopupQueue")->AddComponent<PopupQueue>();
+    queue->guard = MakeNode(scene, "PopupGuard", nullptr, layout::kScreenCenter, kCanvas);
+    queue->guard->z = kPopupGuardZ;
+    queue->guard->raycastTarget = true;
+    queue->guard->SetActive(false);
+    return queue;
+}
+
 }  // namespace
 
 void ShellFeature::Build(BuildContext& context) {
@@ -233,6 +253,7 @@ void ShellFeature::Build(BuildContext& context) {
     screens->z = kScreensZ;
     screens_ = std::make_unique<ScreenStack>(screens);
     context.Provide(screens_.get());
+    context.Provide(BuildPopupQueue(scene));
     OptionsMenu* options = BuildOptions(scene, screens, content, entries_, *audio,
                                         context.Get<CurrencyController>(), context.Get<Store>());
     context.Provide(options);
@@ -243,6 +264,11 @@ void ShellFeature::Build(BuildContext& context) {
     hotkeys->AddScreen(kOptionsKeyOrder, Key::O, KeyCap(Key::O), "Options", options);
     hotkeys->AddAction(kMuteKeyOrder, Key::M, KeyCap(Key::M), "Sound and music on or off",
                        [audio] { audio->ToggleMuteAll(); });
+    // Escape closes the screen on top; on the main screen, with nothing to put back, it opens
+    // the options, as a game's menu key does.
+    hotkeys->AddAction(
+        kEscapeKeyOrder, Key::Escape, "Esc", "Close, or open the options",
+        [options] { options->Open(); }, Hotkeys::Reach::MainScreen);
 }
 
 ShellFeature::~ShellFeature() = default;

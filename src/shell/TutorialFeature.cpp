@@ -27,9 +27,11 @@ TutorialHand* BuildHand(Scene& scene) {
     Node* root = MakeNode(scene, "TutorialHand", nullptr, {0.0f, 0.0f}, {0.0f, 0.0f});
     root->z = kHandZ;
     auto* hand = root->AddComponent<TutorialHand>();
-    Node* backing = MakeNode(scene, "TutorialTextPanel", root, {270.0f, 812.0f}, {480.0f, 46.0f});
+    Node* backing =
+        MakeNode(scene, "TutorialTextPanel", root, layout::kHintPanel, layout::kHintPanelSize);
     backing->AddComponent<Image>()->sprite = "panel";
-    hand->text = MakeText(scene, "TutorialText", backing, {0.0f, 0.0f}, {460.0f, 40.0f}, "", 19.0f);
+    hand->text = MakeText(scene, "TutorialText", backing, {0.0f, 0.0f},
+                          layout::kHintPanelSize - Vec2{16.0f, 2.0f}, "", 15.0f);
     hand->hand = MakePicture(scene, "TutorialHandImage", root, {270.0f, 500.0f}, {72.0f, 72.0f},
                              "reward/hand")
                      ->GetNode();
@@ -40,13 +42,13 @@ TutorialHand* BuildHand(Scene& scene) {
 void BuildInfo(Scene& scene, Node* screens, TutorialInfo* info) {
     Node* panel = nullptr;
     info->popup =
-        MakeScreen<UIScreen>(scene, screens, "TutorialInfoPopup", {420.0f, 400.0f}, panel);
+        MakeScreen<UIScreen>(scene, screens, "TutorialInfoPopup", {440.0f, 520.0f}, panel);
     info->iconImage =
-        MakePicture(scene, "TutorialInfoIcon", panel, {0.0f, -120.0f}, {84.0f, 84.0f}, "");
+        MakePicture(scene, "TutorialInfoIcon", panel, {0.0f, -190.0f}, {84.0f, 84.0f}, "");
     info->bodyText =
-        MakeText(scene, "TutorialInfoText", panel, {0.0f, 10.0f}, {380.0f, 160.0f}, "", 21.0f);
+        MakeText(scene, "TutorialInfoText", panel, {0.0f, 5.0f}, {400.0f, 280.0f}, "", 21.0f);
     UIScreen* popup = info->popup;
-    MakeButton(scene, "TutorialInfoClose", panel, {0.0f, 145.0f}, {190.0f, 60.0f}, "Got it",
+    MakeButton(scene, "TutorialInfoClose", panel, {0.0f, 205.0f}, {190.0f, 60.0f}, "Got it",
                [popup] { popup->Close(); });
 }
 

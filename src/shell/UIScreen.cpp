@@ -1,5 +1,7 @@
 #include "shell/UIScreen.h"
 
+#include "platform/KeyHandler.h"
+
 #include "platform/Animator.h"
 #include "shell/AudioManager.h"
 
@@ -13,6 +15,13 @@ void UIScreen::Open() {
     GetNode()->takesInput = true;
     if (Animator* a = GetAnimator()) a->SetBool("Open", true);
     open = true;
+    StartRoutine(MarkSoleButtonSoon());
+}
+
+// Once the opener has set the screen's buttons up: a lone button is marked for Enter.
+Routine UIScreen::MarkSoleButtonSoon() {
+    co_await NextFrame{};
+    if (open && GetScene()) KeyHandler::MarkSoleButton(*GetScene(), GetNode());
 }
 
 void UIScreen::Close() {

@@ -32,6 +32,7 @@ class UIScreen : public Component, public BackHandler {
 
   private:
     Routine HideAfter(double seconds);
+    Routine MarkSoleButtonSoon();
     void CancelPendingHide();
 
     bool animatorLooked_ = false;

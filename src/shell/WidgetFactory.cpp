@@ -45,5 +45,4 @@ Node* MakeMarker(Scene& scene, const std::string& name, Node* parent, Vec2 at, V
     return node;
 }
 
-
 }  // namespace yr::widgets

@@ -1,6 +1,7 @@
 #include "telemetry/ConsentQuestion.h"
 
 #include "platform/Node.h"
+#include "platform/Toggle.h"
 #include "shell/AudioManager.h"
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
@@ -25,7 +26,7 @@ void ConsentQuestion::Answer(bool share) {
 
 void ConsentQuestion::Refresh() {
     if (card) card->SetActive(!AnalyticsManager::SharingAnswered());
-    if (optionsCross) optionsCross->SetActive(!AnalyticsManager::SharingEnabled());
+    if (optionsSwitch) optionsSwitch->SetIsOnWithoutNotify(AnalyticsManager::SharingEnabled());
 }
 
 }  // namespace yr

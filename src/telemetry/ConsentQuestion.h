@@ -6,6 +6,7 @@ namespace yr {
 
 class AnalyticsTracker;
 class Node;
+class Toggle;
 
 // The question of the first start: share play statistics, or not. A card on the main screen
 // with two equal answers that the game goes on under; until either is given, nothing about
@@ -25,7 +26,7 @@ class ConsentQuestion : public Component, public SceneInstance<ConsentQuestion> 
     void Refresh();
 
     Node* card = nullptr;
-    Node* optionsCross = nullptr;  // the cross on the options' switch while sharing is off
+    Toggle* optionsSwitch = nullptr;  // the options' switch, on while sharing is on
 
   private:
     AnalyticsTracker& tracker_;

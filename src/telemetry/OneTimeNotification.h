@@ -11,6 +11,7 @@ class Node;
 struct OneTimeNotification {
     std::string id;
     std::string title;
+    std::string barText;  // what its button on the bar says
     std::string bodyText;
     bool showSprite = false;
     std::string sprite;

@@ -10,7 +10,8 @@ class AnalyticsTracker;
 class Label;
 
 // "What is shared": shows the last daily packet as the form would carry it and the last
-// events as they went out, so the player sees exactly what leaves the machine.
+// events as they went out, each field on a line in words, so the player sees exactly what
+// leaves the machine.
 class SharedDataPopup : public UIScreen {
   public:
     SharedDataPopup(const AnalyticsTracker& tracker, const AnalyticsManager& analytics)
@@ -18,6 +19,11 @@ class SharedDataPopup : public UIScreen {
 
     void Open() override;
     std::string Describe() const;
+
+    static constexpr const char* kSharingOff = "Sharing is off: nothing leaves this device.";
+    static constexpr const char* kLastReport = "The last daily report:";
+    static constexpr const char* kLastEvents = "The last events:";
+    static constexpr const char* kNoneYet = "none yet";
 
     Label* text = nullptr;
 

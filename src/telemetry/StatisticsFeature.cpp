@@ -22,11 +22,16 @@ using Figure = std::function<std::string()>;
 
 constexpr int kDrawerOrder = 90;
 constexpr float kFirstRowY = -212.0f;
-constexpr float kRowPitch = 33.0f;
-constexpr float kRunX = 62.0f;
-constexpr float kAllX = 166.0f;
-constexpr float kColumn = 104.0f;
+constexpr float kRowPitch = 31.0f;
+constexpr float kRowWidth = 460.0f;
+constexpr float kNameX = -116.0f;
+constexpr float kNameWidth = 228.0f;
+constexpr float kRunX = 57.0f;
+constexpr float kAllX = 173.0f;
+constexpr float kColumn = 116.0f;
 constexpr float kFont = 17.0f;
+constexpr float kHeadingFont = 16.0f;  // two headings side by side at 150 %
+constexpr int kTallLines = 3;          // an item's name of several words, and its level
 
 // What the figures read, handed over when the screen is built.
 struct Sources {
@@ -88,10 +93,10 @@ StatisticsScreen* BuildScreen(Scene& scene, Node* screens, const Sources& from) 
     const StatisticsTexts& t = screen->texts;
     MakeText(scene, "StatisticsTitle", panel, {0.0f, -300.0f}, {400.0f, 56.0f}, t.title, 34.0f);
     MakeText(scene, "StatisticsRunHeading", panel, {kRunX, -248.0f}, {kColumn, 30.0f}, t.thisRun,
-             kFont)
+             kHeadingFont)
         ->bold = true;
     MakeText(scene, "StatisticsAllHeading", panel, {kAllX, -248.0f}, {kColumn, 30.0f}, t.allTime,
-             kFont)
+             kHeadingFont)
         ->bold = true;
     screen->rows = MakeRows(t, from);
     screen->rows.push_back({t.timePlayed, nullptr, [screen, stats = from.stats] {
@@ -104,17 +109,17 @@ StatisticsScreen* BuildScreen(Scene& scene, Node* screens, const Sources& from) 
     for (size_t i = 0; i < screen->rows.size(); ++i) {
         StatisticsScreen::Row& row = screen->rows[i];
         const std::string n = std::to_string(i);
-        const float height = (row.tall ? 2 : 1) * kRowPitch - 3.0f;
+        const float height = static_cast<float>(row.tall ? kTallLines : 1) * kRowPitch - 3.0f;
         const float y = top + height / 2;
         top += height + 3.0f;
         const float font = row.tall ? kFont - 2 : kFont;
-        Node* line = MakeNode(scene, "StatisticsRow" + n, panel, {0.0f, y}, {440.0f, height});
+        Node* line = MakeNode(scene, "StatisticsRow" + n, panel, {0.0f, y}, {kRowWidth, height});
         if (i % 2 == 0) {
             auto* stripe = line->AddComponent<Image>();
             stripe->color = Color::FromHex(0x000000, 0.18f);
             stripe->cornerRadius = 6.0f;
         }
-        MakeText(scene, "StatisticsName" + n, line, {-112.0f, 0.0f}, {206.0f, height}, row.name,
+        MakeText(scene, "StatisticsName" + n, line, {kNameX, 0.0f}, {kNameWidth, height}, row.name,
                  kFont, TextAlign::Left);
         row.runText =
             MakeText(scene, "StatisticsRun" + n, line, {kRunX, 0.0f}, {kColumn, height}, "", font);

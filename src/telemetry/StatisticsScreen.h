@@ -21,7 +21,7 @@ class StatisticsScreen : public UIScreen, public SceneInstance<StatisticsScreen>
         std::string name;
         std::function<std::string()> thisRun;
         std::function<std::string()> allTime;
-        bool tall = false;  // two lines high
+        bool tall = false;  // lines enough for an item and its level
         Label* runText = nullptr;
         Label* allText = nullptr;
     };

@@ -13,6 +13,7 @@
 #include "platform/Button.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "platform/Toggle.h"
 #include "rewards/Vault.h"
 #include "shell/HudBar.h"
 #include "shell/OptionsEntries.h"
@@ -71,6 +72,7 @@ void ReadNotices(const Content& content, InGameNotifications* notices) {
             OneTimeNotification notice;
             notice.id = r.Text("id");
             notice.title = r.Text("title", "");
+            notice.barText = r.Text("barText", notice.title);
             notice.bodyText = r.Text("body", "");
             notice.sprite = r.Text("sprite", "");
             notice.showSprite = !notice.sprite.empty();
@@ -140,7 +142,10 @@ void TelemetryFeature::Build(BuildContext& context) {
     ReadNotices(content, notices);
     // A build with nowhere to send feedback does not ask for it.
     if (feedbackAddress.empty()) WithoutNotice(notices, FeedbackMenu::kNotice);
-    telemetry_screens::BuildNoticeBar(scene, notices);
+    if (HudBar* hud = context.Find<HudBar>())
+        hud->AddToStatusRow(StatusRow::kNotices,
+                            telemetry_screens::BuildNoticeBar(scene, hud->StatusRowNode(), notices),
+                            StatusRow::Place::Left);
     telemetry_screens::BuildNoticePopup(scene, screens, notices);
     context.Provide(notices);
     // Once per save, the notice bar tells where the gems past the allowance went.
@@ -166,16 +171,14 @@ void TelemetryFeature::Build(BuildContext& context) {
 
     if (OptionsEntries* options = context.Find<OptionsEntries>()) {
         // The switch answers the first start's question as well as changing the answer.
-        question->optionsCross = options->AddToggle(
+        question->optionsSwitch = options->AddToggle(
             22, "ShareStatsToggle", "Share play statistics",
             [question] { question->Answer(!AnalyticsManager::SharingEnabled()); });
-        // Without the feedback button beside it, "What is shared" takes the whole row.
-        options->AddButton(
-            23, "WhatIsSharedButton", "What is shared", [shared] { shared->Open(); },
-            feedback->Collected());
+        options->AddButton(23, "WhatIsSharedButton", "What is shared",
+                           [shared] { shared->Open(); });
         if (feedback->Collected())
-            options->AddButton(
-                24, "FeedbackButton", "Feedback", [feedback] { feedback->OpenMainForm(); }, true);
+            options->AddButton(24, "FeedbackButton", "Feedback",
+                               [feedback] { feedback->OpenMainForm(); });
         options->AddButton(
             45, "PromoCodeButton", "Promo code", [codes] { codes->OpenCheatMenu(); }, true);
     }

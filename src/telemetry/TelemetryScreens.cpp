@@ -8,6 +8,7 @@
 #include "telemetry/FeedbackMenu.h"
 #include "telemetry/InGameNotifications.h"
 #include "telemetry/SharedDataPopup.h"
+#include "telemetry/StarRating.h"
 
 namespace yr::telemetry_screens {
 namespace {
@@ -15,12 +16,13 @@ namespace {
 using namespace widgets;
 
 constexpr Vec2 kHalf{190.0f, 70.0f};
-constexpr Vec2 kNoticeIcon{56.0f, 44.0f};
-constexpr float kNoticeBarLeft = 40.0f;
-constexpr float kNoticeBarZ = 7.0f;
-constexpr float kConsentZ = 9.0f;  // over the notice bar and the goal line, under the screens
-constexpr Vec2 kConsentCard{528.0f, 62.0f};
-constexpr Vec2 kAnswer{112.0f, 44.0f};
+constexpr float kPraiseFont = 20.0f;  // "Community" on a half button at 150 %
+constexpr Vec2 kNoticeIcon{156.0f, 40.0f};
+constexpr float kNoticeGap = 8.0f;
+constexpr float kNoticeFontSize = 14.0f;
+constexpr float kConsentZ = 13.0f;  // over the goal line and the status row, under the screens
+constexpr Vec2 kConsentCard{528.0f, 98.0f};
+constexpr Vec2 kAnswer{164.0f, 34.0f};
 
 // A small pop-up with a message and one button.
 UIScreen* MessagePopup(Scene& scene, Node* screens, const std::string& name,
@@ -41,29 +43,38 @@ UIScreen* MessagePopup(Scene& scene, Node* screens, const std::string& name,
 
 void BuildNoticePopup(Scene& scene, Node* screens, InGameNotifications* notices) {
     Node* panel = nullptr;
-    auto* popup = MakeScreen<UIScreen>(scene, screens, "NoticePopup", {440.0f, 460.0f}, panel);
+    auto* popup = MakeScreen<UIScreen>(scene, screens, "NoticePopup", {440.0f, 540.0f}, panel);
     notices->screen = popup;
     notices->titleText =
-        MakeText(scene, "NoticeTitle", panel, {0.0f, -190.0f}, {400.0f, 50.0f}, "", 30.0f);
-    notices->image = MakePicture(scene, "NoticeImage", panel, {0.0f, -110.0f}, {90.0f, 90.0f}, "");
+        MakeText(scene, "NoticeTitle", panel, {0.0f, -212.0f}, {400.0f, 96.0f}, "", 26.0f);
+    notices->image = MakePicture(scene, "NoticeImage", panel, {0.0f, -120.0f}, {72.0f, 72.0f}, "");
     notices->bodyText =
-        MakeText(scene, "NoticeBody", panel, {0.0f, 10.0f}, {400.0f, 130.0f}, "", 22.0f);
-    notices->button1 =
-        MakeButton(scene, "NoticeButton1", panel, {-105.0f, 170.0f}, kHalf, "", [] {});
+        MakeText(scene, "NoticeBody", panel, {0.0f, 20.0f}, {400.0f, 200.0f}, "", 21.0f);
+    notices->button1 = MakeButton(
+        scene, "NoticeButton1", panel, {-105.0f, 205.0f}, kHalf, "", [] {}, 22.0f);
     notices->button1Text = notices->button1->GetNode()->GetComponent<Label>();
-    notices->button2 =
-        MakeButton(scene, "NoticeButton2", panel, {105.0f, 170.0f}, kHalf, "", [] {});
+    notices->button2 = MakeButton(
+        scene, "NoticeButton2", panel, {105.0f, 205.0f}, kHalf, "", [] {}, 22.0f);
     notices->button2Text = notices->button2->GetNode()->GetComponent<Label>();
 }
 
-void BuildNoticeBar(Scene& scene, InGameNotifications* notices) {
-    Node* bar = MakeNode(scene, "NotificationBar", nullptr, layout::kNoticeBar, {0.0f, 0.0f});
-    bar->z = kNoticeBarZ;
+Node* BuildNoticeBar(Scene& scene, Node* row, InGameNotifications* notices) {
+    Node* bar = MakeNode(scene, "NotificationBar", row, {0.0f, 0.0f}, {0.0f, kNoticeIcon.y});
     for (OneTimeNotification& notice : notices->oneTimeNotifications) {
         if (notice.icon) continue;  // an id configured twice keeps its first icon
         const std::string id = notice.id;
-        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "!",
+        // The notice says what it is about, after the mark of a notice.
+        Button* icon = MakeButton(scene, "Notice_" + id, bar, {0.0f, 0.0f}, kNoticeIcon, "",
                                   [notices, id] { notices->DisplayNotification(id); });
+        Node* mark = MakeNode(scene, "Notice_" + id + "Mark", icon->GetNode(),
+                              {-kNoticeIcon.x / 2 + 17.0f, 0.0f}, {22.0f, 22.0f});
+        mark->AddComponent<Image>()->sprite = "badge";
+        Label* bang = mark->AddComponent<Label>();
+        bang->text = "!";
+        bang->fontSize = 14.0f;
+        bang->bold = true;
+        MakeText(scene, "Notice_" + id + "Text", icon->GetNode(), {16.0f, 0.0f},
+                 {kNoticeIcon.x - 38.0f, 30.0f}, notice.barText, kNoticeFontSize);
         notice.icon = icon->GetNode();
         notice.icon->SetActive(false);
     }
@@ -73,12 +84,16 @@ void BuildNoticeBar(Scene& scene, InGameNotifications* notices) {
         for (const std::string& id : notices->barIDs) {
             auto it = notices->notificationDictionary.find(id);
             if (it == notices->notificationDictionary.end() || !it->second->icon) continue;
-            it->second->icon->position = {
-                kNoticeBarLeft - layout::kNoticeBar.x + place * (kNoticeIcon.x + 8.0f), 0.0f};
+            it->second->icon->position = {kNoticeIcon.x / 2 + place * (kNoticeIcon.x + kNoticeGap),
+                                          0.0f};
             ++place;
         }
-        (void)bar;
+        bar->size.x = place > 0 ? place * (kNoticeIcon.x + kNoticeGap) - kNoticeGap : 0.0f;
+        for (auto& child : bar->Children()) child->position.x -= bar->size.x / 2;
+        bar->SetActive(place > 0);
     };
+    bar->SetActive(false);
+    return bar;
 }
 
 void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {
@@ -87,16 +102,21 @@ void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {
     menu->feedbackScreen = form;
     MakeText(scene, "FeedbackTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "Feedback", 36.0f);
     MakeText(scene, "FeedbackAsk", panel, {0.0f, -240.0f}, {420.0f, 40.0f},
-             "How do you like Yarrowen?", 24.0f);
+             "How do you like Yarrowen?", 20.0f);
+    // Five stars to tap, lit up to the one chosen, each with its number under it.
+    auto* rating = panel->AddComponent<StarRating>();
     for (int i = 0; i < 5; ++i) {
         const float x = -160.0f + i * 80.0f;
-        Node* star =
-            MakeNode(scene, "Star" + std::to_string(i + 1), panel, {x, -150.0f}, {70.0f, 44.0f});
+        const std::string n = std::to_string(i + 1);
+        Node* star = MakeNode(scene, "Star" + n, panel, {x, -170.0f}, {64.0f, 64.0f});
         star->raycastTarget = true;
         auto* toggle = star->AddComponent<Toggle>();
+        toggle->drawnAsSwitch = false;
+        rating->stars[static_cast<size_t>(i)] = star->AddComponent<Image>();
+        rating->stars[static_cast<size_t>(i)]->sprite = "icon/star";
+        rating->toggles[static_cast<size_t>(i)] = toggle;
         menu->allToggles[static_cast<size_t>(i)] = toggle;
-        MakeText(scene, "Star" + std::to_string(i + 1) + "Text", panel, {x, -195.0f},
-                 {70.0f, 30.0f}, std::to_string(i + 1) + "\u2605", 22.0f);
+        MakeText(scene, "Star" + n + "Text", panel, {x, -122.0f}, {70.0f, 30.0f}, n, 18.0f);
         // One rating at a time: choosing a star switches the others off.
         toggle->onValueChanged.push_back([menu, i](bool on) {
             if (!on) return;
@@ -135,20 +155,23 @@ void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {
                                       "Your feedback could not be sent. Please try again later.");
     Node* praisePanel = nullptr;
     auto* praise =
-        MakeScreen<UIScreen>(scene, screens, "FeedbackHighPraise", {440.0f, 380.0f}, praisePanel);
+        MakeScreen<UIScreen>(scene, screens, "FeedbackHighPraise", {460.0f, 390.0f}, praisePanel);
     menu->highPraise = praise;
-    MakeText(scene, "HighPraiseTitle", praisePanel, {0.0f, -140.0f}, {400.0f, 50.0f}, "Thank you!",
+    MakeText(scene, "HighPraiseTitle", praisePanel, {0.0f, -145.0f}, {400.0f, 50.0f}, "Thank you!",
              32.0f);
-    MakeText(scene, "HighPraiseText", praisePanel, {0.0f, -60.0f}, {400.0f, 90.0f},
-             "Glad you like it! Would you rate Yarrowen on the store?", 22.0f);
-    menu->playStoreIcon = MakeButton(scene, "HighPraiseStoreButton", praisePanel, {-105.0f, 40.0f},
-                                     kHalf, "Rate us", [menu] { menu->OpenStorePage(); })
+    MakeText(scene, "HighPraiseText", praisePanel, {0.0f, -60.0f}, {420.0f, 104.0f},
+             "Glad you like it! Would you rate Yarrowen on the store?", 19.0f);
+    menu->playStoreIcon = MakeButton(
+                              scene, "HighPraiseStoreButton", praisePanel, {-105.0f, 40.0f}, kHalf,
+                              "Rate us", [menu] { menu->OpenStorePage(); }, kPraiseFont)
                               ->GetNode();
-    menu->appleIcon = MakeButton(scene, "HighPraiseAppleButton", praisePanel, {-105.0f, 40.0f},
-                                 kHalf, "App Store", [menu] { menu->OpenStorePage(); })
+    menu->appleIcon = MakeButton(
+                          scene, "HighPraiseAppleButton", praisePanel, {-105.0f, 40.0f}, kHalf,
+                          "Rate us", [menu] { menu->OpenStorePage(); }, kPraiseFont)
                           ->GetNode();
-    MakeButton(scene, "HighPraiseDiscordButton", praisePanel, {105.0f, 40.0f}, kHalf, "Discord",
-               [menu] { menu->OpenDiscord(); });
+    MakeButton(
+        scene, "HighPraiseDiscordButton", praisePanel, {105.0f, 40.0f}, kHalf, "Community",
+        [menu] { menu->OpenDiscord(); }, kPraiseFont);
     MakeButton(scene, "HighPraiseCloseButton", praisePanel, {0.0f, 140.0f}, kHalf, "Close",
                [praise] { praise->Close(); });
 }
@@ -179,35 +202,37 @@ UIScreen* BuildSharedPopup(Scene& scene, Node* screens, const AnalyticsTracker& 
                                               panel, tracker, analytics);
     MakeText(scene, "SharedDataTitle", panel, {0.0f, -300.0f}, {420.0f, 50.0f}, "What is shared",
              32.0f);
-    popup->text = MakeText(scene, "SharedDataText", panel, {0.0f, -10.0f}, {440.0f, 500.0f}, "",
-                           15.0f, TextAlign::Left);
+    popup->text = MakeText(scene, "SharedDataText", panel, {0.0f, -10.0f}, {430.0f, 500.0f}, "",
+                           17.0f, TextAlign::Left);
     MakeButton(scene, "SharedDataCloseButton", panel, {0.0f, 290.0f}, kHalf, "Close",
                [popup] { popup->Close(); });
     return popup;
 }
 
 void BuildConsentCard(Scene& scene, ConsentQuestion* question, UIScreen* shared) {
-    Node* card = MakeNode(scene, "ShareStatsQuestion", nullptr, {270.0f, 182.0f}, kConsentCard);
+    // Over the goal line and the status row until answered: the question, what it means, and
+    // the two answers in a row of their own.
+    Node* card = MakeNode(scene, "ShareStatsQuestion", nullptr, {270.0f, 199.0f}, kConsentCard);
     card->z = kConsentZ;
     card->raycastTarget = true;  // a tap beside the answers reaches nothing under the card
     auto* back = card->AddComponent<Image>();
     back->color = Color::FromHex(0x1E1410);
     back->cornerRadius = 12.0f;
-    MakeText(scene, "ShareStatsQuestionTitle", card, {-138.0f, -11.0f}, {236.0f, 26.0f},
-             "Share play statistics?", 18.0f, TextAlign::Left)
+    MakeText(scene, "ShareStatsQuestionTitle", card, {0.0f, -31.0f}, {500.0f, 30.0f},
+             "Share play statistics?", 16.0f)
         ->bold = true;
-    MakeText(scene, "ShareStatsQuestionText", card, {-138.0f, 14.0f}, {236.0f, 22.0f},
-             "Nothing is sent until you answer.", 14.0f, TextAlign::Left);
+    MakeText(scene, "ShareStatsQuestionText", card, {0.0f, -6.0f}, {500.0f, 22.0f},
+             "Nothing is sent until you answer.", 12.0f);
     MakeButton(
-        scene, "ShareStatsWhatButton", card, {9.0f, 0.0f}, {40.0f, 40.0f}, "?",
-        [shared] { shared->Open(); }, 22.0f);
+        scene, "ShareStatsWhatButton", card, {-170.0f, 26.0f}, {34.0f, 34.0f}, "?",
+        [shared] { shared->Open(); }, 20.0f);
     // Both answers alike: the same size, the same look, side by side.
     MakeButton(
-        scene, "ShareStatsYesButton", card, {90.0f, 0.0f}, kAnswer, "Share",
-        [question] { question->Share(); }, 19.0f);
+        scene, "ShareStatsYesButton", card, {-10.0f, 26.0f}, kAnswer, "Share",
+        [question] { question->Share(); }, 16.0f);
     MakeButton(
-        scene, "ShareStatsNoButton", card, {206.0f, 0.0f}, kAnswer, "Don't share",
-        [question] { question->DoNotShare(); }, 19.0f);
+        scene, "ShareStatsNoButton", card, {166.0f, 26.0f}, kAnswer, "Don't share",
+        [question] { question->DoNotShare(); }, 16.0f);
     question->card = card;
     card->SetActive(false);
 }

@@ -19,8 +19,8 @@ class UIScreen;
 namespace telemetry_screens {
 
 void BuildNoticePopup(Scene& scene, Node* screens, InGameNotifications* notices);
-// The bar's icons, one per configured notice, laid out from the left of the notice bar.
-void BuildNoticeBar(Scene& scene, InGameNotifications* notices);
+// The notices' buttons, side by side under `row`; the bar sizes itself to them.
+Node* BuildNoticeBar(Scene& scene, Node* row, InGameNotifications* notices);
 void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu);
 void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes);
 // "What is shared": the last packet and events as they would leave.

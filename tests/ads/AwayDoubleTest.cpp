@@ -49,12 +49,18 @@ TEST_F(AwayDoubleTest, AWatchedAdvertPaysTwiceThePlainAmount) {
     EXPECT_NEAR(currencies->currentGold - before, 2 * plain, plain * 0.01);
 }
 
-TEST_F(AwayDoubleTest, ASkippedAdvertPaysNothingExtraAndTheScreenStays) {
+// Closed before its end, the advert pays nothing and says so for a moment, taking no touch.
+TEST_F(AwayDoubleTest, ASkippedAdvertPaysNothingExtraSaysSoAndTheScreenStays) {
     game.Click("AwayDoubleButton");
     EXPECT_EQ(game.Run("advert skip"), "");
     EXPECT_DOUBLE_EQ(away->amount, plain);
     EXPECT_TRUE(away->screen->IsOpen());
     EXPECT_TRUE(game.GetScene().FindNode("AwayDoubleButton")->ActiveInHierarchy());
+    Node* notice = game.GetScene().FindNode("AdvertNoReward");
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    EXPECT_FALSE(notice->raycastTarget);
+    game.Advance(3.5);
+    EXPECT_FALSE(notice->ActiveInHierarchy());
 }
 
 TEST_F(AwayDoubleTest, AnAnswerAfterTheScreenWasCollectedPaysTheDoubleOnce) {

@@ -5,6 +5,7 @@
 #include "app/BalancePlot.h"
 #include "board/MergeManager.h"
 #include "harness/GameHarness.h"
+#include "platform/Scene.h"
 #include "progression/SoulGemMenu.h"
 
 namespace yr {
@@ -21,6 +22,22 @@ TEST(BalanceBotTest, PlaysUntilTheSecondSmithyIsBoughtAndEntered) {
     EXPECT_EQ(game.Find<MergeManager>()->CurrentShop(), 1);
     ASSERT_GE(report.samples.size(), 2u);
     EXPECT_GT(report.samples.back().goldPerSecond, report.samples.front().goldPerSecond);
+}
+
+// The tool plays with nobody watching, as it does: the goal line it reports still follows the
+// game, from the second smithy to what comes after it.
+TEST(BalanceBotTest, ReportsTheGoalLineOfEachSampleWhenNobodyWatches) {
+    test::GameHarness game;
+    Scene::SetWatched(false);
+    BalanceBot bot(game.Session(), BalanceBot::Options{});
+    const BalanceBot::Report report = bot.Play(30 * 60, 60);
+    Scene::SetWatched(true);
+    ASSERT_GE(report.samples.size(), 2u);
+    const std::string& first = report.samples.front().goal;
+    const std::string& last = report.samples.back().goal;
+    EXPECT_NE(first.find("Next: "), std::string::npos) << first;
+    EXPECT_FALSE(last.empty());
+    EXPECT_NE(first, last);
 }
 
 // Played on with resets, the bot resets once a reset gives the hearts asked for, reports the

@@ -30,8 +30,8 @@ Toggle* SwitchNamed(GameHarness& game, const std::string& name) {
 TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) {
     GameHarness game;
     OpenSettings(game);
-    const char* switches[] = {"ScientificToggle", "PopoffToggle", "BackgroundToggle",
-                              "RuneToggle",       "SyncToggle",   "PowerSaverToggle"};
+    const char* switches[] = {"ScientificToggle", "PopoffToggle", "BackgroundToggle", "RuneToggle",
+                              "PowerSaverToggle"};
     for (const char* name : switches) ASSERT_NE(SwitchNamed(game, name), nullptr) << name;
     EXPECT_FALSE(SwitchNamed(game, "ScientificToggle")->IsOn());
     game.Click("ScientificToggle");
@@ -43,6 +43,24 @@ TEST(GameSettingsTest, BoardSwitchesAreOnTheOptionsScreenAndKeptAcrossRestarts) 
     EXPECT_TRUE(SwitchNamed(game, "ScientificToggle")->IsOn());
     EXPECT_TRUE(SwitchNamed(game, "PowerSaverToggle")->IsOn());
     EXPECT_EQ(Time::TargetFrameRate(), 30);
+}
+
+// The pop-off style has one control, which says what each style does and is what the game
+// uses at once and after a restart.
+TEST(GameSettingsTest, ThePopoffStyleIsOneExplainedControl) {
+    GameHarness game;
+    OpenSettings(game);
+    EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Individual");
+    EXPECT_EQ(game.LabelText("IncomeStyleMeaning"), "Each item shows its gold as it pays");
+    game.Click("IncomeStyleButton");
+    EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Synced");
+    EXPECT_EQ(game.LabelText("IncomeStyleMeaning"), "All items show their gold at once");
+    EXPECT_EQ(game.Find<MergeManager>()->GetIncomeStyle(), PopoffStyle::Synced);
+    game.Restart();
+    game.Step(1);
+    EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Synced");
+    EXPECT_EQ(game.Find<MergeManager>()->GetIncomeStyle(), PopoffStyle::Synced);
+    EXPECT_EQ(game.GetScene().FindNode("SyncToggle"), nullptr);  // no second switch to disagree
 }
 
 }  // namespace

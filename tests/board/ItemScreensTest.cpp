@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 #include "progression/SlotMenu.h"
 #include "shell/AudioManager.h"
+#include "shell/PopupQueue.h"
 
 namespace yr::test {
 namespace {
@@ -83,13 +84,13 @@ class ItemScreensTest : public ::testing::Test {
 TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithinTheLine) {
     StartWithHighest(4);
     const int count = board->GetMaxIndex() + 1;
-    const std::string of = "/" + std::to_string(count);
+    const std::string of = " of " + std::to_string(count);
     auto* library = game.Find<ItemLibrary>();
     ASSERT_NE(library, nullptr);
     library->Open();
     game.Step(1);
     EXPECT_TRUE(library->IsOpen());
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "5" + of);
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "Level 5" + of);
     EXPECT_EQ(game.LabelText("LibraryNameLabel"), Upper(board->GetName(4)));
     EXPECT_EQ(library->itemPicture->sprite, board->GetTextureAt(4));
     EXPECT_EQ(library->display->ItemIndex(), 4);
@@ -97,7 +98,7 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
     EXPECT_TRUE(Shown("LibraryItemSpin"));
 
     game.Click("LibraryNextButton");
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "6" + of);
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "Level 6" + of);
     EXPECT_EQ(game.LabelText("LibraryNameLabel"), "LOCKED");
     EXPECT_TRUE(Shown("LibraryLockedIcon"));
     EXPECT_FALSE(Shown("LibraryItemSpin"));
@@ -117,7 +118,7 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
         FreshSounds();
         (library->*e.page)();
         EXPECT_EQ(library->currentIndex, e.index);
-        EXPECT_EQ(game.LabelText("LibraryIndexLabel"), std::to_string(e.index + 1) + of);
+        EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "Level " + std::to_string(e.index + 1) + of);
         EXPECT_EQ(Plays("click", 1.0f), 1);
         EXPECT_EQ(Device().plays.size(), 1u);
     }
@@ -126,7 +127,7 @@ TEST_F(ItemScreensTest, LibraryShowsHighestReachedLocksAboveItAndPagesOnlyWithin
     StartWithHighest(55);
     library = game.Find<ItemLibrary>();
     library->Open();
-    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), std::to_string(count) + of);
+    EXPECT_EQ(game.LabelText("LibraryIndexLabel"), "Level " + std::to_string(count) + of);
     EXPECT_EQ(game.LabelText("LibraryNameLabel"), Upper(board->GetName(count - 1)));
 }
 
@@ -252,6 +253,7 @@ TEST_F(ItemScreensTest, ANewHighestItemOpensTheScreenWithItsSoundAnimationsAndMu
     ASSERT_GT(music, 0.0f);
     game.Drag(0, 1);
     auto* screen = game.Find<NewItemDisplay>();
+    game.Advance(PopupQueue::kQuietSeconds + 0.1);  // it waits for a quiet moment
     EXPECT_TRUE(screen->IsOpen());
     EXPECT_TRUE(Shown("NewItemObject"));
     EXPECT_EQ(game.LabelText("NewItemName"), board->GetName(made));
@@ -274,6 +276,7 @@ TEST_F(ItemScreensTest, ANewHighestItemOpensTheScreenWithItsSoundAnimationsAndMu
     SlotWith(3, made);
     game.Step(2);
     game.Drag(2, 3);
+    game.Advance(PopupQueue::kQuietSeconds + 0.1);
     EXPECT_TRUE(screen->IsOpen());
     game.Advance(0.5);
     EXPECT_FLOAT_EQ(Device().musicVolume, music);

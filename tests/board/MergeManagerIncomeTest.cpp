@@ -125,12 +125,13 @@ namespace {
 
 class IncomeLineTest : public BoardTest {};
 
-TEST_F(IncomeLineTest, TheIncomeLineCountsEverySmithyWithThisOnesShare) {
+TEST_F(IncomeLineTest, TheIncomeLineCountsEverySmithyAndTheSmithiesScreenThisOne) {
     board->SetShowModifiedPopoff(false);
     EarnElsewhere(50.0);
-    Lay({3});  // 30 gold a second here
-    game.Advance(2.5);
-    EXPECT_EQ(game.LabelText("IncomeLabel"), "80/second (30 here)");
+    Lay({3});                                  // 30 gold a second here
+    game.Advance(SteadyRate::kSeconds + 2.5);  // a window of seconds in which both paid
+    EXPECT_EQ(game.LabelText("IncomeLabel"), "80/second");
+    EXPECT_EQ(board->SteadyIncomeHere(), 30.0);
 }
 
 TEST_F(IncomeLineTest, AMergedItemShowsNoNumberOfTheItemsBeforeIt) {

@@ -9,6 +9,7 @@
 #include "platform/ParticleEmitter.h"
 #include "platform/Random.h"
 #include "rewards/Vault.h"
+#include "shell/PopupQueue.h"
 
 namespace yr::test {
 namespace {
@@ -75,11 +76,13 @@ TEST_F(MergeManagerMergingTest, ANewHighestItemOpensTheNewItemScreenOnce) {
     ASSERT_NE(screen, nullptr);
     Lay({5, 5, 5, 5});
     EXPECT_TRUE(MergeSlots(0, 1));
+    game.Advance(PopupQueue::kQuietSeconds + 0.1);  // it waits for a quiet moment
     EXPECT_TRUE(screen->IsOpen());
     EXPECT_EQ(board->HighestReached(), 6);
     EXPECT_EQ(SaveManager::GetInt("weaponSmithHighestThisRound", 0), 6);
     screen->CloseInstant();
     EXPECT_TRUE(MergeSlots(2, 3));
+    game.Advance(PopupQueue::kQuietSeconds + 0.1);
     EXPECT_FALSE(screen->IsOpen());
 }
 

@@ -194,15 +194,23 @@ TEST(MergeManagerTickTest, RunsFirstInTheStartFrameThenEverySecond) {
     EXPECT_EQ(currency->currentGold, start + 20.0);
 }
 
-TEST_F(MergeManagerTest, TheTickShowsTheIncomeOfTheSecond) {
+// The line shows the mean of the last seconds' income, so that a second that caught two
+// payments of a slot and one that caught none read as the board's rate; the stored figure of
+// the last second stays as it was.
+TEST_F(MergeManagerTest, TheTickShowsASteadyIncome) {
     board->ConsolidateIncome(1500.0);
     game.Advance(1.0);
     EXPECT_EQ(game.LabelText("IncomeLabel"), "1.5k/second");
     EXPECT_EQ(board->GetLastConsolidatedIncome(), 1500.0);
     EXPECT_EQ(board->Income().Consolidated(), 0.0);
     game.Advance(1.0);
-    EXPECT_EQ(game.LabelText("IncomeLabel"), "1.5k/second");
+    EXPECT_EQ(game.LabelText("IncomeLabel"), "750/second");
     EXPECT_EQ(board->GetLastConsolidatedIncome(), 0.0);
+    for (int second = 0; second < SteadyRate::kSeconds; ++second) {
+        if (second % 2) board->ConsolidateIncome(528.0);  // 264 a second, paid unevenly
+        game.Advance(1.0);
+    }
+    EXPECT_EQ(game.LabelText("IncomeLabel"), "264/second");
 }
 
 TEST_F(MergeManagerTest, SyncedPopoffsWaitForTheTick) {
@@ -231,7 +239,7 @@ TEST_F(MergeManagerTest, IncomeStylesCycleAndAreStored) {
     EXPECT_EQ(board->GetIncomeStyle(), PopoffStyle::Individual);
     EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 0);
     EXPECT_EQ(game.LabelText("IncomeStyleButton"), "Individual");
-    game.Click("IncomeStyleButton");
+    board->CycleIncomeStyle();
     EXPECT_EQ(board->GetIncomeStyle(), PopoffStyle::Synced);
     EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 1);
 }
@@ -294,7 +302,9 @@ TEST_F(MergeManagerTest, OptionSettersActOnlyOnAChange) {
     board->SetSync(true);
     EXPECT_EQ(board->PendingPopoffs(), 0u);
     EXPECT_EQ(SaveManager::GetInt("syncIncome", -1), 1);
-    EXPECT_EQ(board->GetIncomeStyle(), PopoffStyle::Individual);  // takes effect at the next start
+    EXPECT_EQ(board->GetIncomeStyle(), PopoffStyle::Synced);  // at once: the switch and style agree
+    board->SetSync(false);
+    EXPECT_EQ(board->GetIncomeStyle(), PopoffStyle::Individual);
 }
 
 TEST(MergeManagerOptionsTest, ASettingOfTheWrongKindIsLoggedAndTheRestStillLoad) {

@@ -299,11 +299,11 @@ TEST(ShopsScenarioTest, SwitchingToAnUnlockedSmithyAndBackKeepsBothBoards) {
         std::istringstream script(text);
         ASSERT_EQ(RunScript(game.Session(), script, out, err), 0) << err.str();
     };
-    play("wait 40\ndrag 0 1\nwait 1\nclick NewItemCloseButton\nwait 1\n");
+    play("wait 40\ndrag 0 1\nwait 2\nclick NewItemCloseButton\nwait 1\n");
     play(toArmour);
     ASSERT_EQ(board->CurrentShop(), 1);
     const std::string weapons = SaveManager::GetString("weaponSmith");
-    play("wait 30\ndrag 0 1\nwait 1\nclick NewItemCloseButton\nwait 1\n");
+    play("wait 30\ndrag 0 1\nwait 2\nclick NewItemCloseButton\nwait 1\n");
     play(toWeapons);
     ASSERT_EQ(board->CurrentShop(), 0);
     const std::string armour = SaveManager::GetString("armourSmith");

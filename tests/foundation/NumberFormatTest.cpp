@@ -65,11 +65,14 @@ TEST(NumberFormatTest, LettersStyle) {
                {1000.4, "1k"},
                {999999.4, "999k"},
                {999999.6, "1000k"},
-               // 1000.5 / 1000 is 1.000499999...; its 15 digits 1.00050000000000 round up to 1.001.
-               {1000.5, "1.00k"},
+               // 1000.5 / 1000 is 1.000499999...; its 15 digits 1.00050000000000 round up to 1.001,
+               // which the cut leaves as 1.00: shown as 1k, the way 1000 shows.
+               {1000.5, "1k"},
+               {1304, "1.3k"},
+               {10040, "10k"},
                {1239.5, "1.24k"},
-               // Whole amounts, as most gold is, round and cut the same way.
-               {1001, "1.00k"},
+               // Whole amounts, as most gold is, round and cut the same way, zeros dropped.
+               {1001, "1k"},
                {1050, "1.05k"},
                {5550000, "5.55m"},
                {9999995, "10m"},

@@ -32,7 +32,7 @@ TEST_F(SlotMenuTest, ATapOnASlotOpensItsMenuWithTheItem) {
     Run("tap 1");
     EXPECT_TRUE(menu->IsOpen());
     EXPECT_EQ(game.LabelText("SlotMenuName"), board->GetName(2));
-    EXPECT_EQ(game.LabelText("SlotMenuTreatText"), "NO TREATS");
+    EXPECT_EQ(game.LabelText("SlotMenuTreatText"), SlotMenu::kNoneHeld);
     EXPECT_TRUE(game.ButtonInteractable("SlotMenuDeleteButton"));
     EXPECT_EQ(menu->display->sprite, board->GetTextureAt(2));
 }
@@ -112,7 +112,7 @@ TEST_F(SlotMenuTest, TheDescriptionSumsEachEffectInItsOwnLine) {
         std::string text;
     };
     const Case cases[] = {
-        {{}, "NO TREATS"},
+        {{}, SlotMenu::kNoneHeld},
         {{{E::Earnings, T::Common}, {E::Earnings, T::Uncommon}}, "+30% income"},
         {{{E::Haste, T::Common}, {E::Fortune, T::Common}},
          "3% chance of double income\n+10% spawn speed"},
@@ -172,7 +172,8 @@ TEST_F(SlotMenuTest, ARunePositionOpensTheTreatScreenToAssignOrTakeOff) {
     Run("click TreatNoneButton");
     EXPECT_FALSE(Slot(0)->GetHasRune());
     EXPECT_EQ(runes->GetCount(E::Haste, T::Rare), 1);
-    EXPECT_EQ(game.LabelText("SlotMenuTreatText"), "NO TREATS");
+    // The treat taken off is held: the menu says how to put one on rather than "no treats".
+    EXPECT_EQ(game.LabelText("SlotMenuTreatText"), SlotMenu::kNonePlaced);
 }
 
 TEST_F(SlotMenuTest, TheBottomBarTreatScreenBrowsesAndCrafts) {

@@ -284,5 +284,31 @@ TEST(TimeAwayScenarioTest, BuyingSpeedThenAnHourAwayPaysATenthOfTheIncome) {
     EXPECT_LE(currencies->currentGold - before, 14400.0 + 40.0);
 }
 
+// As the game ships, the away screen is there at once, at a return and at a start, before the
+// player's first touch can land on what lies under it.
+TEST(TimeAwayShippedTest, TheAwayScreenOpensBeforeTheFirstTouch) {
+    test::GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
+    game.Step(2);
+    auto awayOpen = [&] {
+        auto* away = game.Find<TimeSinceAwayHandler>();
+        return away && away->screen && away->screen->IsOpen();
+    };
+    game.Pause();
+    game.DeviceClock().Advance(3600);
+    game.TrustedClock().Advance(3600);
+    game.Resume();
+    game.Step(1);  // the first frame after the return
+    EXPECT_TRUE(awayOpen()) << "at a return";
+    game.Find<TimeSinceAwayHandler>()->Collect();
+    game.Advance(1);
+
+    game.Quit();
+    game.DeviceClock().Advance(3600);
+    game.TrustedClock().Advance(3600);
+    game.Restart();
+    game.Step(2);  // the start, then the first frame drawn
+    EXPECT_TRUE(awayOpen()) << "at a start";
+}
+
 }  // namespace
 }  // namespace yr

@@ -46,9 +46,10 @@ TEST(AchievementControllerTest, TiersShowAndPayAsTheyAreReached) {
         bool red;
         bool claimable;
         double paid;
-    } steps[] = {{"150/10", "5", false, true, 0},
-                 {"150/100", "10", false, true, 5},
-                 {"150/1k", "20", true, false, 15}};
+    } steps[] = {// A target passed reads as reached; a reward is a gain, never a price in red.
+                 {"10/10 ✓", "+5", false, true, 0},
+                 {"100/100 ✓", "+10", false, true, 5},
+                 {"150/1k", "+20", false, false, 15}};
     for (int tier = 0; tier < 3; ++tier) {
         SCOPED_TRACE(tier);
         const RowState row = Row(game);

@@ -4,6 +4,7 @@
 
 #include "ads/AdHub.h"
 #include "ads/AdTestContent.h"
+#include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "foundation/SaveManager.h"
 #include "foundation/StatTracker.h"
@@ -155,6 +156,20 @@ TEST_F(BoostTest, TheThirdPressWithAnAdvertReadyOffersTheSuperchargeAndAnAdvertR
     EXPECT_EQ(Stat("boosts"), 3);
     EXPECT_EQ(boosts->currentBoost.boostData.magnitude, 5.0f);
     EXPECT_FALSE(boosts->superScreen->IsOpen());
+}
+
+// A supercharge of new items on a board with no free slot would be wasted: the offer says so.
+TEST_F(BoostTest, TheSuperchargeOfNewItemsWarnsOfAFullBoard) {
+    SaveManager::SetInt("superCooldown", 0);
+    for (CenterToObject* slot : board->View().slots) slot->SetupAtIndex(0, false);
+    Random::QueueValues({0.3f, 0.1f});  // Speed
+    Offer();
+    boosts->PressActivate();
+    ASSERT_TRUE(boosts->superScreen->IsOpen());
+    EXPECT_TRUE(game.GetScene().FindNode("SuperWarning")->ActiveInHierarchy());
+    board->View().slots[0]->SetupEmpty();
+    boosts->OpenBoostScreen();  // the offer shown again, with room now
+    EXPECT_FALSE(game.GetScene().FindNode("SuperWarning")->ActiveInHierarchy());
 }
 
 TEST_F(BoostTest, TheSuperOfferClosedWithTheBackGestureComesBackOnTheButton) {

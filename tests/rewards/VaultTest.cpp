@@ -108,19 +108,26 @@ TEST_F(VaultTest, ClaimTenPaysOnceAndCoolsDownOnTheTrustedClock) {
     hub->Finish(AdResult::Success);  // and a second time
     EXPECT_EQ(Gems(), gems + 10);
     EXPECT_EQ(SaveManager::GetInt("gemsInVault", -1), 15);
-    EXPECT_EQ(game.LabelText("VaultClaimTenCount"), "30:00");
+    EXPECT_EQ(game.LabelText("VaultClaimTenCount"), "Again in 30:00");
     EXPECT_FALSE(game.ButtonInteractable("VaultClaimTenButton"));
 
     game.DeviceClock().Advance(3600);  // does not shorten the cooldown
     game.TrustedClock().Advance(29 * 60 + 55);
     game.Advance(1.0);
-    EXPECT_EQ(game.LabelText("VaultClaimTenCount"), "00:05");
+    EXPECT_EQ(game.LabelText("VaultClaimTenCount"), "Again in 00:05");
     Restart();
-    EXPECT_EQ(game.LabelText("VaultClaimTenCount"), "00:05");
+    EXPECT_EQ(game.LabelText("VaultClaimTenCount"), "Again in 00:05");
     game.TrustedClock().Advance(5);
     game.Advance(1.0);
     EXPECT_EQ(game.LabelText("VaultClaimTenCount"), "");
     EXPECT_TRUE(vault->claimTen->interactable);
+    // Opened again once the cooldown is over, it still takes a claim; with too few gems it
+    // says what it needs.
+    vault->OpenScreen();
+    EXPECT_TRUE(vault->claimTen->interactable);
+    vault->ClaimGems();
+    EXPECT_FALSE(vault->claimTen->interactable);
+    EXPECT_EQ(game.LabelText("VaultClaimTenCount"), "Needs 10 gems in the vault");
 }
 
 TEST_F(VaultTest, AFailedSkippedOrOrphanedClaimPaysNothing) {

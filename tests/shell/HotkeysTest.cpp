@@ -103,7 +103,7 @@ TEST_F(HotkeysTest, TheKeysScreenListsEveryKey) {
           "D=More (the drawer)\n", "O=Options\n", "? or F1=This list of keys\n",
           "M=Sound and music on or off\n", "P=Power saver on or off\n",
           "F11 or Alt+Enter=Full screen on or off\n", "Ctrl+Q=Quit\n",
-          "Esc=Close the screen on top\n"})
+          "Esc=Close, or open the options\n"})
         EXPECT_NE(listed.find(line), std::string::npos) << line << "in\n" << listed;
 }
 

@@ -7,6 +7,7 @@
 #include "harness/GameHarness.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Services.h"
+#include "platform/Toggle.h"
 #include "shell/AudioManager.h"
 
 namespace yr::test {
@@ -25,6 +26,10 @@ class OptionsMenuTest : public ::testing::Test {
     bool Shown(const std::string& node) {
         return game.GetScene().FindNode(node)->ActiveInHierarchy();
     }
+    // A setting's switch, drawn on the button, shows whether it is on.
+    bool On(const std::string& stem) {
+        return game.GetScene().FindNode(stem + "Switch")->GetComponent<Toggle>()->IsOn();
+    }
     StandInDeviceInfo& Device() {
         return dynamic_cast<StandInDeviceInfo&>(Services::DeviceFacts());
     }
@@ -34,35 +39,35 @@ class OptionsMenuTest : public ::testing::Test {
 
 TEST_F(OptionsMenuTest, MusicAndSoundSwitches) {
     ASSERT_TRUE(Menu().IsOpen());
-    EXPECT_FALSE(Shown("MusicDisabled"));
-    EXPECT_FALSE(Shown("SoundDisabled"));
+    EXPECT_TRUE(On("Music"));
+    EXPECT_TRUE(On("Sound"));
     game.Click("MusicToggle");
     game.Click("SoundToggle");
     EXPECT_TRUE(AudioManager::Instance()->MusicMuted());
     EXPECT_TRUE(AudioManager::Instance()->Muted());
-    EXPECT_TRUE(Shown("MusicDisabled"));
-    EXPECT_TRUE(Shown("SoundDisabled"));
+    EXPECT_FALSE(On("Music"));
+    EXPECT_FALSE(On("Sound"));
     EXPECT_EQ(game.Prefs().GetInt("musicMuted"), 1);
 
     game.Restart();
     OpenOptions();
-    EXPECT_TRUE(Shown("MusicDisabled"));
-    EXPECT_TRUE(Shown("SoundDisabled"));
+    EXPECT_FALSE(On("Music"));
+    EXPECT_FALSE(On("Sound"));
     game.Click("MusicToggle");
     EXPECT_FALSE(AudioManager::Instance()->MusicMuted());
-    EXPECT_FALSE(Shown("MusicDisabled"));
+    EXPECT_TRUE(On("Music"));
     EXPECT_EQ(game.Prefs().GetInt("musicMuted"), 0);
 }
 
 TEST_F(OptionsMenuTest, RemindersAreOnUntilSwitchedOff) {
     EXPECT_FALSE(game.Prefs().HasKey("notificationsEnabled"));
-    EXPECT_FALSE(Shown("NotificationsDisabled"));
+    EXPECT_TRUE(On("Notifications"));
     game.Click("NotificationsToggle");
     EXPECT_EQ(game.Prefs().GetInt("notificationsEnabled"), 0);
-    EXPECT_TRUE(Shown("NotificationsDisabled"));
+    EXPECT_FALSE(On("Notifications"));
     game.Click("NotificationsToggle");
     EXPECT_EQ(game.Prefs().GetInt("notificationsEnabled"), 1);
-    EXPECT_FALSE(Shown("NotificationsDisabled"));
+    EXPECT_TRUE(On("Notifications"));
 }
 
 TEST_F(OptionsMenuTest, TheDiscordRewardIsPaidOnceAcrossRestarts) {

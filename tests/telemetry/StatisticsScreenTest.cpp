@@ -35,6 +35,7 @@ TEST(StatisticsScreenTest, TheDrawerShowsWhatThePlayerHasDone) {
     board->GetSlot(0)->SetupAtIndex(2, false);
     board->GetSlot(1)->SetupAtIndex(2, false);
     game.Drag(0, 1);
+    game.Advance(1.5);
     game.Run("key escape");  // the new item's screen
     game.Advance(0.6);
     game.Find<CurrencyController>()->AddCurrency(Currency::Gold, 1e6);

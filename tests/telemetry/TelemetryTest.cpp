@@ -22,6 +22,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/TextInput.h"
+#include "platform/Toggle.h"
 #include "shell/ShellKeys.h"
 #include "shell/UIScreen.h"
 #include "telemetry/AnalyticsManager.h"
@@ -274,9 +275,10 @@ TEST_F(TelemetryTest, BothAnswersAreAsEasyAndTheSwitchChangesTheAnswerLater) {
     EXPECT_FALSE(Shown(game, "ShareStatsQuestion"));
     EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 0);
     ASSERT_EQ(game.Run("call OptionsMenu.Open"), "");
-    EXPECT_TRUE(Shown(game, "ShareStatsDisabled"));
+    auto* shareSwitch = game.GetScene().FindNode("ShareStatsSwitch")->GetComponent<Toggle>();
+    EXPECT_FALSE(shareSwitch->IsOn());
     ASSERT_EQ(game.Run("click ShareStatsToggle"), "");
-    EXPECT_FALSE(Shown(game, "ShareStatsDisabled"));
+    EXPECT_TRUE(shareSwitch->IsOn());
     EXPECT_EQ(game.Prefs().GetInt(kShareStatisticsPref, 9), 1);
 }
 

@@ -1,6 +1,7 @@
 // yarrowen-balance: plays a new game headless with a simple bot and reports its pace.
 #include <unistd.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
                    "Mixed play: sessions a day, the rest of the day away; 0: no breaks");
     app.add_option("--session-minutes", options.sessionMinutes,
                    "Mixed play: active minutes a session");
+    bool goals = false;
+    app.add_flag("--goal-line", goals, "Prints what the goal line says at each sample");
     std::string keep;
     app.add_option("--data-dir", keep,
                    "Play in this folder and keep its save (default: a scratch folder, removed)");
@@ -106,6 +109,12 @@ int main(int argc, char** argv) {
             std::printf("%6.1f  %-10.4g  %-10.4g  %7d  %5d  %5d  %8d  %6.0f  %6.0f\n", s.minute,
                         s.gold, s.goldPerSecond, s.highest, s.forgeLevel, s.speedLevel,
                         s.upgradesBought, s.hearts, s.heartsToAdd);
+        if (goals)
+            for (const auto& s : report.samples) {
+                std::string line = s.goal;
+                std::replace(line.begin(), line.end(), '\n', '/');
+                std::printf("goal line at minute %.0f: %s\n", s.minute, line.c_str());
+            }
         for (size_t i = 0; i < report.resetMinutes.size(); ++i) {
             const double minute = report.resetMinutes[i];
             std::printf("reset at minute %.0f (day %.2f, %.0f active minutes)\n", minute,

@@ -122,6 +122,7 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
     // is rounded apart from the place, so that equal boxes anywhere share one picture.
     const float w = std::round(as.x), h = std::round(as.y);
     state.box.rect = {std::round(ac.x - w / 2), std::round(ac.y - h / 2), w, h};
+    state.box.exact = {ac.x - as.x / 2, ac.y - as.y / 2, as.x, as.y};
     // Fades move in steps the eye does not tell apart: a number fading out over half a second
     // is drawn anew every other frame, not on each one for a change of a shade.
     state.box.alpha = std::round(a.alpha * kFadeSteps) / kFadeSteps;
@@ -165,6 +166,7 @@ bool SceneRenderer::MayPassOver(const Node& node, const NodeState& state,
 uint64_t SceneRenderer::DigestOf(const Measured& m) {
     Digest d;
     d.Add(m.box.rect.x).Add(m.box.rect.y).Add(m.box.rect.w).Add(m.box.rect.h).Add(m.box.alpha);
+    d.Add(m.box.exact.x).Add(m.box.exact.y).Add(m.box.exact.w).Add(m.box.exact.h);
     d.Add(m.box.angle).Add(m.box.pxScale).Add(m.box.flipX).Add(m.box.nodeScaleY);
     d.Add(m.affine.s).Add(m.affine.t.x).Add(m.affine.t.y).Add(m.affine.alpha);
     d.Add(m.clipped).Add(m.clip).Add(m.childClipped).Add(m.childClip);
@@ -207,7 +209,9 @@ void SceneRenderer::DrawOne(const Node& node, NodeState& state) {
     }
     ApplyClip(m);
     list_.SetOwner(&node);
-    if (state.passedOver && Reusable(kept, kept.inputs)) {
+    // Texts being watched are told as they are drawn, so everything is painted anew.
+    const bool reuse = !painter_.WatchingTexts();
+    if (reuse && state.passedOver && Reusable(kept, kept.inputs)) {
         list_.Append(kept.fragment);
         return;
     }
@@ -215,7 +219,7 @@ void SceneRenderer::DrawOne(const Node& node, NodeState& state) {
     const bool stable = painter_.Inputs(node, state.kinds, m.box, inputs);
     inputs.Add(m.clipped);
     if (m.clipped) inputs.Add(m.clip);
-    if (stable && Reusable(kept, inputs.Value())) {
+    if (reuse && stable && Reusable(kept, inputs.Value())) {
         list_.Append(kept.fragment);
         state.quiet = state.moved ? 0 : state.quiet + 1;
         return;
@@ -350,7 +354,19 @@ void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
 bool SceneRenderer::LastBox(const Node* node, SDL_FRect& out) const {
     auto it = states_.find(node);
     if (it == states_.end() || it->second.m.frame != frame_) return false;
-    out = it->second.m.box.rect;
+    out = it->second.m.box.exact;
+    return true;
+}
+
+float SceneRenderer::LastAlpha(const Node* node) const {
+    auto it = states_.find(node);
+    return it == states_.end() || it->second.m.frame != frame_ ? 0.0f : it->second.m.box.alpha;
+}
+
+bool SceneRenderer::LastClip(const Node* node, SDL_Rect& out) const {
+    auto it = states_.find(node);
+    if (it == states_.end() || it->second.m.frame != frame_ || !it->second.m.clipped) return false;
+    out = it->second.m.clip;
     return true;
 }
 

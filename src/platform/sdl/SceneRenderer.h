@@ -45,8 +45,13 @@ class SceneRenderer {
     void DrawDirectlyInto(SDL_Surface* surface) { direct_ = surface; }
     // The frame recorded last.
     const std::vector<DrawList::Command>& Commands() const { return list_.Commands(); }
-    // Where a node was drawn in the last frame (output pixels); false when it was not.
+    // Where a node was drawn in the last frame (output pixels, before its picture was put on
+    // whole pixels); false when it was not.
     bool LastBox(const Node* node, SDL_FRect& out) const;
+    // Its opacity in the last frame, and the scroll view's window it was clipped to, if any.
+    float LastAlpha(const Node* node) const;
+    bool LastClip(const Node* node, SDL_Rect& out) const;
+    WidgetPainter& Painter() { return painter_; }
 
   private:
     struct Affine {  // p → p × s + t, in output pixels, with an opacity

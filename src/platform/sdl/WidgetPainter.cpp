@@ -53,6 +53,7 @@ WidgetPainter::WidgetPainter(DrawList& list, TextureCache& textures, TextCache& 
 
 void WidgetPainter::DrawNode(const Node& node, const std::vector<uint16_t>& kindsOf,
                              const DrawBox& box) {
+    drawing_ = &node;
     const Image* image = nullptr;
     const Button* button = nullptr;
     using K = PaintKinds;
@@ -115,6 +116,7 @@ bool WidgetPainter::Inputs(const Node& node, const std::vector<uint16_t>& kindsO
                            const DrawBox& box, Digest& d) {
     using K = PaintKinds;
     d.Add(box.rect.x).Add(box.rect.y).Add(box.rect.w).Add(box.rect.h);
+    d.Add(box.exact.x).Add(box.exact.y).Add(box.exact.w).Add(box.exact.h);
     d.Add(box.alpha).Add(box.angle).Add(box.pxScale).Add(box.flipX);
     bool stable = true;
     const auto& components = node.Components();
@@ -158,7 +160,7 @@ bool WidgetPainter::Inputs(const Node& node, const std::vector<uint16_t>& kindsO
         }
         if (kinds & K::kToggle) {
             const auto& toggle = static_cast<const Toggle&>(*c);
-            d.Add(toggle.IsOn()).Add(toggle.interactable);
+            d.Add(toggle.IsOn()).Add(toggle.interactable).Add(toggle.drawnAsSwitch);
         }
         if (kinds & K::kTextInput) {
             const auto& input = static_cast<const TextInput&>(*c);
@@ -168,7 +170,7 @@ bool WidgetPainter::Inputs(const Node& node, const std::vector<uint16_t>& kindsO
         if (kinds & K::kLabel) {
             const auto& label = static_cast<const Label&>(*c);
             d.Add(label.text).Add(label.fontSize).Add(label.align).Add(label.bold);
-            d.Add(Label::textScale).Add(box.nodeScaleY);
+            d.Add(Label::textScale).Add(label.maxScale).Add(box.nodeScaleY);
             AddColour(d, label.color);
         }
         if (kinds & K::kParticles) {
@@ -342,16 +344,23 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
     int wrapWidth = wrap ? std::max(1, static_cast<int>(area.w)) : 0;
     const TextureLru::Entry* t = texts_.Get(text, px, bold, wrapWidth, align);
     if (!t) return;
-    // A line too wide for its box (or too tall: large text) is rendered smaller to fit, at a
-    // size of its own rather than scaled down.
+    // A line too wide for its box is rendered smaller to fit, at a size of its own rather than
+    // scaled down. One too tall for it (large text in a small box) too, unless by less than a
+    // size step: the top and bottom of a line's picture are mostly room around its letters.
+    const float tallest = area.h * 1.25f;
+    auto heightFit = [&](float h, int size) {
+        if (area.h <= 0 || h <= tallest) return 1.0f;
+        const float fit = tallest / h;
+        return fit >= (size - 1.0f) / size ? 1.0f : fit;
+    };
+    const int askedPx = px;
     if (!wrap) {
         for (int attempt = 0; attempt < 2 && t && px > 1; ++attempt) {
-            float fit = 1.0f;
-            if (area.w > 0 && t->width > area.w) fit = area.w / t->width;
-            if (area.h > 0 && t->height > area.h * 1.25f)
-                fit = std::min(fit, area.h * 1.25f / t->height);
+            float fit = heightFit(static_cast<float>(t->height), px);
+            if (area.w > 0 && t->width > area.w) fit = std::min(fit, area.w / t->width);
             if (fit >= 1.0f) break;
-            const int smaller = std::max(1, std::min(px - 1, static_cast<int>(px * fit)));
+            const int smaller =
+                std::max(1, std::min(px - 1, static_cast<int>(std::lround(px * fit))));
             const TextureLru::Entry* fitted = texts_.Get(text, smaller, bold, 0, align);
             if (!fitted) break;
             t = fitted;
@@ -364,33 +373,43 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
         h *= area.w / w;
         w = area.w;
     }
-    if (!wrap && area.h > 0 && h > area.h * 1.25f) {
-        w *= area.h * 1.25f / h;
-        h = area.h * 1.25f;
+    if (const float fit = heightFit(h, px); !wrap && fit < 1.0f) {
+        w *= fit;
+        h *= fit;
     }
     float x = area.x + (area.w - w) / 2;
     if (align == TextAlign::Left) x = area.x;
     if (align == TextAlign::Right) x = area.x + area.w - w;
     float y = area.y + (area.h - h) / 2;
-    x = std::round(x);
-    y = std::round(y);
+    // Copied to whole pixels (where the software renderer would put it, truncated).
+    const float px0 = std::floor(x), py0 = std::floor(y);
     if (Luma(color) > 0.5f) {  // light text gets a soft shadow to stand out on any picture
         float d = std::max(1.0f, std::round(px / 14.0f));
-        SDL_FRect shadow{x + d, y + d, w, h};
+        SDL_FRect shadow{px0 + d, py0 + d, w, h};
         list_.Copy(*t, nullptr, shadow, {0, 0, 0, Byte(color.a * alpha * 0.55f)});
     }
-    SDL_FRect dst{x, y, w, h};
-    list_.Copy(*t, nullptr, dst, ToSdl(color, alpha));
+    list_.Copy(*t, nullptr, {px0, py0, w, h}, ToSdl(color, alpha));
+    const SDL_FRect dst{x, y, w, h};
+    if (watcher_) {
+        // A line rendered smaller to fit counts as squeezed, as one scaled down would.
+        float share = askedSize_ > 0 ? pixelSize / askedSize_ : 1.0f;
+        if (px != askedPx) share *= static_cast<float>(px) / askedPx;
+        watcher_({drawing_, text, area, dst, px, share, bold, wrap, wrapWidth, align, t->width,
+                  t->height, color.a * alpha});
+    }
 }
 
 void WidgetPainter::DrawLabel(const Label& label, const DrawBox& box) {
     const float base = label.fontSize * box.pxScale * std::fabs(box.nodeScaleY);
-    float size = base * Label::textScale;
+    float size = base * std::min(Label::textScale, label.maxScale);
+    // Laid out in the box as it is before whole pixels; only the picture's place is whole.
+    const SDL_FRect& area = box.exact;
     // Whether a text wraps is the box's choice at 100 %, so larger text never changes it.
-    bool wrap =
-        box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > base * 1.9f);
-    if (wrap) size = WrappedSizeThatFits(label, box.rect, size, base);
-    DrawText(label.text, box.rect, size, label.bold, label.align, label.color, box.alpha, wrap);
+    bool wrap = area.w > 0 && (label.text.find('\n') != std::string::npos || area.h > base * 1.9f);
+    askedSize_ = size;
+    if (wrap) size = WrappedSizeThatFits(label, area, size, base);
+    DrawText(label.text, area, size, label.bold, label.align, label.color, box.alpha, wrap);
+    askedSize_ = 0.0f;
 }
 
 // A larger text size must not push a block of text out of its box: the largest size, from the
@@ -409,6 +428,7 @@ float WidgetPainter::WrappedSizeThatFits(const Label& label, const SDL_FRect& ar
 }
 
 void WidgetPainter::DrawToggle(const Toggle& toggle, const DrawBox& box) {
+    if (!toggle.drawnAsSwitch) return;
     const SDL_FRect& r = box.rect;
     float h = std::min(r.h, r.w / 1.8f) * 0.8f, w = h * 1.8f;
     SDL_FRect track{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
@@ -476,10 +496,19 @@ void WidgetPainter::DrawTextInput(const TextInput& input, const DrawBox& box) {
     SDL_FRect area{r.x + pad, r.y, r.w - 2 * pad, r.h};
     float px = std::min(22.0f * box.pxScale, r.h * 0.55f);
     bool empty = input.text.empty();
-    std::string shown = empty ? input.placeholder : input.text;
-    if (input.focused && std::fmod(box.time, 1.0) < 0.5) shown += "|";
-    DrawText(shown, area, px, false, TextAlign::Left,
-             empty ? Color::FromHex(0x8A7A62) : Color::FromHex(0x2A1D17), box.alpha, false);
+    const bool caret = input.focused && std::fmod(box.time, 1.0) < 0.5;
+    if (empty) {
+        // The caret stands where the typing will start, before the hint, which keeps its place.
+        DrawText(input.placeholder, area, px, false, TextAlign::Left, Color::FromHex(0x8A7A62),
+                 box.alpha, false);
+        SDL_FRect start{area.x - px * 0.35f, area.y, px, area.h};
+        if (caret)
+            DrawText("|", start, px, false, TextAlign::Left, Color::FromHex(0x2A1D17), box.alpha,
+                     false);
+        return;
+    }
+    DrawText(caret ? input.text + "|" : input.text, area, px, false, TextAlign::Left,
+             Color::FromHex(0x2A1D17), box.alpha, false);
 }
 
 }  // namespace yr

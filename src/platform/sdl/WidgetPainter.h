@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,27 @@ class WidgetPainter {
     void DrawText(const std::string& text, const SDL_FRect& area, float pixelSize, bool bold,
                   TextAlign align, Color color, float alpha, bool wrap);
 
+    // A text as it was laid out, in output pixels, for a layout check to read.
+    struct DrawnText {
+        const Node* node = nullptr;
+        std::string text;
+        SDL_FRect area{};   // the box it was given
+        SDL_FRect drawn{};  // where its picture went
+        int pixelSize = 0;
+        float sizeShare = 1.0f;  // the size drawn over the size the player's text size asks for
+        bool bold = false;
+        bool wrap = false;
+        int wrapWidth = 0;
+        TextAlign align = TextAlign::Center;
+        int naturalWidth = 0, naturalHeight = 0;  // its picture before any squeezing
+        float alpha = 1.0f;
+    };
+    // Told of every text drawn from now on (none: the window's own drawing).
+    void WatchTexts(std::function<void(const DrawnText&)> watcher) {
+        watcher_ = std::move(watcher);
+    }
+    bool WatchingTexts() const { return static_cast<bool>(watcher_); }
+
   private:
     void DrawImage(const Image& image, const Button* button, const DrawBox& box);
     void DrawPanel(const SDL_FRect& r, float radius, Color c, float alpha);
@@ -63,6 +85,9 @@ class WidgetPainter {
     TextCache& texts_;
     ShapeDrawer shapes_;
     std::set<std::string> unknown_;  // sprite ids already reported as missing
+    std::function<void(const DrawnText&)> watcher_;
+    const Node* drawing_ = nullptr;  // the node whose widgets are being recorded
+    float askedSize_ = 0.0f;         // a label's own size, while it is being drawn
 };
 
 }  // namespace yr
