@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -190,6 +191,27 @@ TEST(SceneRendererTest, AQuietNodeChangedShowsWithinAFewFramesAndAtOnceWhenThePl
     caption->text = "Forge";
     renderer.LookAtEverything();
     EXPECT_TRUE(redrawn(drawChanges())) << "the player's frame shows it at once";
+}
+
+// A layout check watches the texts of one frame: it is told of every text drawn, those of
+// nodes that would have put back their kept commands too.
+TEST(SceneRendererTest, WatchedTextsAreAllToldThoughNothingChanged) {
+    test::OffscreenGame game;
+    game.Loop().StepAndDraw(30);
+    SceneRenderer& renderer = game.Loop().Renderer();
+    auto texts = [&] {
+        std::vector<std::string> seen;
+        renderer.Painter().WatchTexts(
+            [&seen](const WidgetPainter::DrawnText& t) { seen.push_back(t.text); });
+        renderer.Draw(game.GetScene(), game.Window().View());
+        renderer.Painter().WatchTexts(nullptr);
+        return seen;
+    };
+    const std::vector<std::string> first = texts();
+    Label* caption = game.GetScene().FindNode("UpgradesButton")->GetComponentInChildren<Label>();
+    ASSERT_TRUE(caption);
+    EXPECT_NE(std::find(first.begin(), first.end(), caption->text), first.end());
+    EXPECT_EQ(texts(), first);
 }
 
 // At any window size a picture at rest is painted at the size it is shown and copied as it
