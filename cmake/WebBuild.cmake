@@ -10,8 +10,8 @@ endif()
 # Exceptions are part of the game's error handling (content errors, a routine's failure).
 # Routines hand over to each other with tail calls (symmetric transfer), which WebAssembly
 # carries as its tail-call instructions.
-add_compile_options(-fexceptions -mtail-call)
-add_link_options(-fexceptions -mtail-call)
+add_compile_options(-fwasm-exceptions -mtail-call)
+add_link_options(-fwasm-exceptions -mtail-call)
 
 # Debian's json and fmt headers, without the rest of /usr/include; fmt header-only.
 set(WEB_HEADERS ${CMAKE_BINARY_DIR}/web-headers)

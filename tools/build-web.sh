@@ -8,10 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${YARROWEN_WEB_JOBS:-$(nproc)}
 deps=$(./tools/web/build-deps.sh | tail -1)
-# Libraries of older versions are not needed again.
-for old in "$(dirname "$deps")"/deps-*; do
-  [ "$old" = "$deps" ] || rm -rf "$old"
-done
+# Other checkouts on the machine may be building with other versions at this moment: only
+# libraries no build has used for a week are removed.
+touch "$deps"
+find "$(dirname "$deps")" -maxdepth 1 -name 'deps-*' ! -path "$deps" -mtime +7 \
+  -exec rm -rf {} +
 # shellcheck source=tools/web/emscripten-env.sh
 source tools/web/emscripten-env.sh
 
@@ -25,7 +26,7 @@ native=${YARROWEN_NATIVE_BUILD:-build}
 if [ ! -f "$native/build.ninja" ]; then
   cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 fi
-cmake --build "$native" --target yarrowen >/dev/null
+cmake --build "$native" --target yarrowen yarrowen-texts >/dev/null
 
 site=build-web/site
 mkdir -p "$site"
@@ -38,6 +39,15 @@ done
 for f in game.js game.wasm game.data; do
   copy "build-web/cmake/$f" "$site/$f"
 done
+# The page's own words in every language, before the game and its catalogues have loaded.
+"$native/yarrowen-texts" --content content --page-texts src/platform/web/site/page.js \
+  >"$site/page-texts.js.new"
+copy "$site/page-texts.js.new" "$site/page-texts.js"
+rm -f "$site/page-texts.js.new"
+# The loader tells the data's progress against its size as unpacked.
+sed "s|@DATA_BYTES@|$(stat -c %s "$site/game.data")|" src/platform/web/site/loader.js >"$site/loader.js.new"
+copy "$site/loader.js.new" "$site/loader.js"
+rm -f "$site/loader.js.new"
 # The icons: the window's, painted by the desktop build as for the desktop's icon theme.
 icons=$(mktemp -d)
 trap 'rm -rf "$icons"' EXIT
@@ -48,15 +58,16 @@ done
 copy "$site/icon-32.png" "$site/favicon.ico"  # what browsers ask for by themselves (a PNG)
 
 # The service worker keeps exactly these files, under a name that changes with any of them.
-files=(index.html page.js page.css manifest.webmanifest game.js game.wasm game.data
-  icon-32.png icon-192.png icon-512.png favicon.ico)
+files=(index.html page-texts.js page.js loader.js page.css manifest.webmanifest game.js game.wasm
+  game.data icon-32.png icon-192.png icon-512.png favicon.ico)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", ' && printf '"%s", ' "${files[@]}" | sed 's/, $//')
 sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" src/platform/web/site/sw.js >"$site/sw.js.new"
 copy "$site/sw.js.new" "$site/sw.js"
 rm -f "$site/sw.js.new"
 # What a web host would send compressed.
-for f in index.html page.js page.css manifest.webmanifest sw.js game.js game.wasm game.data; do
+for f in index.html page-texts.js page.js loader.js page.css manifest.webmanifest sw.js game.js \
+  game.wasm game.data; do
   if [ ! -f "$site/$f.gz" ] || [ "$site/$f" -nt "$site/$f.gz" ]; then
     gzip -9 -n -c "$site/$f" >"$site/$f.gz"
   fi

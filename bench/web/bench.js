@@ -5,6 +5,7 @@
 const fs = require("node:fs");
 const path = require("node:path");
 const web = require("../../tests/web/browser");
+const { rendererTimes, spent } = require("./processTime");
 
 const [bareSite, data, config] = process.argv.slice(2);
 const kLoads = 5, kSeconds = 10;
@@ -48,10 +49,7 @@ async function rendererCpu(browser, url) {
   await web.startGame(page, url);
   await web.sleep(2000);
   const cdp = await browser.target().createCDPSession();
-  const cpu = async () => {
-    const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
-    return processInfo.filter((p) => p.type === "renderer").reduce((s, p) => s + p.cpuTime, 0);
-  };
+  const cpu = async () => rendererTimes((await cdp.send("SystemInfo.getProcessInfo")).processInfo);
   const frames = () => page.evaluate(() => new Promise((resolve) => {
     let n = 0;
     const start = performance.now();
@@ -61,7 +59,7 @@ async function rendererCpu(browser, url) {
   }));
   const before = await cpu(), t0 = Date.now();
   await web.sleep(kSeconds * 1000);
-  const used = (await cpu()) - before, wall = (Date.now() - t0) / 1000;
+  const used = spent(before, await cpu()), wall = (Date.now() - t0) / 1000;
   const fps = await frames();
   await page.close();
   return { share: used / wall, fps };

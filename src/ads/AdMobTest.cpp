@@ -4,6 +4,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Label.h"
 #include "platform/Services.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -13,15 +14,15 @@ void AdMobTest::Start() {
 
 void AdMobTest::Test() {
     if (!adManager || !adManager->AdReady()) {
-        if (output) output->SetText("Ad Unavailable");
+        if (output) output->SetText(Tr("Ad Unavailable"));
         return;
     }
     Label* label = output;
     adManager->ShowAd([label](AdResult result) {
         if (!label) return;
-        label->SetText(result == AdResult::Fail   ? "Failed!"
-                       : result == AdResult::Skip ? "Skipped!"
-                                                  : "Success!");
+        label->SetText(result == AdResult::Fail   ? Tr("Failed!")
+                       : result == AdResult::Skip ? Tr("Skipped!")
+                                                  : Tr("Success!"));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ads/TestAd.h"
 #include "platform/DesktopRewardedVideo.h"
 #include "platform/Random.h"
+#include "platform/lang/Translator.h"
 #include "shell/Toast.h"
 #include "shell/WidgetFactory.h"
 
@@ -24,7 +25,7 @@ Node* MakeAdvertBack(Scene& scene, Node* parent, const std::string& name) {
     return panel;
 }
 
-constexpr const char* kWatchToTheEnd = "Watch to the end for the reward: closing early gives none";
+constexpr const char* kWatchToTheEnd = TrMark("Watch to the end for the reward: closing early gives none");
 
 }  // namespace
 

@@ -19,6 +19,7 @@ struct GameOptions {
     std::string cacheDir;
     std::string contentDir;
     bool checkContent = false;
+    std::string language;  // for this run only
     bool verbose = false;  // plain log lines on stderr too, not only in the log file
 };
 

@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/SceneBuilder.h"
@@ -16,6 +17,9 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
+#include "platform/lang/LanguageChoice.h"
+#include "platform/lang/Translator.h"
+#include "shell/OptionsMenu.h"
 
 namespace yr {
 
@@ -31,6 +35,7 @@ GameSession::~GameSession() {
     SaveManager::onErased = nullptr;
     TearDown();
     Services::Reset();
+    Translator::UseEnglish();
     Motion::SetReduced(false);
     Scene::SetWatched(true);
     LocalNotifications::Install(nullptr);
@@ -99,18 +104,38 @@ void GameSession::InstallClocks() {
     }
 }
 
+void GameSession::InstallLanguage() {
+    const std::string code =
+        languages_.Choose(config_.language, prefs_->GetString(LanguageChoice::kPreferenceKey, ""),
+                          [](const char* name) { return std::getenv(name); });
+    Translator::Use(*languages_.Find(code));
+}
+
 void GameSession::Start() {
     content_ = Content::Load(config_.contentDir);
+    languages_ = ShippedLanguages::Load(config_.contentDir);
     Time::Reset();
     Random::Seed(config_.seed);
     InstallServices();
+    InstallLanguage();
     features_ = GameFeatures();
     RegisterAllActions(features_, ActionRegistry::Global());
     SaveManager::onErased = [this] { RequestRestart(); };
     SetWatched(!config_.fastForward);
     scene_ = std::make_unique<Scene>();
-    BuildGameScene(*scene_, content_, features_, ActionRegistry::Global());
+    LanguageChoice choice{&languages_, [this](const std::string& code) { ChangeLanguage(code); }};
+    BuildGameScene(*scene_, content_, features_, ActionRegistry::Global(), &choice);
     scene_->Awaken();
+    if (reopenOptions_) {
+        reopenOptions_ = false;
+        if (auto* options = scene_->FindObjectOfType<OptionsMenu>()) options->Open();
+    }
+}
+
+void GameSession::ChangeLanguage(const std::string& code) {
+    config_.language = code;
+    reopenOptions_ = true;
+    RequestRestart();
 }
 
 void GameSession::Step(int frames) {

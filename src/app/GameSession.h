@@ -16,6 +16,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/TrustedClock.h"
+#include "platform/lang/ShippedLanguages.h"
 
 namespace yr {
 
@@ -55,15 +56,21 @@ class GameSession : public GameHost {
     FakeDeviceClock* FakeDevice() { return fakeDevice_.get(); }
     FakeTrustedClock* FakeTrusted() { return fakeTrusted_.get(); }
     PreferenceStore& Prefs() { return *prefs_; }
+    const ShippedLanguages& Languages() const { return languages_; }
+    // The player chose another language in the options: the scene is built again in it after
+    // the current frame, with the options open where the player left them.
+    void ChangeLanguage(const std::string& code);
 
   private:
     void InstallServices();
     void InstallClocks();
+    void InstallLanguage();
     void SetWatched(bool watched);
     void TearDown();
 
     SessionConfig config_;
     Content content_;
+    ShippedLanguages languages_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<DeviceClock> device_;
     std::unique_ptr<TrustedClock> trusted_;
@@ -80,6 +87,7 @@ class GameSession : public GameHost {
     FeatureList features_;
     std::unique_ptr<Scene> scene_;
     bool restartRequested_ = false;
+    bool reopenOptions_ = false;
 };
 
 }  // namespace yr

@@ -16,6 +16,7 @@
 #include "platform/Content.h"
 #include "platform/ContentUsage.h"
 #include "platform/Scene.h"
+#include "platform/lang/LanguageChoice.h"
 #include "progression/EpicUpgradeFeature.h"
 #include "progression/ProgressionFeature.h"
 #include "progression/RunesFeature.h"
@@ -83,7 +84,7 @@ StoreClaims ClaimsOf(const FeatureList& features, const SmithyCatalogue* catalog
 }  // namespace
 
 void BuildGameScene(Scene& scene, const Content& content, const FeatureList& features,
-                    ActionRegistry& registry) {
+                    ActionRegistry& registry, LanguageChoice* languages) {
     registry.BeginBuild();
     std::vector<ContentFile> files;
     for (const auto& feature : features)
@@ -93,6 +94,7 @@ void BuildGameScene(Scene& scene, const Content& content, const FeatureList& fea
     ContentUsage usage;
     for (const auto& feature : features) feature->ReadContent(content);
     BuildContext context(scene, content);
+    if (languages) context.Provide(languages);
     Node* cameraNode = scene.CreateNode("Main Camera");
     cameraNode->AddComponent<Camera>();
     for (const auto& feature : features) feature->Build(context);

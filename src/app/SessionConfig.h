@@ -15,6 +15,9 @@ struct SessionConfig {
     bool fakeClocks = true;    // headless runs, scripts and tests drive the clocks by hand
     bool memoryPrefs = false;  // preferences not written to disk
     bool fastForward = false;  // runs faster than real time: autosaves paced by real seconds
+    // The language for this run ("de"); empty: the player's choice in the options, else the
+    // desktop's.
+    std::string language;
     // When set, the trusted clock is the system's, read from these (tests of its rules).
     SystemTrustedClock::Sources* trustedSources = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -17,6 +18,10 @@
 #include "platform/DataDirLock.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/lang/LanguageChoice.h"
+#include "platform/lang/ShippedLanguages.h"
+#include "platform/lang/Translator.h"
 #ifdef YARROWEN_HAS_WINDOW
 #include "art/GameLook.h"
 #include "board/SmithyCatalogue.h"
@@ -45,6 +50,23 @@ int PaintIcons(const std::string& folder, const std::vector<int>& sizes) {
     std::cerr << "yarrowen: this build has no window to paint icons with\n";
 #endif
     return kFailed;
+}
+
+// The messages before the game is built speak the player's language too. A catalogue that
+// cannot be read leaves them in English: the content check names it.
+void UseStartLanguage(const std::string& contentDir, const std::string& option,
+                      const std::string& preferencesFile) {
+    try {
+        const auto shipped = yr::ShippedLanguages::Load(contentDir);
+        const std::string choice = preferencesFile.empty()
+                                       ? std::string()
+                                       : yr::FilePreferenceStore::PeekText(
+                                             preferencesFile, yr::LanguageChoice::kPreferenceKey);
+        yr::Translator::Use(*shipped.Find(
+            shipped.Choose(option, choice, [](const char* name) { return std::getenv(name); })));
+    } catch (const yr::ContentError&) {
+        yr::Translator::UseEnglish();
+    }
 }
 
 }  // namespace
@@ -83,6 +105,9 @@ int main(int argc, char** argv) {
     app.add_option("--cache-dir", o.cacheDir, "Folder of what the window keeps between starts");
     app.add_option("--content", o.contentDir, "Folder of the game content");
     app.add_flag("--check-content", o.checkContent, "Check the content and exit (0 when valid)");
+    app.add_option("--language", o.language,
+                   "Play this run in a language (en, de); otherwise the one chosen in the "
+                   "options, else the desktop's");
     app.add_flag("--verbose", o.verbose,
                  "Print every log line, not only errors, and keep debug lines in the log");
     // A build step: the desktop icons painted by the game's own painter.
@@ -114,9 +139,11 @@ int main(int argc, char** argv) {
     if (!paths.problem.empty()) {
         std::cerr << "yarrowen: not started: " << paths.problem << '\n';
 #ifdef YARROWEN_HAS_WINDOW
-        if (!o.headless && o.script.empty())
-            yr::ErrorBox::Show("Yarrowen cannot start",
-                               "Yarrowen is not started: " + paths.problem);
+        if (!o.headless && o.script.empty()) {
+            UseStartLanguage(yr::ContentLocator::Find(o.contentDir), o.language, "");
+            yr::ErrorBox::Show(yr::Tr("Yarrowen cannot start"),
+                               yr::Tr("Yarrowen is not started: {0}", paths.problem));
+        }
 #endif
         return kNowhereToSave;
     }
@@ -131,10 +158,10 @@ int main(int argc, char** argv) {
     yr::Log::SetQuiet(!o.verbose);
     yr::Log::KeepDebug(o.verbose);
     yr::Log::Info(yr::LogFirstLine(paths));
-    const std::string earlierCrash = yr::CrashReport::TakeEarlier(paths.CrashNoteFile());
-    if (!earlierCrash.empty()) {
-        std::cerr << "yarrowen: " << earlierCrash << '\n';
-        yr::Log::Info(earlierCrash);
+    const auto earlierCrash = yr::CrashReport::TakeEarlier(paths.CrashNoteFile());
+    if (const std::string sentence = earlierCrash.Sentence(); !sentence.empty()) {
+        std::cerr << "yarrowen: " << sentence << '\n';
+        yr::Log::Info(sentence);
     }
     yr::CrashReport::Install(paths.LogFile(), paths.CrashNoteFile(),
                              yr::BuildInfo::VersionLine("yarrowen"));
@@ -144,6 +171,16 @@ int main(int argc, char** argv) {
     }
 
     try {
+        const auto shipped = yr::ShippedLanguages::Load(config.contentDir);
+        if (!o.language.empty()) {
+            config.language = shipped.Match(o.language);
+            if (config.language.empty()) {
+                std::cerr << "yarrowen: --language " << o.language << ": the game has "
+                          << yr::LanguageCodes(shipped) << '\n';
+                return yr::CommandLine::kUsageError;
+            }
+        }
+        UseStartLanguage(config.contentDir, config.language, paths.PreferencesFile());
         std::unique_ptr<yr::DataDirLock> lock;
         std::string why;
         if (yr::DataDirLock::TryAcquire(paths.dataDir, lock, why) ==
@@ -151,8 +188,9 @@ int main(int argc, char** argv) {
             std::cerr << "yarrowen: not started: " << why << '\n';
 #ifdef YARROWEN_HAS_WINDOW
             if (!o.headless && o.script.empty())
-                yr::ErrorBox::Show("Yarrowen is already running",
-                                   "Yarrowen is already running on this save.\n\n" + why);
+                yr::ErrorBox::Show(
+                    yr::Tr("Yarrowen is already running"),
+                    yr::Tr("Yarrowen is already running on this save.") + "\n\n" + why);
 #endif
             return kFolderInUse;
         }
@@ -161,8 +199,8 @@ int main(int argc, char** argv) {
             return yr::RunHeadless(o, config);
         }
 #ifdef YARROWEN_HAS_WINDOW
-        if (!earlierCrash.empty() && o.screenshot.empty())
-            yr::ErrorBox::Show("Yarrowen stopped with a crash", earlierCrash + ".");
+        if (!earlierCrash.what.empty() && o.screenshot.empty())
+            yr::ErrorBox::Show(yr::Tr("Yarrowen stopped with a crash"), earlierCrash.Shown());
         config.fakeClocks = false;
         yr::WindowOptions window;
         window.dataDir = config.dataDir;

@@ -237,15 +237,34 @@ void Stats(Sketch& s) {
     }
 }
 
+// A globe, the sign of the languages in every one of them.
+void Language(Sketch& s) {
+    s.Circle(0.5f, 0.5f, 0.4f, Down(s, 0x7FC8FF, 0x2F6DB5));
+    const Paint line = Solid(0xE8F4FF);
+    s.Capsule(0.12f, 0.5f, 0.88f, 0.5f, 0.025f, line, false);
+    s.Capsule(0.2f, 0.3f, 0.8f, 0.3f, 0.02f, line, false);
+    s.Capsule(0.2f, 0.7f, 0.8f, 0.7f, 0.02f, line, false);
+    s.Capsule(0.5f, 0.1f, 0.5f, 0.9f, 0.025f, line, false);
+    // The meridians either side, as bows of short strokes.
+    for (float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 8; ++i) {
+            const float a0 = -kPi / 2 + kPi * i / 8, a1 = -kPi / 2 + kPi * (i + 1) / 8;
+            s.Capsule(0.5f + side * 0.2f * std::cos(a0), 0.5f + 0.4f * std::sin(a0),
+                      0.5f + side * 0.2f * std::cos(a1), 0.5f + 0.4f * std::sin(a1), 0.02f, line,
+                      false);
+        }
+    }
+}
+
 using IconFn = std::function<void(Sketch&)>;
 const std::map<std::string, IconFn>& Table() {
     static const std::map<std::string, IconFn> table{
-        {"gold", Gold},         {"gem", Gem},       {"heart", Heart},     {"gear", Gear},
-        {"upgrade", Upgrade},   {"shops", Shops},   {"library", Library}, {"close", Close},
-        {"play", Play},         {"ad", Ad},         {"box", Box},         {"wheel", Wheel},
-        {"calendar", Calendar}, {"trophy", Trophy}, {"vault", Vault},     {"rune", Rune},
-        {"boost", Boost},       {"delete", Delete}, {"lock", Lock},       {"star", Star},
-        {"more", More},         {"stats", Stats},
+        {"gold", Gold},         {"gem", Gem},       {"heart", Heart},       {"gear", Gear},
+        {"upgrade", Upgrade},   {"shops", Shops},   {"library", Library},   {"close", Close},
+        {"play", Play},         {"ad", Ad},         {"box", Box},           {"wheel", Wheel},
+        {"calendar", Calendar}, {"trophy", Trophy}, {"vault", Vault},       {"rune", Rune},
+        {"boost", Boost},       {"delete", Delete}, {"lock", Lock},         {"star", Star},
+        {"more", More},         {"stats", Stats},   {"language", Language},
     };
     return table;
 }

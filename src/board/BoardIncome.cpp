@@ -12,6 +12,7 @@
 #include "foundation/Store.h"
 #include "platform/Label.h"
 #include "platform/Saturating.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -106,14 +107,13 @@ void BoardIncome::EndSecond() {
 
 void BoardIncome::ShowGlobalMultiplier(const char* separator) const {
     if (view_.globalMod)
-        view_.globalMod->SetText(std::string("Current Income Multiplier:") + separator + "x" +
-                                 std::to_string(globalIncomeMultiplier_));
+        view_.globalMod->SetText(Tr("Current Income Multiplier:{0}x{1}", separator,
+                                    std::to_string(globalIncomeMultiplier_)));
 }
 
 void BoardIncome::ShowOfflineTime() const {
     if (view_.offlineTime)
-        view_.offlineTime->SetText("Max Offline Earnings:  " + std::to_string(offlineMaxTime_) +
-                                   " hours");
+        view_.offlineTime->SetText(Tr("Max Offline Earnings:  {0} hours", offlineMaxTime_));
 }
 
 }  // namespace yr

@@ -7,14 +7,13 @@
 #include "board/SlotMenuLink.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 namespace {
 
 std::string Question(const std::string& itemName) {
-    std::string text = DeleteItemScreen::kQuestion;
-    text.replace(text.find("{0}"), 3, itemName);
-    return text;
+    return Tr(DeleteItemScreen::kQuestion, Tr(itemName));
 }
 
 }  // namespace
@@ -25,7 +24,8 @@ void DeleteItemScreen::Open(CenterToObject* targetRef, bool fromMenu) {
     fromSlotMenu = fromMenu;
     namedItem_ = targetRef ? targetRef->ItemIndex() : -1;
     bool known = board_.IsItemIndex(namedItem_);
-    if (displayText) displayText->SetText(Question(known ? board_.GetName(namedItem_) : "item"));
+    if (displayText)
+        displayText->SetText(Question(known ? board_.GetName(namedItem_) : TrMark("item")));
 }
 
 void DeleteItemScreen::Delete() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -15,7 +16,7 @@ class SlotMenuLink;
 // empties the slot (nothing is paid back). Opened from the slot menu or by a configured action.
 class DeleteItemScreen : public UIScreen, public SceneInstance<DeleteItemScreen> {
   public:
-    static constexpr const char* kQuestion = "Are you sure you want to delete this {0}?";
+    static constexpr const char* kQuestion = TrMark("Are you sure you want to delete this {0}?");
 
     explicit DeleteItemScreen(MergeManager& board) : board_(board) {}
 

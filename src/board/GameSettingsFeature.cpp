@@ -130,8 +130,9 @@ void GameSettingsFeature::Build(BuildContext& context) {
     options->AddButton(
         40, "GameSettingsButton", "Settings", [popup] { popup->Open(); }, true);
     // Larger text for those who need it; labels shrink back where their box is too small.
+    // The caption is the size's own, set as the setting wakes.
     Button* textButton = options->AddButton(
-        45, "TextSizeButton", "Text 100%", [] {}, true);
+        45, "TextSizeButton", "", [] {}, true);
     auto* textSize = textButton->GetNode()->AddComponent<TextSize>(context.Get<Store>());
     textSize->caption = textButton->GetNode()->GetComponent<Label>();
     textButton->AddListener([textSize] { textSize->Cycle(); });

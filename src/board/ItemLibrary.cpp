@@ -12,18 +12,12 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
+#include "platform/lang/UpperCase.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
 namespace {
-
-// Item names are plain text; bytes of other scripts pass unchanged.
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 void Show(Node* node, bool shown) {
     if (node) node->SetActive(shown);
@@ -60,13 +54,14 @@ void ItemLibrary::SelectIndex(int index) {
     currentIndex = index;
     if (display) display->SetupAtIndex(index, false);
     if (itemPicture) itemPicture->sprite = board_.GetTextureAt(index);
-    if (indexText)
-        indexText->SetText(fmt::format(fmt::runtime(kIndexFormat), index + 1, maxIndex + 1));
+    if (indexText) indexText->SetText(Tr(kIndexFormat, index + 1, maxIndex + 1));
     ResetRotation();
     bool locked = index > board_.HighestReached();
     Show(lockedIcon, locked);
     if (dragRotate) Show(dragRotate->GetNode(), !locked);
-    if (nameText) nameText->SetText(locked ? kLockedText : UpperCase(board_.GetName(index)));
+    if (nameText)
+        nameText->SetText(locked ? Tr(kLockedText)
+                                 : Translator::Shown(UpperCase(Tr(board_.GetName(index)))));
     if (prevButton) prevButton->interactable = index > 0;
     if (nextButton) nextButton->interactable = index < maxIndex;
 }

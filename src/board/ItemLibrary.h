@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -21,8 +22,8 @@ class ItemLibrary : public UIScreen, public SceneInstance<ItemLibrary> {
   public:
     // Which item of the line the page shows, by its level (as the badges count), so that it
     // reads as a place in the line rather than a count of items found.
-    static constexpr const char* kIndexFormat = "Level {0} of {1}";
-    static constexpr const char* kLockedText = "LOCKED";
+    static constexpr const char* kIndexFormat = TrMark("Level {0} of {1}");
+    static constexpr const char* kLockedText = TrMark("LOCKED");
 
     explicit ItemLibrary(const MergeManager& board) : board_(board) {}
 

@@ -102,7 +102,7 @@ ItemLibrary* BuildItemLibrary(Scene& scene, Node* screens, MergeManager& board) 
         MakeText(scene, "LibraryIndexLabel", panel, {0.0f, -255.0f}, {400.0f, 40.0f}, "", 24.0f);
     BuildLibraryItem(scene, panel, library, board);
     library->nameText =
-        MakeText(scene, "LibraryNameLabel", panel, {0.0f, 160.0f}, {420.0f, 50.0f}, "", 32.0f);
+        MakeText(scene, "LibraryNameLabel", panel, {0.0f, 160.0f}, {420.0f, 50.0f}, "", 28.0f);
     library->nameText->bold = true;
     library->prevButton = MakeButton(scene, "LibraryPrevButton", panel, {-150.0f, 240.0f},
                                      kArrowButton, "<", [library] { library->Previous(); });

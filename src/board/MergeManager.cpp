@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Toggle.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -201,11 +202,11 @@ bool MergeManager::FirstEqualPair(Vec2& from, Vec2& to) const {
 void MergeManager::CompileNotifications(std::vector<Notification>& list) {
     int empty = GetEmptySlots();
     if (empty > 0)
-        list.emplace_back("Shop full!",
-                          "Your smithy is full of items, merge them to make room for more!",
+        list.emplace_back(Tr("Shop full!"),
+                          Tr("Your smithy is full of items, merge them to make room for more!"),
                           std::max(300, GetSecondsToFull(empty)));
-    list.emplace_back("Income Stopped!",
-                      "Your income has stopped for now! Return to get earning again.",
+    list.emplace_back(Tr("Income Stopped!"),
+                      Tr("Your income has stopped for now! Return to get earning again."),
                       income_.OfflineHours() * 3600);
 }
 

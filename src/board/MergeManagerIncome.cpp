@@ -8,6 +8,8 @@
 #include "foundation/Store.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/Saturating.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -36,8 +38,8 @@ void MergeManager::SetIncomeStyle(PopoffStyle style) {
     // The tick shows the label again as soon as a second has brought income.
     if (style != PopoffStyle::Off && view_.incomeDisplay)
         view_.incomeDisplay->GetNode()->SetActive(false);
-    if (view_.incomeStyleText) view_.incomeStyleText->SetText(PopoffStyleName(style));
-    if (view_.incomeStyleMeaning) view_.incomeStyleMeaning->SetText(PopoffStyleMeaning(style));
+    if (view_.incomeStyleText) view_.incomeStyleText->SetText(Tr(PopoffStyleName(style)));
+    if (view_.incomeStyleMeaning) view_.incomeStyleMeaning->SetText(Tr(PopoffStyleMeaning(style)));
 }
 
 void MergeManager::CycleIncomeStyle() {

@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {

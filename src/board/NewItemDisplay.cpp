@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 #include "shell/PopupQueue.h"
 
@@ -11,7 +12,7 @@ namespace yr {
 
 void NewItemDisplay::ShowNewItem(const std::string& texture, const std::string& itemName) {
     auto show = [this, texture, itemName] {
-        if (itemNameText) itemNameText->SetText(itemName);
+        if (itemNameText) itemNameText->SetText(Tr(itemName));
         if (objDisplay) objDisplay->sprite = texture;
         Open();
     };

@@ -1,7 +1,5 @@
 #include "board/NextGoalLine.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "board/GoalSource.h"
@@ -12,21 +10,23 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 namespace {
 
 // The line's texts; {0}, {1} … are filled in.
-constexpr const char* kNextSmithy = "Next: {0}";
-constexpr const char* kForgeItem = "forge {0} (level {1}) {2}/{1}";
-constexpr const char* kItemForged = "{0} (level {1}) forged";
-constexpr const char* kGoldToGo = "{0}/{1} gold";
-constexpr const char* kGoldThere = "{0} gold ✓";
-constexpr const char* kSmithyReady = "{0} is ready: unlock it in Smithies";
-constexpr const char* kEveryGoalMet = "Every smithy is open: play on for hearts";
+constexpr const char* kNextSmithy = TrMark("Next: {0}");
+constexpr const char* kForgeItem = TrMark("forge {0} (level {1}) {2}/{1}");
+constexpr const char* kItemForged = TrMark("{0} (level {1}) forged");
+constexpr const char* kGoldToGo = TrMark("{0}/{1} gold");
+constexpr const char* kGoldThere = TrMark("{0} gold ✓");
+constexpr const char* kSmithyReady = TrMark("{0} is ready: unlock it in Smithies");
+constexpr const char* kEveryGoalMet = TrMark("Every smithy is open: play on for hearts");
 
+// In the player's language.
 std::string Format(const char* pattern, const auto&... args) {
-    return fmt::format(fmt::runtime(pattern), args...);
+    return Tr(pattern, args...);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ std::string NextGoalLine::TextFor(double gold) const {
     const std::string money = goal.GoldDone()
                                   ? Format(kGoldThere, format(goal.cost))
                                   : Format(kGoldToGo, format(goal.gold), format(goal.cost));
-    return Format(kNextSmithy, goal.smithyName) + ", " + money + "\n" + item;
+    return Tr("{0}, {1}\n{2}", Format(kNextSmithy, goal.smithyName), money, item);
 }
 
 // Once every smithy is open: the nearest of what the rest of the game offers (a reset for
@@ -81,7 +81,7 @@ std::string NextGoalLine::LongGameText() const {
             (offer->seconds == best->seconds && offer->rank < best->rank))
             best = std::move(offer);
     }
-    return best ? best->text : kEveryGoalMet;
+    return best ? best->text : Tr(kEveryGoalMet);
 }
 
 void NextGoalLine::Refresh() {

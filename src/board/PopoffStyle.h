@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/lang/Translator.h"
+
 namespace yr {
 
 // How income pop-offs are shown: each slot at the moment it pays, all of a second together
@@ -13,14 +15,15 @@ inline PopoffStyle PopoffStyleFromInt(int value) {
                       : (value == 2 ? PopoffStyle::Off : PopoffStyle::Individual);
 }
 
+// The English name the settings show (through the catalogue).
 inline const char* PopoffStyleName(PopoffStyle style) {
     switch (style) {
         case PopoffStyle::Synced:
-            return "Synced";
+            return TrMark("Synced");
         case PopoffStyle::Off:
-            return "Off";
+            return TrMark("Off");
         default:
-            return "Individual";
+            return TrMark("Individual");
     }
 }
 
@@ -28,11 +31,11 @@ inline const char* PopoffStyleName(PopoffStyle style) {
 inline const char* PopoffStyleMeaning(PopoffStyle style) {
     switch (style) {
         case PopoffStyle::Synced:
-            return "All items show their gold at once";
+            return TrMark("All items show their gold at once");
         case PopoffStyle::Off:
-            return "No numbers, a quiet coin each second";
+            return TrMark("No numbers, a quiet coin each second");
         default:
-            return "Each item shows its gold as it pays";
+            return TrMark("Each item shows its gold as it pays");
     }
 }
 

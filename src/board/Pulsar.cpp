@@ -7,6 +7,7 @@
 #include "platform/Motion.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 namespace {
@@ -33,7 +34,7 @@ void Pulsar::Display(const std::string& text) {
     if (!GetNode()->ActiveSelf()) GetNode()->SetActive(true);
     if (!displayText) return;
     if (Node* label = displayText->GetNode(); !label->ActiveSelf()) label->SetActive(true);
-    displayText->SetText(text + "/second");
+    displayText->SetText(Tr("{0}/second", text));
     if (layoutToRebuild) layoutToRebuild->Rebuild();
 }
 

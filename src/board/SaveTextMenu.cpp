@@ -6,13 +6,13 @@
 #include "board/SaveSummary.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/Store.h"
-#include "foundation/TextTemplate.h"
 #include "platform/Clipboard.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/RealFileSystem.h"
 #include "platform/Services.h"
 #include "platform/TaggedCodec.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -48,7 +48,7 @@ std::string SaveTextMenu::ExportLine() {
     if (board_) board_->SaveMoment();
     const std::optional<Bytes> bytes = store_.CurrentFileBytes();
     if (!bytes || TaggedCodec::Decode(*bytes).entries.Empty()) {
-        Say(texts.nothingToExport, true);
+        Say(Tr(texts.nothingToExport), true);
         return {};
     }
     return SaveText::Encode(*bytes);
@@ -59,9 +59,9 @@ void SaveTextMenu::Copy() {
     const std::string line = ExportLine();
     if (line.empty()) return;
     if (Services::SystemClipboard().SetText(line))
-        Say(texts.copied, false);
+        Say(Tr(texts.copied), false);
     else
-        Say(texts.copyFailed, true);
+        Say(Tr(texts.copyFailed), true);
 }
 
 void SaveTextMenu::SaveToFile() {
@@ -73,10 +73,10 @@ void SaveTextMenu::SaveToFile() {
         const std::string text = line + "\n";
         files.WriteAtomically(FilePath(),
                               ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-        Say(TextTemplate::Fill(texts.saved, {FilePath()}), false);
+        Say(Tr(texts.saved, FilePath()), false);
     } catch (const std::exception& error) {
         Log::Error("Could not write the save line to " + FilePath() + ": " + error.what());
-        Say(TextTemplate::Fill(texts.saveFailed, {FilePath()}), true);
+        Say(Tr(texts.saveFailed, FilePath()), true);
     }
 }
 
@@ -90,33 +90,33 @@ void SaveTextMenu::LoadFromFile() {
     try {
         RealFileSystem files;
         if (!files.Exists(FilePath())) {
-            Say(TextTemplate::Fill(texts.noFile, {FilePath()}), true);
+            Say(Tr(texts.noFile, FilePath()), true);
             return;
         }
         const Bytes bytes = files.ReadFile(FilePath());
         ImportText(std::string(bytes.begin(), bytes.end()));
     } catch (const std::exception& error) {
-        Say(TextTemplate::Fill(texts.noFile, {FilePath()}), true);
+        Say(Tr(texts.noFile, FilePath()), true);
     }
 }
 
-const std::string& SaveTextMenu::Refusal(SaveText::Problem problem) const {
+std::string SaveTextMenu::Refusal(SaveText::Problem problem) const {
     switch (problem) {
         case SaveText::Problem::Empty:
-            return texts.empty;
+            return Tr(texts.empty);
         case SaveText::Problem::Foreign:
-            return texts.foreign;
+            return Tr(texts.foreign);
         case SaveText::Problem::NewerVersion:
-            return texts.newer;
+            return Tr(texts.newer);
         case SaveText::Problem::TooLarge:
-            return texts.tooLarge;
+            return Tr(texts.tooLarge);
         case SaveText::Problem::NoGame:
-            return texts.noGame;
+            return Tr(texts.noGame);
         case SaveText::Problem::Damaged:
         case SaveText::Problem::None:
             break;
     }
-    return texts.damaged;
+    return Tr(texts.damaged);
 }
 
 void SaveTextMenu::ImportText(const std::string& text) {
@@ -131,9 +131,8 @@ void SaveTextMenu::ImportText(const std::string& text) {
     pending_ = std::move(decoded.bytes);
     Say("", false);
     if (confirmText)
-        confirmText->SetText(TextTemplate::Fill(
-            texts.holds,
-            {Amount(summary.gold), std::to_string(summary.smithies), Amount(summary.hearts)}));
+        confirmText->SetText(
+            Tr(texts.holds, Amount(summary.gold), summary.smithies, Amount(summary.hearts)));
     if (confirm) confirm->Open();
 }
 
@@ -143,7 +142,7 @@ void SaveTextMenu::ConfirmImport() {
     std::string kept;
     if (!store_.ReplaceAndRestart(pending_, kept)) {
         if (confirm) confirm->Close();
-        Say(texts.replaceFailed, true);
+        Say(Tr(texts.replaceFailed), true);
         return;
     }
     pending_.clear();

@@ -49,7 +49,7 @@ class SaveTextMenu : public UIScreen, public SceneInstance<SaveTextMenu> {
     std::string ExportLine();
     std::string FilePath() const;
     void Say(const std::string& text, bool problem);
-    const std::string& Refusal(SaveText::Problem problem) const;
+    std::string Refusal(SaveText::Problem problem) const;  // in the player's language
     std::string Amount(double value) const;
 
     Store& store_;

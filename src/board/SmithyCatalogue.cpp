@@ -71,7 +71,7 @@ ItemMeshes ReadMeshes(const ContentReader& r) {
 ItemData ReadItem(const ContentReader& r, const std::string& smithyId, int index,
                   const std::set<ItemColour>& colours, const std::set<SecondaryColour>& bandings) {
     ItemData item;
-    item.itemName = r.Text("name");
+    item.itemName = r.PlayerText("name");
     if (item.itemName.empty()) r.Fail("an item needs a name");
     auto type = ParseItemType(r.Text("kind"));
     if (!type) r.Fail("unknown item kind \"" + r.Text("kind") + "\"");
@@ -96,7 +96,7 @@ Smithy ReadSmithy(const ContentReader& r, const std::set<ItemColour>& colours,
     Smithy s;
     s.id = r.Text("id");
     if (s.id.empty()) r.Fail("a smithy needs an id");
-    s.displayName = r.Text("displayName", s.id);
+    s.displayName = r.PlayerText("displayName", s.id);
     s.backgroundImage = r.Text("background", "");
     s.incomeStartIndex = r.Int("incomeStartIndex", 0);
     s.upgradeCostStart = r.Int("upgradeCostStart", 0);

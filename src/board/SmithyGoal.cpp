@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/MergeManager.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -17,15 +18,15 @@ SmithyGoal SmithyGoal::Of(const MergeManager& board, double gold, int index) {
     if (index <= 0 || index >= count || board.GetShopEnterable(index)) return goal;
     const Smithy& target = smithies[index];
     goal.smithy = index;
-    goal.smithyName = target.displayName;
+    goal.smithyName = Tr(target.displayName);
     goal.gold = gold;
     goal.cost = target.unlockCost;
     const int gate = std::clamp(target.shopReqToUnlock, 0, count - 1);
     const Smithy& gating = smithies[gate];
-    goal.gateName = gating.displayName;
+    goal.gateName = Tr(gating.displayName);
     const int item =
         std::clamp(target.minUnlockReq, 0, static_cast<int>(gating.shopItems.size()) - 1);
-    goal.itemName = gating.shopItems[item].itemName;
+    goal.itemName = Tr(gating.shopItems[item].itemName);
     goal.itemLevel = target.minUnlockReq + 1;
     const int best = gate == board.CurrentShop() ? board.HighestThisRound()
                                                  : board.Records().HighestThisRound(gating.id, 0);
@@ -34,9 +35,8 @@ SmithyGoal SmithyGoal::Of(const MergeManager& board, double gold, int index) {
 }
 
 std::string SmithyGoal::ItemLine() const {
-    return "Forge " + itemName + " (level " + std::to_string(itemLevel) + ") in " + gateName +
-           ": best " + std::to_string(std::min(bestLevel, itemLevel)) + " of " +
-           std::to_string(itemLevel);
+    return Tr("Forge {0} (level {1}) in {2}: best {3} of {4}", itemName, itemLevel, gateName,
+              std::min(bestLevel, itemLevel), itemLevel);
 }
 
 }  // namespace yr

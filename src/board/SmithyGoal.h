@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
 
+#include "platform/lang/Translator.h"
+
 namespace yr {
 
 class MergeManager;
 
-// The next smithy the player can work towards, in the player's terms: the item its gating
-// smithy must forge this run (its name and its level as the badge counts, from 1) and the
-// gold it costs, with how far the player has come towards each.
+// The next smithy the player can work towards, in the player's terms and language: the item
+// its gating smithy must forge this run (its name and its level as the badge counts, from 1)
+// and the gold it costs, with how far the player has come towards each.
 struct SmithyGoal {
     int smithy = -1;  // the first smithy not yet open; -1 when every smithy is open
     std::string smithyName;
@@ -30,7 +32,7 @@ struct SmithyGoal {
     // "Gold: 950 of 1m", with the amounts as `format` writes them.
     template <class F>
     std::string GoldLine(F format) const {
-        return "Gold: " + format(gold < cost ? gold : cost) + " of " + format(cost);
+        return Tr("Gold: {0} of {1}", format(gold < cost ? gold : cost), format(cost));
     }
 };
 

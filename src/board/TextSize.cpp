@@ -5,6 +5,7 @@
 #include "board/BoardKeys.h"
 #include "foundation/Store.h"
 #include "platform/Label.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 namespace {
@@ -28,7 +29,7 @@ int TextSize::Percent() {
 }
 
 std::string TextSize::CaptionFor(int percent) {
-    return "Text " + std::to_string(percent) + "%";
+    return Tr("Text {0}%", percent);
 }
 
 void TextSize::Awake() {

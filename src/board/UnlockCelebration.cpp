@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 
 namespace yr {
@@ -17,7 +18,7 @@ Routine UnlockCelebration::Run(int smithy) {
     playing_ = true;
     const auto& smithies = board_.GetSmithies();
     if (bannerText && smithy >= 0 && smithy < static_cast<int>(smithies.size()))
-        bannerText->SetText(smithies[smithy].displayName + " unlocked!");
+        bannerText->SetText(Tr("{0} unlocked!", Tr(smithies[smithy].displayName)));
     if (banner) banner->SetActive(true);
     if (sparks) sparks->Emit(40);
     AudioManager::Play("newItem", 1.0f);

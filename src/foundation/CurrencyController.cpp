@@ -4,6 +4,7 @@
 #include "foundation/Store.h"
 #include "platform/Label.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -136,7 +137,7 @@ void CurrencyController::LoadFromData(const std::string& text) {
 
 std::string CurrencyController::FormatToString(double value) const {
     bool scientific = scientificOption && scientificOption();
-    return NumberFormat::Display(value, scientific);
+    return Translator::Numeral(NumberFormat::Display(value, scientific));
 }
 
 void CurrencyController::OnTrackedEvent(AnalyticsEvent event, AnalyticsParameters& parameters) {

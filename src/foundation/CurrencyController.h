@@ -13,6 +13,7 @@
 #include "foundation/StoreHandOver.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -78,11 +79,16 @@ class CurrencyController : public Component,
     void LoadFromData(const std::string& text);
 
     // The standard display of an amount: scientific if the player chose it, else letters.
+    // Every display writes its separators as the player's language does (1,5k in German).
     std::string FormatToString(double value) const;
     // The letters style whatever the option: 1.23k, 4.5m, 12AA.
-    static std::string CurrencyToString(double value) { return NumberFormat::Letters(value); }
-    static std::string GetScientificFormat(double value) { return NumberFormat::Scientific(value); }
-    // The long scientific style of the analytics reports: 1.23E+6.
+    static std::string CurrencyToString(double value) {
+        return Translator::Numeral(NumberFormat::Letters(value));
+    }
+    static std::string GetScientificFormat(double value) {
+        return Translator::Numeral(NumberFormat::Scientific(value));
+    }
+    // The long scientific style of the analytics reports: 1.23E+6, whatever the language.
     static std::string GetScientificFormatAlt(double value) {
         return NumberFormat::LongScientific(value);
     }

@@ -6,6 +6,8 @@
 
 #include "platform/ContentError.h"
 #include "platform/ContentUsage.h"
+#include "platform/lang/Catalogue.h"
+#include "platform/lang/TextRecord.h"
 
 namespace fs = std::filesystem;
 
@@ -130,6 +132,43 @@ std::string ContentReader::Text(const std::string& key) const {
 
 std::string ContentReader::Text(const std::string& key, const std::string& fallback) const {
     return Has(key) ? Text(key) : fallback;
+}
+
+namespace {
+
+void ListForChecks(const ContentReader& r, const std::string& key, const std::string& text,
+                   const std::string& plural) {
+    if (TextRecord* record = TextRecord::Active())
+        record->Looked(text, plural, r.FileName() + ": " + r.Entry() + "." + key);
+}
+
+}  // namespace
+
+std::string ContentReader::PlayerText(const std::string& key) const {
+    std::string text = Text(key);
+    ListForChecks(*this, key, text, "");
+    return text;
+}
+
+std::string ContentReader::PlayerText(const std::string& key, const std::string& fallback) const {
+    return Has(key) ? PlayerText(key) : fallback;
+}
+
+CountedText ContentReader::PlayerCountedText(const std::string& key) const {
+    const auto& v = Field(key);
+    CountedText counted;
+    if (v.is_string()) {
+        counted.one = v.get<std::string>();
+    } else if (v.is_array() && v.size() == 2 && v[0].is_string() && v[1].is_string()) {
+        counted.one = v[0].get<std::string>();
+        counted.other = v[1].get<std::string>();
+        if (!Catalogue::PlacesWithin(counted.one, counted.other))
+            Fail("\"" + key + "\": the singular has places the plural lacks");
+    } else {
+        Fail("\"" + key + "\" must be a text, or the singular and the plural as two texts");
+    }
+    ListForChecks(*this, key, counted.one, counted.other);
+    return counted;
 }
 
 const nlohmann::json& ContentReader::Array(const std::string& key) const {

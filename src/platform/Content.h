@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Feature.h"
+#include "platform/lang/CountedText.h"
 
 namespace yr {
 
@@ -44,6 +45,12 @@ class ContentReader {
     bool Bool(const std::string& key, bool fallback) const;
     std::string Text(const std::string& key) const;
     std::string Text(const std::string& key, const std::string& fallback) const;
+    // A text the player reads, in English: shown through the catalogue, and listed for the
+    // text checks with where it stands.
+    std::string PlayerText(const std::string& key) const;
+    std::string PlayerText(const std::string& key, const std::string& fallback) const;
+    // A counted text: one text, or the English singular and plural ["1 time", "{0} times"].
+    CountedText PlayerCountedText(const std::string& key) const;
     const nlohmann::json& Array(const std::string& key) const;
     const nlohmann::json& Object(const std::string& key) const;
     bool Has(const std::string& key) const { return node_.is_object() && node_.contains(key); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Backtrace.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 namespace {
@@ -127,19 +128,30 @@ void CrashReport::Install(const std::string& logPath, const std::string& notePat
     std::set_terminate(OnTerminate);
 }
 
-std::string CrashReport::TakeEarlier(const std::string& notePath) {
+CrashReport::Earlier CrashReport::TakeEarlier(const std::string& notePath) {
     std::ifstream in(notePath);
-    if (!in) return "";
-    std::string what, log, at;
-    std::getline(in, what);
-    std::getline(in, log);
-    std::getline(in, at);
+    if (!in) return {};
+    Earlier earlier;
+    std::getline(in, earlier.what);
+    std::getline(in, earlier.log);
+    std::getline(in, earlier.at);
     in.close();
     std::error_code ec;
     std::filesystem::remove(notePath, ec);
-    if (what.empty() || log.empty()) return "";
+    if (earlier.what.empty() || earlier.log.empty()) return {};
+    return earlier;
+}
+
+std::string CrashReport::Earlier::Sentence() const {
+    if (what.empty()) return "";
     return "The last run stopped with " + what + "; its report is in " + log +
            (at.empty() ? "" : " from byte " + at);
+}
+
+std::string CrashReport::Earlier::Shown() const {
+    if (what.empty()) return "";
+    if (at.empty()) return Tr("The last run stopped with {0}; its report is in {1}.", what, log);
+    return Tr("The last run stopped with {0}; its report is in {1} from byte {2}.", what, log, at);
 }
 
 }  // namespace yr

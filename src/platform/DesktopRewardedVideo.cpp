@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -73,7 +74,7 @@ void DesktopRewardedVideo::GrantReward() {
 void DesktopRewardedVideo::ShowCountdown() {
     if (countdownText) {
         const int left = static_cast<int>(std::ceil(std::max(0.0f, watchLeft_)));
-        countdownText->SetText(rewarded_ ? "Reward earned" : "Reward in " + std::to_string(left));
+        countdownText->SetText(rewarded_ ? Tr("Reward earned") : Tr("Reward in {0}", left));
     }
 }
 

@@ -129,6 +129,22 @@ MemoryPreferenceStore FilePreferenceStore::Peek(const std::string& path) {
     return peeked;
 }
 
+std::string FilePreferenceStore::PeekText(const std::string& path, const std::string& key) {
+    try {
+        RealFileSystem files;
+        if (!files.Exists(path)) return "";
+        const Bytes bytes = files.ReadFile(path);
+        auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        if (!doc.is_object() || !doc.contains(key) || !doc[key].is_object()) return "";
+        const auto& entry = doc[key];
+        return entry.contains("text") && entry["text"].is_string()
+                   ? entry["text"].get<std::string>()
+                   : "";
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 bool FilePreferenceStore::Save() {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : values_) {

@@ -40,6 +40,9 @@ class FilePreferenceStore : public PreferenceStore {
   public:
     explicit FilePreferenceStore(std::string path);
     bool Save() override;
+    // A text kept in the file, read before the store is opened (the language of the first
+    // messages); "" when it is not there or the file cannot be read. Changes nothing.
+    static std::string PeekText(const std::string& path, const std::string& key);
     const std::string& Path() const { return path_; }
     // The values the file holds, read without a word in the log or a file written: for a
     // look before the store is loaded (the window's last size, while the game is built).

@@ -2,6 +2,7 @@
 
 #include "board/MergeManager.h"
 #include "platform/Label.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 namespace {
@@ -9,17 +10,20 @@ namespace {
 std::string Duration(double seconds) {
     const long long minutes = static_cast<long long>(seconds / 60.0);
     const long long days = minutes / 1440, hours = minutes / 60 % 24, rest = minutes % 60;
-    if (days > 0) return std::to_string(days) + " d " + std::to_string(hours) + " h";
-    if (hours > 0) return std::to_string(hours) + " h " + std::to_string(rest) + " min";
-    return std::to_string(rest) + " min";
+    if (days > 0) return Tr("{0} d {1} h", days, hours);
+    if (hours > 0) return Tr("{0} h {1} min", hours, rest);
+    return Tr("{0} min", rest);
 }
 
 }  // namespace
 
 std::string AwaySummary::TextFor(double secondsAway, int capHours) {
-    return "You were away " + Duration(secondsAway) +
-           ".\nYour smithies earned a tenth of their live rate, for up to " +
-           std::to_string(capHours) + (capHours == 1 ? " hour." : " hours.");
+    return TrN(
+        "You were away {0}.\nYour smithies earned a tenth of their live rate, for up to "
+        "{1} hour.",
+        "You were away {0}.\nYour smithies earned a tenth of their live rate, for up to "
+        "{1} hours.",
+        capHours, Duration(secondsAway), capHours);
 }
 
 void AwaySummary::OnEnable() {

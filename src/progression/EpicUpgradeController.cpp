@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ScrollView.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 #include "shell/UIScreen.h"
 
@@ -29,13 +30,6 @@ bool WholeNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size();
-}
-
-std::string Fill(const std::string& format, const std::string& value) {
-    std::string text = format;
-    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
-        text.replace(at, 3, value), at += value.size();
-    return text;
 }
 
 }  // namespace
@@ -78,8 +72,8 @@ void EpicUpgradeController::Select(const std::string& id) {
     if (popupObject) popupObject->Open();
     if (popupDescription)
         popupDescription->SetText(upgrade->formatDescription
-                                      ? Fill(upgrade->description, ParseAmount(upgrade->format))
-                                      : upgrade->description);
+                                      ? Tr(upgrade->description, ParseAmount(upgrade->format))
+                                      : Tr(upgrade->description));
     if (currencyObject) currencyObject->SetActive(upgrade->displayCurrency);
     if (upgrade->displayCurrency) {
         if (currencyText) currencyText->SetText(ParseAmount(upgrade->amount));

@@ -27,11 +27,11 @@ void EpicUpgradeFeature::ReadContent(const Content& content) {
         EpicUpgrade u;
         u.id = r.Text("id");
         if (!ids.insert(u.id).second) r.Fail("the id \"" + u.id + "\" is used twice");
-        u.title = r.Text("title");
+        u.title = r.PlayerText("title");
         u.icon = r.Text("icon", "icon/upgrade");
         u.gemCost = r.Number("gemCost");
         if (!(u.gemCost >= 0)) r.Fail("\"gemCost\" must not be negative");
-        u.description = r.Text("description");
+        u.description = r.PlayerText("description");
         u.formatDescription = r.Bool("formatDescription", false);
         u.format = r.Text("format", "");
         u.displayCurrency = r.Bool("displayCurrency", false);

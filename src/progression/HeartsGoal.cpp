@@ -6,6 +6,7 @@
 
 #include "foundation/CurrencyController.h"
 #include "foundation/CurrencyMath.h"
+#include "platform/lang/Translator.h"
 #include "progression/SoulGemMenu.h"
 
 namespace yr {
@@ -15,12 +16,11 @@ std::optional<GoalSource::Offer> HeartsGoal::NextGoal(double goldPerSecond) cons
     const double requirement = menu ? menu->requirement : SoulGemMenu::kRequirement;
     const double hearts = currency->GetSoulGemsToAdd();
     const std::string amount = currency->FormatToString(hearts);
-    if (hearts >= requirement) return Offer{fmt::format(fmt::runtime(kReady), amount), 0.0, 0};
+    if (hearts >= requirement) return Offer{Tr(kReady, amount), 0.0, 0};
     const double toGo = CurrencyMath::GoldForSoulGems(requirement) - currency->totalGold;
     const double seconds =
         goldPerSecond > 0 ? toGo / goldPerSecond : std::numeric_limits<double>::infinity();
-    return Offer{fmt::format(fmt::runtime(kToGo), amount, currency->FormatToString(requirement)),
-                 seconds, 0};
+    return Offer{Tr(kToGo, amount, currency->FormatToString(requirement)), seconds, 0};
 }
 
 }  // namespace yr

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/GoalSource.h"
 #include "platform/Component.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -15,8 +16,8 @@ class HeartsGoal : public Component, public GoalSource {
 
     SoulGemMenu* menu = nullptr;
 
-    static constexpr const char* kToGo = "Reset for {0} of {1} hearts";
-    static constexpr const char* kReady = "Reset for {0} hearts: tap the heart";
+    static constexpr const char* kToGo = TrMark("Reset for {0} of {1} hearts");
+    static constexpr const char* kReady = TrMark("Reset for {0} hearts: tap the heart");
 
     std::optional<Offer> NextGoal(double goldPerSecond) const override;
 

@@ -15,6 +15,7 @@
 #include "platform/BuildContext.h"
 #include "platform/Content.h"
 #include "platform/Scene.h"
+#include "platform/lang/Translator.h"
 #include "progression/ProgressionScreens.h"
 #include "progression/ShopsScreen.h"
 #include "progression/TimeSinceAwayHandler.h"
@@ -42,11 +43,11 @@ const nlohmann::json& Section(const Content& content, const std::string& key) {
 // row starts from the board's own longest spawn time.
 std::vector<UpgradeRowText> DefaultRows(float maxSpawnTime) {
     return {
-        {"Forge", "Spawns level {0}", 1.0, 1.0},
-        {"Speed", "{0:0.0}s per spawn", maxSpawnTime, -0.1},
-        {"Gem chance", "{0:0.##}% per merge", 0.0, 0.25},
-        {"Double spawn", "{0:0.##}% chance", 0.0, 0.25},
-        {"Level boost", "{0:0.#}% one level up", 0.0, 0.1},
+        {TrMark("Forge"), TrMark("Spawns level {0}"), 1.0, 1.0},
+        {TrMark("Speed"), TrMark("{0:0.0}s per spawn"), maxSpawnTime, -0.1},
+        {TrMark("Gem chance"), TrMark("{0:0.##}% per merge"), 0.0, 0.25},
+        {TrMark("Double spawn"), TrMark("{0:0.##}% chance"), 0.0, 0.25},
+        {TrMark("Level boost"), TrMark("{0:0.#}% one level up"), 0.0, 0.1},
     };
 }
 
@@ -57,8 +58,8 @@ std::vector<UpgradeRowText> ReadRows(const Content& content, float maxSpawnTime)
     ContentReader root(Section(content, "upgradeRows"), "progression.json", "upgradeRows");
     for (size_t i = 0; i < list.size() && i < rows.size(); ++i) {
         ContentReader r = root.Child(list[i], std::to_string(i));
-        rows[i].title = r.Text("title", rows[i].title);
-        rows[i].descriptionFormat = r.Text("descriptionFormat", rows[i].descriptionFormat);
+        rows[i].title = r.PlayerText("title", rows[i].title);
+        rows[i].descriptionFormat = r.PlayerText("descriptionFormat", rows[i].descriptionFormat);
         rows[i].baseValue = r.Number("baseValue", rows[i].baseValue);
         rows[i].multiplier = r.Number("multiplier", rows[i].multiplier);
     }
@@ -69,9 +70,9 @@ void ReadAway(const Content& content, TimeSinceAwayHandler* away) {
     ContentReader r(Section(content, "away"), "progression.json", "away");
     away->openDelay = static_cast<float>(r.Number("openDelay", away->openDelay));
     if (away->openDelay < 0) r.Fail("\"openDelay\" must not be negative");
-    away->adReadyText = r.Text("adReadyText", away->adReadyText);
-    away->adWatchedText = r.Text("adWatchedText", away->adWatchedText);
-    away->adUnavailableText = r.Text("adUnavailableText", away->adUnavailableText);
+    away->adReadyText = r.PlayerText("adReadyText", away->adReadyText);
+    away->adWatchedText = r.PlayerText("adWatchedText", away->adWatchedText);
+    away->adUnavailableText = r.PlayerText("adUnavailableText", away->adUnavailableText);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "foundation/CurrencyController.h"
 #include "foundation/Store.h"
 #include "platform/Saturating.h"
+#include "platform/lang/Translator.h"
+#include "platform/lang/UpperCase.h"
 #include "progression/ColourHelper.h"
 #include "progression/RuneKeys.h"
 #include "progression/SlotMenu.h"
@@ -30,18 +32,19 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+// The tier as the treat's name begins with it.
 const char* TierWord(Tier tier) {
     switch (tier) {
         case Tier::Uncommon:
-            return "UNCOMMON ";
+            return TrMark("UNCOMMON");
         case Tier::Rare:
-            return "RARE ";
+            return TrMark("RARE");
         case Tier::Epic:
-            return "EPIC ";
+            return TrMark("EPIC");
         case Tier::Legendary:
-            return "LEGENDARY ";
+            return TrMark("LEGENDARY");
         default:
-            return "COMMON ";
+            return TrMark("COMMON");
     }
 }
 
@@ -167,10 +170,7 @@ std::string RuneManager::GetDescription(RuneEffect effect, float magnitude) cons
 
 std::string RuneManager::GetFormattedName(RuneEffect effect, Tier tier) const {
     const RuneTemplate* t = TemplateOf(effect);
-    std::string name = t ? t->name : std::string();
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return TierWord(tier) + name + " TREAT";
+    return Tr("{0} {1} TREAT", Tr(TierWord(tier)), UpperCase(t ? Tr(t->name) : std::string()));
 }
 
 std::string RuneManager::GetSymbol(RuneEffect effect) const {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/FloatChars.h"
+#include "platform/lang/Translator.h"
 #include "progression/UpgradeSlot.h"
 
 namespace yr {
@@ -23,7 +24,8 @@ std::string RuneTemplate::GetCustomDescription(float magnitude) const {
     char digits[32];
     auto end = ToChars(digits, digits + sizeof digits - 1, magnitude).ptr;
     *end = '\0';
-    return UpgradeSlot::FillFormat(descriptionFormat, std::strtod(digits, nullptr));
+    return Translator::Shown(
+        UpgradeSlot::FillFormat(Tr(descriptionFormat), std::strtod(digits, nullptr)));
 }
 
 }  // namespace yr

@@ -7,7 +7,8 @@
 namespace yr {
 
 // What one rune effect is called, which symbol it shows and how strong it is at each tier.
-// Content, one per effect.
+// Content, one per effect; its texts are English, and its descriptions come in the player's
+// language.
 struct RuneTemplate {
     RuneEffect runeEffect = RuneEffect::Earnings;
     std::string sprite;                   // the symbol's sprite id

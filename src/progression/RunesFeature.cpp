@@ -35,9 +35,9 @@ RuneTemplate ReadTemplate(const ContentReader& r) {
     const int effect = r.Int("effect");
     if (effect < 0 || effect >= kRuneEffectCount) r.Fail("\"effect\" must be 0, 1 or 2");
     t.runeEffect = static_cast<RuneEffect>(effect);
-    t.name = r.Text("name");
+    t.name = r.PlayerText("name");
     t.sprite = r.Text("sprite");
-    t.descriptionFormat = r.Text("descriptionFormat");
+    t.descriptionFormat = r.PlayerText("descriptionFormat");
     const auto& magnitudes = r.Array("magnitudes");
     for (const auto& m : magnitudes) {
         if (!m.is_number()) r.Fail("\"magnitudes\" must hold numbers");

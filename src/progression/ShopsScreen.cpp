@@ -13,6 +13,7 @@
 #include "platform/Outline.h"
 #include "platform/ProgressBar.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -69,12 +70,12 @@ void ShopsScreen::ShowUnlocked(bool isCurrent) {
         earnings = board->Records().GoldPerSecond(id) * board->GlobalIncomeMultiplier();
     }
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(earnings));
-    if (perSecond) perSecond->SetText(kPerSecond);
+    if (perSecond) perSecond->SetText(Tr(kPerSecond));
     if (earningCostTransform) earningCostTransform->Rebuild();
     ShowUnlockButton(false);
     if (enterShop) enterShop->interactable = !isCurrent;
     if (goalBlock) goalBlock->SetActive(false);
-    if (message) message->SetText(isCurrent ? "You are here" : "");
+    if (message) message->SetText(isCurrent ? Tr("You are here") : "");
 }
 
 void ShopsScreen::ShowLocked(bool unlockable) {
@@ -82,7 +83,7 @@ void ShopsScreen::ShowLocked(bool unlockable) {
     if (earningText) earningText->SetActive(false);
     const double cost = board->GetCostToUnlock(selectedShop);
     if (costEarnings) costEarnings->SetText(CurrencyController::CurrencyToString(cost));
-    if (perSecond) perSecond->SetText(kToUnlock);
+    if (perSecond) perSecond->SetText(Tr(kToUnlock));
     if (earningCostTransform) earningCostTransform->Rebuild();
     if (enterShop) enterShop->interactable = false;
     ShowUnlockButton(unlockable);
@@ -112,11 +113,11 @@ void ShopsScreen::ShowGoal(bool unlockable) {
             goal.cost > 0 ? static_cast<float>(std::min(1.0, goal.gold / goal.cost)) : 1.0f;
     if (!message) return;
     if (!unlockable)
-        message->SetText(kLockedMessage);
+        message->SetText(Tr(kLockedMessage));
     else if (!goal.GoldDone())
-        message->SetText("Needs " + format(goal.cost - goal.gold) + " more gold");
+        message->SetText(Tr("Needs {0} more gold", format(goal.cost - goal.gold)));
     else
-        message->SetText("Ready: press Unlock");
+        message->SetText(Tr("Ready: press Unlock"));
 }
 
 void ShopsScreen::Unlock() {

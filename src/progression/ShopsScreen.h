@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/lang/Translator.h"
 #include "progression/ShopSelection.h"
 #include "shell/UIScreen.h"
 
@@ -21,10 +22,10 @@ class UnlockCelebration;
 // Refreshes itself once a second while open.
 class ShopsScreen : public UIScreen {
   public:
-    static constexpr const char* kPerSecond = "PER SECOND";
+    static constexpr const char* kPerSecond = TrMark("PER SECOND");
     // The goal above says which item; the message says it comes first.
-    static constexpr const char* kLockedMessage = "Locked: forge that item first";
-    static constexpr const char* kToUnlock = "TO UNLOCK";
+    static constexpr const char* kLockedMessage = TrMark("Locked: forge that item first");
+    static constexpr const char* kToUnlock = TrMark("TO UNLOCK");
 
     // Without a celebration a purchase goes straight into the fade.
     ShopsScreen(MergeManager& board, CurrencyController& currency, UnlockCelebration* celebration)

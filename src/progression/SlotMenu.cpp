@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/RuneSlot.h"
@@ -70,7 +71,7 @@ void SlotMenu::Draw(bool opening) {
     if (slot.State() == TileState::Empty) {
         shouldRefresh = true;
         SetActive(displayImage, false);
-        if (nameText) nameText->SetText("EMPTY");
+        if (nameText) nameText->SetText(Tr("EMPTY"));
         if (deleteButton) deleteButton->interactable = false;
     } else {
         shouldRefresh = false;
@@ -81,7 +82,7 @@ void SlotMenu::Draw(bool opening) {
 void SlotMenu::ShowItem(bool opening) {
     const int item = selectedSlot->ItemIndex();
     SetActive(displayImage, true);
-    if (nameText) nameText->SetText(board_.GetName(item));
+    if (nameText) nameText->SetText(Tr(board_.GetName(item)));
     if (deleteButton) deleteButton->interactable = true;
     if (!opening) board_.SetDisplayIndex(item);
     // The menu's own picture follows the item in both cases; the board's display tile only
@@ -108,7 +109,7 @@ bool SlotMenu::HoldsATreat(const RuneManager& runes) {
 }
 
 std::string SlotMenu::CombinedDescription(const CenterToObject& slot, const RuneManager& runes) {
-    if (!slot.GetHasRune()) return HoldsATreat(runes) ? kNonePlaced : kNoneHeld;
+    if (!slot.GetHasRune()) return Tr(HoldsATreat(runes) ? kNonePlaced : kNoneHeld);
     std::map<RuneEffect, float> sums;
     for (const auto& rune : slot.GetRunes())
         if (rune) sums[rune->runeEffect] += runes.GetMagnitude(rune->runeEffect, rune->runeTier);
@@ -118,7 +119,7 @@ std::string SlotMenu::CombinedDescription(const CenterToObject& slot, const Rune
         if (!text.empty()) text += "\n";
         text += runes.GetDescription(effect, sums[effect]);
     }
-    return text;
+    return Translator::Shown(text);
 }
 
 float SlotMenu::UpgradePrice() const {

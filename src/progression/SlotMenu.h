@@ -5,6 +5,7 @@
 #include "board/CenterToObject.h"
 #include "board/SlotMenuLink.h"
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -50,9 +51,9 @@ class SlotMenu : public UIScreen, public SceneInstance<SlotMenu>, public SlotMen
     // A slot without a treat says so, and how to put on one of those held (or where they come
     // from when none is held).
     static constexpr const char* kNonePlaced =
-        "No treat here yet: tap a treat place above to put one on";
+        TrMark("No treat here yet: tap a treat place above to put one on");
     static constexpr const char* kNoneHeld =
-        "No treat on this slot. Treats come from lucky boxes, or craft one in Treats";
+        TrMark("No treat on this slot. Treats come from lucky boxes, or craft one in Treats");
     static constexpr float kRunePitch = 95.0f;
     static bool HoldsATreat(const RuneManager& runes);
     static std::string CombinedDescription(const CenterToObject& slot, const RuneManager& runes);

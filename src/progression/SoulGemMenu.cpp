@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/lang/Translator.h"
 #include "progression/UpgradeController.h"
 #include "shell/AudioManager.h"
 
@@ -51,7 +52,7 @@ void SoulGemMenu::Open() {
     if (resetSoulGems) resetSoulGems->text = "+" + Amount(reward);
     if (resetButton) resetButton->interactable = reward >= requirement;
     if (meetRequirement) meetRequirement->SetActive(reward < requirement);
-    if (areYouSureText) areYouSureText->text = fmt::format(fmt::runtime(kQuestion), Amount(reward));
+    if (areYouSureText) areYouSureText->text = Tr(kQuestion, Amount(reward));
 }
 
 void SoulGemMenu::Close() {

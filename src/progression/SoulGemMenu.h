@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -36,7 +37,7 @@ struct PrestigeParts {
 class SoulGemMenu : public UIScreen {
   public:
     static constexpr double kRequirement = 25.0;
-    static constexpr const char* kQuestion = "Do you want to reset now for {0} hearts?";
+    static constexpr const char* kQuestion = TrMark("Do you want to reset now for {0} hearts?");
 
     explicit SoulGemMenu(PrestigeParts parts) : parts_(parts) {}
 

@@ -4,6 +4,7 @@
 
 #include "foundation/Layout.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/lang/Translator.h"
 #include "progression/HeartProgress.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/WidgetFactory.h"
@@ -89,12 +90,11 @@ SoulGemMenu* BuildSoulGemMenu(Scene& scene, Node* screens, double requirement,
         MakeText(scene, "SoulGemReward", panel, {0.0f, 80.0f}, {300.0f, 90.0f}, "+0", 52.0f);
     menu->resetSoulGems->bold = true;
     menu->resetSoulGems->color = kHeart;
-    menu->meetRequirement =
-        MakeText(
-            scene, "SoulGemRequirement", panel, {0.0f, 150.0f}, {420.0f, 64.0f},
-            fmt::format("Earn more gold this run: a reset needs at least {} hearts.", requirement),
-            17.0f)
-            ->GetNode();
+    auto* requirementText =
+        MakeText(scene, "SoulGemRequirement", panel, {0.0f, 150.0f}, {420.0f, 64.0f}, "", 17.0f);
+    requirementText->text = Tr("Earn more gold this run: a reset needs at least {0} hearts.",
+                               fmt::format("{}", requirement));
+    menu->meetRequirement = requirementText->GetNode();
     menu->resetButton = MakeButton(
         scene, "SoulGemResetButton", panel, {0.0f, 218.0f}, {300.0f, 64.0f}, "Reset",
         [menu] { menu->OpenPopup(); }, kFont);

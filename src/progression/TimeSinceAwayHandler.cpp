@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "progression/SoulGemMenu.h"
 #include "shell/UIScreen.h"
 
@@ -48,7 +49,7 @@ void TimeSinceAwayHandler::OpenNow() {
     }
     if (screen) screen->Open();
     const bool ready = adverts_.Ready();
-    if (displayText) displayText->SetText(ready ? adReadyText : adUnavailableText);
+    if (displayText) displayText->SetText(Tr(ready ? adReadyText : adUnavailableText));
     ShowAmount();
     ShowDoubleButton(ready);
 }
@@ -71,7 +72,7 @@ void TimeSinceAwayHandler::DoubleEarnings(AdResult result) {
     }
     amount *= 2;
     adWatched = true;
-    if (displayText) displayText->SetText(adWatchedText);
+    if (displayText) displayText->SetText(Tr(adWatchedText));
     analytics_.TriggerEvent(AnalyticsEvent::WatchAd, {{"AdType", std::string("doubleOffline")}});
     ShowAmount();
     ShowDoubleButton(false);

@@ -6,6 +6,7 @@
 #include "foundation/AdResult.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -43,9 +44,10 @@ class TimeSinceAwayHandler : public Component,
     UIScreen* screen = nullptr;
     Label* displayText = nullptr;
     Label* earnedText = nullptr;
-    std::string adReadyText = "Watch a video to double your earnings!";
-    std::string adWatchedText = "Earnings doubled!";
-    std::string adUnavailableText = "No video available right now.";
+    // English; shown through the catalogue.
+    std::string adReadyText = TrMark("Watch a video to double your earnings!");
+    std::string adWatchedText = TrMark("Earnings doubled!");
+    std::string adUnavailableText = TrMark("No video available right now.");
     double amount = 0.0;
     Button* doubleButton = nullptr;
     float openDelay = 5.0f;

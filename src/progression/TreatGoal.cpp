@@ -5,6 +5,7 @@
 #include "board/CenterToObject.h"
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
+#include "platform/lang/Translator.h"
 #include "progression/RuneManager.h"
 #include "progression/SlotMenu.h"
 
@@ -21,9 +22,9 @@ bool AnyFreePlace(const MergeManager& board) {
 }  // namespace
 
 std::optional<GoalSource::Offer> TreatGoal::NextGoal(double) const {
-    if (SlotMenu::HoldsATreat(runes_) && AnyFreePlace(board_)) return Offer{kPlace, 0.0, 2};
+    if (SlotMenu::HoldsATreat(runes_) && AnyFreePlace(board_)) return Offer{Tr(kPlace), 0.0, 2};
     if (currency_.currentGems >= RuneManager::kCommonPrice)
-        return Offer{fmt::format(fmt::runtime(kCraft), RuneManager::kCommonPrice), 0.0, 3};
+        return Offer{Tr(kCraft, RuneManager::kCommonPrice), 0.0, 3};
     return std::nullopt;
 }
 

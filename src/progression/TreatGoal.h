@@ -1,6 +1,7 @@
 #pragma once
 #include "board/GoalSource.h"
 #include "platform/Component.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -16,8 +17,8 @@ class TreatGoal : public Component, public GoalSource {
               const CurrencyController& currency)
         : runes_(runes), board_(board), currency_(currency) {}
 
-    static constexpr const char* kPlace = "Place a treat: tap a slot, then its treat place";
-    static constexpr const char* kCraft = "Craft a treat in Treats: {0} gems";
+    static constexpr const char* kPlace = TrMark("Place a treat: tap a slot, then its treat place");
+    static constexpr const char* kCraft = TrMark("Craft a treat in Treats: {0} gems");
 
     std::optional<Offer> NextGoal(double goldPerSecond) const override;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Outline.h"
+#include "platform/lang/Translator.h"
 #include "progression/RuneManager.h"
 #include "progression/RuneSelectionMenu.h"
 #include "progression/RuneSlot.h"
@@ -20,7 +21,7 @@ constexpr Vec2 kSlotButton{204.0f, 64.0f};
 constexpr float kTile = 80.0f;
 constexpr float kTilePitch = 88.0f;
 constexpr Color kNotice{1.0f, 0.7f, 0.35f, 1.0f};
-const char* const kEffectNames[] = {"Earnings", "Haste", "Fortune"};
+const char* const kEffectNames[] = {TrMark("Earnings"), TrMark("Haste"), TrMark("Fortune")};
 
 // A tile: a frame that takes the tap, the tinted symbol inside a holder that an empty tile
 // hides, and the count under the symbol.

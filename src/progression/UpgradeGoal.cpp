@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "foundation/CurrencyController.h"
+#include "platform/lang/Translator.h"
 #include "progression/UpgradeController.h"
 
 namespace yr {
@@ -25,13 +26,10 @@ std::optional<GoalSource::Offer> UpgradeGoal::NextGoal(double goldPerSecond) con
     if (cheapest < 0) return std::nullopt;
     const std::string& name = titles[static_cast<size_t>(cheapest)];
     const double gold = currency->currentGold;
-    if (gold >= cost)
-        return Offer{fmt::format(fmt::runtime(kAffordable), name, currency->FormatToString(cost)),
-                     0.0, 1};
+    if (gold >= cost) return Offer{Tr(kAffordable, name, currency->FormatToString(cost)), 0.0, 1};
     const double seconds =
         goldPerSecond > 0 ? (cost - gold) / goldPerSecond : std::numeric_limits<double>::infinity();
-    return Offer{fmt::format(fmt::runtime(kToGo), name, currency->FormatToString(gold),
-                             currency->FormatToString(cost)),
+    return Offer{Tr(kToGo, name, currency->FormatToString(gold), currency->FormatToString(cost)),
                  seconds, 1};
 }
 

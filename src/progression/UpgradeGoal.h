@@ -4,6 +4,7 @@
 
 #include "board/GoalSource.h"
 #include "platform/Component.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -19,8 +20,8 @@ class UpgradeGoal : public Component, public GoalSource {
 
     std::array<std::string, 5> titles;  // the upgrades' names, by kind
 
-    static constexpr const char* kAffordable = "Buy {0} in Upgrades: {1} gold";
-    static constexpr const char* kToGo = "Next: {0} in Upgrades, {1}/{2} gold";
+    static constexpr const char* kAffordable = TrMark("Buy {0} in Upgrades: {1} gold");
+    static constexpr const char* kToGo = TrMark("Next: {0} in Upgrades, {1}/{2} gold");
 
     std::optional<Offer> NextGoal(double goldPerSecond) const override;
 

@@ -4,17 +4,17 @@
 
 #include "foundation/CurrencyController.h"
 #include "foundation/NumberFormat.h"
-#include "foundation/TextTemplate.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Outline.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
 namespace {
 
 std::string FormatAmount(double value, const CurrencyController* currency) {
-    return currency ? currency->FormatToString(value) : NumberFormat::Letters(value);
+    return currency ? currency->FormatToString(value) : CurrencyController::CurrencyToString(value);
 }
 
 // A custom numeric pattern of the form "0", "0.0", "0.##": '0' digits always shown, '#' digits
@@ -48,8 +48,9 @@ std::string UpgradeSlot::FillFormat(const std::string& format, double value) {
             size_t close = format.find('}', i);
             if (close != std::string::npos) {
                 std::string spec = format.substr(i + 2, close - i - 2);
-                out += spec.empty() ? NumberFormat::General(value)
-                                    : ApplyPattern(spec.substr(spec[0] == ':' ? 1 : 0), value);
+                out += Translator::Numeral(
+                    spec.empty() ? NumberFormat::General(value)
+                                 : ApplyPattern(spec.substr(spec[0] == ':' ? 1 : 0), value));
                 i = close;
                 continue;
             }
@@ -72,7 +73,7 @@ std::string UpgradeSlot::NowAndNext(const std::string& format, double now, doubl
 void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel,
                         const CurrencyController* currency) {
     const bool belowMax = currentLevel < maxLevel;
-    Draw(currentLevel, belowMax ? FormatAmount(cost, currency) : "MAX",
+    Draw(currentLevel, belowMax ? FormatAmount(cost, currency) : Tr("MAX"),
          currentMoney >= cost && belowMax, belowMax ? 1 : 0, maxLevel);
 }
 
@@ -80,9 +81,7 @@ void UpgradeSlot::SetupBatch(int currentLevel, const UpgradeBatch& batch, int ma
                              const CurrencyController* currency) {
     const bool belowMax = currentLevel < maxLevel && batch.levels > 0;
     const std::string price =
-        belowMax ? TextTemplate::Fill(batchFormat, {std::to_string(batch.levels),
-                                                    FormatAmount(batch.price, currency)})
-                 : "MAX";
+        belowMax ? Tr(batchFormat, batch.levels, FormatAmount(batch.price, currency)) : Tr("MAX");
     Draw(currentLevel, price, batch.affordable && belowMax, batch.levels, maxLevel);
 }
 
@@ -97,9 +96,10 @@ void UpgradeSlot::Draw(int currentLevel, const std::string& price, bool affordab
     if (affordableMark) affordableMark->visible = affordable;
     if (descriptionText) {
         const double now = baseValue + currentLevel * multiplier;
-        descriptionText->SetText(currentLevel < maxLevel
-                                     ? NowAndNext(descriptionFormat, now, now + levels * multiplier)
-                                     : FillFormat(descriptionFormat, now));
+        const std::string format = Tr(descriptionFormat);
+        descriptionText->SetText(Translator::Shown(
+            currentLevel < maxLevel ? NowAndNext(format, now, now + levels * multiplier)
+                                    : FillFormat(format, now)));
     }
     if (currentLevelText) currentLevelText->SetText(std::to_string(currentLevel + 1));
 }

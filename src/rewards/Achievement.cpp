@@ -26,11 +26,9 @@ std::int32_t Achievement::GetRewardAtTier(int tier) const {
 
 std::string Achievement::GetFormatedTextAtTier(int tier) const {
     const double requirement = GetReqAtTier(tier);
-    std::string text = requirement == 1.0 && !formatOne.empty() ? formatOne : format;
-    const std::string value = CurrencyController::CurrencyToString(GetReqAtTier(tier));
-    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at))
-        text.replace(at, 3, value), at += value.size();
-    return text;
+    const double count = std::clamp(requirement, -9.0e18, 9.0e18);
+    return format.Shown(static_cast<int64_t>(count),
+                        CurrencyController::CurrencyToString(requirement));
 }
 
 }  // namespace yr

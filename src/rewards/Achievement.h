@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/lang/CountedText.h"
+
 namespace yr {
 
 // A tiered goal on one statistic: a requirement and a gem reward per tier. Tiers are gained
@@ -10,8 +12,7 @@ namespace yr {
 class Achievement {
   public:
     std::string id;
-    std::string format;     // description, {0} standing for the requirement
-    std::string formatOne;  // the same for a requirement of one, when it reads otherwise
+    CountedText format;  // description, {0} standing for the requirement
     std::string statID;
     std::vector<double> tierRequirements;
     std::vector<std::int32_t> tierRewards;
@@ -20,6 +21,7 @@ class Achievement {
     // Tiers at or past the end give the last entry.
     double GetReqAtTier(int tier) const;
     std::int32_t GetRewardAtTier(int tier) const;
+    // In the player's language, with the requirement's count choosing the form.
     std::string GetFormatedTextAtTier(int tier) const;
     std::string GetDescription() const { return GetFormatedTextAtTier(currentTier); }
     double GetCurrentRequirement() const { return GetReqAtTier(currentTier); }

@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "rewards/AchievementController.h"
 
 namespace yr {
@@ -24,7 +25,7 @@ void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel
     if (isMax) {
         if (current) current->SetText(Format(currentValue));
         if (reward) {
-            reward->SetText("MAX");
+            reward->SetText(Tr("MAX"));
             reward->color = activeColor;
         }
         if (claimButton) claimButton->interactable = false;

@@ -1,10 +1,9 @@
 #include "rewards/BonusScreen.h"
 
-#include <fmt/format.h>
-
 #include "foundation/Layout.h"
 #include "platform/Outline.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/lang/Translator.h"
 #include "rewards/BonusManager.h"
 #include "shell/HudBar.h"
 #include "shell/WidgetFactory.h"
@@ -25,8 +24,8 @@ struct Offer {
     Button* button = nullptr;
 };
 
-// A row: the bonus's picture with its time left under it, its name and what it does, and the
-// advert's button.
+// A row: the bonus's picture with its time left under it, its name and what it does (`text`,
+// as the player reads it, with its numbers in), and the advert's button.
 Offer MakeOffer(Scene& scene, Node* panel, const std::string& name, float y,
                 const std::string& icon, const std::string& title, const std::string& text,
                 std::function<void()> onClick) {
@@ -35,8 +34,9 @@ Offer MakeOffer(Scene& scene, Node* panel, const std::string& name, float y,
     MakePicture(scene, "Bonus" + name + "Icon", row, {-176.0f, -22.0f}, {56.0f, 56.0f}, icon);
     MakeText(scene, "Bonus" + name + "Title", row, {34.0f, -40.0f}, {340.0f, 34.0f}, title, 22.0f,
              TextAlign::Left);
-    MakeText(scene, "Bonus" + name + "Text", row, {34.0f, -8.0f}, {340.0f, 28.0f}, text, 16.0f,
-             TextAlign::Left);
+    MakeText(scene, "Bonus" + name + "Text", row, {34.0f, -8.0f}, {340.0f, 28.0f}, "", 16.0f,
+             TextAlign::Left)
+        ->text = text;
     Offer offer;
     offer.time =
         MakeText(scene, "Bonus" + name + "Time", row, {-176.0f, 36.0f}, {78.0f, 30.0f}, "", 18.0f);
@@ -76,14 +76,16 @@ BonusScreen* BuildBonusScreen(Scene& scene, Node* screens, HudBar* hud, BonusMan
     MakeText(scene, "BonusCaption", panel, {0.0f, -254.0f}, {420.0f, 58.0f},
              "Watch a video for a bonus on this board", 16.0f);
 
-    Offer fill = MakeOffer(scene, panel, "Fill", -148.0f, "icon_box", "Fill the board",
-                           fmt::format("Up to {} new items", bonuses->fillCount),
-                           [bonuses] { bonuses->Fill(); });
+    Offer fill = MakeOffer(
+        scene, panel, "Fill", -148.0f, "icon_box", "Fill the board",
+        TrN("Up to {0} new item", "Up to {0} new items", bonuses->fillCount, bonuses->fillCount),
+        [bonuses] { bonuses->Fill(); });
     Offer twice = MakeOffer(scene, panel, "Double", -4.0f, "icon_gold", "Double income",
-                            fmt::format("Income x2 for {} minutes", bonuses->doubleMinutes),
+                            TrN("Income x2 for {0} minute", "Income x2 for {0} minutes",
+                                bonuses->doubleMinutes, bonuses->doubleMinutes),
                             [bonuses] { bonuses->Double(); });
     Offer merge = MakeOffer(scene, panel, "AutoMerge", 140.0f, "icon_star", "Auto-merge",
-                            "The board merges by itself", [bonuses] { bonuses->AutoMerge(); });
+                            Tr("The board merges by itself"), [bonuses] { bonuses->AutoMerge(); });
     bonuses->fillCooldown = fill.time;
     bonuses->fillButton = fill.button;
     bonuses->doubleTime = twice.time;

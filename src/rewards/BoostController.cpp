@@ -1,5 +1,6 @@
 #include "rewards/BoostController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/MergeManager.h"
@@ -18,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/TrustedClock.h"
+#include "platform/lang/Translator.h"
 #include "rewards/BoostKeys.h"
 #include "shell/DebugManager.h"
 #include "shell/UIScreen.h"
@@ -290,20 +292,23 @@ std::string General(float value) {
 }  // namespace
 
 std::string BoostController::FormatBoostText(BoostType kind, float magnitude, float duration) {
-    const std::string m = General(magnitude);
-    const std::string d = General(duration);
-    const std::string levels = magnitude > 1.0f ? "levels" : "level";
+    const std::string m = Translator::Numeral(General(magnitude));
+    const std::string d = Translator::Numeral(General(duration));
+    // A level or more: the wording counts the levels.
+    const int64_t levels = magnitude > 1.0f ? std::max<int64_t>(2, std::llround(magnitude)) : 1;
     switch (kind) {
         case BoostType::Level:
-            return "New items spawn " + m + " " + levels + " higher for " + d + " seconds";
+            return TrN("New items spawn {0} level higher for {1} seconds",
+                       "New items spawn {0} levels higher for {1} seconds", levels, m, d);
         case BoostType::Speed:
-            return "New items spawn " + m + "x faster for " + d + " seconds";
+            return Tr("New items spawn {0}x faster for {1} seconds", m, d);
         case BoostType::Income:
-            return "All items produce x" + m + " gold for " + d + " seconds";
+            return Tr("All items produce x{0} gold for {1} seconds", m, d);
         case BoostType::Merge:
-            return "Items merge " + m + " " + levels + " higher for " + d + " seconds";
+            return TrN("Items merge {0} level higher for {1} seconds",
+                       "Items merge {0} levels higher for {1} seconds", levels, m, d);
     }
-    return "Activate a boost!";
+    return Tr("Activate a boost!");
 }
 
 }  // namespace yr

@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 #include "rewards/DailyRewardTile.h"
 #include "rewards/DailyRewardsKeys.h"
 #include "rewards/LocalDate.h"
@@ -51,11 +52,11 @@ void DailyReward::OpenPopup(int index) {
     AudioManager::Play("Click", 1.0f);
     if (popupObject) popupObject->SetActive(true);
     currentIndex = index;
-    if (popupDayText) popupDayText->SetText("DAY " + std::to_string(index + 1));
+    if (popupDayText) popupDayText->SetText(Tr("DAY {0}", index + 1));
     if (popupClaim) popupClaim->SetActive(index == currentDay && index == lastClaimedDay + 1);
     const DailyRewardDay& day = allRewards[static_cast<size_t>(index)];
-    if (popupTitle) popupTitle->SetText(day.title);
-    if (popupDesc) popupDesc->SetText(day.description);
+    if (popupTitle) popupTitle->SetText(Tr(day.title));
+    if (popupDesc) popupDesc->SetText(Tr(day.description));
     if (popupImage) popupImage->sprite = day.sprite;
 }
 
@@ -109,7 +110,7 @@ void DailyReward::LoadRewardData() {
 
 void DailyReward::ShowClaimButton() {
     if (claimButton) claimButton->interactable = lastClaimedDay < currentDay;
-    if (dayText) dayText->SetText("Day " + std::to_string(currentDay + 1));
+    if (dayText) dayText->SetText(Tr("Day {0}", currentDay + 1));
 }
 
 void DailyReward::SaveRewardData() {

@@ -4,6 +4,7 @@
 #include "platform/Label.h"
 #include "platform/Node.h"
 #include "platform/Outline.h"
+#include "platform/lang/Translator.h"
 #include "rewards/DailyReward.h"
 
 namespace yr {
@@ -11,7 +12,7 @@ namespace yr {
 void DailyRewardTile::Initialise(const std::string& sprite, const std::string& text, bool ready,
                                  bool complete, int tileIndex, DailyReward* controller) {
     if (icon) icon->sprite = sprite;
-    if (titleText) titleText->SetText(text);
+    if (titleText) titleText->SetText(Tr(text));
     index = tileIndex;
     controllerRef = controller;
     if (checkmark) checkmark->SetActive(complete);

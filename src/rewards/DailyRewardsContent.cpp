@@ -42,8 +42,8 @@ void ReadWheel(const nlohmann::json& doc, DailyRewardsContent& out) {
     for (size_t i = 0; i < list.size(); ++i) {
         ContentReader r = root.Child(list[i], "rewards." + std::to_string(i));
         WheelReward sector;
-        sector.name = r.Text("name");
-        sector.description = r.Text("description", "");
+        sector.name = r.PlayerText("name");
+        sector.description = r.PlayerText("description", "");
         sector.image = r.Text("image", "");
         sector.amount = r.Text("amount", "");
         sector.onTrigger = ReadActions(r, "onTrigger");
@@ -56,8 +56,8 @@ void ReadDays(const nlohmann::json& doc, DailyRewardsContent& out) {
     const auto& list = root.Array("days");
     for (size_t i = 0; i < list.size(); ++i) {
         ContentReader r = root.Child(list[i], "days." + std::to_string(i));
-        out.days.push_back({r.Text("title"), r.Text("description", ""), r.Text("sprite", ""),
-                            ReadActions(r, "onClaim")});
+        out.days.push_back({r.PlayerText("title"), r.PlayerText("description", ""),
+                            r.Text("sprite", ""), ReadActions(r, "onClaim")});
     }
 }
 
@@ -70,8 +70,7 @@ void ReadAchievements(const nlohmann::json& doc, DailyRewardsContent& out) {
         Achievement a;
         a.id = r.Text("id");
         if (!ids.insert(a.id).second) r.Fail("the id \"" + a.id + "\" is used twice");
-        a.format = r.Text("format");
-        a.formatOne = r.Text("formatOne", "");
+        a.format = r.PlayerCountedText("format");
         a.statID = r.Text("statID");
         for (const auto& v : r.Array("tierRequirements")) {
             if (!v.is_number()) r.Fail("\"tierRequirements\" must be numbers");

@@ -5,6 +5,7 @@
 #include "foundation/CurrencyController.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Outline.h"
+#include "platform/lang/Translator.h"
 #include "rewards/AchievementController.h"
 #include "rewards/AchievementSlot.h"
 #include "rewards/DailyReward.h"
@@ -119,9 +120,10 @@ DailyRewardTile* MakeDayTile(Scene& scene, Node* grid, int day, DailyReward* dai
     tile->outline = node->AddComponent<Outline>();
     tile->glow =
         MakeMarker(scene, "DailyTileGlow" + n, node, {0.0f, -12.0f}, {84.0f, 84.0f}, "ui/glow");
-    MakeText(scene, "DailyTileDay" + n, node, {0.0f, -49.0f}, {92.0f, 26.0f},
-             "Day " + std::to_string(day + 1), 15.0f)
-        ->bold = true;
+    auto* dayLabel =
+        MakeText(scene, "DailyTileDay" + n, node, {0.0f, -49.0f}, {92.0f, 26.0f}, "", 15.0f);
+    dayLabel->text = Tr("Day {0}", day + 1);
+    dayLabel->bold = true;
     tile->icon = MakePicture(scene, "DailyTileIcon" + n, node, {0.0f, -12.0f}, {46.0f, 46.0f}, "");
     tile->titleText =
         MakeText(scene, "DailyTileTitle" + n, node, {0.0f, 39.0f}, {99.0f, 44.0f}, "", 12.0f);
@@ -171,7 +173,8 @@ UIScreen* BuildDailyRewardScreen(Scene& scene, Node* screens, DailyReward* daily
     MakeText(scene, "DailyRewardTitle", panel, {0.0f, kTitleY}, {400.0f, 50.0f}, "Daily reward",
              36.0f);
     daily->dayText =
-        MakeText(scene, "DailyDayText", panel, {0.0f, -250.0f}, {400.0f, 44.0f}, "Day 1", 26.0f);
+        MakeText(scene, "DailyDayText", panel, {0.0f, -250.0f}, {400.0f, 44.0f}, "", 26.0f);
+    daily->dayText->text = Tr("Day {0}", 1);
     Node* grid = MakeNode(scene, "DailyGrid", panel, {0.0f, -10.0f}, {440.0f, 276.0f});
     auto* layoutGroup = grid->AddComponent<LayoutGroup>();
     layoutGroup->direction = LayoutGroup::Direction::Grid;

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/lang/Translator.h"
 #include "progression/RuneManager.h"
 #include "rewards/LuckyBoxKeys.h"
 #include "rewards/RewardSlot.h"
@@ -24,9 +25,18 @@
 namespace yr {
 namespace {
 
+// The tier as the analytics name it.
 const char* TierName(Tier tier) {
     static const char* const names[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
     return IsKnownTier(tier) ? names[static_cast<int>(tier)] : names[0];
+}
+
+// The box's title on screen, whole: a language may bend the tier's word to the box.
+const char* BoxTitle(Tier tier) {
+    static const char* const titles[] = {TrMark("COMMON BOX"), TrMark("UNCOMMON BOX"),
+                                         TrMark("RARE BOX"), TrMark("EPIC BOX"),
+                                         TrMark("LEGENDARY BOX")};
+    return IsKnownTier(tier) ? titles[static_cast<int>(tier)] : titles[0];
 }
 
 void SetActive(Node* node, bool active) {
@@ -105,9 +115,7 @@ void LuckyBoxManager::OpenMenu(Tier tier) {
     if (animator) animator->Play("LuckyBoxIn");
     if (boxImage) boxImage->sprite = boxDictionary[tier].sprite;
     if (titleText) {
-        std::string title = TierName(tier);
-        for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        titleText->SetText(title + " BOX");
+        titleText->SetText(Tr(BoxTitle(tier)));
         titleText->color = runeManager->GetTierColour(tier);
     }
     currentTier = tier;

@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 #include "rewards/DailyRewardsFeature.h"
 #include "rewards/DailyRewardsKeys.h"
 #include "rewards/LocalDate.h"
@@ -42,13 +43,13 @@ float Normalised(float degrees) {
 
 // "Free spins today: 1", or once it is used, how long until the next local day gives one.
 std::string SpinWheel::FreeSpinsText() const {
-    if (dailySpins >= 1) return fmt::format(fmt::runtime(kFreeSpinsLeft), dailySpins);
+    if (dailySpins >= 1) return Tr(kFreeSpinsLeft, dailySpins);
     const DateTime now = Services::Device().Now();
     const DateTime today{now.year, now.month, now.day, 0, 0, 0};
     const int64_t left = std::max<int64_t>(0, today.AddSeconds(86400).SecondsSince(now));
     const int64_t minutes = (left + 59) / 60;
-    if (minutes < 60) return fmt::format(fmt::runtime(kNextInMinutes), minutes);
-    return fmt::format(fmt::runtime(kNextInHours), minutes / 60, minutes % 60);
+    if (minutes < 60) return Tr(kNextInMinutes, minutes);
+    return Tr(kNextInHours, minutes / 60, minutes % 60);
 }
 
 float SpinWheel::Relative(float degrees) {
@@ -228,8 +229,8 @@ void SpinWheel::ShowPrize() {
     if (inputBlock) inputBlock->SetActive(false);
     const WheelReward& reward = rewards[static_cast<size_t>(selection)];
     if (displayImage) displayImage->sprite = reward.image;
-    if (descriptionText) descriptionText->SetText(reward.description);
-    if (titleText) titleText->SetText(reward.name);
+    if (descriptionText) descriptionText->SetText(Tr(reward.description));
+    if (titleText) titleText->SetText(Tr(reward.name));
     prizeWaiting_ = true;
     if (rewardScreen) rewardScreen->Open();
 }

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 #include "rewards/WheelReward.h"
 #include "shell/IBadgeSource.h"
 
@@ -52,9 +53,9 @@ class SpinWheel : public Component, public SceneInstance<SpinWheel>, public IBad
     void Spin();
     void Claim();
     std::string FreeSpinsText() const;
-    static constexpr const char* kFreeSpinsLeft = "Free spins today: {0}";
-    static constexpr const char* kNextInHours = "Next free spin in {0} h {1} min";
-    static constexpr const char* kNextInMinutes = "Next free spin in {0} min";
+    static constexpr const char* kFreeSpinsLeft = TrMark("Free spins today: {0}");
+    static constexpr const char* kNextInHours = TrMark("Next free spin in {0} h {1} min");
+    static constexpr const char* kNextInMinutes = TrMark("Next free spin in {0} min");
 
     bool IsSpinning() const { return spinning_; }
     bool HasPrizeWaiting() const { return prizeWaiting_; }

@@ -15,6 +15,7 @@
 #include "platform/Saturating.h"
 #include "platform/Services.h"
 #include "platform/TrustedClock.h"
+#include "platform/lang/Translator.h"
 #include "rewards/FormatMMSS.h"
 #include "rewards/VaultKeys.h"
 #include "shell/UIScreen.h"
@@ -149,11 +150,11 @@ void Vault::RefreshClaimTen() {
     if (resettingTenTimer && now >= tenGemClaimTimer) resettingTenTimer = false;
     std::string why;
     if (resettingTenTimer)
-        why = fmt::format(fmt::runtime(kAgainIn), FormatMMSS(tenGemClaimTimer.SecondsSince(now)));
+        why = Tr(kAgainIn, FormatMMSS(tenGemClaimTimer.SecondsSince(now)));
     else if (gemsInVault < claimTenGems)
-        why = fmt::format(fmt::runtime(kNeedsGems), claimTenGems);
+        why = Tr(kNeedsGems, claimTenGems);
     else if (!adverts_.Ready())
-        why = kNoVideo;
+        why = Tr(kNoVideo);
     if (claimTen) claimTen->interactable = why.empty();
     if (claimTenCount) claimTenCount->text = why;
 }

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -51,9 +52,9 @@ class Vault : public Component, public SceneInstance<Vault>, public MergeGems {
 
     void SetupButtons();
     void RefreshClaimTen();
-    static constexpr const char* kAgainIn = "Again in {0}";
-    static constexpr const char* kNeedsGems = "Needs {0} gems in the vault";
-    static constexpr const char* kNoVideo = "No video ready yet: try again soon";
+    static constexpr const char* kAgainIn = TrMark("Again in {0}");
+    static constexpr const char* kNeedsGems = TrMark("Needs {0} gems in the vault");
+    static constexpr const char* kNoVideo = TrMark("No video ready yet: try again soon");
     // The day check: another device date than `today` (either way) starts a fresh allowance.
     void CheckTime();
 

@@ -3,6 +3,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -16,7 +17,7 @@ void DebugManager::Start() {
 void DebugManager::ShowDebugEnabled() {
     if (!displayText) return;
     displayText->GetNode()->SetActive(true);
-    displayText->SetText(kText);
+    displayText->SetText(Tr(kText));
 }
 
 void DebugManager::HideDebugEnabled() {

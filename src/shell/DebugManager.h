@@ -3,6 +3,7 @@
 #include "platform/ActionRegistry.h"
 #include "platform/Component.h"
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -14,7 +15,7 @@ class DebugManager : public Component, public SceneInstance<DebugManager> {
   public:
     static constexpr double kShowAfterSeconds = 5.0;
     static constexpr double kShowForSeconds = 3.0;
-    static constexpr const char* kText = "DEBUG ENABLED";
+    static constexpr const char* kText = TrMark("DEBUG ENABLED");
 
     static bool DebugEnabled() {
         DebugManager* debug = Instance();

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "platform/lang/Translator.h"
 #include "shell/DrawerBadge.h"
 #include "shell/DrawerKeys.h"
 #include "shell/Hotkeys.h"
@@ -56,7 +57,7 @@ Node* HudBar::MakeButtonNode(const std::string& name, const std::string& icon,
     captionNode->position = {0.0f, 28.0f};
     captionNode->size = {layout::kBottomButtonSize.x, 22.0f};
     auto* label = captionNode->AddComponent<Label>();
-    label->text = caption;
+    label->text = Tr(caption);
     label->fontSize = kCaptionFontSize;
     label->bold = true;
     label->maxScale = 1.0f;  // six places as wide as the screen: one size at every text size

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/Toggle.h"
+#include "platform/lang/Translator.h"
 #include "shell/WidgetFactory.h"
 
 namespace yr {
@@ -46,7 +47,7 @@ Toggle* OptionsEntries::AddToggle(int order, const std::string& name, const std:
                                       {(switchLeft - kSwitchMargin - size.x / 2) / 2, 0.0f},
                                       {switchLeft - kSwitchMargin + size.x / 2, 40.0f});
     auto* label = caption->AddComponent<Label>();
-    label->text = text;
+    label->text = Tr(text);
     label->fontSize = kEntryFontSize;
     Node* knob = widgets::MakeNode(scene_, stem + "Switch", button->GetNode(),
                                    {switchLeft + kSwitchSize.x / 2, 0.0f}, kSwitchSize);

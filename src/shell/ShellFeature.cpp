@@ -13,10 +13,14 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
+#include "platform/lang/LanguageChoice.h"
+#include "platform/lang/ShippedLanguages.h"
+#include "platform/lang/Translator.h"
 #include "shell/AudioManager.h"
 #include "shell/DebugManager.h"
 #include "shell/Hotkeys.h"
 #include "shell/HudBar.h"
+#include "shell/LanguageMenu.h"
 #include "shell/OptionsEntries.h"
 #include "shell/OptionsMenu.h"
 #include "shell/PopupQueue.h"
@@ -179,18 +183,48 @@ UIScreen* BuildEraseConfirm(Scene& scene, Node* screens, OptionsMenu* options) {
     return confirm;
 }
 
+// Opened from the options, over their panel: the languages under their own names.
+void BuildLanguageMenu(Scene& scene, Node* screens, Node* optionsPanel,
+                       const LanguageChoice& choice) {
+    Node* panel = nullptr;
+    auto* menu =
+        MakeScreen<LanguageMenu>(scene, screens, "LanguageMenu", layout::kPanelSize, panel);
+    MakeText(scene, "LanguageTitle", panel, {0.0f, -270.0f}, {400.0f, 60.0f}, "Language", 34.0f);
+    const auto& all = choice.shipped->All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const std::string code = all[i].Code();
+        Button* button = MakeButton(scene, "Language_" + code, panel, {0.0f, -170.0f + 90.0f * i},
+                                    {300.0f, 70.0f}, "", [menu, code] { menu->Choose(code); });
+        button->GetNode()->GetComponent<Label>()->text = Translator::Shown(all[i].Name());
+        Node* tick = MakeMarker(scene, "LanguageInUse_" + code, button->GetNode(), {-120.0f, 0.0f},
+                                {36.0f, 36.0f}, "reward/check");
+        menu->entries.push_back({code, button->GetNode()->GetComponent<Image>(), tick});
+    }
+    menu->onChosen = choice.choose;
+    MakeButton(scene, "LanguageCloseButton", panel, {0.0f, 290.0f}, kHalfButton, "Close",
+               [menu] { menu->Close(); });
+    // A globe beside the options' title, in no language: a player who cannot read the one in
+    // use still finds it, and the options keep their rows.
+    Button* open = MakeButton(scene, "LanguageButton", optionsPanel, {190.0f, -300.0f},
+                              {60.0f, 52.0f}, "", [menu] { menu->Open(); });
+    MakePicture(scene, "LanguageGlobe", open->GetNode(), {0.0f, 0.0f}, {40.0f, 40.0f},
+                "icon/language");
+}
+
 // The options screen; its rows are entries, so that other features can add theirs.
 // The entries are owned from the start: a content error further on must not lose them.
 OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
                           std::unique_ptr<OptionsEntries>& entries, AudioManager& audio,
-                          CurrencyController& currency, Store& store) {
+                          CurrencyController& currency, Store& store,
+                          const LanguageChoice* languages) {
     ContentReader r(FileOrEmpty(content, "options"), "options.json", "options");
     Node* panel = nullptr;
     auto* options = MakeScreen<OptionsMenu>(scene, screens, "OptionsMenu", layout::kPanelSize,
                                             panel, audio, currency, store);
     options->discordUrl = r.Text("discordUrl", kDefaultDiscordUrl);
     entries = std::make_unique<OptionsEntries>(scene, panel);
-    MakeText(scene, "OptionsTitle", panel, {0.0f, -300.0f}, {400.0f, 60.0f}, "Options", 38.0f);
+    // Narrower than the panel: the language's globe stands at its end.
+    MakeText(scene, "OptionsTitle", panel, {0.0f, -300.0f}, {300.0f, 60.0f}, "Options", 38.0f);
     options->musicSwitch = entries->AddToggle(
         10, "MusicToggle", "Music", [options] { options->ToggleMusic(); }, true);
     options->sfxSwitch = entries->AddToggle(
@@ -216,8 +250,9 @@ OptionsMenu* BuildOptions(Scene& scene, Node* screens, const Content& content,
                        [options] { options->AskEraseProgress(); });
     MakeButton(scene, "OptionsCloseButton", panel, {0.0f, 290.0f}, kHalfButton, "Close",
                [options] { options->Close(); });
-    options->creditsPopup = BuildCredits(scene, screens, r.Text("credits", "Yarrowen"));
+    options->creditsPopup = BuildCredits(scene, screens, r.PlayerText("credits", "Yarrowen"));
     options->eraseConfirmPopup = BuildEraseConfirm(scene, screens, options);
+    if (languages && languages->shipped) BuildLanguageMenu(scene, screens, panel, *languages);
     return options;
 }
 
@@ -254,8 +289,9 @@ void ShellFeature::Build(BuildContext& context) {
     screens_ = std::make_unique<ScreenStack>(screens);
     context.Provide(screens_.get());
     context.Provide(BuildPopupQueue(scene));
-    OptionsMenu* options = BuildOptions(scene, screens, content, entries_, *audio,
-                                        context.Get<CurrencyController>(), context.Get<Store>());
+    OptionsMenu* options =
+        BuildOptions(scene, screens, content, entries_, *audio, context.Get<CurrencyController>(),
+                     context.Get<Store>(), context.Find<LanguageChoice>());
     context.Provide(options);
     context.Provide(entries_.get());
     BuildOptionsButton(scene, options);

@@ -69,7 +69,7 @@ void TutorialFeature::ReadContent(const Content& content) {
     std::set<std::string> ids;
     for (size_t i = 0; i < list.size(); ++i) {
         ContentReader s = r.Child(list[i], "stages." + std::to_string(i));
-        TutorialStage stage{s.Text("id"), s.Text("icon", ""), s.Text("bodyText")};
+        TutorialStage stage{s.Text("id"), s.Text("icon", ""), s.PlayerText("bodyText")};
         if (!ids.insert(stage.id).second) s.Fail("the id \"" + stage.id + "\" is used twice");
         stages_.push_back(std::move(stage));
     }

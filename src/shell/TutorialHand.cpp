@@ -9,6 +9,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/lang/Translator.h"
 #include "shell/ItemPairSource.h"
 
 namespace yr {
@@ -18,7 +19,7 @@ bool TutorialHand::IsShown() const {
 }
 
 void TutorialHand::Show(const std::string& message) {
-    if (text) text->SetText(message);
+    if (text) text->SetText(Tr(message));
     if (GetNode()) GetNode()->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -15,7 +16,7 @@ void TutorialInfo::OpenPopup(const std::string& id) {
     auto it = tutorialDictionary.find(id);
     if (it == tutorialDictionary.end()) return;
     if (popup) popup->Open();
-    if (bodyText) bodyText->SetText(it->second.bodyText);
+    if (bodyText) bodyText->SetText(Tr(it->second.bodyText));
     if (iconImage) iconImage->sprite = it->second.icon;
 }
 

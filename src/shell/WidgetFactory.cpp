@@ -1,5 +1,7 @@
 #include "shell/WidgetFactory.h"
 
+#include "platform/lang/Translator.h"
+
 namespace yr::widgets {
 
 Node* MakeNode(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size) {
@@ -12,7 +14,7 @@ Node* MakeNode(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec
 Label* MakeText(Scene& scene, const std::string& name, Node* parent, Vec2 at, Vec2 size,
                 const std::string& text, float fontSize, TextAlign align) {
     auto* label = MakeNode(scene, name, parent, at, size)->AddComponent<Label>();
-    label->text = text;
+    label->text = Tr(text);
     label->fontSize = fontSize;
     label->align = align;
     return label;
@@ -24,7 +26,7 @@ Button* MakeButton(Scene& scene, const std::string& name, Node* parent, Vec2 at,
     node->raycastTarget = true;
     node->AddComponent<Image>()->sprite = "button";
     auto* label = node->AddComponent<Label>();
-    label->text = text;
+    label->text = Tr(text);
     label->fontSize = fontSize;
     auto* button = node->AddComponent<Button>();
     button->AddListener(std::move(onClick));

@@ -10,7 +10,8 @@
 #include "platform/Label.h"
 #include "platform/Scene.h"
 
-// Small makers for the widgets the screen builders put together.
+// Small makers for the widgets the screen builders put together. A text handed to a maker is
+// the English text: the label shows it in the player's language.
 namespace yr::widgets {
 
 inline constexpr Vec2 kCanvas{layout::kCanvasWidth, layout::kCanvasHeight};

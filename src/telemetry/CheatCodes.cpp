@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/TextInput.h"
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 #include "telemetry/TelemetryKeys.h"
 
@@ -59,9 +60,9 @@ void CheatCodes::Submit() {
         return;
     }
     if (errorText)
-        errorText->text = error == CodeError::NoCode        ? kNoCodeText
-                          : error == CodeError::InvalidCode ? kInvalidCodeText
-                                                            : kCodeUsedText;
+        errorText->text = Tr(error == CodeError::NoCode        ? kNoCodeText
+                             : error == CodeError::InvalidCode ? kInvalidCodeText
+                                                               : kCodeUsedText);
     if (errorPopup) errorPopup->Open();
     EmptyInput();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
+#include "platform/lang/Translator.h"
 #include "telemetry/CheatCode.h"
 #include "telemetry/CodeError.h"
 
@@ -20,9 +21,9 @@ class UIScreen;
 // or used code is answered in the error pop-up.
 class CheatCodes : public Component, public SceneInstance<CheatCodes> {
   public:
-    static constexpr const char* kNoCodeText = "Please enter a code!";
-    static constexpr const char* kInvalidCodeText = "Invalid code, please try again!";
-    static constexpr const char* kCodeUsedText = "You have already activated this code!";
+    static constexpr const char* kNoCodeText = TrMark("Please enter a code!");
+    static constexpr const char* kInvalidCodeText = TrMark("Invalid code, please try again!");
+    static constexpr const char* kCodeUsedText = TrMark("You have already activated this code!");
 
     explicit CheatCodes(Store& store) : store_(store) {}
 

@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 #include "telemetry/TelemetryKeys.h"
 
@@ -73,8 +74,8 @@ void InGameNotifications::DisplayNotification(std::string id) {
         image->GetNode()->SetActive(notice.showSprite);
         if (notice.showSprite) image->sprite = notice.sprite;
     }
-    if (bodyText) bodyText->text = notice.bodyText;
-    if (titleText) titleText->text = notice.title;
+    if (bodyText) bodyText->text = Tr(notice.bodyText);
+    if (titleText) titleText->text = Tr(notice.title);
     SetButton(button1, button1Text, notice.button1);
     SetButton(button2, button2Text, notice.button2);
     if (screen) screen->Open();
@@ -85,7 +86,7 @@ void InGameNotifications::SetButton(Button* button, Label* text, const ButtonDat
     button->GetNode()->SetActive(data.enabled);
     if (!data.enabled) return;
     button->RemoveAllListeners();
-    if (text) text->text = data.buttonText;
+    if (text) text->text = Tr(data.buttonText);
     ButtonData copy = data;
     UIScreen* popup = screen;
     // Either button answers the notice, so the pop-up closes after its actions.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Label.h"
+#include "platform/lang/Translator.h"
 #include "telemetry/AnalyticsManager.h"
 #include "telemetry/AnalyticsTracker.h"
 
@@ -29,20 +30,21 @@ std::string Readable(const std::string& event) {
 
 std::string SharedDataPopup::Describe() const {
     std::string out;
-    if (!AnalyticsManager::SharingEnabled()) out += std::string(kSharingOff) + "\n\n";
-    out += std::string(kLastReport) + "\n";
+    if (!AnalyticsManager::SharingEnabled()) out += Tr(kSharingOff) + "\n\n";
+    out += Tr(kLastReport) + "\n";
     const DataPacket* packet = tracker_.LastPacket();
     if (!packet) {
-        out += std::string(kNoneYet) + "\n";
+        out += Tr(kNoneYet) + "\n";
     } else {
         for (const auto& [key, value] : tracker_.BuildForm(*packet))
             out += key + ": " + value + "\n";
         if (tracker_.formIDs.empty()) out += packet->ToText() + "\n";
     }
-    out += "\n" + std::string(kLastEvents) + "\n";
-    if (analytics_.RecentEvents().empty()) out += std::string(kNoneYet) + "\n";
+    out += "\n" + Tr(kLastEvents) + "\n";
+    if (analytics_.RecentEvents().empty()) out += Tr(kNoneYet) + "\n";
     for (const std::string& event : analytics_.RecentEvents()) out += Readable(event) + "\n";
-    return out;
+    // The report and the events read as they are sent, in every language.
+    return Translator::Shown(out);
 }
 
 void SharedDataPopup::Open() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/lang/Translator.h"
 #include "shell/UIScreen.h"
 
 namespace yr {
@@ -20,10 +21,11 @@ class SharedDataPopup : public UIScreen {
     void Open() override;
     std::string Describe() const;
 
-    static constexpr const char* kSharingOff = "Sharing is off: nothing leaves this device.";
-    static constexpr const char* kLastReport = "The last daily report:";
-    static constexpr const char* kLastEvents = "The last events:";
-    static constexpr const char* kNoneYet = "none yet";
+    static constexpr const char* kSharingOff =
+        TrMark("Sharing is off: nothing leaves this device.");
+    static constexpr const char* kLastReport = TrMark("The last daily report:");
+    static constexpr const char* kLastEvents = TrMark("The last events:");
+    static constexpr const char* kNoneYet = TrMark("none yet");
 
     Label* text = nullptr;
 

@@ -6,9 +6,9 @@
 #include "board/MergeManager.h"
 #include "foundation/CurrencyController.h"
 #include "foundation/StatTracker.h"
-#include "foundation/TextTemplate.h"
 #include "platform/ActionRegistry.h"
 #include "platform/BuildContext.h"
+#include "platform/lang/Translator.h"
 #include "shell/HudBar.h"
 #include "shell/ScreenStack.h"
 #include "shell/WidgetFactory.h"
@@ -53,7 +53,7 @@ struct Sources {
         return [board = board, thisRun, texts] {
             const BestItem best = board ? BestItem::Find(*board, thisRun) : BestItem{};
             if (best.index < 0) return texts->none;
-            return TextTemplate::Fill(texts->item, {best.name, std::to_string(best.index + 1)});
+            return Tr(texts->item, Tr(best.name), best.index + 1);
         };
     }
 };

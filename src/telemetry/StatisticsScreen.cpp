@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <cmath>
 
-#include "foundation/TextTemplate.h"
 #include "platform/Label.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 
@@ -34,12 +34,9 @@ std::string StatisticsScreen::FormatTime(double seconds, const StatisticsTexts& 
         std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(std::min(seconds, 1e15)) : 0;
     const long long days = whole / 86400, hours = whole / 3600 % 24;
     const long long minutes = whole / 60 % 60, secs = whole % 60;
-    if (days > 0)
-        return TextTemplate::Fill(texts.days, {std::to_string(days), std::to_string(hours)});
-    if (whole >= 3600)
-        return TextTemplate::Fill(texts.hours,
-                                  {std::to_string(hours), fmt::format("{:02}", minutes)});
-    return TextTemplate::Fill(texts.minutes, {std::to_string(minutes), fmt::format("{:02}", secs)});
+    if (days > 0) return Tr(texts.days, days, hours);
+    if (whole >= 3600) return Tr(texts.hours, hours, fmt::format("{:02}", minutes));
+    return Tr(texts.minutes, minutes, fmt::format("{:02}", secs));
 }
 
 }  // namespace yr

@@ -14,6 +14,7 @@
 #include "platform/Content.h"
 #include "platform/Scene.h"
 #include "platform/Toggle.h"
+#include "platform/lang/Translator.h"
 #include "rewards/Vault.h"
 #include "shell/HudBar.h"
 #include "shell/OptionsEntries.h"
@@ -58,7 +59,7 @@ ButtonData ReadButton(const ContentReader& parent, const std::string& key) {
     if (!parent.Has(key)) return data;
     ContentReader r = parent.Child(parent.Object(key), key);
     data.enabled = r.Bool("enabled", true);
-    data.buttonText = r.Text("text", "OK");
+    data.buttonText = r.PlayerText("text", TrMark("OK"));
     data.onTrigger = Actions(r, "onTrigger");
     return data;
 }
@@ -71,9 +72,9 @@ void ReadNotices(const Content& content, InGameNotifications* notices) {
             ContentReader r = root.Child(list[i], std::to_string(i));
             OneTimeNotification notice;
             notice.id = r.Text("id");
-            notice.title = r.Text("title", "");
-            notice.barText = r.Text("barText", notice.title);
-            notice.bodyText = r.Text("body", "");
+            notice.title = r.PlayerText("title", "");
+            notice.barText = r.PlayerText("barText", notice.title);
+            notice.bodyText = r.PlayerText("body", "");
             notice.sprite = r.Text("sprite", "");
             notice.showSprite = !notice.sprite.empty();
             notice.button1 = ReadButton(r, "button1");

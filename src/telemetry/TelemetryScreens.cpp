@@ -2,6 +2,7 @@
 
 #include "platform/TextInput.h"
 #include "platform/Toggle.h"
+#include "platform/lang/Translator.h"
 #include "shell/WidgetFactory.h"
 #include "telemetry/CheatCodes.h"
 #include "telemetry/ConsentQuestion.h"
@@ -129,7 +130,7 @@ void BuildFeedback(Scene& scene, Node* screens, FeedbackMenu* menu) {
     Node* box = MakeNode(scene, "FeedbackComment", panel, {0.0f, -40.0f}, {420.0f, 120.0f});
     box->raycastTarget = true;
     menu->commentBox = box->AddComponent<TextInput>();
-    menu->commentBox->placeholder = "Tell us more (optional)";
+    menu->commentBox->placeholder = Tr("Tell us more (optional)");
     menu->commentBox->maxLength = 500;
     MakeText(scene, "FeedbackReward", panel, {-40.0f, 60.0f}, {260.0f, 40.0f},
              "Gems for you:", 24.0f);
@@ -184,7 +185,7 @@ void BuildCheatPopup(Scene& scene, Node* screens, CheatCodes* codes) {
     Node* input = MakeNode(scene, "CheatInput", panel, {0.0f, -30.0f}, {360.0f, 60.0f});
     input->raycastTarget = true;
     codes->codeInput = input->AddComponent<TextInput>();
-    codes->codeInput->placeholder = "Enter a code";
+    codes->codeInput->placeholder = Tr("Enter a code");
     codes->codeInput->maxLength = 40;
     codes->submitButton = MakeButton(scene, "CheatSubmit", panel, {-105.0f, 100.0f}, kHalf,
                                      "Redeem", [codes] { codes->Submit(); });

@@ -56,6 +56,24 @@ TEST(CheckContentTest, StrictContentNamesTheFileAndTheKey) {
          R"({"onComplete": [{"call": "UIScreen.Open", "args": ["OptionsMenu"]}]})", nullptr},
         {"unknown file", "bonuses2.json", "{}", "bonuses2.json: (file): unknown file"},
         {"missing required file", "smithies.json", nullptr, "smithies.json: (file): missing"},
+        // A translation keeps the numbered places of its English text, no fewer and no more.
+        {"a place lost in a translation", "lang/de.json",
+         R"({"name": "Deutsch", "plural": "one-other",
+             "decimalSeparator": ",", "groupSeparator": ".",
+             "texts": {"Needs {0} more gold": "Es fehlt noch Gold"}})",
+         "lang/de.json: \"Needs {0} more gold\": the Deutsch (de) translation \"Es fehlt noch "
+         "Gold\" lacks {0}"},
+        {"a place added in a plural form", "lang/de.json",
+         R"({"name": "Deutsch", "plural": "one-other",
+             "decimalSeparator": ",", "groupSeparator": ".",
+             "texts": {"Buy {0} upgrades": ["{0} Upgrade kaufen", "{0} Upgrades {1} kaufen"]}})",
+         "lang/de.json: \"Buy {0} upgrades\": the Deutsch (de) translation \"{0} Upgrades {1} "
+         "kaufen\" has {1}, which the English text does not"},
+        {"a translation with its places", "lang/de.json",
+         R"({"name": "Deutsch", "plural": "one-other",
+             "decimalSeparator": ",", "groupSeparator": ".",
+             "texts": {"Needs {0} more gold": "Es fehlen noch {0} Gold"}})",
+         nullptr},
         // A screen half built when its text is refused must not be lost (LeakSanitizer).
         {"credits not a text", "options.json", R"({"credits": 5})",
          "options.json: options: \"credits\" must be a text"},
@@ -64,6 +82,8 @@ TEST(CheckContentTest, StrictContentNamesTheFileAndTheKey) {
         const std::string root = MakeTempDir("yarrowen-check-test");
         const std::string dir = root + "/content";
         std::filesystem::copy(YARROWEN_TEST_CONTENT_DIR, dir);
+        std::filesystem::create_directories(
+            std::filesystem::path(dir + "/" + c.file).parent_path());
         if (c.text)
             std::ofstream(dir + "/" + c.file) << c.text;
         else

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "art/GameSprites.h"
@@ -20,6 +21,21 @@ TEST(RewardArtTest, EveryPictureIsDrawnAndReachedByItsSpriteId) {
     }
     EXPECT_EQ(factory.Make("reward/wheel").Width(), RewardArt::kWheelSize);
     EXPECT_TRUE(RewardArt::Draw("spoon").Empty());
+}
+
+// The wheel turns inside its square picture: what it draws lies within the circle the square
+// holds, so that no corner of the square cuts its rim at any angle.
+TEST(RewardArtTest, TheWholeWheelLiesWithinTheCircleItTurnsIn) {
+    SpriteFactory factory;
+    GameSprites::Register(factory, std::make_shared<ItemLooks>());
+    const PixelBuffer wheel = factory.Make("reward/wheel");
+    const float centre = wheel.Width() / 2.0f, edge = centre - 1.0f;
+    int outside = 0;
+    for (int y = 0; y < wheel.Height(); ++y)
+        for (int x = 0; x < wheel.Width(); ++x)
+            if (std::hypot(x + 0.5f - centre, y + 0.5f - centre) > edge && wheel.AlphaAt(x, y) > 0)
+                ++outside;
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ std::string HeldSpawnContent(const std::string& base) {
     return PatchedContent(base, "board", R"({"maxSpawnTime": 1000000, "spawnTime": 1000000})");
 }
 
-GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
+GameHarness::GameHarness(std::string contentDir, uint64_t seed, std::string language) {
     root_ = MakeTempDir("yarrowen-test");
     dataDir_ = root_ + "/data";
     configDir_ = root_ + "/config";
@@ -72,6 +72,7 @@ GameHarness::GameHarness(std::string contentDir, uint64_t seed) {
     config.configDir = configDir_;
     config.seed = seed;
     config.fakeClocks = true;
+    config.language = std::move(language);
     Log::SetQuiet(true);
     errorSink_ = Log::AddSink([this](const Log::Line& line) {
         if (line.level == Log::Level::Error) errorLines_.push_back(line.text);

@@ -10,10 +10,12 @@
 namespace yr::test {
 
 // Drives the real game scene as a player would: small test content, fake clocks,
-// scripted random, temporary data and config folders that live as long as the harness.
+// scripted random, temporary data and config folders that live as long as the harness. It
+// plays in English unless it is given another language.
 class GameHarness {
   public:
-    explicit GameHarness(std::string contentDir = YARROWEN_TEST_CONTENT_DIR, uint64_t seed = 1);
+    explicit GameHarness(std::string contentDir = YARROWEN_TEST_CONTENT_DIR, uint64_t seed = 1,
+                         std::string language = "en");
     ~GameHarness();
 
     GameSession& Session() { return *session_; }

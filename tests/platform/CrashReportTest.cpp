@@ -11,6 +11,8 @@
 #include <string>
 
 #include "harness/GameHarness.h"
+#include "platform/lang/ShippedLanguages.h"
+#include "platform/lang/Translator.h"
 
 namespace yr {
 namespace {
@@ -59,13 +61,32 @@ TEST(CrashReport, ACrashIsReportedInTheLogAndTheSaveIsLeftAsItWas) {
         EXPECT_EQ(ReadFile(save), ReadFile(save + ".before"));
 
         const std::string note = dir + "/last-crash.txt";
-        const std::string said = CrashReport::TakeEarlier(note);
+        const std::string said = CrashReport::TakeEarlier(note).Sentence();
         EXPECT_EQ(said.rfind("The last run stopped with " + std::string(c.what) + ";", 0), 0u)
             << said;
         EXPECT_NE(said.find(dir + "/yarrowen.log from byte "), std::string::npos) << said;
-        EXPECT_EQ(CrashReport::TakeEarlier(note), "") << "said once";
+        EXPECT_EQ(CrashReport::TakeEarlier(note).Sentence(), "") << "said once";
         std::filesystem::remove_all(dir);
     }
+}
+
+// The log keeps English; the box the player reads speaks their language, with what stopped
+// the run and the path as they were told.
+TEST(CrashReport, TheEarlierCrashIsShownInThePlayersLanguage) {
+    const CrashReport::Earlier earlier{"signal 11 (SIGSEGV)", "/d/yarrowen.log", "120"};
+    const CrashReport::Earlier noByte{"signal 11 (SIGSEGV)", "/d/yarrowen.log", ""};
+    EXPECT_EQ(earlier.Shown(), earlier.Sentence() + ".");
+    EXPECT_EQ(noByte.Shown(), noByte.Sentence() + ".");
+    Translator::Use(*ShippedLanguages::Load(YARROWEN_SOURCE_CONTENT_DIR).Find("de"));
+    EXPECT_EQ(earlier.Shown(),
+              "Der letzte Lauf endete mit signal 11 (SIGSEGV); sein Bericht steht in "
+              "/d/yarrowen.log ab Byte 120.");
+    EXPECT_EQ(noByte.Shown(),
+              "Der letzte Lauf endete mit signal 11 (SIGSEGV); sein Bericht steht in "
+              "/d/yarrowen.log.");
+    EXPECT_EQ(earlier.Sentence().rfind("The last run stopped with", 0), 0u);
+    Translator::UseEnglish();
+    EXPECT_EQ(CrashReport::Earlier{}.Shown(), "");
 }
 
 }  // namespace

@@ -61,6 +61,33 @@ TEST(SpinWheelTest, AFreeSpinPaysTheSectorUnderThePointerOncePerDay) {
     EXPECT_TRUE(wheel->IsSpinning());
 }
 
+// Each sector shows what it pays, and once the free spin is used the wheel says when the next
+// local day brings another.
+TEST(SpinWheelTest, SectorsShowTheirAmountsAndTheWheelSaysWhenTheNextFreeSpinComes) {
+    test::GameHarness game(YARROWEN_SOURCE_CONTENT_DIR);
+    game.DeviceClock().Set(DateTime{2026, 12, 23, 21, 30, 0});
+    game.Step(2);
+    auto* wheel = SpinWheel::Instance();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_FALSE(wheel->rewards.empty());
+    for (size_t i = 0; i < wheel->rewards.size(); ++i) {
+        EXPECT_FALSE(wheel->rewards[i].amount.empty()) << i;
+        EXPECT_EQ(game.LabelText("WheelSectorAmount" + std::to_string(i)),
+                  wheel->rewards[i].amount);
+    }
+    EXPECT_EQ(game.Run("call SpinWheel.OpenMenu"), "");
+    game.Step(2);
+    EXPECT_EQ(game.LabelText("FreeSpinCount"), "Free spins today: 1");
+    EXPECT_EQ(game.Run("call SpinWheel.FreeSpin"), "");
+    game.Advance(4.0);
+    game.Run("call SpinWheel.Claim");
+    game.Advance(1.5);
+    EXPECT_EQ(game.LabelText("FreeSpinCount"), "Next free spin in 2 h 30 min");
+    game.DeviceClock().Set(DateTime{2026, 12, 23, 23, 58, 30});
+    game.Advance(1.5);
+    EXPECT_EQ(game.LabelText("FreeSpinCount"), "Next free spin in 2 min");
+}
+
 TEST(SpinWheelTest, APaidSpinTakesTwentyGemsAndAQuitMidSpinKeepsThePrize) {
     test::GameHarness game;
     game.Step(2);

@@ -310,6 +310,25 @@ void FillFeedback(test::GameHarness& game) {
     ASSERT_EQ(game.Run("click FeedbackSubmit"), "");
 }
 
+// The rating reads as stars, not as switches: the star chosen and those before it lit.
+TEST_F(TelemetryTest, TheRatingIsStarsLitUpToTheOneChosen) {
+    test::GameHarness game(content);
+    game.Step(1);
+    ASSERT_EQ(game.Run("call FeedbackMenu.OpenMainForm"), "");
+    ASSERT_EQ(game.Run("click Star4"), "");
+    game.Step(2);
+    for (int star = 1; star <= 5; ++star) {
+        const Node* node = game.GetScene().FindNode("Star" + std::to_string(star));
+        ASSERT_NE(node, nullptr) << star;
+        const auto* toggle = node->GetComponent<Toggle>();
+        ASSERT_NE(toggle, nullptr) << star;
+        EXPECT_FALSE(toggle->drawnAsSwitch) << star;
+        const auto* picture = node->GetComponent<Image>();
+        ASSERT_NE(picture, nullptr) << star;
+        EXPECT_EQ(picture->greyed, star > 4) << star;
+    }
+}
+
 TEST_F(TelemetryTest, FeedbackArrivesAsTypedAndPaysOnlyWhenAccepted) {
     test::GameHarness game(content);
     game.Step(1);

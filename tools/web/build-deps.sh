@@ -53,6 +53,13 @@ ttf_src=$(find "$work" -maxdepth 1 -type d -name 'libsdl2-ttf-2*' | head -1)
 image_src=$(find "$work" -maxdepth 1 -type d -name 'libsdl2-image-2*' | head -1)
 zlib_src=$(find "$work" -maxdepth 1 -type d -name 'zlib-1*' | head -1)
 
+# SDL's browser window keeps its pixels red first, as the canvas does; a page that shows them
+# itself may ask for the desktop's layout instead (blue first), which the game's own drawing
+# writes directly and SDL blends without converting (the hint is the game's own).
+frame=$sdl_src/src/video/emscripten/SDL_emscriptenframebuffer.c
+sed -i 's|const Uint32 surface_format = SDL_PIXELFORMAT_BGR888;|const Uint32 surface_format = SDL_GetHintBoolean("YARROWEN_FRAMEBUFFER_XRGB", SDL_FALSE) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGR888;|' "$frame"
+grep -q YARROWEN_FRAMEBUFFER_XRGB "$frame" || { echo "SDL's browser window is not as expected" >&2; exit 1; }
+
 stage=$work/prefix
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$stage"
   -DCMAKE_PREFIX_PATH="$stage" -DCMAKE_FIND_ROOT_PATH="$stage" -DCMAKE_C_FLAGS=-O2)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/lang/Translator.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/TextCache.h"
 
@@ -24,7 +25,7 @@ void CatchUpBar::Draw(GameWindow& window, TextCache& texts, double shareDone) {
     SDL_SetRenderDrawColor(r, 240, 190, 60, 255);
     SDL_RenderFillRect(r, &fill);
     if (const auto* text =
-            texts.Get("Catching up", std::max(12, h / 30), true, 0, TextAlign::Center)) {
+            texts.Get(Tr("Catching up"), std::max(12, h / 30), true, 0, TextAlign::Center)) {
         const SDL_Rect at{(w - text->width) / 2, frame.y - text->height - barH, text->width,
                           text->height};
         SDL_SetTextureColorMod(text->texture, 255, 255, 255);

@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/art/SpriteFactory.h"
+#include "platform/lang/Translator.h"
 #include "platform/sdl/CatchUpBar.h"
 #include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -204,10 +205,10 @@ void GameLoop::WarnIfNotSaving() {
     if (problem.empty()) return;
     warnedNotSaving_ = true;
     std::cerr << "yarrowen: " << problem << '\n';
-    ErrorBox::Show("Progress cannot be saved",
-                   "Yarrowen cannot save your progress.\n\n" + problem +
-                       "\n\nWhat you play now will be lost when the game ends. Make room on "
-                       "the disk or make the folder writable: the game keeps trying.");
+    ErrorBox::Show(Tr("Progress cannot be saved"),
+                   Tr("Yarrowen cannot save your progress.") + "\n\n" + problem + "\n\n" +
+                       Tr("What you play now will be lost when the game ends. Make room on the "
+                          "disk or make the folder writable: the game keeps trying."));
 }
 
 }  // namespace yr

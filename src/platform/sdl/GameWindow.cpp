@@ -159,11 +159,19 @@ WindowPlacement GameWindow::Placement() const {
 }
 
 void GameWindow::Present() {
+    if (show_ && KeepsLastFrame()) {
+        SDL_RenderFlush(renderer_);
+        return show_(SDL_GetWindowSurface(window_), nullptr, 0);
+    }
     SDL_RenderPresent(renderer_);
 }
 
 void GameWindow::Present(const std::vector<SDL_Rect>& parts) {
     if (!KeepsLastFrame()) return Present();
+    if (show_) {
+        SDL_RenderFlush(renderer_);
+        return show_(SDL_GetWindowSurface(window_), parts.data(), static_cast<int>(parts.size()));
+    }
     // The software renderer draws into the window's surface; flushing it and updating those
     // rectangles is its present, limited to them.
     SDL_RenderFlush(renderer_);

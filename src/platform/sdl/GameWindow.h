@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ class GameWindow {
     // screen or maximised, so that those are what is remembered.
     void NotePlacement();
     WindowPlacement Placement() const;
+    // A front end that shows the software surface itself (the browser's canvas) is handed each
+    // present: the surface and the parts of it to show (none: all of it).
+    using Shower = std::function<void(SDL_Surface*, const SDL_Rect*, int)>;
+    void ShowWith(Shower show) { show_ = std::move(show); }
     void Present();
     // Sends only these parts of the frame to the screen (a window that keeps its last frame).
     void Present(const std::vector<SDL_Rect>& parts);
@@ -69,6 +74,7 @@ class GameWindow {
     int outputW_ = 0, outputH_ = 0;
     std::string rendererName_;
     SDL_Rect normal_{0, 0, 0, 0};  // the window's own size and place, in screen points
+    Shower show_;
 };
 
 }  // namespace yr

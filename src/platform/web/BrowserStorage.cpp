@@ -99,20 +99,47 @@ EM_JS(void, yr_storage_load, (const char* rootText), {
     watch(
         "close", function(stream) { return (stream.flags & 3) != 0 ? [stream.path] : []; });
 
+    var ready = function(db, error) {
+        storage.db = db;
+        storage.watching = true;
+        if (error) console.error("error: The browser's storage could not be read: " + error);
+        Module["_yarrowen_storage_loaded"](error ? 0 : 1);
+    };
     FS.mkdir(root);
     FS.mount(IDBFS, {}, root);
-    FS.syncfs(
-        true, function(error) {
-            IDBFS.getDB(
-                root, function(dbError, db) {
-                    storage.db = db;
-                    storage.watching = true;
-                    error = error || dbError;
-                    if (error)
-                        console.error("error: The browser's storage could not be read: " + error);
-                    Module["_yarrowen_storage_loaded"](error ? 0 : 1);
-                });
-        });
+    // The page reads the stored files while the game's own files load (page.js); only a page
+    // that did not is read here.
+    var read = Module["yarrowenStored"];
+    if (!read) {
+        FS.syncfs(
+            true, function(error) {
+                IDBFS.getDB(
+                    root, function(dbError, db) { ready(db, error || dbError); });
+            });
+        return;
+    }
+    read.then(
+        function(stored) {
+            var error = null;
+            Object.keys(stored.entries).sort().forEach(function(path) {
+                if (!under(path) || path == root) return;
+                var entry = stored.entries[path];
+                try {
+                    if (FS.isDir(entry.mode)) {
+                        FS.mkdirTree(path, entry.mode);
+                    } else {
+                        FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+                        FS.writeFile(path, entry.contents, {canOwn : true});
+                    }
+                    FS.chmod(path, entry.mode);
+                    FS.utime(path, entry.timestamp, entry.timestamp);
+                } catch (e) {
+                    error = error || e;
+                }
+            });
+            ready(stored.db, error);
+        },
+        function(error) { ready(null, error || "refused"); });
 });
 
 EM_JS(void, yr_storage_save_now, (), {

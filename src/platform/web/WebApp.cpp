@@ -36,11 +36,21 @@ void Refuse(const std::string& why) {
         why.c_str());
 }
 
+// Notes when a step of the start was done, for the page's timings (window.yarrowenTimes).
+void Mark(const char* step) {
+    EM_ASM(
+        {
+            if (window.yarrowenTimes) window.yarrowenTimes[UTF8ToString($0)] = performance.now();
+        },
+        step);
+}
+
 void StepFrame() {
     if (page.game) page.game->Frame();
 }
 
 void StartGame(bool storageOk) {
+    Mark("storage");
     if (!storageOk) Log::Error("Playing without the browser's storage: progress is not kept");
     page.sdl = std::make_unique<SdlRuntime>();
     if (!page.sdl->Ok()) return Refuse("cannot start SDL: " + page.sdl->Error());
@@ -52,16 +62,21 @@ void StartGame(bool storageOk) {
     try {
         game = page.makeGame(audio.get(), device.get());
         game->Start();
+        Mark("built");
     } catch (const std::exception& e) {
         return Refuse(std::string("cannot start the game: ") + e.what());
     }
     std::string error;
     auto canvas = BrowserCanvas::Open(error);
     if (!canvas) return Refuse("cannot draw in the page: " + error);
+    Mark("canvas");
     page.game = std::make_unique<WebGame>(std::move(game), std::move(canvas), std::move(audio),
                                           std::move(device), page.options.dataDir);
-    // The page's own pace: one frame per animation frame, none while the tab is hidden.
+    Mark("pictures");
+    // The page's own pace: one frame per animation frame, none while the tab is hidden; the
+    // first is drawn at once rather than at the next animation frame.
     emscripten_set_main_loop(&StepFrame, 0, 0);
+    StepFrame();
 }
 
 }  // namespace

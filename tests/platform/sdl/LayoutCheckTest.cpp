@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "app/GameSession.h"
 #include "app/ScenarioCommands.h"
@@ -15,11 +17,11 @@
 #include "platform/sdl/SdlRuntime.h"
 
 // The layout check: each script in tools/layout plays a new game as a player would and marks
-// the screens to look at with a "# check: NAME" line. Each script is played at 100, 125 and
-// 150 % text; at each mark the screen is drawn in the smallest window and in a wide one, and
-// every text clipped by its box or its panel, every two texts, buttons or bars over each
-// other and every button off the screen fails the test, named by screen and node.
-// YARROWEN_SHOT_DIR=folder keeps a picture of each.
+// the screens to look at with a "# check: NAME" line. Each script is played in English and in
+// German (its words are longer), at 100, 125 and 150 % text; at each mark the screen is drawn in
+// the smallest window and in a wide one, and every text clipped by its box or its panel, every two
+// texts, buttons or bars over each other and every button off the screen fails the test, named by
+// screen and node. YARROWEN_SHOT_DIR=folder keeps a picture of each.
 namespace yr::test {
 namespace {
 
@@ -58,7 +60,7 @@ std::string WithFeedbackForm(const fs::path& folder) {
 // A new game in folders of its own, gone with it.
 class LayoutGame {
   public:
-    LayoutGame() {
+    explicit LayoutGame(const std::string& language) {
         static int counter = 0;
         root_ = fs::temp_directory_path() /
                 ("yarrowen-layout-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -68,6 +70,7 @@ class LayoutGame {
         config.dataDir = (root_ / "data").string();
         config.configDir = (root_ / "config").string();
         config.memoryPrefs = true;
+        config.language = language;
         session_ = std::make_unique<GameSession>(config);
         session_->Start();
         commands_ = std::make_unique<ScenarioCommands>(*session_, out_);
@@ -102,7 +105,9 @@ std::string ChooseTextSize(LayoutGame& game, int percent) {
     return "";
 }
 
-class LayoutCheckTest : public ::testing::TestWithParam<std::string> {};
+// A script and the language it is played in.
+using LayoutCase = std::tuple<std::string, std::string>;
+class LayoutCheckTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutCheckTest, ScreensReadCleanly) {
     SdlRuntime sdl;
@@ -113,14 +118,15 @@ TEST_P(LayoutCheckTest, ScreensReadCleanly) {
         ASSERT_TRUE(probes.back()->Ok()) << probes.back()->Error();
     }
     const char* shots = std::getenv("YARROWEN_SHOT_DIR");
-    const fs::path script = fs::path(YARROWEN_LAYOUT_SCRIPTS) / (GetParam() + ".txt");
+    const auto& [name, language] = GetParam();
+    const fs::path script = fs::path(YARROWEN_LAYOUT_SCRIPTS) / (name + ".txt");
     LayoutAudit audit;
     // Each fault once, with the text sizes and windows it shows at.
     std::map<std::string, std::vector<std::string>> faults;
     std::vector<std::string> order;
     int checks = 0;
     for (int percent : kTextSizes) {
-        LayoutGame game;
+        LayoutGame game(language);
         ASSERT_EQ(ChooseTextSize(game, percent), "");
         std::ifstream in(script);
         ASSERT_TRUE(in) << script;
@@ -137,7 +143,7 @@ TEST_P(LayoutCheckTest, ScreensReadCleanly) {
             game.Session().Step(kSettleFrames);
             ++checks;
             for (auto& probe : probes) {
-                const std::string where = std::to_string(percent) + " % " +
+                const std::string where = language + " " + std::to_string(percent) + " % " +
                                           std::to_string(probe->Width()) + "x" +
                                           std::to_string(probe->Height());
                 // Edges within a pixel of this window are rounding.
@@ -155,7 +161,7 @@ TEST_P(LayoutCheckTest, ScreensReadCleanly) {
                 }
                 if (shots) {
                     std::string error;
-                    std::string file = std::string(shots) + "/" + screen + "-" +
+                    std::string file = std::string(shots) + "/" + screen + "-" + language + "-" +
                                        std::to_string(percent) + "-" +
                                        std::to_string(probe->Width()) + "x" +
                                        std::to_string(probe->Height()) + ".png";
@@ -165,6 +171,11 @@ TEST_P(LayoutCheckTest, ScreensReadCleanly) {
         }
     }
     EXPECT_GT(checks, 0) << script << " marks no screen to check";
+    const size_t screens = checks / std::size(kTextSizes);
+    std::cout << name << " (" << language << "): " << screens
+              << (screens == 1 ? " screen" : " screens") << " at " << std::size(kTextSizes)
+              << " text sizes in " << std::size(kWindows) << " windows, " << order.size()
+              << " layout faults\n";
     std::ostringstream report;
     for (const std::string& key : order) {
         report << key << "  [";
@@ -175,11 +186,14 @@ TEST_P(LayoutCheckTest, ScreensReadCleanly) {
     EXPECT_TRUE(order.empty()) << order.size() << " layout faults:\n" << report.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, ::testing::ValuesIn(Scripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest,
+                         ::testing::Combine(::testing::ValuesIn(Scripts()),
+                                            ::testing::Values("en", "de")),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
                              std::string name;
-                             for (char c : info.param) name += std::isalnum(c) ? c : '_';
-                             return name;
+                             for (char c : std::get<0>(info.param))
+                                 name += std::isalnum(c) ? c : '_';
+                             return name + "_" + std::get<1>(info.param);
                          });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,5 +55,17 @@ class OffscreenGame {
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<GameLoop> loop_;
 };
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The colour last drawn at a point of the canvas.
+inline Rgb PixelAt(OffscreenGame& game, Vec2 at) {
+    SDL_Rect one{static_cast<int>(at.x), static_cast<int>(at.y), 1, 1};
+    Uint8 rgba[4] = {};
+    SDL_RenderReadPixels(game.Window().Renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    return {rgba[0], rgba[1], rgba[2]};
+}
 
 }  // namespace yr::test

@@ -11,19 +11,11 @@
 namespace yr::test {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
 // The drawn colour at the centre of a node's box on the canvas.
 Rgb PixelAtCentreOf(OffscreenGame& game, const std::string& name) {
     Node* node = game.GetScene().FindNode(name);
     EXPECT_NE(node, nullptr) << name;
-    Vec2 at = node ? node->WorldPosition() : Vec2{};
-    SDL_Rect one{static_cast<int>(at.x), static_cast<int>(at.y), 1, 1};
-    Uint8 rgba[4] = {};
-    SDL_RenderReadPixels(game.Window().Renderer(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-    return {rgba[0], rgba[1], rgba[2]};
+    return PixelAt(game, node ? node->WorldPosition() : Vec2{});
 }
 
 void Call(const std::string& name, std::vector<ActionArg> args = {}) {

@@ -5,8 +5,25 @@
 var CACHE = "yarrowen-@VERSION@";
 var FILES = [@FILES@];
 
+// The page's own files, asked for by their plain addresses, come straight from the cache
+// without starting this worker's script: a start is quicker by the worker's own start-up.
+function routes() {
+  return FILES.map(function (file) {
+    var url = new URL(file, self.registration.scope);
+    return {
+      condition: { urlPattern: new URLPattern({ pathname: url.pathname, search: "" }),
+        requestMethod: "GET" },
+      source: { cacheName: CACHE }
+    };
+  });
+}
+
 self.addEventListener("install", function (event) {
-  event.waitUntil(caches.open(CACHE).then(function (cache) {
+  var routed = event.addRoutes && typeof URLPattern === "function" ?
+    event.addRoutes(routes()).catch(function () {}) : Promise.resolve();
+  event.waitUntil(routed.then(function () {
+    return caches.open(CACHE);
+  }).then(function (cache) {
     return cache.addAll(FILES);
   }).then(function () {
     return self.skipWaiting();
