@@ -58,6 +58,12 @@ TEST_F(SlotMenuTest, EachSlotLevelOpensOneMoreRuneTile) {
         Run("call SlotMenu.Open 0");
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Shown("SlotMenuRune" + std::to_string(i)), i <= level) << i;
+        // However many places are open, they stand in the middle of the panel, as its title.
+        float sum = 0.0f;
+        for (int i = 0; i <= level; ++i)
+            sum += game.GetScene().FindNode("SlotMenuRune" + std::to_string(i))->WorldPosition().x;
+        EXPECT_NEAR(sum / (level + 1), game.GetScene().FindNode("SlotMenuName")->WorldPosition().x,
+                    0.5f);
         EXPECT_EQ(game.ButtonInteractable("SlotMenuUpgradeButton"), level < 2);
         EXPECT_EQ(Shown("SlotMenuUpgradeMax"), level == 2);
     }
