@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
         config.fakeClocks = false;
         yr::WindowOptions window;
         window.dataDir = config.dataDir;
+        window.configDir = config.configDir;
         window.cacheDir = paths.cacheDir;
         window.contentDir = config.contentDir;
         window.screenshotPath = o.screenshot;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <thread>
@@ -45,15 +46,22 @@ void PaintRows(PixelBuffer& out, int theme, int rowBegin, int rowEnd) {
     Painter painter(out, rowBegin, rowEnd);
     painter.VerticalGradient(col(t.top), col(t.bottom));
 
+    // Sized by the height: a wall wider than the game's shape (a wide window's sides) has more
+    // bricks, not wider ones, and those of the middle stand where they do in a narrow wall.
+    const float unit = height / static_cast<float>(BackgroundArt::kHeight);
+    const float gameWidth = height * 9.0f / 16.0f;
+    const float origin = (width - gameWidth) / 2;
     float floorTop = height * 0.86f;
-    float brickH = height / 18.0f, brickW = width / 5.0f;
+    float brickH = height / 18.0f, brickW = gameWidth / 5.0f;
     for (int row = 0; brickH * row < floorTop; ++row) {
         float offset = (row % 2) * brickW / 2;
-        for (int c = -1; c * brickW < width; ++c) {
+        for (int c = static_cast<int>(std::floor(-origin / brickW)) - 1;
+             origin + c * brickW < width; ++c) {
             float shade = 0.82f + (Hash(row, c + 7) % 100) / 400.0f;
             float fade = 1.0f - 0.45f * (row * brickH / floorTop);
-            Vec2 centre{c * brickW + offset + brickW / 2, row * brickH + brickH / 2};
-            Shape brick = Shape::Box(centre, {brickW / 2 - 1.5f, brickH / 2 - 1.5f}, 2.0f);
+            Vec2 centre{origin + c * brickW + offset + brickW / 2, row * brickH + brickH / 2};
+            Shape brick = Shape::Box(centre, {brickW / 2 - 1.5f * unit, brickH / 2 - 1.5f * unit},
+                                     2.0f * unit);
             Color bc = Shade(col(t.brick), shade * fade);
             painter.Fill(brick, Paint::Linear(Shade(bc, 1.12f), centre - Vec2{0, brickH / 2},
                                               Shade(bc, 0.85f), centre + Vec2{0, brickH / 2}));
@@ -63,11 +71,11 @@ void PaintRows(PixelBuffer& out, int theme, int rowBegin, int rowEnd) {
     for (int i = 0; floorTop + i * plank < height; ++i) {
         Vec2 centre{width / 2.0f, floorTop + i * plank + plank / 2};
         Color fc = Shade(col(t.floor), 0.9f + (Hash(i, 99) % 100) / 500.0f);
-        painter.Fill(Shape::Box(centre, {width / 2.0f + 2, plank / 2 - 0.8f}, 1.0f),
+        painter.Fill(Shape::Box(centre, {width / 2.0f + 2 * unit, plank / 2 - 0.8f * unit}, unit),
                      Paint::Solid(fc));
     }
-    painter.Glow({width / 2.0f, floorTop}, width * 0.75f, col(t.glow).WithAlpha(0.35f));
-    painter.Glow({width / 2.0f, height * 0.45f}, width * 0.7f, Color::White().WithAlpha(0.06f));
+    painter.Glow({width / 2.0f, floorTop}, gameWidth * 0.75f, col(t.glow).WithAlpha(0.35f));
+    painter.Glow({width / 2.0f, height * 0.45f}, gameWidth * 0.7f, Color::White().WithAlpha(0.06f));
 }
 
 }  // namespace

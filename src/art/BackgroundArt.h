@@ -7,7 +7,7 @@ namespace yr {
 // per smithy (warm brick, cold stone, arcane violet, then shifted variants).
 class BackgroundArt {
   public:
-    static constexpr int kWidth = 270;  // drawn at half the canvas and scaled up: it is soft
+    static constexpr int kWidth = 270;  // the first frame's, at half the canvas, stretched
     static constexpr int kHeight = 480;
 
     static PixelBuffer Draw(int theme, int width = kWidth, int height = kHeight);

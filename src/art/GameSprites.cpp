@@ -38,12 +38,11 @@ void GameSprites::Register(SpriteFactory& factory, std::shared_ptr<const ItemLoo
         return UiArt::Draw(name, Side(width, height, UiArt::kSize));
     });
     factory.RegisterPrefix("background", [items](const std::string& smithy, int width, int height) {
-        PixelBuffer wall = BackgroundArt::Draw(items->SmithyOrder(smithy));
-        // A wall is soft: stretching the half-size picture looks the same and costs far less
-        // than painting every pixel.
+        // Painted at the size shown, as cheap as stretching a smaller one and sharp.
         if (width > 0 && height > 0)
-            return wall.Resized(std::min(width, 2048), std::min(height, 2048));
-        return wall;
+            return BackgroundArt::Draw(items->SmithyOrder(smithy), std::min(width, 4096),
+                                       std::min(height, 4096));
+        return BackgroundArt::Draw(items->SmithyOrder(smithy));
     });
     factory.RegisterPrefix("reward", [](const std::string& name, int width, int height) {
         return RewardArt::Draw(name, std::clamp(std::min(width, height), 0, 1024));

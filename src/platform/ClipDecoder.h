@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@ namespace yr {
 // pictures themselves. Headless runs keep only the timing.
 struct Clip {
     std::vector<float> frameSeconds;
-    std::vector<PixelBuffer> frames;  // empty when only the timing was read
+    std::vector<PixelBuffer> frames;  // empty when only the timing was read, or not yet shown
+    // Decodes the pictures (on any thread) when the clip is played, for a decoder that leaves
+    // them until then: a clip waiting for its advert holds no pictures. Empty when it has none.
+    std::function<std::vector<PixelBuffer>()> decodePictures;
     int FrameCount() const { return static_cast<int>(frameSeconds.size()); }
 };
 

@@ -91,22 +91,42 @@ void FilePreferenceStore::Load() {
                    "); starting with defaults");
         return;
     }
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
+    if (!Parse(text, values_)) {
         // The next Save replaces the file, so what it held is kept beside it first.
         Log::Error("Preferences at " + path_ + " cannot be read; starting with defaults; " +
                    KeepDamagedCopy(path_, text));
-        return;
     }
+}
+
+bool FilePreferenceStore::Parse(const std::string& text,
+                                std::map<std::string, PreferenceStore::Value>& values) {
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return false;
     for (auto& [key, entry] : doc.items()) {
         if (!entry.is_object()) continue;
         if (entry.contains("int") && entry["int"].is_number_integer())
-            values_[key] = entry["int"].get<int>();
+            values[key] = entry["int"].get<int>();
         else if (entry.contains("float") && entry["float"].is_number())
-            values_[key] = entry["float"].get<float>();
+            values[key] = entry["float"].get<float>();
         else if (entry.contains("text") && entry["text"].is_string())
-            values_[key] = entry["text"].get<std::string>();
+            values[key] = entry["text"].get<std::string>();
     }
+    return true;
+}
+
+MemoryPreferenceStore FilePreferenceStore::Peek(const std::string& path) {
+    MemoryPreferenceStore peeked;
+    try {
+        RealFileSystem files;
+        if (!files.Exists(path)) return peeked;
+        const Bytes bytes = files.ReadFile(path);
+        std::map<std::string, Value> values;
+        if (Parse(std::string(bytes.begin(), bytes.end()), values))
+            for (auto& [key, value] : values) peeked.Put(key, std::move(value));
+    } catch (const std::exception&) {
+        // What cannot be read is the store's to report when it loads.
+    }
+    return peeked;
 }
 
 std::string FilePreferenceStore::PeekText(const std::string& path, const std::string& key) {

@@ -30,7 +30,10 @@ class PreferenceStore {
 };
 
 // Preferences that live only as long as the process; tests use it.
-class MemoryPreferenceStore : public PreferenceStore {};
+class MemoryPreferenceStore : public PreferenceStore {
+  public:
+    void Put(const std::string& key, Value value) { values_[key] = std::move(value); }
+};
 
 // Preferences kept as a JSON file in the config folder, replaced atomically on Save.
 class FilePreferenceStore : public PreferenceStore {
@@ -41,9 +44,13 @@ class FilePreferenceStore : public PreferenceStore {
     // messages); "" when it is not there or the file cannot be read. Changes nothing.
     static std::string PeekText(const std::string& path, const std::string& key);
     const std::string& Path() const { return path_; }
+    // The values the file holds, read without a word in the log or a file written: for a
+    // look before the store is loaded (the window's last size, while the game is built).
+    static MemoryPreferenceStore Peek(const std::string& path);
 
   private:
     void Load();
+    static bool Parse(const std::string& text, std::map<std::string, Value>& values);
     std::string path_;
 };
 

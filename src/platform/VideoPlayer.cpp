@@ -47,6 +47,15 @@ void VideoPlayer::Prepare() {
 }
 
 void VideoPlayer::Poll() {
+    if (pictures_.valid() &&
+        pictures_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        std::vector<PixelBuffer> pictures = pictures_.get();
+        if (picturesFor_ && picturesFor_ == clip_) {
+            clip_->frames = std::move(pictures);
+            ++generation_;
+        }
+        picturesFor_.reset();
+    }
     if (!decoding_.valid() ||
         decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
@@ -70,10 +79,16 @@ void VideoPlayer::Play() {
     playing_ = true;
     frame_ = 0;
     inFrame_ = 0.0f;
+    if (clip_->frames.empty() && clip_->decodePictures && !pictures_.valid()) {
+        picturesFor_ = clip_;
+        pictures_ = std::async(std::launch::async, clip_->decodePictures);
+    }
 }
 
 void VideoPlayer::Stop() {
     playing_ = false;
+    picturesFor_.reset();
+    if (clip_ && clip_->decodePictures) std::vector<PixelBuffer>().swap(clip_->frames);
 }
 
 void VideoPlayer::Advance(float seconds) {

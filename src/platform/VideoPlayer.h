@@ -23,18 +23,19 @@ class VideoPlayer {
     bool Loading() const { return request_ != 0; }
     // Download progress while preparing, 0 … 1.
     float Buffered() const { return buffered_; }
-    void Play();
-    void Stop();
+    void Play();  // a clip's pictures left for its playing are decoded beside the game
+    void Stop();  // and let go again
     bool IsPlaying() const { return playing_; }
     // Advances playback by one frame's time; called by the owner every frame.
     void Advance(float seconds);
     int CurrentFrame() const { return frame_; }
     int FrameCount() const { return clip_ ? clip_->FrameCount() : 0; }
-    // The picture of the current frame, or nullptr when the clip has only its timing.
+    // The picture of the current frame, or nullptr when the clip has only its timing (or its
+    // pictures are still being decoded).
     const PixelBuffer* FramePicture() const { return FramePictureAt(frame_); }
     const PixelBuffer* FramePictureAt(int frame) const;
-    // Counts the clips prepared, so that pictures of an earlier clip are never taken for
-    // this one's.
+    // Counts the clips prepared and their pictures decoded, so that pictures of an earlier
+    // clip (or none) are never taken for this one's.
     int Generation() const { return generation_; }
 
     std::function<void()> prepared;
@@ -47,6 +48,8 @@ class VideoPlayer {
 
     std::shared_ptr<Clip> clip_;
     std::future<std::shared_ptr<Clip>> decoding_;
+    std::future<std::vector<PixelBuffer>> pictures_;
+    std::shared_ptr<Clip> picturesFor_;  // the clip they are decoded for, while it plays
     std::string decodingUrl_;
     int request_ = 0;
     float buffered_ = 0.0f;

@@ -108,18 +108,63 @@ class DecoderBesideTheGame : public GifTimingDecoder {
     bool DecodesBesideTheGame() const override { return true; }
 };
 
+// A test's own clip decoder; the one before comes back when the test ends, however it ends.
+class WithClipDecoder {
+  public:
+    explicit WithClipDecoder(std::shared_ptr<ClipDecoder> decoder) : before_(Services::Clips()) {
+        Services::SetClipDecoder(std::move(decoder));
+    }
+    ~WithClipDecoder() { Services::SetClipDecoder(before_); }
+    WithClipDecoder(const WithClipDecoder&) = delete;
+    WithClipDecoder& operator=(const WithClipDecoder&) = delete;
+
+  private:
+    std::shared_ptr<ClipDecoder> before_;
+};
+
 TEST(TestAdTest, AClipDecodedBesideTheGameIsReadyOnALaterFrame) {
     ClipServer server;
-    const auto before = Services::Clips();
-    Services::SetClipDecoder(std::make_shared<DecoderBesideTheGame>());
-    {
-        test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, server.Url())}});
-        test::GameHarness game(content.Dir());
-        auto* house = game.Find<TestAd>();
-        EXPECT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
-        EXPECT_EQ(house->videoPlayer->FrameCount(), 20);
+    WithClipDecoder decoder(std::make_shared<DecoderBesideTheGame>());
+    test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, server.Url())}});
+    test::GameHarness game(content.Dir());
+    auto* house = game.Find<TestAd>();
+    EXPECT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
+    EXPECT_EQ(house->videoPlayer->FrameCount(), 20);
+}
+
+// The window's decoder leaves a clip's pictures until it plays: a prepared clip holds none,
+// playing decodes them beside the game (under a new generation, so that the frames shown
+// blank meanwhile are not kept as its pictures), and closing the advert lets them go.
+class PicturesWhenPlayed : public DecoderBesideTheGame {
+  public:
+    std::shared_ptr<Clip> Decode(const std::string& bytes) override {
+        std::shared_ptr<Clip> clip = DecoderBesideTheGame::Decode(bytes);
+        if (clip) {
+            const int frames = clip->FrameCount();
+            clip->decodePictures = [frames] {
+                return std::vector<PixelBuffer>(frames, PixelBuffer(2, 2));
+            };
+        }
+        return clip;
     }
-    Services::SetClipDecoder(before);
+};
+
+TEST(TestAdTest, AClipsPicturesAreDecodedWhenItPlaysAndLetGoWhenItCloses) {
+    ClipServer server;
+    WithClipDecoder decoder(std::make_shared<PicturesWhenPlayed>());
+    test::ExtraContent content({{"ads", test::AdsJson(-1, -1, -1, 1, server.Url())}});
+    test::GameHarness game(content.Dir());
+    auto* house = game.Find<TestAd>();
+    ASSERT_TRUE(StepUntil(game, [&] { return house->AdReady(); }));
+    VideoPlayer& player = *house->videoPlayer;
+    EXPECT_FALSE(player.FramePicture());
+    const int generation = player.Generation();
+    house->ShowAd([](AdResult) {});
+    EXPECT_TRUE(StepUntil(game, [&] { return player.FramePicture() != nullptr; }));
+    EXPECT_EQ(player.Generation(), generation + 1);
+    EXPECT_EQ(player.FramePicture()->Width(), 2);
+    player.Stop();
+    EXPECT_FALSE(player.FramePicture());
 }
 
 TEST(TestAdTest, OfflineOrAMissingFileIsNeverReady) {

@@ -137,10 +137,15 @@ TEST_F(HeadlessRunnerTest, SecondsThatAreNoUsableNumberAreBadArguments) {
     }
 }
 
-// A supervisor's stop must save as the end of the run does (the pause writes "timeLeft").
+// A supervisor's stop must save as the end of the run does (the pause writes "timeLeft"),
+// also one that comes while the game is still being built.
 TEST_F(HeadlessRunnerTest, TermAndHangUpEndTheRunThroughPauseAndQuit) {
-    for (int signal : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(signal);
+    struct Case {
+        int signal;
+        int afterMs;
+    };
+    for (Case c : {Case{SIGTERM, 300}, Case{SIGHUP, 300}, Case{SIGTERM, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.signal << " after " << c.afterMs << " ms");
         fs::remove_all(data);
         const std::string folders = (root / "config").string();
         std::vector<std::string> words{kBinary,
@@ -168,8 +173,8 @@ TEST_F(HeadlessRunnerTest, TermAndHangUpEndTheRunThroughPauseAndQuit) {
             ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the game did not start";
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ::kill(pid, signal);
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.afterMs));
+        ::kill(pid, c.signal);
         int status = 0;
         ::waitpid(pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status)) << "killed by the signal instead of ending the run";

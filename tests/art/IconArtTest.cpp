@@ -35,5 +35,18 @@ TEST(IconArtTest, UiShapesAndSmithyBackgrounds) {
     for (int theme = 1; theme < 5; ++theme) EXPECT_NE(BackgroundArt::Draw(theme), first) << theme;
 }
 
+// A wall for a window wider than the game has more bricks at its sides; its middle is the
+// game's own wall, so the board does not shift against the bricks behind it.
+TEST(IconArtTest, AWideWallHasTheGamesWallInItsMiddle) {
+    const int width = BackgroundArt::kWidth, height = BackgroundArt::kHeight, side = 100;
+    PixelBuffer narrow = BackgroundArt::Draw(2, width, height);
+    PixelBuffer wide = BackgroundArt::Draw(2, width + 2 * side, height);
+    EXPECT_EQ(wide.OpaqueCount(), wide.Width() * height);
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) differing += wide.At(x + side, y) != narrow.At(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace yr

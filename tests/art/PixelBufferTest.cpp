@@ -31,9 +31,9 @@ TEST(PixelBufferTest, PaintedPicturesKeepTheirExactPixels) {
     };
     const Case cases[] = {
         {"background/weaponSmith", 0, 0, 0xce32dded136d5179ull},
-        {"background/weaponSmith", 540, 960, 0xe61e78b0dc01c22cull},
+        {"background/weaponSmith", 540, 960, 0x838d1ffbf725667bull},  // painted at its size
         {"background/armourSmith", 0, 0, 0x7cc33860e476ef76ull},
-        {"background/other", 300, 500, 0xf319e84c2a969c9dull},
+        {"background/other", 300, 500, 0xc1ab04cdf4725c1cull},
         {"item/weaponSmith/0", 0, 0, 0xb35bebdd42052bb4ull},
         {"item/weaponSmith/0", 104, 104, 0x64e3f13ee061e34bull},
         {"item/weaponSmith/5/blink", 0, 0, 0xba4befb23d19ed06ull},

@@ -81,5 +81,34 @@ TEST(FilePreferenceStoreTest, ASpecialFileIsRenamedAsideNotReadOrCopied) {
     }
 }
 
+// The window looks at its last size while the game loads the store: the look reads what the
+// file holds and leaves a damaged or special file, and the log, to the store.
+TEST(FilePreferenceStoreTest, APeekReadsTheValuesAndChangesNothing) {
+    test::TempFolder folder;
+    const std::filesystem::path path = folder / "preferences.json";
+    {
+        FilePreferenceStore prefs(path.string());
+        prefs.SetInt("windowWidth", 600);
+        prefs.SetString("name", "Åsa");
+        ASSERT_TRUE(prefs.Save());
+    }
+    MemoryPreferenceStore peeked = FilePreferenceStore::Peek(path.string());
+    EXPECT_EQ(peeked.GetInt("windowWidth"), 600);
+    EXPECT_EQ(peeked.GetString("name"), "Åsa");
+    for (const char* kind : {"cut short", "fifo", "missing"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(path);
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else if (std::string(kind) == "cut short")
+            std::ofstream(path) << "{\"windowWidth\": {\"int\": 6";
+        const auto before = Names(folder.Path());
+        LogCapture log;
+        EXPECT_TRUE(FilePreferenceStore::Peek(path.string()).Values().empty());
+        EXPECT_EQ(Names(folder.Path()), before);
+        EXPECT_FALSE(log.ContainsError(""));
+    }
+}
+
 }  // namespace
 }  // namespace yr

@@ -70,6 +70,13 @@ class PixelBuffer {
 
     bool operator==(const PixelBuffer&) const = default;
 
+    // Gives up its bytes (RGBA rows) and is left empty: for a picture turned into another form
+    // in the same memory.
+    std::vector<uint8_t> TakeBytes() && {
+        width_ = height_ = 0;
+        return std::move(rgba_);
+    }
+
   private:
     static const float kByteToFloat[256];  // b / 255.0f
     size_t Bytes() const { return static_cast<size_t>(width_) * height_ * 4; }

@@ -5,20 +5,15 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/sdl/Digest.h"
 #include "platform/sdl/DirtyRects.h"
 #include "platform/sdl/SurfaceCompositor.h"
 
 namespace yr {
 namespace {
 
-uint64_t Mix(uint64_t h, const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
-template <class T>
-uint64_t MixValue(uint64_t h, const T& v) {
-    return Mix(h, &v, sizeof v);
+void AddRect(Digest& d, const SDL_FRect& r) {
+    d.Add(r.x).Add(r.y).Add(r.w).Add(r.h);
 }
 
 bool Touches(const SDL_Rect& a, const SDL_Rect& b) {
@@ -29,6 +24,8 @@ bool Touches(const SDL_Rect& a, const SDL_Rect& b) {
 
 void DrawList::Clear() {
     commands_.clear();
+    runs_.clear();
+    runsKnown_ = false;
     vertices_.clear();
     indices_.clear();
     owner_ = nullptr;
@@ -37,6 +34,8 @@ void DrawList::Clear() {
 
 void DrawList::Swap(DrawList& other) noexcept {
     commands_.swap(other.commands_);
+    runs_.swap(other.runs_);
+    std::swap(runsKnown_, other.runsKnown_);
     vertices_.swap(other.vertices_);
     indices_.swap(other.indices_);
 }
@@ -58,29 +57,57 @@ void DrawList::Add(Command& c, float x0, float y0, float x1, float y1) {
     if (clipped_ && !SDL_IntersectRect(&b, &clip_, &b)) return;
     c.bounds = b;
     c.owner = owner_;
-    uint64_t h = 14695981039346656037ull;
-    h = MixValue(h, c.kind);
-    h = MixValue(h, c.blend);
-    h = MixValue(h, c.colour);
-    h = MixValue(h, c.serial);
-    if (c.hasSrc) h = MixValue(h, c.src);
-    h = MixValue(h, c.dst);
-    h = MixValue(h, c.angle);
-    h = MixValue(h, c.flipX);
-    h = MixValue(h, b);
-    if (c.clipped) h = MixValue(h, c.clip);
-    if (c.vertexCount) h = Mix(h, &vertices_[c.firstVertex], sizeof(SDL_Vertex) * c.vertexCount);
-    if (c.indexCount) h = Mix(h, &indices_[c.firstIndex], sizeof(int) * c.indexCount);
-    c.hash = h;
+    Digest d;
+    d.Add(c.kind).Add(c.blend).Add(c.colour).Add(c.serial).Add(c.angle).Add(c.flipX).Add(b);
+    if (c.hasSrc) d.Add(c.src);
+    AddRect(d, c.dst);
+    if (c.clipped) d.Add(c.clip);
+    // Vertices are floats and colours without padding: their bytes are what is drawn.
+    if (c.vertexCount) d.AddBytes(&vertices_[c.firstVertex], sizeof(SDL_Vertex) * c.vertexCount);
+    if (c.indexCount) d.AddBytes(&indices_[c.firstIndex], sizeof(int) * c.indexCount);
+    c.hash = d.Value();
     commands_.push_back(c);
+}
+
+void DrawList::KeepFrom(size_t first, Fragment& out) const {
+    out.commands.assign(commands_.begin() + static_cast<long>(first), commands_.end());
+    out.vertices.clear();
+    out.indices.clear();
+    for (Command& c : out.commands) {
+        if (!c.vertexCount) continue;
+        const auto v = vertices_.begin() + c.firstVertex;
+        const auto i = indices_.begin() + c.firstIndex;
+        c.firstVertex = static_cast<int>(out.vertices.size());
+        c.firstIndex = static_cast<int>(out.indices.size());
+        out.vertices.insert(out.vertices.end(), v, v + c.vertexCount);
+        out.indices.insert(out.indices.end(), i, i + c.indexCount);
+    }
+}
+
+void DrawList::Append(const Fragment& fragment) {
+    const int vertexBase = static_cast<int>(vertices_.size());
+    const int indexBase = static_cast<int>(indices_.size());
+    vertices_.insert(vertices_.end(), fragment.vertices.begin(), fragment.vertices.end());
+    indices_.insert(indices_.end(), fragment.indices.begin(), fragment.indices.end());
+    for (const Command& kept : fragment.commands) {
+        Command& c = commands_.emplace_back(kept);
+        c.firstVertex += vertexBase;
+        c.firstIndex += indexBase;
+        if (c.entry) TextureLru::Touch(*c.entry);
+    }
 }
 
 void DrawList::Copy(const TextureLru::Entry& texture, const SDL_Rect* src, const SDL_FRect& dst,
                     SDL_Color mod, float angle, bool flipX) {
     if (!texture.texture || dst.w <= 0 || dst.h <= 0) return;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (mod.a == 0 && SDL_GetTextureBlendMode(texture.texture, &mode) == 0 &&
+        mode != SDL_BLENDMODE_NONE)
+        return;  // a picture faded out draws nothing
     Command c;
     c.kind = Command::Kind::Copy;
     c.texture = texture.texture;
+    c.entry = &texture;
     c.serial = texture.serial;
     c.hasSrc = src != nullptr;
     if (src) c.src = *src;
@@ -121,7 +148,7 @@ void DrawList::Geometry(const TextureLru::Entry* texture, const SDL_Vertex* vert
     c.kind = Command::Kind::Geometry;
     c.blend = blend;
     c.colour = mod;
-    if (texture) c.texture = texture->texture, c.serial = texture->serial;
+    if (texture) c.texture = texture->texture, c.serial = texture->serial, c.entry = texture;
     c.firstVertex = static_cast<int>(vertices_.size());
     c.vertexCount = vertexCount;
     c.firstIndex = static_cast<int>(indices_.size());
@@ -180,12 +207,13 @@ bool DrawList::Covers(const Command& c, const SDL_Rect& area) {
         if (c.blend) return false;
     } else {
         if (c.angle != 0.0f || c.flipX || !c.texture) return false;
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        if (SDL_GetTextureBlendMode(c.texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE)
-            return false;
+        const bool known = c.entry && c.entry->pixels;
+        SDL_BlendMode mode = known && c.entry->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (!known && SDL_GetTextureBlendMode(c.texture, &mode) != 0) return false;
+        if (mode != SDL_BLENDMODE_NONE) return false;
         if (c.hasSrc) {  // a source reaching past the texture shrinks what is drawn
-            int w = 0, h = 0;
-            if (SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
+            int w = known ? c.entry->width : 0, h = known ? c.entry->height : 0;
+            if (!known && SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
             if (c.src.x < 0 || c.src.y < 0 || c.src.x + c.src.w > w || c.src.y + c.src.h > h)
                 return false;
         }
@@ -217,14 +245,17 @@ void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area, SDL_Surface* surfac
     bool clipOn = false;
     SDL_Rect clipNow{0, 0, 0, 0};
     bool areaIsAll = area.w >= (1 << 21);
-    // What an opaque command covering the whole area draws over is never seen: start there
-    // (the backdrop under the wall, the wall under a panel).
-    size_t first = commands_.size();
-    while (first > 0 && !Covers(commands_[first - 1], area)) --first;
-    if (first > 0) --first;
-    for (size_t i = first; i < commands_.size(); ++i) {
+    // What an opaque command covering the whole area draws over is never seen: start at the
+    // last such (the backdrop under the wall, the wall under a panel).
+    touching_.clear();
+    for (size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (!Touches(c.bounds, area)) continue;
+        if (Covers(c, area)) touching_.clear();
+        touching_.push_back(i);
+    }
+    for (size_t i : touching_) {
+        const Command& c = commands_[i];
         SDL_Rect clip = area;
         if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
         if (direct.Usable() && direct.Draw(c, clip)) continue;
@@ -240,48 +271,53 @@ void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area, SDL_Surface* surfac
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
+const std::vector<DrawList::Run>& DrawList::Runs() const {
+    if (runsKnown_) return runs_;
+    runs_.clear();
+    for (const Command& c : commands_) {
+        if (runs_.empty() || runs_.back().owner != c.owner) {
+            runs_.push_back({c.owner, 0, c.bounds});
+        } else {
+            SDL_UnionRect(&runs_.back().bounds, &c.bounds, &runs_.back().bounds);
+        }
+        runs_.back().hash = Digest().Add(runs_.back().hash).Add(c.hash).Value();
+    }
+    runsKnown_ = true;
+    return runs_;
+}
+
 std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, const DrawList& after,
                                         int outputWidth, int outputHeight) {
-    struct Run {
-        const void* owner;
-        uint64_t hash;
-        SDL_Rect bounds;
-        bool matched;
-    };
-    auto runsOf = [](const DrawList& list) {
-        std::vector<Run> runs;
-        for (const Command& c : list.commands_) {
-            if (runs.empty() || runs.back().owner != c.owner) {
-                runs.push_back({c.owner, 14695981039346656037ull, c.bounds, false});
-            } else {
-                SDL_UnionRect(&runs.back().bounds, &c.bounds, &runs.back().bounds);
-            }
-            runs.back().hash = MixValue(runs.back().hash, c.hash);
-        }
-        return runs;
-    };
-    std::vector<Run> old = runsOf(before), now = runsOf(after);
+    const std::vector<Run>& old = before.Runs();
+    const std::vector<Run>& now = after.Runs();
+    std::vector<bool> matched(old.size(), false);
+    // Runs mostly stand where they stood: the old run at the next place is tried first, and
+    // owners are looked up only when it is another's.
     std::unordered_map<const void*, size_t> where;
-    where.reserve(old.size() * 2);
-    for (size_t i = 0; i < old.size(); ++i) where[old[i].owner] = i;
+    auto find = [&](const void* owner, size_t guess) -> long {
+        if (guess < old.size() && old[guess].owner == owner) return static_cast<long>(guess);
+        if (where.empty())
+            for (size_t i = 0; i < old.size(); ++i) where[old[i].owner] = i;
+        auto it = where.find(owner);
+        return it == where.end() ? -1 : static_cast<long>(it->second);
+    };
     DirtyRects dirty(outputWidth, outputHeight);
     // A run drawn in the same way and in the same order as before leaves its pixels as they
     // were; one that moved before another it used to follow is redrawn, with what overlaps it.
     long latest = -1;
     for (const Run& run : now) {
-        auto it = where.find(run.owner);
-        if (it == where.end() || old[it->second].matched) {
+        const long index = find(run.owner, static_cast<size_t>(latest + 1));
+        if (index < 0 || matched[static_cast<size_t>(index)]) {
             dirty.Add(run.bounds);
             continue;
         }
-        Run& was = old[it->second];
-        was.matched = true;
-        long index = static_cast<long>(it->second);
+        const Run& was = old[static_cast<size_t>(index)];
+        matched[static_cast<size_t>(index)] = true;
         if (was.hash != run.hash || index < latest) dirty.AddMove(was.bounds, run.bounds);
         latest = std::max(latest, index);
     }
-    for (const Run& run : old)
-        if (!run.matched) dirty.Add(run.bounds);
+    for (size_t i = 0; i < old.size(); ++i)
+        if (!matched[i]) dirty.Add(old[i].bounds);
     return WholePictures(dirty.Merged(), after, outputWidth, outputHeight);
 }
 
@@ -290,12 +326,16 @@ std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, const DrawList& 
 // changed rectangle that cuts through such a picture grows to take all of it.
 std::vector<SDL_Rect> DrawList::WholePictures(std::vector<SDL_Rect> rects, const DrawList& list,
                                               int outputWidth, int outputHeight) {
+    std::vector<const Command*> resampled;
+    for (const Command& c : list.commands_)
+        if (c.kind == Command::Kind::Copy && c.resampled) resampled.push_back(&c);
+    if (resampled.empty()) return rects;
     for (int pass = 0; pass < 4; ++pass) {
         bool grew = false;
         DirtyRects dirty(outputWidth, outputHeight);
         for (SDL_Rect rect : rects) {
-            for (const Command& c : list.commands_) {
-                if (c.kind != Command::Kind::Copy || !c.resampled) continue;
+            for (const Command* command : resampled) {
+                const Command& c = *command;
                 SDL_Rect overlap;
                 if (!SDL_IntersectRect(&rect, &c.bounds, &overlap)) continue;
                 if (SDL_RectEquals(&overlap, &c.bounds)) continue;

@@ -24,6 +24,7 @@ class DrawList {
         bool resampled = false;  // a copy scaled or turned: its pixels depend on the clip
         SDL_Color colour{255, 255, 255, 255};  // fill colour, or a copy's colour and alpha mod
         SDL_Texture* texture = nullptr;
+        const TextureLru::Entry* entry = nullptr;  // where the texture is kept
         uint64_t serial = 0;
         SDL_Rect src{0, 0, 0, 0};
         SDL_FRect dst{0, 0, 0, 0};
@@ -51,6 +52,20 @@ class DrawList {
                   SDL_Color mod = {255, 255, 255, 255});
 
     const std::vector<Command>& Commands() const { return commands_; }
+
+    // What one node recorded, kept to be put back into a later frame's list unchanged: its
+    // commands, owner and clip included, with their own shapes' vertices.
+    struct Fragment {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    size_t Size() const { return commands_.size(); }
+    // The commands from `first` on.
+    void KeepFrom(size_t first, Fragment& out) const;
+    // Its textures are marked as used, as if they had been looked up again: they must still be
+    // in their caches.
+    void Append(const Fragment& fragment);
     // With `surface` (the software renderer's own target), what SurfaceCompositor can draw is
     // written there directly and the rest goes through the renderer.
     void PlayAll(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
@@ -63,6 +78,14 @@ class DrawList {
                                          int outputWidth, int outputHeight);
 
   private:
+    // The commands of one owner in a row, as one: where they draw and a digest of them all.
+    struct Run {
+        const void* owner;
+        uint64_t hash;
+        SDL_Rect bounds;
+    };
+    // Worked out once per list: a frame's runs are compared again as the next frame's before.
+    const std::vector<Run>& Runs() const;
     static std::vector<SDL_Rect> WholePictures(std::vector<SDL_Rect> rects, const DrawList& list,
                                                int outputWidth, int outputHeight);
     void Add(Command& c, float x0, float y0, float x1, float y1);
@@ -70,6 +93,9 @@ class DrawList {
     static bool Covers(const Command& c, const SDL_Rect& area);
 
     std::vector<Command> commands_;
+    mutable std::vector<Run> runs_;
+    mutable std::vector<size_t> touching_;  // the commands a part being played needs
+    mutable bool runsKnown_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     const void* owner_ = nullptr;

@@ -71,21 +71,21 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    for (Face& face : faces_)
+        if (face.font) TTF_CloseFont(face.font);
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {
     if (!Ok()) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 400);
-    int key = pixelSize * 2 + (bold ? 1 : 0);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    if (open_.size() >= 48) {  // sizes come from a handful of labels; a flood is a bug elsewhere
-        for (auto& [k, font] : open_) TTF_CloseFont(font);
-        open_.clear();
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.font) {
+        face.font = TTF_OpenFont((bold ? bold_ : regular_).c_str(), pixelSize);
+        face.size = face.font ? pixelSize : 0;
+    } else if (face.size != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0) {
+        face.size = pixelSize;
     }
-    TTF_Font* font = TTF_OpenFont((bold ? bold_ : regular_).c_str(), pixelSize);
-    if (font) open_[key] = font;
-    return font;
+    return face.font && face.size == pixelSize ? face.font : nullptr;
 }
 
 }  // namespace yr

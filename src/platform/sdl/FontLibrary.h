@@ -1,13 +1,15 @@
 #pragma once
-#include <map>
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace yr {
 
-// The game's typeface, DejaVu Sans, opened at each pixel size in use. When it is not
-// installed, whatever sans-serif font fc-match finds stands in (said in one log line).
+// The game's typeface, DejaVu Sans, opened once per weight and set to the pixel size asked
+// for (a face per size held a copy of the font's tables each: megabytes on a large screen).
+// When it is not installed, whatever sans-serif font fc-match finds stands in (said in one
+// log line). A font is at the size asked for until the next Get of its weight; the two
+// weights may be used on two threads at once.
 class FontLibrary {
   public:
     FontLibrary();
@@ -25,9 +27,13 @@ class FontLibrary {
 
   private:
     static std::string FontConfigMatch(const char* pattern);
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
     std::string regular_;
     std::string bold_;
-    std::map<int, TTF_Font*> open_;  // key: size × 2 + bold
+    Face faces_[2];  // regular, bold
 };
 
 }  // namespace yr

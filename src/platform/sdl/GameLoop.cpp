@@ -9,6 +9,7 @@
 
 #include "platform/GameHost.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/art/SpriteFactory.h"
 #include "platform/lang/Translator.h"
@@ -30,8 +31,16 @@ void ReportFirstFrame() {
 }  // namespace
 
 GameLoop::GameLoop(GameHost& game, GameWindow& window)
-    : game_(game),
-      window_(window),
+    : GameLoop(window, std::make_unique<FontLibrary>(), nullptr) {
+    Attach(game);
+}
+
+GameLoop::GameLoop(GameWindow& window, FontLibrary& fonts) : GameLoop(window, nullptr, &fonts) {}
+
+GameLoop::GameLoop(GameWindow& window, std::unique_ptr<FontLibrary> own, FontLibrary* fonts)
+    : window_(window),
+      ownFonts_(std::move(own)),
+      fonts_(fonts ? *fonts : *ownFonts_),
       textures_(window.Renderer(), SpriteFactory::Global()),
       texts_(window.Renderer(), fonts_),
       renderer_(window.Renderer(), textures_, texts_),
@@ -52,20 +61,21 @@ void GameLoop::AfterFirstFrame() {
 void GameLoop::PrepaintOnce() {
     if (prepainted_) return;
     prepainted_ = true;
-    renderer_.Prepaint(game_.GetScene(), window_.View());
+    renderer_.Prepaint(game_->GetScene(), window_.View());
 }
 
 void GameLoop::Draw() {
     PrepaintOnce();
     renderer_.DrawDirectlyInto(window_.SoftwareSurface());
-    renderer_.Draw(game_.GetScene(), window_.View());
+    renderer_.Draw(game_->GetScene(), window_.View());
 }
 
 // The software window keeps its last frame, so only what changed is drawn and sent to the
 // screen; other renderers draw whole frames, and none when nothing changed.
 void GameLoop::DrawAndPresent() {
     PrepaintOnce();
-    const Scene& scene = game_.GetScene();
+    const Scene& scene = game_->GetScene();
+    if (game_->GetScene().Pointer().IsPressed()) renderer_.LookAtEverything();
     renderer_.DrawDirectlyInto(window_.SoftwareSurface());
     int w = window_.OutputWidth(), h = window_.OutputHeight();
     if (!window_.KeepsLastFrame()) {
@@ -84,7 +94,7 @@ void GameLoop::DrawAndPresent() {
 }
 
 void GameLoop::StepAndDraw(int frames) {
-    game_.Step(frames);
+    game_->Step(frames);
     Draw();
 }
 
@@ -93,10 +103,10 @@ void GameLoop::SetPaused(bool paused, bool minimised) {
     paused_ = paused;
     if (paused) {
         minimised_ = minimised;
-        game_.GetScene().Pointer().Cancel();
-        minimised ? game_.Minimise() : game_.Pause();
+        game_->GetScene().Pointer().Cancel();
+        minimised ? game_->Minimise() : game_->Pause();
     } else {
-        minimised_ ? game_.Unminimise() : game_.Resume();
+        minimised_ ? game_->Unminimise() : game_->Resume();
         if (minimised_) PlayMissed();
         redrawAll_ = true;
         lastTick_ = FramePacer::Clock::now();
@@ -110,7 +120,7 @@ void GameLoop::PlayMissed() {
     constexpr int kFramesAtOnce = 600;
     constexpr auto kBarAfter = std::chrono::milliseconds(200);
     const auto start = FramePacer::Clock::now();
-    for (double done = 0.0; (done = game_.PlayMissed(kFramesAtOnce)) < 1.0;) {
+    for (double done = 0.0; (done = game_->PlayMissed(kFramesAtOnce)) < 1.0;) {
         if (FramePacer::Clock::now() - start > kBarAfter) CatchUpBar::Draw(window_, texts_, done);
         SDL_PumpEvents();
         if (SDL_HasEvent(SDL_QUIT)) break;
@@ -125,7 +135,11 @@ bool GameLoop::PumpEvents() {
         if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
             e.type == SDL_RENDER_DEVICE_RESET)
             redrawAll_ = true;
-        switch (input_.Handle(e, game_.GetScene())) {
+        // What answers the player is drawn in the next frame, whatever it is.
+        if ((e.type >= SDL_KEYDOWN && e.type < SDL_JOYAXISMOTION) ||
+            (e.type >= SDL_FINGERDOWN && e.type <= SDL_FINGERMOTION))
+            renderer_.LookAtEverything();
+        switch (input_.Handle(e, game_->GetScene())) {
             case InputRouter::Action::Quit:
                 return false;
             case InputRouter::Action::Pause:
@@ -138,12 +152,16 @@ bool GameLoop::PumpEvents() {
             case InputRouter::Action::Minimise:
                 SetPaused(true, true);
                 break;
+            case InputRouter::Action::ToggleFullScreen:
+                window_.ToggleFullScreen();
+                redrawAll_ = true;
+                break;
             case InputRouter::Action::None:
                 break;
         }
-        if (game_.GetScene().HasQuit()) return false;
+        if (game_->GetScene().HasQuit()) return false;
     }
-    return !game_.GetScene().HasQuit();
+    return !game_->GetScene().HasQuit();
 }
 
 bool GameLoop::Frame() {
@@ -159,9 +177,9 @@ bool GameLoop::Frame() {
     lastTick_ = now;
     int64_t ticks =
         first_ ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
-    game_.Tick(ticks);
-    if (game_.GetScene().HasQuit()) return false;
-    input_.SyncTextInput(game_.GetScene());
+    game_->Tick(ticks);
+    if (game_->GetScene().HasQuit()) return false;
+    input_.SyncTextInput(game_->GetScene());
     DrawAndPresent();
     if (first_ && reportFirstFrame_) ReportFirstFrame();
     if (first_) AfterFirstFrame();
@@ -174,14 +192,16 @@ int GameLoop::Run() {
     pacer_.Reset();
     while (Frame())
         if (!paused_) pacer_.Wait(Time::TargetFrameRate());
-    game_.Quit();
+    // The window's size and place go into the preferences, which the game's quit writes.
+    if (!window_.IsOffscreen()) window_.Placement().Write(Services::Prefs());
+    game_->Quit();
     WarnIfNotSaving();
-    return game_.SaveProblem().empty() ? 0 : kNotSaved;
+    return game_->SaveProblem().empty() ? 0 : kNotSaved;
 }
 
 void GameLoop::WarnIfNotSaving() {
     if (warnedNotSaving_) return;
-    const std::string problem = game_.SaveProblem();
+    const std::string problem = game_->SaveProblem();
     if (problem.empty()) return;
     warnedNotSaving_ = true;
     std::cerr << "yarrowen: " << problem << '\n';

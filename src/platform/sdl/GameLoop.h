@@ -17,10 +17,15 @@ class SdlAudioBackend;
 // Runs a started game in a window: events to input, real time to ticks, one drawn
 // frame per tick paced to the target frame rate. Minimised, nothing is updated or drawn
 // until the window is restored; then the game plays the time it missed through at once
-// (unless it counts minimised as away). Closing the window pauses and quits.
+// (unless it counts minimised as away). Closing the window or Ctrl+Q pauses and quits, and
+// the window's size and place are remembered.
 class GameLoop {
   public:
     GameLoop(GameHost& game, GameWindow& window);
+    // Made before its game, which is attached once built: the window's caches take what was
+    // read ahead meanwhile, with the fonts it was rendered in.
+    GameLoop(GameWindow& window, FontLibrary& fonts);
+    void Attach(GameHost& game) { game_ = &game; }
 
     // Until the window closes or the game quits; returns the exit code, 4 when the game's
     // last save failed.
@@ -41,10 +46,17 @@ class GameLoop {
     void StepAndDraw(int frames);
 
     void SetAudio(SdlAudioBackend* audio) { audio_ = audio; }
-    void KeepPicturesIn(PictureCache cache) { textures_.KeepPicturesIn(std::move(cache)); }
+    void KeepPicturesIn(PictureCache cache) {
+        texts_.KeepListIn(cache);
+        textures_.KeepPicturesIn(std::move(cache));
+    }
     void UsePreloaded(TextureCache::Preloaded pictures) {
         textures_.UsePreloaded(std::move(pictures));
     }
+    void MakePreloaded(TextureCache::Preloaded pictures) {
+        textures_.MakePreloaded(std::move(pictures));
+    }
+    void UsePreloadedTexts(TextCache::Preloaded texts) { texts_.UsePreloaded(std::move(texts)); }
     // Gives the window its icon once the first frame has been shown.
     void SetIconAfterFirstFrame() { iconPending_ = true; }
     TextCache& Texts() { return texts_; }
@@ -52,6 +64,7 @@ class GameLoop {
     InputRouter& Input() { return input_; }
 
   private:
+    GameLoop(GameWindow& window, std::unique_ptr<FontLibrary> own, FontLibrary* fonts);
     void PrepaintOnce();
     void AfterFirstFrame();
     void DrawAndPresent();
@@ -60,9 +73,10 @@ class GameLoop {
     // Tells the player once, in a message box, that progress cannot be saved and where.
     void WarnIfNotSaving();
 
-    GameHost& game_;
+    GameHost* game_ = nullptr;
     GameWindow& window_;
-    FontLibrary fonts_;
+    std::unique_ptr<FontLibrary> ownFonts_;
+    FontLibrary& fonts_;
     TextureCache textures_;
     TextCache texts_;
     SceneRenderer renderer_;

@@ -12,14 +12,15 @@
 namespace yr {
 namespace {
 
-// A window as tall as fits the screen (at most the canvas' own size), canvas-shaped.
-void InitialSize(int& w, int& h) {
-    h = static_cast<int>(ViewTransform::kCanvasHeight);
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
-        h = std::min(h, static_cast<int>(usable.h * 0.9));
-    h = std::max(h, 320);
-    w = static_cast<int>(h * ViewTransform::kCanvasWidth / ViewTransform::kCanvasHeight);
+// Each screen's usable area, the main screen first.
+std::vector<SDL_Rect> Screens() {
+    std::vector<SDL_Rect> screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            screens.push_back(usable);
+    }
+    return screens;
 }
 
 std::string NameOf(SDL_Renderer* r) {
@@ -29,17 +30,21 @@ std::string NameOf(SDL_Renderer* r) {
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowPlacement& kept, std::string& error) {
     std::unique_ptr<GameWindow> w(new GameWindow());
-    int width, height;
-    InitialSize(width, height);
-    w->window_ = SDL_CreateWindow("Yarrowen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Rect at = WindowPlacement::Choose(kept, Screens());
+    // High-DPI: the window is sized in the screen's points and drawn at its own pixels.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (kept.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (kept.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+    w->window_ = SDL_CreateWindow("Yarrowen", at.x, at.y, at.w, at.h, flags);
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, 180, 320);
+    w->normal_ = at;
+    SDL_SetWindowMinimumSize(w->window_, WindowPlacement::kMinimumWidth,
+                             WindowPlacement::kMinimumHeight);
     bool software = SdlRuntime::PreferSoftwareRendering();
     if (!software) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -115,6 +120,42 @@ void GameWindow::SetIcon(const PixelBuffer& picture) {
     if (!s) return;
     SDL_SetWindowIcon(window_, s);
     SDL_FreeSurface(s);
+}
+
+void GameWindow::ToggleFullScreen() {
+    if (!window_) return;
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Info(std::string("Full screen could not be switched: ") + SDL_GetError());
+    UpdateView();
+}
+
+void GameWindow::NotePlacement() {
+    if (!window_) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    SDL_GetWindowSize(window_, &normal_.w, &normal_.h);
+    // An X11 window manager puts the frame where a new window is asked to be, and SDL tells
+    // where the inside is: the frame's place is kept, or each start would open lower.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (driver && std::string(driver) == "x11" &&
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        normal_.x -= left;
+        normal_.y -= top;
+    }
+}
+
+WindowPlacement GameWindow::Placement() const {
+    WindowPlacement p;
+    if (!window_) return p;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    p.rect = normal_;
+    p.known = normal_.w > 0 && normal_.h > 0;
+    p.fullScreen = flags & SDL_WINDOW_FULLSCREEN;
+    p.maximized = flags & SDL_WINDOW_MAXIMIZED;
+    return p;
 }
 
 void GameWindow::Present() {

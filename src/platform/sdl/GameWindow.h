@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,11 +8,7 @@
 
 #include "platform/Vec2.h"
 #include "platform/sdl/ViewTransform.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Rect;
+#include "platform/sdl/WindowPlacement.h"
 
 namespace yr {
 
@@ -20,7 +18,8 @@ class PixelBuffer;
 // letterboxed in it, or an off-screen surface (screenshots, tests) drawn in software.
 class GameWindow {
   public:
-    static std::unique_ptr<GameWindow> Open(std::string& error);
+    // At the kept placement when it still fits a screen, else as large as fits the main one.
+    static std::unique_ptr<GameWindow> Open(const WindowPlacement& kept, std::string& error);
     static std::unique_ptr<GameWindow> OpenOffscreen(int width, int height, std::string& error);
     // A window the front end made itself (the browser's canvas), drawn by this renderer.
     static std::unique_ptr<GameWindow> Adopt(SDL_Window* window, SDL_Renderer* renderer);
@@ -42,6 +41,12 @@ class GameWindow {
     Vec2 TouchToCanvas(float nx, float ny) const;
 
     void SetIcon(const PixelBuffer& picture);
+    // Desktop full screen on and off (F11, Alt+Enter).
+    void ToggleFullScreen();
+    // Notes the window's own size and place after it moved or was resized, unless it is full
+    // screen or maximised, so that those are what is remembered.
+    void NotePlacement();
+    WindowPlacement Placement() const;
     // A front end that shows the software surface itself (the browser's canvas) is handed each
     // present: the surface and the parts of it to show (none: all of it).
     using Shower = std::function<void(SDL_Surface*, const SDL_Rect*, int)>;
@@ -68,6 +73,7 @@ class GameWindow {
     ViewTransform view_;
     int outputW_ = 0, outputH_ = 0;
     std::string rendererName_;
+    SDL_Rect normal_{0, 0, 0, 0};  // the window's own size and place, in screen points
     Shower show_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/KeyHandler.h"
 #include "platform/Scene.h"
+#include "platform/ScrollView.h"
 #include "platform/ShortcutListener.h"
 #include "platform/TextInput.h"
 #include "platform/sdl/GameWindow.h"
@@ -90,6 +91,35 @@ void InputRouter::OnKeyDown(const SDL_KeyboardEvent& key, Scene& scene) {
     KeyHandler::Dispatch(scene, k);
 }
 
+// Keys of the window itself, whatever has the focus in the game.
+InputRouter::Action InputRouter::WindowKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return Action::None;
+    const SDL_Keycode sym = key.keysym.sym;
+    const Uint16 mod = key.keysym.mod;
+    const bool alt = mod & KMOD_ALT, ctrl = mod & KMOD_CTRL;
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)))
+        return Action::ToggleFullScreen;
+    if (ctrl && !alt && sym == SDLK_q) return Action::Quit;
+    return Action::None;
+}
+
+// The scroll view under the pointer, or holding what is under it, moves by the wheel's turn;
+// a touchpad's fractions of a notch scroll smoothly. A desktop set to natural scrolling has
+// turned the values already, as its player wants them.
+void InputRouter::Scroll(const SDL_MouseWheelEvent& wheel, Scene& scene) {
+    const float turn = wheel.preciseY != 0.0f ? wheel.preciseY : static_cast<float>(wheel.y);
+    if (turn == 0.0f) return;
+    const Vec2 at =
+        window_.WindowToCanvas(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+    for (Node* n = scene.Pointer().NodeAt(at); n; n = n->Parent()) {
+        auto* view = n->GetComponent<ScrollView>();
+        if (view && view->IsActiveAndEnabled()) {
+            view->ScrollTo(view->offset - turn * kWheelStep);  // turned away: up the list
+            return;
+        }
+    }
+}
+
 InputRouter::Action InputRouter::WindowEvent(const SDL_WindowEvent& w) {
     switch (w.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -102,6 +132,10 @@ InputRouter::Action InputRouter::WindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             window_.UpdateView();
+            window_.NotePlacement();
+            return Action::None;
+        case SDL_WINDOWEVENT_MOVED:
+            window_.NotePlacement();
             return Action::None;
         case SDL_WINDOWEVENT_CLOSE:
             return Action::Quit;
@@ -156,7 +190,11 @@ InputRouter::Action InputRouter::Handle(const SDL_Event& e, Scene& scene) {
             }
             break;
         case SDL_KEYDOWN:
+            if (Action a = WindowKey(e.key); a != Action::None) return a;
             OnKeyDown(e.key, scene);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) Scroll(e.wheel, scene);
             break;
         case SDL_TEXTINPUT:
             if (TextInput* field = Focused(scene)) field->Type(e.text.text);

@@ -14,16 +14,18 @@ class Scene;
 class TextInput;
 
 // Turns SDL's events into the game's input: mouse and first-finger touches become pointer
-// presses, moves and releases in canvas pixels; Escape and the Android back button close
-// the topmost screen; arrows, Space, Enter, Tab and the shortcut letters, "?" and F1 play
-// the game as a script's `key` does;
-// typed text goes to the focused text field. Window events come back
-// to the frame loop as what it should do.
+// presses, moves and releases in canvas pixels; the mouse wheel and the touchpad scroll the
+// scroll view under the pointer; Escape and the Android back button close the topmost screen;
+// arrows, Space, Enter, Tab and the shortcut letters, "?" and F1 play the game as a script's
+// `key` does; typed text goes to the focused text field. Window events and the window's own
+// keys (F11 and Alt+Enter for full screen, Ctrl+Q to quit) come back to the frame loop as
+// what it should do.
 class InputRouter {
   public:
     // A phone's app going to the background pauses; a desktop window minimised or hidden
     // minimises, which the game may play on through.
-    enum class Action { None, Pause, Resume, Minimise, Unminimise, Quit };
+    enum class Action { None, Pause, Resume, Minimise, Unminimise, Quit, ToggleFullScreen };
+    static constexpr float kWheelStep = 60.0f;  // canvas pixels a notch of the wheel scrolls
 
     explicit InputRouter(GameWindow& window) : window_(window) {}
 
@@ -34,6 +36,8 @@ class InputRouter {
   private:
     void Press(Scene& scene, Vec2 canvas);
     void OnKeyDown(const SDL_KeyboardEvent& key, Scene& scene);
+    static Action WindowKey(const SDL_KeyboardEvent& key);
+    void Scroll(const SDL_MouseWheelEvent& wheel, Scene& scene);
     static Key KeyOf(const SDL_Keysym& keysym);
     TextInput* Focused(Scene& scene);
     Action WindowEvent(const SDL_WindowEvent& w);

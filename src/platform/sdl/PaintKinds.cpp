@@ -13,8 +13,7 @@
 
 namespace yr {
 
-uint16_t PaintKinds::Of(const Component& c) {
-    const std::type_info* type = &typeid(c);
+uint16_t PaintKinds::Find(const std::type_info* type, const Component& c) {
     auto it = kinds_.find(type);
     if (it != kinds_.end()) return it->second;
     uint16_t kinds = 0;

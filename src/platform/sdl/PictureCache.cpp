@@ -1,10 +1,12 @@
 #include "platform/sdl/PictureCache.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace yr {
 namespace {
@@ -13,7 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr char kMagic[4] = {'Y', 'R', 'P', 'C'};
 constexpr const char* kPrefix = "pictures-";
-constexpr const char* kFirstFrame = "first-frame";
 constexpr size_t kMaxFirstFrameKeys = 256;
 constexpr size_t kMaxKeyBytes = 4096;
 
@@ -42,11 +43,15 @@ struct Header {
 
 }  // namespace
 
-PictureCache::PictureCache(const std::string& dataDir, const std::string& version) {
+PictureCache::PictureCache(const std::string& dataDir, const std::string& version,
+                           uintmax_t maxBytes) {
     if (dataDir.empty()) return;
     folder_ = dataDir + "/" + kPrefix + version;
     std::error_code ec;
-    if (fs::exists(folder_, ec)) return;
+    if (fs::exists(folder_, ec)) {
+        KeepWithin(maxBytes);
+        return;
+    }
     // Pictures of another version of the game or its content are of no more use.
     for (const auto& entry : fs::directory_iterator(dataDir, ec))
         if (entry.path().filename().string().rfind(kPrefix, 0) == 0) fs::remove_all(entry, ec);
@@ -59,6 +64,33 @@ std::string PictureCache::PathOf(const std::string& key) const {
     std::snprintf(name, sizeof name, "%016llx.px",
                   static_cast<unsigned long long>(Fnv(key.data(), key.size())));
     return folder_ + "/" + name;
+}
+
+// A picture read is stamped as used (its file's time), so that those of sizes the window no
+// longer has are the first to go.
+void PictureCache::KeepWithin(uintmax_t maxBytes) const {
+    struct Kept {
+        fs::file_time_type used;
+        uintmax_t bytes;
+        fs::path path;
+    };
+    std::vector<Kept> kept;
+    uintmax_t total = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+        if (entry.path().extension() != ".px") continue;
+        const uintmax_t bytes = entry.file_size(ec);
+        if (ec) continue;
+        kept.push_back({entry.last_write_time(ec), bytes, entry.path()});
+        total += bytes;
+    }
+    if (total <= maxBytes) return;
+    std::sort(kept.begin(), kept.end(),
+              [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    for (const Kept& k : kept) {
+        if (total <= maxBytes / 4 * 3) break;
+        if (fs::remove(k.path, ec)) total -= k.bytes;
+    }
 }
 
 bool PictureCache::Has(const std::string& key) const {
@@ -85,6 +117,8 @@ bool PictureCache::Load(const std::string& key, PixelBuffer& out) const {
         !in.read(reinterpret_cast<char*>(&sum), sizeof sum) || sum != Checksum(data, bytes))
         return false;
     out = std::move(pixels);
+    std::error_code ec;
+    fs::last_write_time(PathOf(key), fs::file_time_type::clock::now(), ec);
     return true;
 }
 
@@ -113,10 +147,10 @@ void PictureCache::Store(const std::string& key, const PixelBuffer& pixels) cons
 }
 
 // One key a line, each with its length first: a key may hold any byte.
-std::vector<std::string> PictureCache::FirstFrameKeys() const {
+std::vector<std::string> PictureCache::FirstFrameKeys(const char* list) const {
     std::vector<std::string> keys;
     if (folder_.empty()) return keys;
-    std::ifstream in(folder_ + "/" + kFirstFrame, std::ios::binary);
+    std::ifstream in(folder_ + "/" + list, std::ios::binary);
     size_t length = 0;
     while (keys.size() < kMaxFirstFrameKeys && in >> length && length <= kMaxKeyBytes &&
            in.get() == ' ') {
@@ -127,9 +161,9 @@ std::vector<std::string> PictureCache::FirstFrameKeys() const {
     return keys;
 }
 
-void PictureCache::NoteFirstFrame(const std::vector<std::string>& keys) const {
-    if (folder_.empty() || keys == FirstFrameKeys()) return;
-    const std::string path = folder_ + "/" + kFirstFrame;
+void PictureCache::NoteFirstFrame(const std::vector<std::string>& keys, const char* list) const {
+    if (folder_.empty() || keys == FirstFrameKeys(list)) return;
+    const std::string path = folder_ + "/" + list;
     {
         std::ofstream out(path + ".part", std::ios::binary | std::ios::trunc);
         for (const std::string& key : keys) out << key.size() << ' ' << key << '\n';

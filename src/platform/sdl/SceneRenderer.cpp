@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 
@@ -21,6 +22,13 @@ bool Inside(const Node* node, const Node* ancestor) {
     return false;
 }
 
+// A canvas node as wide as the canvas is a backdrop (the wall, a bar, a screen's shade): in a
+// window wider than the game it reaches the window's sides.
+bool SpansCanvasWidth(float centreX, float width, float rotation) {
+    return rotation == 0.0f && std::fabs(width - ViewTransform::kCanvasWidth) < 0.5f &&
+           std::fabs(centreX - ViewTransform::kCanvasWidth / 2) < 0.5f;
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
@@ -32,34 +40,62 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
     : renderer_(renderer), textures_(textures), texts_(texts), painter_(list_, textures, texts) {}
 
-void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTransform& view,
-                            double time) {
-    NodeState state;
-    if (auto it = states_.find(node.Parent());
-        node.Parent() && it != states_.end() && it->second.frame == frame_) {
-        state.affine = it->second.affine;
-        state.clipped = it->second.childClipped;
-        state.clip = it->second.childClip;
+SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera* camera,
+                                                 const ViewTransform& view, double time) {
+    // The drawing order goes depth first: the parent was measured just before, on the path.
+    while (!path_.empty() && path_.back().first != node.Parent()) path_.pop_back();
+    const NodeState* parentState = path_.empty() ? nullptr : path_.back().second;
+    const Measured* parent = parentState ? &parentState->m : nullptr;
+    NodeState& slot = states_[&node];
+    if (MayPassOver(node, slot, parentState)) {
+        slot.m.frame = frame_;
+        slot.passedOver = true;
+        slot.moved = false;
+        path_.push_back({&node, &slot});
+        return slot;
     }
-    Vec2 centre = node.WorldPosition();
-    Vec2 scale = node.WorldScale();
+    slot.passedOver = false;
+    Measured state;
+    if (parent) {
+        state.affine = parent->affine;
+        state.clipped = parent->childClipped;
+        state.clip = parent->childClip;
+        // As Node works them out, from the parent's instead of walking up again.
+        state.worldPosition = parent->worldPosition + node.position * parent->worldScale;
+        state.worldScale = parent->worldScale * node.scale;
+        state.worldSpace = parent->worldSpace || node.space == Space::World;
+    } else {
+        state.worldPosition = node.WorldPosition();
+        state.worldScale = node.WorldScale();
+        state.worldSpace = node.EffectiveSpace() == Space::World;
+    }
+    Vec2 centre = state.worldPosition;
+    const Vec2 scale = state.worldScale;
     Vec2 size{node.size.x * std::fabs(scale.x), node.size.y * std::fabs(scale.y)};
-    if (node.EffectiveSpace() == Space::World && camera) {
+    const bool world = state.worldSpace && camera;
+    if (world) {
         centre = camera->WorldToCanvas(centre);
         size = size * camera->pixelsPerUnit;
     }
     Vec2 c = view.ToOutput(centre);
     Vec2 s = size * view.scale;
+    if (!world && view.Wider() && SpansCanvasWidth(centre.x, size.x, node.rotation)) {
+        c.x = view.outputWidth / 2.0f;
+        s.x = static_cast<float>(view.outputWidth);
+    }
 
-    // One look at the node's components for what measuring needs.
+    LearnKinds(node, slot);
     const Animator* animator = nullptr;
     const ScrollView* scrollView = nullptr;
-    for (const auto& c : node.Components()) {
-        const uint16_t kinds = kinds_.Of(*c);
-        if ((kinds & PaintKinds::kAnimator) && !animator)
-            animator = static_cast<const Animator*>(c.get());
-        if ((kinds & PaintKinds::kScrollView) && !scrollView)
-            scrollView = static_cast<const ScrollView*>(c.get());
+    if (slot.allKinds & (PaintKinds::kAnimator | PaintKinds::kScrollView)) {
+        const auto& components = node.Components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const uint16_t kinds = slot.kinds[i];
+            if ((kinds & PaintKinds::kAnimator) && !animator)
+                animator = static_cast<const Animator*>(components[i].get());
+            if ((kinds & PaintKinds::kScrollView) && !scrollView)
+                scrollView = static_cast<const ScrollView*>(components[i].get());
+        }
     }
     // This node's own tween applies first, then those of its ancestors.
     if (const Animator* anim = animator; anim && anim->Enabled() && !anim->State().empty()) {
@@ -82,11 +118,18 @@ void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTr
     const Affine& a = state.affine;
     Vec2 ac = c * a.s + a.t;
     Vec2 as = s * a.s;
-    state.box.rect = {ac.x - as.x / 2, ac.y - as.y / 2, as.x, as.y};
-    state.box.alpha = a.alpha;
+    // Whole pixels: a picture is painted at the size it is shown and copied as it is. The size
+    // is rounded apart from the place, so that equal boxes anywhere share one picture.
+    const float w = std::round(as.x), h = std::round(as.y);
+    state.box.rect = {std::round(ac.x - w / 2), std::round(ac.y - h / 2), w, h};
+    state.box.exact = {ac.x - as.x / 2, ac.y - as.y / 2, as.x, as.y};
+    // Fades move in steps the eye does not tell apart: a number fading out over half a second
+    // is drawn anew every other frame, not on each one for a change of a shade.
+    state.box.alpha = std::round(a.alpha * kFadeSteps) / kFadeSteps;
     state.box.angle = node.rotation;
     state.box.pxScale = view.scale * a.s;
     state.box.flipX = scale.x < 0;
+    state.box.nodeScaleY = scale.y;
     state.box.time = time;
 
     state.childClipped = state.clipped;
@@ -100,10 +143,52 @@ void SceneRenderer::Measure(const Node& node, const Camera* camera, const ViewTr
         state.childClipped = true;
     }
     state.frame = frame_;
-    states_[&node] = state;
+    const uint64_t where = DigestOf(state);
+    slot.moved = where != slot.where;
+    slot.where = where;
+    slot.m = state;
+    path_.push_back({&node, &slot});
+    return slot;
 }
 
-void SceneRenderer::ApplyClip(const NodeState& state) {
+// A node that has drawn the same for a while is looked at every few frames only, each on a
+// frame of its own, while its parent stands still and nothing is being pointed or typed at:
+// such a node changes when something else of the game sets it, and shows it a few frames
+// later at most. What moves or fades is looked at every frame.
+bool SceneRenderer::MayPassOver(const Node& node, const NodeState& state,
+                                const NodeState* parent) const {
+    if (!passingOver_ || !state.kept.valid || state.quiet < kQuietFrames) return false;
+    if (state.m.frame + 1 != frame_ || (parent && parent->moved)) return false;
+    const uint64_t turn = (reinterpret_cast<uintptr_t>(&node) >> 4) + frame_;
+    return turn % kLookEvery != 0;
+}
+
+uint64_t SceneRenderer::DigestOf(const Measured& m) {
+    Digest d;
+    d.Add(m.box.rect.x).Add(m.box.rect.y).Add(m.box.rect.w).Add(m.box.rect.h).Add(m.box.alpha);
+    d.Add(m.box.exact.x).Add(m.box.exact.y).Add(m.box.exact.w).Add(m.box.exact.h);
+    d.Add(m.box.angle).Add(m.box.pxScale).Add(m.box.flipX).Add(m.box.nodeScaleY);
+    d.Add(m.affine.s).Add(m.affine.t.x).Add(m.affine.t.y).Add(m.affine.alpha);
+    d.Add(m.clipped).Add(m.clip).Add(m.childClipped).Add(m.childClip);
+    d.Add(m.worldPosition.x).Add(m.worldPosition.y).Add(m.worldScale.x).Add(m.worldScale.y);
+    d.Add(m.worldSpace);
+    return d.Value();
+}
+
+void SceneRenderer::LearnKinds(const Node& node, NodeState& state) {
+    const auto& components = node.Components();
+    if (state.kindsVersion == Scene::StructureVersion() && state.kinds.size() == components.size())
+        return;
+    state.kinds.clear();
+    state.allKinds = 0;
+    for (const auto& c : components) {
+        state.kinds.push_back(kinds_.Of(*c));
+        state.allKinds |= state.kinds.back();
+    }
+    state.kindsVersion = Scene::StructureVersion();
+}
+
+void SceneRenderer::ApplyClip(const Measured& state) {
     bool want = state.clipped;
     if (want == clipOn_ && (!want || SDL_RectEquals(&state.clip, &clipNow_))) return;
     clipOn_ = want;
@@ -111,25 +196,67 @@ void SceneRenderer::ApplyClip(const NodeState& state) {
     list_.SetClip(want ? &state.clip : nullptr);
 }
 
-void SceneRenderer::DrawOne(const Node& node) {
-    const NodeState& state = states_[&node];
-    if (state.box.alpha <= 0.003f) return;
-    ApplyClip(state);
+// A node whose widgets, box and clip are as when it was last painted draws what it drew then,
+// without painting it anew.
+void SceneRenderer::DrawOne(const Node& node, NodeState& state) {
+    const Measured& m = state.m;
+    Kept& kept = state.kept;
+    if (m.box.alpha <= 0.003f || !(state.allKinds & PaintKinds::kPainted)) {
+        // Nothing of it is drawn (a manager, a faded-out node): as quiet as what stands still.
+        kept = {true, 0, textures_.Dropped(), texts_.Dropped(), {}};
+        state.quiet = state.moved ? 0 : state.quiet + 1;
+        return;
+    }
+    ApplyClip(m);
     list_.SetOwner(&node);
-    painter_.DrawNode(node, state.box);
+    // Texts being watched are told as they are drawn, so everything is painted anew.
+    const bool reuse = !painter_.WatchingTexts();
+    if (reuse && state.passedOver && Reusable(kept, kept.inputs)) {
+        list_.Append(kept.fragment);
+        return;
+    }
+    Digest inputs;
+    const bool stable = painter_.Inputs(node, state.kinds, m.box, inputs);
+    inputs.Add(m.clipped);
+    if (m.clipped) inputs.Add(m.clip);
+    if (reuse && stable && Reusable(kept, inputs.Value())) {
+        list_.Append(kept.fragment);
+        state.quiet = state.moved ? 0 : state.quiet + 1;
+        return;
+    }
+    state.quiet = 0;
+    const size_t first = list_.Size();
+    const uint64_t unsettled = textures_.Unsettled();
+    painter_.DrawNode(node, state.kinds, m.box);
+    kept.valid = stable && textures_.Unsettled() == unsettled && !textures_.Collecting() &&
+                 !texts_.Collecting();
+    if (!kept.valid) return;
+    kept.inputs = inputs.Value();
+    kept.picturesDropped = textures_.Dropped();
+    kept.textsDropped = texts_.Dropped();
+    list_.KeepFrom(first, kept.fragment);
 }
 
-// The canvas' own colour, with darker bars where the output is not canvas-shaped.
+// Its pictures must still be in their caches: none has left since it was painted.
+bool SceneRenderer::Reusable(const Kept& kept, uint64_t inputs) const {
+    return kept.valid && kept.inputs == inputs && kept.picturesDropped == textures_.Dropped() &&
+           kept.textsDropped == texts_.Dropped();
+}
+
+// The canvas' own colour, with darker bars above and below in an output taller than the
+// game; a wider one has the colour across, under the backdrops that reach the sides.
 void SceneRenderer::RecordBackdrop(const ViewTransform& v) {
-    SDL_FRect canvas{v.offsetX, v.offsetY, ViewTransform::kCanvasWidth * v.scale,
-                     ViewTransform::kCanvasHeight * v.scale};
-    SDL_FRect all{0, 0, 16384, 16384};  // the renderer keeps it to the output
-    if (v.offsetX >= 0.5f || v.offsetY >= 0.5f) {
-        list_.Fill(all, {0x12, 0x0C, 0x0A, 0xFF});
-        list_.Fill(canvas, {0x2A, 0x1D, 0x17, 0xFF});
-    } else {
-        list_.Fill(all, {0x2A, 0x1D, 0x17, 0xFF});
+    const SDL_Color bars{0x12, 0x0C, 0x0A, 0xFF}, canvas{0x2A, 0x1D, 0x17, 0xFF};
+    const float width = static_cast<float>(v.outputWidth);
+    const float height = static_cast<float>(v.outputHeight);
+    if (v.offsetY < 1.0f) {
+        list_.Fill({0, 0, width, height}, canvas);
+        return;
     }
+    const float canvasBottom = v.offsetY + v.CanvasPixelHeight();
+    list_.Fill({0, 0, width, v.offsetY}, bars);
+    list_.Fill({0, v.offsetY, width, v.CanvasPixelHeight()}, canvas);
+    if (canvasBottom < height) list_.Fill({0, canvasBottom, width, height - canvasBottom}, bars);
 }
 
 void SceneRenderer::Draw(const Scene& scene, const ViewTransform& view) {
@@ -149,14 +276,28 @@ bool SceneRenderer::Changed(const Scene& scene, const ViewTransform& view, int o
 
 std::vector<SDL_Rect> SceneRenderer::DrawChanges(const Scene& scene, const ViewTransform& view,
                                                  int outputWidth, int outputHeight) {
+    // Quiet nodes are passed over on the window's frames, not on a whole frame drawn at once
+    // (a screenshot, a test), nor while the player is at it or the window changes size.
+    passingOver_ = !lookAtAll_ && recorded_ && view.scale == lastView_.scale &&
+                   view.outputWidth == lastView_.outputWidth &&
+                   view.outputHeight == lastView_.outputHeight;
+    lookAtAll_ = false;
     Record(scene, view);
+    passingOver_ = false;
     std::vector<SDL_Rect> changed = DrawList::Changes(previous_, list_, outputWidth, outputHeight);
     for (const SDL_Rect& r : changed) list_.PlayIn(renderer_, r, direct_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     return changed;
 }
 
+// What the caches hold is stamped with the time it was last drawn.
+void SceneRenderer::StampNow() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    TextureLru::SetNow(std::chrono::duration<double>(now).count());
+}
+
 void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
+    StampNow();
     textures_.Collect(true);
     texts_.Collect(true);
     RecordNodes(scene, view);
@@ -170,7 +311,13 @@ void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
 }
 
 void SceneRenderer::Record(const Scene& scene, const ViewTransform& view) {
+    if (recorded_ && (view.scale != lastView_.scale || view.outputWidth != lastView_.outputWidth ||
+                      view.outputHeight != lastView_.outputHeight))
+        textures_.HoldExactSizes();
+    lastView_ = view;
+    recorded_ = true;
     // The textures pushed out of the caches during the last frame were played with it.
+    StampNow();
     textures_.BeginFrame();
     texts_.BeginFrame();
     RecordNodes(scene, view);
@@ -183,20 +330,22 @@ void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
     // The states are kept from frame to frame (refilled, not reallocated); those of nodes no
     // longer drawn are dropped now and then.
     if (++frame_ % 600 == 0)
-        std::erase_if(states_, [this](const auto& s) { return s.second.frame + 1 < frame_; });
+        std::erase_if(states_, [this](const auto& s) { return s.second.m.frame + 1 < frame_; });
     clipOn_ = false;
     const Camera* camera = scene.MainCamera();
     double time = Time::GameTime();
     std::vector<Node*> order = scene.DrawOrder();
     closingNow_.clear();
-    for (Node* n : order) Measure(*n, camera, view, time);
+    measured_.clear();
+    path_.clear();
+    for (Node* n : order) measured_.push_back(&Measure(*n, camera, view, time));
     closing_.swap(closingNow_);
     const Node* dragged = const_cast<Scene&>(scene).Pointer().DragSource();
-    for (Node* n : order)
-        if (!dragged || !Inside(n, dragged)) DrawOne(*n);
+    for (size_t i = 0; i < order.size(); ++i)
+        if (!dragged || !Inside(order[i], dragged)) DrawOne(*order[i], *measured_[i]);
     if (dragged)
-        for (Node* n : order)
-            if (Inside(n, dragged)) DrawOne(*n);
+        for (size_t i = 0; i < order.size(); ++i)
+            if (Inside(order[i], dragged)) DrawOne(*order[i], *measured_[i]);
     list_.SetClip(nullptr);
     list_.SetOwner(nullptr);
     clipOn_ = false;
@@ -204,20 +353,20 @@ void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
 
 bool SceneRenderer::LastBox(const Node* node, SDL_FRect& out) const {
     auto it = states_.find(node);
-    if (it == states_.end() || it->second.frame != frame_) return false;
-    out = it->second.box.rect;
+    if (it == states_.end() || it->second.m.frame != frame_) return false;
+    out = it->second.m.box.exact;
     return true;
 }
 
 float SceneRenderer::LastAlpha(const Node* node) const {
     auto it = states_.find(node);
-    return it == states_.end() || it->second.frame != frame_ ? 0.0f : it->second.box.alpha;
+    return it == states_.end() || it->second.m.frame != frame_ ? 0.0f : it->second.m.box.alpha;
 }
 
 bool SceneRenderer::LastClip(const Node* node, SDL_Rect& out) const {
     auto it = states_.find(node);
-    if (it == states_.end() || it->second.frame != frame_ || !it->second.clipped) return false;
-    out = it->second.clip;
+    if (it == states_.end() || it->second.m.frame != frame_ || !it->second.m.clipped) return false;
+    out = it->second.m.clip;
     return true;
 }
 

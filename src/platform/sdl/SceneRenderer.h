@@ -36,9 +36,17 @@ class SceneRenderer {
     void Prepaint(const Scene& scene, const ViewTransform& view);
     // Plays the frame recorded last, whole.
     void PlayLast();
+    // The next frame looks at every node (the player pressed, moved or typed): what answers
+    // the player shows at once.
+    void LookAtEverything() { lookAtAll_ = true; }
+    // A node that drew the same for a sixth of a second is looked at once in this many frames.
+    static constexpr uint64_t kLookEvery = 4;
     // The software renderer's own target, written to directly where it can be (null: none).
     void DrawDirectlyInto(SDL_Surface* surface) { direct_ = surface; }
-    // Where a node was drawn in the last frame (output pixels); false when it was not.
+    // The frame recorded last.
+    const std::vector<DrawList::Command>& Commands() const { return list_.Commands(); }
+    // Where a node was drawn in the last frame (output pixels, before its picture was put on
+    // whole pixels); false when it was not.
     bool LastBox(const Node* node, SDL_FRect& out) const;
     // Its opacity in the last frame, and the scroll view's window it was clipped to, if any.
     float LastAlpha(const Node* node) const;
@@ -51,21 +59,52 @@ class SceneRenderer {
         Vec2 t;
         float alpha = 1.0f;
     };
-    struct NodeState {
+    struct Measured {
         Affine affine;
         bool clipped = false;
         SDL_Rect clip{0, 0, 0, 0};
         bool childClipped = false;
         SDL_Rect childClip{0, 0, 0, 0};
         DrawBox box;
+        Vec2 worldPosition, worldScale{1.0f, 1.0f};
+        bool worldSpace = false;
         uint64_t frame = 0;  // the frame it was measured in
     };
-    void Measure(const Node& node, const Camera* camera, const ViewTransform& view, double time);
-    void DrawOne(const Node& node);
-    void ApplyClip(const NodeState& state);
+    // What a node drew when it was last painted, and what that depended on: drawn again from
+    // here while nothing of it changed.
+    struct Kept {
+        bool valid = false;
+        uint64_t inputs = 0;
+        uint64_t picturesDropped = 0, textsDropped = 0;  // the caches then
+        DrawList::Fragment fragment;
+    };
+    struct NodeState {
+        Measured m;
+        Kept kept;
+        // The painted kinds of its components, one by one, as of a structure of the scene:
+        // components of no kind (the game's behaviours) are not looked at again.
+        std::vector<uint16_t> kinds;
+        uint16_t allKinds = 0;
+        uint64_t kindsVersion = 0;
+        uint64_t where = 0;       // a digest of what was measured
+        bool moved = false;       // measured otherwise than the frame before
+        bool passedOver = false;  // this frame: drawn as before without a look
+        uint32_t quiet = 0;       // frames in a row it drew the same
+    };
+    static constexpr uint32_t kQuietFrames = 10;
+    static constexpr float kFadeSteps = 16.0f;
+    bool MayPassOver(const Node& node, const NodeState& state, const NodeState* parent) const;
+    static uint64_t DigestOf(const Measured& m);
+    void LearnKinds(const Node& node, NodeState& state);
+    NodeState& Measure(const Node& node, const Camera* camera, const ViewTransform& view,
+                       double time);
+    void DrawOne(const Node& node, NodeState& state);
+    bool Reusable(const Kept& kept, uint64_t inputs) const;
+    void ApplyClip(const Measured& state);
     void Record(const Scene& scene, const ViewTransform& view);
     void RecordNodes(const Scene& scene, const ViewTransform& view);
     void RecordBackdrop(const ViewTransform& view);
+    static void StampNow();
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
@@ -73,11 +112,17 @@ class SceneRenderer {
     DrawList list_, previous_;
     WidgetPainter painter_;
     std::unordered_map<const Node*, NodeState> states_;
+    std::vector<NodeState*> measured_;                      // this frame's, in drawing order
+    std::vector<std::pair<const Node*, NodeState*>> path_;  // the node measured and its parents
     uint64_t frame_ = 0;
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts
     bool clipOn_ = false;
     SDL_Rect clipNow_{0, 0, 0, 0};
     SDL_Surface* direct_ = nullptr;
+    ViewTransform lastView_;
+    bool recorded_ = false;
+    bool passingOver_ = false;
+    bool lookAtAll_ = false;
     PaintKinds kinds_;
 };
 

@@ -31,7 +31,7 @@ void SdlAudioBackend::OpenDevice() {
     want.freq = kDeviceRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 512;
+    want.samples = 1024;  // 46 ms: a tap's sound keeps up, and the mixer wakes half as often
     want.callback = &SdlAudioBackend::Mix;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);

@@ -11,6 +11,16 @@ namespace yr {
 
 std::shared_ptr<Clip> SdlClipDecoder::Decode(const std::string& bytes) {
     if (bytes.empty()) return nullptr;
+    std::shared_ptr<Clip> clip = GifTimingDecoder().Decode(bytes);
+    if (!clip) return DecodeWhole(bytes);
+    clip->decodePictures = [bytes] {
+        std::shared_ptr<Clip> whole = DecodeWhole(bytes);
+        return whole ? std::move(whole->frames) : std::vector<PixelBuffer>();
+    };
+    return clip;
+}
+
+std::shared_ptr<Clip> SdlClipDecoder::DecodeWhole(const std::string& bytes) {
     std::string why;
     const SdlImageApi* image = SdlImageApi::Get(why);
     if (!image) {
@@ -34,6 +44,9 @@ std::shared_ptr<Clip> SdlClipDecoder::Decode(const std::string& bytes) {
                 static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                 static_cast<size_t>(frame.Pitch()));
         SDL_FreeSurface(rgba);
+        // Each decoded frame goes once copied: a clip is not held twice at once.
+        SDL_FreeSurface(animation->frames[i]);
+        animation->frames[i] = nullptr;
         const int delay = animation->delays ? animation->delays[i] : 100;
         clip->frameSeconds.push_back(delay > 10 ? delay / 1000.0f : 0.1f);
         clip->frames.push_back(std::move(frame));

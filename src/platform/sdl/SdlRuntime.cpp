@@ -62,4 +62,15 @@ bool SdlRuntime::PreferSoftwareRendering() {
     return HintSaysOff(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION));
 }
 
+bool SdlRuntime::HasDisplay() const {
+    const std::string driver = VideoDriver();
+    return ok_ && !driver.empty() && driver != "dummy" && driver != "offscreen" &&
+           SDL_GetNumVideoDisplays() > 0;
+}
+
+std::string SdlRuntime::VideoDriver() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
+}
+
 }  // namespace yr

@@ -16,6 +16,10 @@ class SdlRuntime {
     const std::string& Error() const { return error_; }
     // True when the window should use the software renderer (no GPU, or asked for).
     static bool PreferSoftwareRendering();
+    // Whether SDL's video reaches a screen: its "dummy" and "offscreen" drivers, which it
+    // falls back to where no display can be opened, show nothing.
+    bool HasDisplay() const;
+    std::string VideoDriver() const;
 
   private:
     bool ok_ = false;

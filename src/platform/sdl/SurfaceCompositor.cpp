@@ -8,6 +8,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace yr {
 namespace {
@@ -100,9 +103,103 @@ inline __m128i BlendModulated4(__m128i s, __m128i d, __m128i mod) {
 }
 #endif
 
-void BlendRow(const uint32_t* src, uint32_t* dst, int count, bool modulated,
+#if defined(__x86_64__) && defined(__GNUC__)
+#define YR_AVX2 __attribute__((target("avx2")))
+// The same arithmetic as the four-pixel blends, on eight pixels: each 128-bit half of a
+// register unpacks and packs its own pixels, so they come back in their order.
+YR_AVX2 inline __m256i Div255x8(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_set1_epi16(257));
+}
+YR_AVX2 inline __m256i SpreadAlphax8(__m256i wide) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, 0xFF), 0xFF);
+}
+
+YR_AVX2 inline __m256i PlainHalf8(__m256i sw, __m256i dw, __m256i aw) {
+    const __m256i all = _mm256_set1_epi16(255);
+    __m256i left = _mm256_srli_epi16(_mm256_mullo_epi16(sw, aw), 8);
+    __m256i right = _mm256_srli_epi16(_mm256_mullo_epi16(dw, _mm256_sub_epi16(all, aw)), 8);
+    return _mm256_add_epi16(left, right);
+}
+
+YR_AVX2 inline __m256i BlendPlain8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_srli_epi32(s, 24);
+    const __m256i none = _mm256_cmpeq_epi32(alpha, zero);
+    const __m256i full = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255));
+    const __m256i sOpaque = _mm256_or_si256(s, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m256i slo = _mm256_unpacklo_epi8(sOpaque, zero);
+    const __m256i shi = _mm256_unpackhi_epi8(sOpaque, zero);
+    const __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+    const __m256i alo = SpreadAlphax8(_mm256_unpacklo_epi8(s, zero));
+    const __m256i ahi = SpreadAlphax8(_mm256_unpackhi_epi8(s, zero));
+    __m256i mixed = _mm256_packus_epi16(PlainHalf8(slo, dlo, alo), PlainHalf8(shi, dhi, ahi));
+    mixed = _mm256_or_si256(_mm256_andnot_si256(_mm256_or_si256(none, full), mixed),
+                            _mm256_or_si256(_mm256_and_si256(none, d), _mm256_and_si256(full, s)));
+    return mixed;
+}
+
+YR_AVX2 inline __m256i ModulatedHalf8(__m256i sw, __m256i dw, __m256i mod) {
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i all = _mm256_set1_epi16(255);
+    const __m256i c = Div255x8(_mm256_mullo_epi16(sw, mod));
+    const __m256i a = SpreadAlphax8(c);
+    __m256i premultiplied = Div255x8(_mm256_mullo_epi16(c, a));
+    premultiplied = _mm256_or_si256(_mm256_andnot_si256(alphaLanes, premultiplied),
+                                    _mm256_and_si256(alphaLanes, c));
+    const __m256i under = Div255x8(_mm256_mullo_epi16(dw, _mm256_sub_epi16(all, a)));
+    return _mm256_add_epi16(under, premultiplied);
+}
+
+YR_AVX2 inline __m256i BlendModulated8(__m256i s, __m256i d, __m256i mod) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(
+        ModulatedHalf8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod),
+        ModulatedHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod));
+}
+
+// Eight pixels at a time over every row of a rectangle; returns how many of each row's
+// pixels it did (the rest is left to the narrower loop).
+YR_AVX2 int BlendRowsAvx2(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int width,
+                          int height, bool modulated, const uint32_t mod[4]) {
+    const __m256i modWide = _mm256_set_epi16(
+        static_cast<short>(mod[3]), static_cast<short>(mod[2]), static_cast<short>(mod[1]),
+        static_cast<short>(mod[0]), static_cast<short>(mod[3]), static_cast<short>(mod[2]),
+        static_cast<short>(mod[1]), static_cast<short>(mod[0]), static_cast<short>(mod[3]),
+        static_cast<short>(mod[2]), static_cast<short>(mod[1]), static_cast<short>(mod[0]),
+        static_cast<short>(mod[3]), static_cast<short>(mod[2]), static_cast<short>(mod[1]),
+        static_cast<short>(mod[0]));
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
+    const int done = width & ~7;
+    for (int row = 0; row < height; ++row) {
+        const auto* src =
+            reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(row) * fromPitch);
+        auto* dst = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * toPitch);
+        for (int i = 0; i < done; i += 8) {
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+            const __m256i alpha = _mm256_srli_epi32(s, 24);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+            if (!modulated && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, opaque)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+                continue;
+            }
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+            const __m256i out = modulated ? BlendModulated8(s, d, modWide) : BlendPlain8(s, d);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+        }
+    }
+    return done;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// Pixels [first, count) of a row, four and one at a time.
+void BlendRow(const uint32_t* src, uint32_t* dst, int first, int count, bool modulated,
               const uint32_t mod[4]) {
-    int i = 0;
+    int i = first;
 #ifdef __SSE2__
     const __m128i modWide = _mm_set_epi16(static_cast<short>(mod[3]), static_cast<short>(mod[2]),
                                           static_cast<short>(mod[1]), static_cast<short>(mod[0]),
@@ -176,13 +273,18 @@ bool SurfaceCompositor::Fill(const DrawList::Command& c, const SDL_Rect& limit) 
 
 bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) const {
     if (c.angle != 0.0f || c.flipX || !c.texture) return false;
-    Uint32 format = 0;
-    int access = 0, tw = 0, th = 0;
-    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
-    if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
-        SDL_GetTextureBlendMode(c.texture, &mode) != 0)
-        return false;
+    // What the texture's entry says of it, else what SDL says.
+    const TextureLru::Entry* known = c.entry && c.entry->pixels ? c.entry : nullptr;
+    int tw = known ? known->width : 0, th = known ? known->height : 0;
+    SDL_BlendMode mode = known && known->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!known) {
+        Uint32 format = 0;
+        int access = 0;
+        if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 ||
+            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+            SDL_GetTextureBlendMode(c.texture, &mode) != 0)
+            return false;
+    }
     const bool modulated =
         c.colour.r != 255 || c.colour.g != 255 || c.colour.b != 255 || c.colour.a != 255;
     if (mode != SDL_BLENDMODE_BLEND && (mode != SDL_BLENDMODE_NONE || modulated)) return false;
@@ -196,24 +298,29 @@ bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) 
     if (box.w != src.w || box.h != src.h) return false;
     SDL_Rect drawn = box;
     if (!ClipTo(drawn, limit)) return true;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
+    void* pixels = known ? const_cast<uint8_t*>(known->pixels) : nullptr;
+    int pitch = known ? known->pitch : 0;
+    if (!known && SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
     const uint32_t mod[4] = {c.colour.b, c.colour.g, c.colour.r, c.colour.a};
     const auto* from = static_cast<const uint8_t*>(pixels) +
                        static_cast<size_t>(src.y + drawn.y - box.y) * pitch +
                        static_cast<size_t>(src.x + drawn.x - box.x) * 4;
     auto* to = static_cast<uint8_t*>(target_->pixels) +
                static_cast<size_t>(drawn.y) * target_->pitch + static_cast<size_t>(drawn.x) * 4;
+    int wide = 0;  // of each row, the pixels done eight at a time
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (mode != SDL_BLENDMODE_NONE && HasAvx2())
+        wide = BlendRowsAvx2(from, pitch, to, target_->pitch, drawn.w, drawn.h, modulated, mod);
+#endif
     for (int row = 0; row < drawn.h; ++row) {
         const auto* s = reinterpret_cast<const uint32_t*>(from + static_cast<size_t>(row) * pitch);
         auto* d = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * target_->pitch);
         if (mode == SDL_BLENDMODE_NONE)
             std::memcpy(d, s, static_cast<size_t>(drawn.w) * 4);
-        else
-            BlendRow(s, d, drawn.w, modulated, mod);
+        else if (wide < drawn.w)
+            BlendRow(s, d, wide, drawn.w, modulated, mod);
     }
-    SDL_UnlockTexture(c.texture);
+    if (!known) SDL_UnlockTexture(c.texture);
     return true;
 }
 

@@ -31,25 +31,52 @@ void TextureCache::PaintCollected() {
         if (seen.insert(p.key).second) work.push_back(std::move(p));
     pending_.clear();
     std::vector<ArgbPicture> pictures(work.size());
-    RunSideBySide(work.size(), [&](size_t i) {
+    // Those read ahead are taken as they are; only the rest is painted, side by side.
+    std::vector<size_t> toPaint;
+    for (size_t i = 0; i < work.size(); ++i) {
         auto early = preloaded_.find(work[i].key);
-        pictures[i] = early != preloaded_.end() ? std::move(early->second) : Prepare(work[i]);
-    });
+        if (early != preloaded_.end())
+            pictures[i] = std::move(early->second);
+        else
+            toPaint.push_back(i);
+    }
     preloaded_.clear();
+    RunSideBySide(toPaint.size(),
+                  [&](size_t n) { pictures[toPaint[n]] = Prepare(work[toPaint[n]]); });
     std::vector<std::string> keys;
+    std::unordered_set<std::string> noted;
+    for (const std::string& key : foundWhileCollecting_)
+        if (Keepable(key) && noted.insert(key).second) keys.push_back(key);
+    foundWhileCollecting_.clear();
     for (const Pending& p : work)
-        if (Keepable(p.key)) keys.push_back(p.key);
+        if (Keepable(p.key) && noted.insert(p.key).second) keys.push_back(p.key);
     pictures_.NoteFirstFrame(keys);
-    // Textures are made on this thread only: the renderer is not shared.
-    for (size_t i = 0; i < work.size(); ++i)
+    // Textures are made on this thread only: the renderer is not shared. Each picture goes
+    // as soon as its texture holds it.
+    for (size_t i = 0; i < work.size(); ++i) {
         if (!lru_.Find(work[i].key)) Keep(work[i].key, pictures[i]);
+        pictures[i] = ArgbPicture();
+    }
+}
+
+void TextureCache::MakePreloaded(Preloaded pictures) {
+    for (auto& [key, picture] : pictures) {
+        if (!lru_.Find(key)) Keep(key, picture);
+        picture = ArgbPicture();
+    }
+}
+
+const TextureLru::Entry* TextureCache::Found(const std::string& key) {
+    const TextureLru::Entry* e = lru_.Find(key);
+    if (e && collecting_) foundWhileCollecting_.push_back(key);
+    return e;
 }
 
 TextureCache::Preloaded TextureCache::LoadFirstFrame(const PictureCache& cache) {
     Preloaded pictures;
     for (const std::string& key : cache.FirstFrameKeys()) {
         PixelBuffer pixels;
-        if (cache.Load(key, pixels)) pictures.emplace(key, ArgbPicture::From(pixels));
+        if (cache.Load(key, pixels)) pictures.emplace(key, ArgbPicture::From(std::move(pixels)));
     }
     return pictures;
 }
@@ -59,7 +86,7 @@ ArgbPicture TextureCache::Prepare(const Pending& pending) const {
     bool painted = false;
     PixelBuffer pixels = Obtain(pending.key, pending.paint, painted);
     if (painted) pictures_.Store(pending.key, pixels);
-    return ArgbPicture::From(pixels);
+    return ArgbPicture::From(std::move(pixels));
 }
 
 // A clip's frames come from the network: they are never kept.
@@ -91,8 +118,31 @@ SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int hei
                              width, height);
 }
 
+// The software renderer keeps a streaming texture's pixels in one place from its making to its
+// end; locking hands that place out.
+TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int height) {
+    TextureLru::Entry entry{texture, width, height};
+    if (!texture) return entry;
+    Uint32 format = 0;
+    int access = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_UnlockTexture(texture);
+        entry.pixels = static_cast<const uint8_t*>(pixels);
+        entry.pitch = pitch;
+        entry.opaque = mode == SDL_BLENDMODE_NONE;
+    }
+    return entry;
+}
+
 const TextureLru::Entry* TextureCache::Keep(const std::string& key, const ArgbPicture& picture) {
-    TextureLru::Entry entry{Upload(renderer_, picture), picture.Width(), picture.Height()};
+    TextureLru::Entry entry =
+        EntryOf(Upload(renderer_, picture), picture.Width(), picture.Height());
     const TextureLru::Entry* e = lru_.Put(key, entry);
     return e->texture ? e : nullptr;
 }
@@ -106,6 +156,7 @@ const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::s
         return pixels;
     };
     if (collecting_) {
+        ++unsettled_;
         pending_.push_back({key, paint});
         return nullptr;
     }
@@ -113,18 +164,22 @@ const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::s
 }
 
 const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
-    if (!exactSizes_ || look.width <= 0 || look.height <= 0 || look.width > 2048 ||
-        look.height > 2048)
+    if (!exactSizes_ || look.width <= 0 || look.height <= 0 || look.width > kLargest ||
+        look.height > kLargest)
         return nullptr;
     std::string key = look.Key();
-    if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+    if (const TextureLru::Entry* e = Found(key)) return e->texture ? e : nullptr;
     // Like pictures: painted once the same panel has been asked for in two frames running.
     Asked& asked = asked_[key];
     bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
     if (!collecting_) asked.frame = frame_;
     const bool first = FirstFrame() && look.width * look.height <= kFirstFrameExactArea;
-    if (!first && (!steady || exactThisFrame_ >= kExactPerFrame)) return nullptr;
+    if (!first && (!steady || !Settled() || exactThisFrame_ >= kExactPerFrame)) {
+        ++unsettled_;
+        return nullptr;
+    }
     if (collecting_) {
+        ++unsettled_;
         pending_.push_back({key, [look] { return PanelArt::Draw(look); }});
         return nullptr;
     }
@@ -137,20 +192,21 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
                                            int height, bool faded) {
     if (sprite.empty()) return nullptr;
     std::string base = sprite + (greyed ? "#grey" : "") + (faded ? "#fade" : "");
-    if (exactSizes_ && width > 0 && height > 0 && width <= 2048 && height <= 2048) {
+    if (exactSizes_ && width > 0 && height > 0 && width <= kLargest && height <= kLargest) {
         std::string key = base + "@" + std::to_string(width) + "x" + std::to_string(height);
-        if (const TextureLru::Entry* e = lru_.Find(key)) return e->texture ? e : nullptr;
+        if (const TextureLru::Entry* e = Found(key)) return e->texture ? e : nullptr;
         Asked& asked = asked_[base];
         bool steady = asked.width == width && asked.height == height && asked.frame + 1 >= frame_;
         if (!collecting_) asked = {width, height, frame_};  // a look ahead asks nothing
         const bool firstFrameExact =
             FirstFrame() && (width * height <= kFirstFrameExactArea || pictures_.Has(key));
-        if (firstFrameExact || (steady && exactThisFrame_ < kExactPerFrame)) {
+        if (firstFrameExact || (steady && Settled() && exactThisFrame_ < kExactPerFrame)) {
             ++exactThisFrame_;
             return Make(key, sprite, greyed, faded, width, height);
         }
+        ++unsettled_;  // the default picture, scaled, until this size holds
     }
-    if (const TextureLru::Entry* e = lru_.Find(base)) return e->texture ? e : nullptr;
+    if (const TextureLru::Entry* e = Found(base)) return e->texture ? e : nullptr;
     return Make(base, sprite, greyed, faded, 0, 0);
 }
 

@@ -36,13 +36,27 @@ class TextureCache {
         ++frame_;
         exactThisFrame_ = 0;
         lru_.ReleaseRetired();
+        lru_.DropIdle(kIdleSeconds);
     }
+    // A picture no frame drew for this long goes (the picture folder keeps it).
+    static constexpr double kIdleSeconds = 20.0;
     void SetExactSizes(bool on) { exactSizes_ = on; }
+    // The window was resized: sizes change every frame while it is dragged, so pictures are
+    // painted at their new sizes once the size has held for a moment (the ones before are
+    // scaled meanwhile), each once, not at every size passed through.
+    void HoldExactSizes() { holdUntil_ = frame_ + kSettleFrames; }
+    static constexpr uint64_t kSettleFrames = 15;
     // While collecting, what would be painted is noted instead (and nothing is returned for
     // it); PaintCollected then paints it all, several pictures at once, and keeps it. The
     // window's first frame is recorded so once before it is drawn.
     void Collect(bool on) { collecting_ = on; }
     bool Collecting() const { return collecting_; }
+    // How many answers so far were not yet the final one (a picture at its default size while
+    // the exact one waits, a panel not painted yet, a look-ahead): a frame that got such an
+    // answer asks again in the next.
+    uint64_t Unsettled() const { return unsettled_; }
+    // How many textures have left the cache so far (see TextureLru::Dropped).
+    uint64_t Dropped() const { return lru_.Dropped(); }
     void PaintCollected();
     // Pictures painted once are kept there and read back on later starts.
     void KeepPicturesIn(PictureCache cache) { pictures_ = std::move(cache); }
@@ -51,6 +65,9 @@ class TextureCache {
     using Preloaded = std::unordered_map<std::string, ArgbPicture>;
     static Preloaded LoadFirstFrame(const PictureCache& cache);
     void UsePreloaded(Preloaded pictures) { preloaded_ = std::move(pictures); }
+    // Makes their textures at once (on the renderer's thread), while the game is still being
+    // built; the first frame finds them made.
+    void MakePreloaded(Preloaded pictures);
     SpriteFactory& Factory() { return factory_; }
     size_t Count() const { return lru_.Count(); }
 
@@ -58,6 +75,8 @@ class TextureCache {
     // An ARGB8888 texture of this size; on the software renderer a streaming one, whose
     // pixels the window may read to draw them itself (SurfaceCompositor).
     static SDL_Texture* CreateArgb(SDL_Renderer* renderer, int width, int height);
+    // The entry of a texture made so, with where its pixels are when it is a streaming one.
+    static TextureLru::Entry EntryOf(SDL_Texture* texture, int width, int height);
 
   private:
     const TextureLru::Entry* Make(const std::string& key, const std::string& sprite, bool greyed,
@@ -68,6 +87,7 @@ class TextureCache {
         uint64_t frame = 0;
     };
     static constexpr int kExactPerFrame = 8;  // bounds the painting done in any one frame
+    static constexpr int kLargest = 4096;     // a side painted at its size (a 4K screen's wall)
 
     SDL_Renderer* renderer_;
     SpriteFactory& factory_;
@@ -80,6 +100,8 @@ class TextureCache {
     static constexpr int kFirstFrameExactArea = 256 * 256;
     bool FirstFrame() const { return frame_ <= 1; }
     uint64_t frame_ = 0;
+    uint64_t holdUntil_ = 0;
+    bool Settled() const { return frame_ >= holdUntil_; }
     int exactThisFrame_ = 0;
     std::unordered_map<std::string, Asked> asked_;
     struct Pending {
@@ -95,6 +117,10 @@ class TextureCache {
     PixelBuffer Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,
                        bool& painted) const;
     bool collecting_ = false;
+    // A picture found made while collecting, which the next start should read ahead too.
+    const TextureLru::Entry* Found(const std::string& key);
+    std::vector<std::string> foundWhileCollecting_;
+    uint64_t unsettled_ = 0;
     std::vector<Pending> pending_;
     PictureCache pictures_;
     Preloaded preloaded_;

@@ -2,58 +2,66 @@
 
 #include <SDL.h>
 
+#include <iterator>
+
 namespace yr {
 
 const TextureLru::Entry* TextureLru::Find(const std::string& key) {
     auto it = map_.find(key);
     if (it == map_.end()) return nullptr;
-    ages_.splice(ages_.begin(), ages_, it->second.age);
-    return &it->second.entry;
+    Touch(it->second);
+    return &it->second;
 }
 
 const TextureLru::Entry* TextureLru::Put(const std::string& key, Entry entry) {
-    auto it = map_.find(key);
-    if (it != map_.end()) {
-        bytes_ -= BytesOf(it->second.entry);
-        Retire(it->second.entry.texture);
-        ages_.erase(it->second.age);
-        map_.erase(it);
-    }
+    if (auto it = map_.find(key); it != map_.end()) Drop(it);
     entry.serial = nextSerial_++;
-    ages_.push_front(key);
     bytes_ += BytesOf(entry);
-    auto& slot = map_[key];
-    slot.entry = entry;
-    slot.age = ages_.begin();
+    Entry& kept = map_[key];
+    kept = entry;
+    Touch(kept);
     Evict();
-    return &map_[key].entry;
+    return &map_[key];
 }
 
+void TextureLru::Drop(std::unordered_map<std::string, Entry>::iterator it) {
+    bytes_ -= BytesOf(it->second);
+    retired_.push_back(map_.extract(it));
+    ++dropped_;
+}
+
+// The least recently used goes first; pushing out is rare enough for a look at every entry.
 void TextureLru::Evict() {
     while (map_.size() > 1 && (map_.size() > maxEntries_ || bytes_ > maxBytes_)) {
-        auto it = map_.find(ages_.back());
-        bytes_ -= BytesOf(it->second.entry);
-        Retire(it->second.entry.texture);
-        map_.erase(it);
-        ages_.pop_back();
+        auto oldest = map_.begin();
+        for (auto it = map_.begin(); it != map_.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        Drop(oldest);
     }
 }
 
-void TextureLru::Retire(SDL_Texture* texture) {
-    if (texture) retired_.push_back(texture);
+void TextureLru::DropIdle(double idleSeconds) {
+    if (now_ - lastLook_ < 1.0 && now_ >= lastLook_) return;
+    lastLook_ = now_;
+    for (auto it = map_.begin(); it != map_.end();) {
+        auto next = std::next(it);
+        if (now_ - it->second.lastSeen > idleSeconds) Drop(it);
+        it = next;
+    }
 }
 
 void TextureLru::ReleaseRetired() {
-    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    for (auto& node : retired_)
+        if (node.mapped().texture) SDL_DestroyTexture(node.mapped().texture);
     retired_.clear();
 }
 
 void TextureLru::Clear() {
     ReleaseRetired();
-    for (auto& [key, slot] : map_)
-        if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+    for (auto& [key, entry] : map_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    dropped_ += map_.size();
     map_.clear();
-    ages_.clear();
     bytes_ = 0;
 }
 

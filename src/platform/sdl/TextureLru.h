@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +11,8 @@ namespace yr {
 
 // Textures by key, least recently used first out once either bound is passed, so that a
 // cache fed ever-new keys stays within its budget. A texture pushed out stays alive until
-// ReleaseRetired, because the frame being recorded may still play it.
+// ReleaseRetired, because the frame being recorded may still play it (its entry too). An entry is
+// used when it is found, or touched by a frame that draws it again without looking it up.
 class TextureLru {
   public:
     struct Entry {
@@ -21,6 +21,13 @@ class TextureLru {
         int height = 0;
         uint64_t serial =
             0;  // unique per texture made, so that a reused address is not the same picture
+        mutable uint64_t lastUsed = 0;
+        mutable double lastSeen = 0.0;  // seconds, when it was last used
+        // A software renderer's texture: where its ARGB pixels stay for as long as it lives,
+        // read by the window to draw it itself, and whether it is drawn without blending.
+        const uint8_t* pixels = nullptr;
+        int pitch = 0;
+        bool opaque = false;
     };
 
     TextureLru(size_t maxEntries, size_t maxBytes) : maxEntries_(maxEntries), maxBytes_(maxBytes) {}
@@ -32,6 +39,18 @@ class TextureLru {
     const Entry* Find(const std::string& key);
     // Takes ownership of the texture (nullptr is remembered as "nothing to draw").
     const Entry* Put(const std::string& key, Entry entry);
+    // Marks an entry found earlier as just used; it must still be in its cache (no entry has
+    // been dropped since it was found: see Dropped).
+    static void Touch(const Entry& entry) {
+        entry.lastUsed = ++clock_;
+        entry.lastSeen = now_;
+    }
+    // The time (seconds, any steady clock) of the frame being drawn, that uses are stamped
+    // with.
+    static void SetNow(double seconds) { now_ = seconds; }
+    // Pushes out what no frame has used for `idleSeconds`: a counter's old values, a closed
+    // screen's pictures. Looks at most once a second.
+    void DropIdle(double idleSeconds);
     void Clear();
     // Destroys the textures pushed out since the last call (once their frame has been played).
     void ReleaseRetired();
@@ -39,23 +58,26 @@ class TextureLru {
     size_t Count() const { return map_.size(); }
     size_t Bytes() const { return bytes_; }
     size_t MaxEntries() const { return maxEntries_; }
+    // How many entries have left the cache so far (pushed out or replaced): while it stays the
+    // same, every entry found before is still there.
+    uint64_t Dropped() const { return dropped_; }
 
   private:
-    struct Slot {
-        Entry entry;
-        std::list<std::string>::iterator age;
-    };
     static size_t BytesOf(const Entry& e) { return static_cast<size_t>(e.width) * e.height * 4; }
     void Evict();
-    void Retire(SDL_Texture* texture);
+    void Drop(std::unordered_map<std::string, Entry>::iterator it);
 
     size_t maxEntries_;
     size_t maxBytes_;
     size_t bytes_ = 0;
-    std::list<std::string> ages_;  // most recent first
-    std::unordered_map<std::string, Slot> map_;
-    std::vector<SDL_Texture*> retired_;
+    uint64_t dropped_ = 0;
+    std::unordered_map<std::string, Entry> map_;
+    // Pushed out with their entries, which the frame's commands may still point to.
+    std::vector<std::unordered_map<std::string, Entry>::node_type> retired_;
     static inline uint64_t nextSerial_ = 1;
+    static inline uint64_t clock_ = 0;
+    static inline double now_ = 0.0;
+    double lastLook_ = 0.0;
 };
 
 }  // namespace yr

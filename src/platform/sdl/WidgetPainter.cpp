@@ -31,9 +31,10 @@ float Luma(Color c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
+// Smaller about the same centre, on whole pixels as every box is.
 SDL_FRect Shrink(const SDL_FRect& r, float k) {
-    float dw = r.w * (1 - k) / 2, dh = r.h * (1 - k) / 2;
-    return {r.x + dw, r.y + dh, r.w * k, r.h * k};
+    const float w = std::round(r.w * k), h = std::round(r.h * k);
+    return {std::round(r.x + (r.w - w) / 2), std::round(r.y + (r.h - h) / 2), w, h};
 }
 
 uint32_t Hash(uint32_t x) {
@@ -50,23 +51,27 @@ uint32_t Hash(uint32_t x) {
 WidgetPainter::WidgetPainter(DrawList& list, TextureCache& textures, TextCache& texts)
     : list_(list), textures_(textures), texts_(texts), shapes_(list) {}
 
-void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
+void WidgetPainter::DrawNode(const Node& node, const std::vector<uint16_t>& kindsOf,
+                             const DrawBox& box) {
     drawing_ = &node;
     const Image* image = nullptr;
     const Button* button = nullptr;
     using K = PaintKinds;
+    const auto& components = node.Components();
     uint16_t all = 0;
-    for (auto& c : node.Components()) {
-        const uint16_t kinds = kinds_.Of(*c);
+    for (size_t i = 0; i < components.size(); ++i) {
+        const uint16_t kinds = kindsOf[i];
         all |= kinds;
-        if (!(kinds & (K::kImage | K::kButton)) || !c->Enabled() || c->IsDestroyed()) continue;
-        if (!image && (kinds & K::kImage)) image = dynamic_cast<const Image*>(c.get());
-        if (!button && (kinds & K::kButton)) button = dynamic_cast<const Button*>(c.get());
+        if (!(kinds & (K::kImage | K::kButton))) continue;
+        const Component* c = components[i].get();
+        if (!c->Enabled() || c->IsDestroyed()) continue;
+        if (!image && (kinds & K::kImage)) image = static_cast<const Image*>(c);
+        if (!button && (kinds & K::kButton)) button = dynamic_cast<const Button*>(c);
     }
     if (all & K::kOutline)
-        for (auto& c : node.Components())
-            if (kinds_.Of(*c) & K::kOutline)
-                if (auto* o = dynamic_cast<const Outline*>(c.get()); o && c->Enabled())
+        for (size_t i = 0; i < components.size(); ++i)
+            if (kindsOf[i] & K::kOutline)
+                if (auto* o = dynamic_cast<const Outline*>(components[i].get()); o && o->Enabled())
                     DrawOutline(*o, image, box);
     if (image)
         DrawImage(*image, button, box);
@@ -86,16 +91,95 @@ void WidgetPainter::DrawNode(const Node& node, const DrawBox& box) {
     constexpr uint16_t kRest =
         K::kProgress | K::kToggle | K::kTextInput | K::kLabel | K::kParticles;
     if (!(all & kRest)) return;
-    for (auto& comp : node.Components()) {
-        const Component* c = comp.get();
-        const uint16_t kinds = kinds_.Of(*c);
-        if (!(kinds & kRest) || !c->Enabled() || c->IsDestroyed()) continue;
+    for (size_t i = 0; i < components.size(); ++i) {
+        const uint16_t kinds = kindsOf[i];
+        if (!(kinds & kRest)) continue;
+        const Component* c = components[i].get();
+        if (!c->Enabled() || c->IsDestroyed()) continue;
         if (kinds & K::kProgress) DrawProgress(*dynamic_cast<const ProgressBar*>(c), box);
         if (kinds & K::kToggle) DrawToggle(*dynamic_cast<const Toggle*>(c), box);
         if (kinds & K::kTextInput) DrawTextInput(*dynamic_cast<const TextInput*>(c), box);
-        if (kinds & K::kLabel) DrawLabel(*dynamic_cast<const Label*>(c), node, box);
+        if (kinds & K::kLabel) DrawLabel(*dynamic_cast<const Label*>(c), box);
         if (kinds & K::kParticles) DrawParticles(*dynamic_cast<const ParticleEmitter*>(c), box);
     }
+}
+
+namespace {
+
+void AddColour(Digest& d, Color c) {
+    d.Add(c.r).Add(c.g).Add(c.b).Add(c.a);
+}
+
+}  // namespace
+
+bool WidgetPainter::Inputs(const Node& node, const std::vector<uint16_t>& kindsOf,
+                           const DrawBox& box, Digest& d) {
+    using K = PaintKinds;
+    d.Add(box.rect.x).Add(box.rect.y).Add(box.rect.w).Add(box.rect.h);
+    d.Add(box.exact.x).Add(box.exact.y).Add(box.exact.w).Add(box.exact.h);
+    d.Add(box.alpha).Add(box.angle).Add(box.pxScale).Add(box.flipX);
+    bool stable = true;
+    const auto& components = node.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        const uint16_t kinds = kindsOf[i];
+        if (!(kinds & K::kPainted)) continue;
+        const Component* c = components[i].get();
+        d.Add(kinds).Add(c->Enabled()).Add(c->IsDestroyed());
+        if (kinds & K::kImage) {
+            // What the game makes of a material depends on the image alone: its fields and
+            // its named textures, floats and colours decide its look.
+            const auto& image = static_cast<const Image&>(*c);
+            d.Add(image.sprite).Add(image.cornerRadius).Add(image.fill).Add(image.fillAmount);
+            d.Add(image.greyed);
+            AddColour(d, image.color);
+            d.Add(image.textures.size());
+            for (const auto& [name, texture] : image.textures) d.Add(name).Add(texture);
+            d.Add(image.floats.size());
+            for (const auto& [name, value] : image.floats) d.Add(name).Add(value);
+            d.Add(image.colours.size());
+            for (const auto& [name, colour] : image.colours) {
+                d.Add(name);
+                AddColour(d, colour);
+            }
+        }
+        if (kinds & K::kButton) {
+            const auto& button = static_cast<const Button&>(*c);
+            d.Add(button.interactable).Add(button.IsPressed()).Add(button.selected);
+            d.Add(button.focused);
+        }
+        if (kinds & K::kOutline) {
+            const auto& outline = static_cast<const Outline&>(*c);
+            d.Add(outline.visible).Add(outline.width);
+            AddColour(d, outline.color);
+        }
+        if (kinds & K::kProgress) {
+            const auto& bar = static_cast<const ProgressBar&>(*c);
+            d.Add(bar.value);
+            AddColour(d, bar.fillColor);
+            AddColour(d, bar.backColor);
+        }
+        if (kinds & K::kToggle) {
+            const auto& toggle = static_cast<const Toggle&>(*c);
+            d.Add(toggle.IsOn()).Add(toggle.interactable).Add(toggle.drawnAsSwitch);
+        }
+        if (kinds & K::kTextInput) {
+            const auto& input = static_cast<const TextInput&>(*c);
+            d.Add(input.text).Add(input.placeholder).Add(input.focused);
+            if (input.focused) d.Add(std::fmod(box.time, 1.0) < 0.5);  // the caret's blink
+        }
+        if (kinds & K::kLabel) {
+            const auto& label = static_cast<const Label&>(*c);
+            d.Add(label.text).Add(label.fontSize).Add(label.align).Add(label.bold);
+            d.Add(Label::textScale).Add(label.maxScale).Add(box.nodeScaleY);
+            AddColour(d, label.color);
+        }
+        if (kinds & K::kParticles) {
+            const auto& emitter = static_cast<const ParticleEmitter&>(*c);
+            const double age = box.time - emitter.LastBurstTime();
+            if (emitter.LastBurstCount() > 0 && age >= 0 && age < emitter.lifetime) stable = false;
+        }
+    }
+    return stable;
 }
 
 // The drawn looks "panel", "button", "row" and "badge": rounded shapes with a dark rim and
@@ -158,6 +242,8 @@ PanelLook WidgetPainter::LookOfPanel(const SDL_FRect& r, float radius, float rim
 }
 
 void WidgetPainter::DrawPanel(const SDL_FRect& r, float radius, Color c, float alpha) {
+    // A square panel is a plain fill: no picture the size of a bar to keep.
+    if (radius < 0.5f) return list_.Fill(r, ToSdl(c, alpha));
     if (BlitPanel(LookOfPanel(r, radius, 0, c, 0), r, alpha)) return;
     shapes_.FillRounded(r, radius, ToSdl(c, alpha));
 }
@@ -202,17 +288,19 @@ void WidgetPainter::DrawImage(const Image& image, const Button* button, const Dr
     SDL_Color c = ToSdl(tint, alpha);
     SDL_Rect src{0, 0, tex->width, tex->height};
     SDL_FRect dst = r;
+    // A part of the picture covers the same part of the box: whole source pixels, so that a
+    // picture of the box's size is copied without scaling.
     switch (image.fill) {
         case FillMethod::Horizontal:
             src.w = static_cast<int>(std::lround(tex->width * fill));
-            dst.w *= fill;
+            dst.w = r.w * src.w / tex->width;
             break;
         case FillMethod::Vertical: {
             int h = static_cast<int>(std::lround(tex->height * fill));
             src.y = tex->height - h;
             src.h = h;
-            dst.y += dst.h * (1 - fill);
-            dst.h *= fill;
+            dst.h = r.h * h / tex->height;
+            dst.y = r.y + r.h - dst.h;
             break;
         }
         case FillMethod::Radial:
@@ -256,40 +344,71 @@ void WidgetPainter::DrawText(const std::string& text, const SDL_FRect& area, flo
     int wrapWidth = wrap ? std::max(1, static_cast<int>(area.w)) : 0;
     const TextureLru::Entry* t = texts_.Get(text, px, bold, wrapWidth, align);
     if (!t) return;
+    // A line too wide for its box is rendered smaller to fit, at a size of its own rather than
+    // scaled down. One too tall for it (large text in a small box) too, unless by less than a
+    // size step: the top and bottom of a line's picture are mostly room around its letters.
+    const float tallest = area.h * 1.25f;
+    auto heightFit = [&](float h, int size) {
+        if (area.h <= 0 || h <= tallest) return 1.0f;
+        const float fit = tallest / h;
+        return fit >= (size - 1.0f) / size ? 1.0f : fit;
+    };
+    const int askedPx = px;
+    if (!wrap) {
+        for (int attempt = 0; attempt < 2 && t && px > 1; ++attempt) {
+            float fit = heightFit(static_cast<float>(t->height), px);
+            if (area.w > 0 && t->width > area.w) fit = std::min(fit, area.w / t->width);
+            if (fit >= 1.0f) break;
+            const int smaller =
+                std::max(1, std::min(px - 1, static_cast<int>(std::lround(px * fit))));
+            const TextureLru::Entry* fitted = texts_.Get(text, smaller, bold, 0, align);
+            if (!fitted) break;
+            t = fitted;
+            px = smaller;
+        }
+        if (!t) return;
+    }
     float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-    if (!wrap && area.w > 0 && w > area.w) {  // a line too long for its box is shrunk to fit
+    if (!wrap && area.w > 0 && w > area.w) {  // what still does not fit is shrunk to fit
         h *= area.w / w;
         w = area.w;
     }
-    if (!wrap && area.h > 0 && h > area.h * 1.25f) {  // and one too tall for it (large text)
-        w *= area.h * 1.25f / h;
-        h = area.h * 1.25f;
+    if (const float fit = heightFit(h, px); !wrap && fit < 1.0f) {
+        w *= fit;
+        h *= fit;
     }
     float x = area.x + (area.w - w) / 2;
     if (align == TextAlign::Left) x = area.x;
     if (align == TextAlign::Right) x = area.x + area.w - w;
     float y = area.y + (area.h - h) / 2;
+    // Copied to whole pixels (where the software renderer would put it, truncated).
+    const float px0 = std::floor(x), py0 = std::floor(y);
     if (Luma(color) > 0.5f) {  // light text gets a soft shadow to stand out on any picture
-        float d = std::max(1.0f, px / 14.0f);
-        SDL_FRect shadow{x + d, y + d, w, h};
+        float d = std::max(1.0f, std::round(px / 14.0f));
+        SDL_FRect shadow{px0 + d, py0 + d, w, h};
         list_.Copy(*t, nullptr, shadow, {0, 0, 0, Byte(color.a * alpha * 0.55f)});
     }
-    SDL_FRect dst{x, y, w, h};
-    list_.Copy(*t, nullptr, dst, ToSdl(color, alpha));
-    if (watcher_)
-        watcher_({drawing_, text, area, dst, px, askedSize_ > 0 ? pixelSize / askedSize_ : 1.0f,
-                  bold, wrap, wrapWidth, align, t->width, t->height, color.a * alpha});
+    list_.Copy(*t, nullptr, {px0, py0, w, h}, ToSdl(color, alpha));
+    const SDL_FRect dst{x, y, w, h};
+    if (watcher_) {
+        // A line rendered smaller to fit counts as squeezed, as one scaled down would.
+        float share = askedSize_ > 0 ? pixelSize / askedSize_ : 1.0f;
+        if (px != askedPx) share *= static_cast<float>(px) / askedPx;
+        watcher_({drawing_, text, area, dst, px, share, bold, wrap, wrapWidth, align, t->width,
+                  t->height, color.a * alpha});
+    }
 }
 
-void WidgetPainter::DrawLabel(const Label& label, const Node& node, const DrawBox& box) {
-    const float base = label.fontSize * box.pxScale * std::fabs(node.WorldScale().y);
+void WidgetPainter::DrawLabel(const Label& label, const DrawBox& box) {
+    const float base = label.fontSize * box.pxScale * std::fabs(box.nodeScaleY);
     float size = base * std::min(Label::textScale, label.maxScale);
+    // Laid out in the box as it is before whole pixels; only the picture's place is whole.
+    const SDL_FRect& area = box.exact;
     // Whether a text wraps is the box's choice at 100 %, so larger text never changes it.
-    bool wrap =
-        box.rect.w > 0 && (label.text.find('\n') != std::string::npos || box.rect.h > base * 1.9f);
+    bool wrap = area.w > 0 && (label.text.find('\n') != std::string::npos || area.h > base * 1.9f);
     askedSize_ = size;
-    if (wrap) size = WrappedSizeThatFits(label, box.rect, size, base);
-    DrawText(label.text, box.rect, size, label.bold, label.align, label.color, box.alpha, wrap);
+    if (wrap) size = WrappedSizeThatFits(label, area, size, base);
+    DrawText(label.text, area, size, label.bold, label.align, label.color, box.alpha, wrap);
     askedSize_ = 0.0f;
 }
 

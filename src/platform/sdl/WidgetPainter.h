@@ -2,8 +2,10 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
+#include "platform/sdl/Digest.h"
 #include "platform/sdl/DrawBox.h"
 #include "platform/sdl/PaintKinds.h"
 #include "platform/sdl/ShapeDrawer.h"
@@ -28,7 +30,13 @@ class WidgetPainter {
   public:
     WidgetPainter(DrawList& list, TextureCache& textures, TextCache& texts);
 
-    void DrawNode(const Node& node, const DrawBox& box);
+    // `kinds` are the painted kinds of the node's components, one by one (PaintKinds).
+    void DrawNode(const Node& node, const std::vector<uint16_t>& kinds, const DrawBox& box);
+    // Adds to `digest` all that DrawNode reads of the node's widgets and box: while it stays the
+    // same, the node draws the same commands. False when what it draws moves with time alone
+    // (a burst of particles in flight).
+    bool Inputs(const Node& node, const std::vector<uint16_t>& kinds, const DrawBox& box,
+                Digest& digest);
     // Text in a box, aligned; used for labels, badges and fields.
     void DrawText(const std::string& text, const SDL_FRect& area, float pixelSize, bool bold,
                   TextAlign align, Color color, float alpha, bool wrap);
@@ -52,6 +60,7 @@ class WidgetPainter {
     void WatchTexts(std::function<void(const DrawnText&)> watcher) {
         watcher_ = std::move(watcher);
     }
+    bool WatchingTexts() const { return static_cast<bool>(watcher_); }
 
   private:
     void DrawImage(const Image& image, const Button* button, const DrawBox& box);
@@ -63,7 +72,7 @@ class WidgetPainter {
                          Color tint, float alpha, bool greyed, float pxScale);
     void DrawLevelBadge(int level, const SDL_FRect& r, float alpha, float pxScale);
     void DrawButtonOnly(const Button& button, const DrawBox& box);
-    void DrawLabel(const Label& label, const Node& node, const DrawBox& box);
+    void DrawLabel(const Label& label, const DrawBox& box);
     float WrappedSizeThatFits(const Label& label, const SDL_FRect& area, float size, float base);
     void DrawToggle(const Toggle& toggle, const DrawBox& box);
     void DrawProgress(const ProgressBar& bar, const DrawBox& box);
@@ -79,7 +88,6 @@ class WidgetPainter {
     std::function<void(const DrawnText&)> watcher_;
     const Node* drawing_ = nullptr;  // the node whose widgets are being recorded
     float askedSize_ = 0.0f;         // a label's own size, while it is being drawn
-    PaintKinds kinds_;
 };
 
 }  // namespace yr

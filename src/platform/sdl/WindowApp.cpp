@@ -7,10 +7,16 @@
 #include <future>
 #include <sstream>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <iostream>
 
+#include <SDL_ttf.h>
+
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/sdl/CacheFolder.h"
 #include "platform/sdl/GameLoop.h"
@@ -49,15 +55,23 @@ std::string PictureVersion(const std::string& contentDir) {
     return std::string(YARROWEN_ART_KEY) + "-" + hex;
 }
 
+constexpr int kNoDisplay = 1;
+
 int CannotStart(const std::string& why) {
     std::cerr << "cannot start SDL: " << why << '\n';
     return 1;
 }
 
-struct StartedGame {
-    std::unique_ptr<GameHost> game;
+struct ReadAhead {
     PictureCache pictures;
     TextureCache::Preloaded firstFrame;
+    TextCache::Preloaded firstTexts;
+};
+
+// The font engine, from before the texts are rendered ahead to after the last font closes.
+struct FontEngine {
+    FontEngine() { TTF_Init(); }
+    ~FontEngine() { TTF_Quit(); }
 };
 
 int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
@@ -85,42 +99,71 @@ int Screenshot(const GameHostFactory& makeGame, const WindowOptions& options) {
     return 0;
 }
 
+// Pictures the size of the window come and go (painted, read, turned into textures): each
+// large block is given back when freed, or the window would keep its busiest moment's memory.
+void GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& options) {
+    GiveBackLargeBlocks();
     Services::SetClipDecoder(std::make_shared<SdlClipDecoder>());
     if (!options.screenshotPath.empty()) {
         SdlRuntime sdl;
         if (!sdl.Ok()) return CannotStart(sdl.Error());
         return Screenshot(makeGame, options);
     }
-    // The game is built while SDL starts and the window opens: until the first frame they
-    // share only the log, and the sound device opens after it.
+    // The game is built, and the pictures the last first frame drew are read, while SDL
+    // starts and the window opens: until the first frame they share only the log, and the
+    // sound device opens after it.
     const std::string cacheDir = CacheFolder::Prepare(options.cacheDir, options.dataDir);
     SdlAudioBackend audio(cacheDir);
     SdlDeviceInfo device(options.dataDir);
     SdlClipboard clipboard;
     Services::SetClipboard(&clipboard);
+    FontEngine fontEngine;
+    FontLibrary fonts;
     auto building = std::async(std::launch::async, [&] {
-        StartedGame started{makeGame(&audio, &device), {}, {}};
-        started.game->Start();
-        started.pictures = PictureCache(cacheDir, PictureVersion(options.contentDir));
-        started.firstFrame = TextureCache::LoadFirstFrame(started.pictures);
-        return started;
+        std::unique_ptr<GameHost> game = makeGame(&audio, &device);
+        game->Start();
+        return game;
+    });
+    auto reading = std::async(std::launch::async, [&] {
+        ReadAhead read{PictureCache(cacheDir, PictureVersion(options.contentDir)), {}, {}};
+        read.firstFrame = TextureCache::LoadFirstFrame(read.pictures);
+        read.firstTexts = TextCache::RenderFirstFrame(read.pictures, fonts);
+        return read;
     });
     SdlRuntime sdl;
     if (!sdl.Ok()) return CannotStart(sdl.Error());
+    // Without a display SDL would run the game in a window nobody can see.
+    if (!sdl.HasDisplay()) {
+        std::cerr << "yarrowen: no display to open a window on (SDL's video driver is \""
+                  << sdl.VideoDriver()
+                  << "\"); play where a desktop runs, or use --headless or --screenshot FILE\n";
+        return kNoDisplay;
+    }
     std::string error;
-    auto window = GameWindow::Open(error);
+    const WindowPlacement kept =
+        WindowPlacement::Read(FilePreferenceStore::Peek(options.configDir + "/preferences.json"));
+    auto window = GameWindow::Open(kept, error);
     if (!window) {
         std::cerr << "cannot open a window: " << error << " (try --headless)\n";
         return 1;
     }
-    StartedGame started = building.get();
-    GameLoop loop(*started.game, *window);
+    // The pictures' textures are made while the game may still be being built.
+    GameLoop loop(*window, fonts);
+    ReadAhead read = reading.get();
+    loop.KeepPicturesIn(std::move(read.pictures));
+    loop.MakePreloaded(std::move(read.firstFrame));
+    loop.UsePreloadedTexts(std::move(read.firstTexts));
+    std::unique_ptr<GameHost> game = building.get();
+    loop.Attach(*game);
     loop.SetAudio(&audio);
-    loop.KeepPicturesIn(std::move(started.pictures));
-    loop.UsePreloaded(std::move(started.firstFrame));
     loop.SetIconAfterFirstFrame();
     return loop.Run();
 }

@@ -13,6 +13,7 @@ class DeviceInfo;
 // What the window front end is asked to do.
 struct WindowOptions {
     std::string dataDir;         // where the window build keeps its device identifier
+    std::string configDir;       // the preferences, where the window's size and place are kept
     std::string cacheDir;        // where it keeps what it makes once (music loop, pictures)
     std::string contentDir;      // what the kept pictures are painted from, besides the code
     std::string screenshotPath;  // render off screen and save a PNG, then quit

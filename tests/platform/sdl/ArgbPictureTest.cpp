@@ -24,7 +24,7 @@ TEST(ArgbPictureTest, PixelsTakeTheTexturesOrderAndOpaqueMeansEveryPixel) {
         PixelBuffer pixels(2, 1);
         pixels.Set(0, 0, Color{0.0f, 0.0f, 0.0f, 1.0f});
         pixels.Set(1, 0, c.second);
-        const ArgbPicture picture = ArgbPicture::From(pixels);
+        const ArgbPicture picture = ArgbPicture::From(std::move(pixels));
         ASSERT_EQ(picture.Width(), 2);
         EXPECT_EQ(picture.Data()[0], 0xff000000u);
         EXPECT_EQ(picture.Data()[1], c.argb) << std::hex << c.argb;

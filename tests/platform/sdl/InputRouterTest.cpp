@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "board/CenterToObject.h"
 #include "platform/Camera.h"
+#include "platform/ScrollView.h"
 #include "platform/SlotLocator.h"
 #include "platform/TextInput.h"
 #include "platform/sdl/SdlTestSupport.h"
@@ -138,6 +141,93 @@ TEST(InputRouterFieldsTest, TypedTextFollowsFieldsAddedAndDestroyedAfterTheFirst
     EXPECT_FALSE(SDL_IsTextInputActive());
     Type(game, "after");
     EXPECT_EQ(field->text, "Ada");
+}
+
+SDL_Event Key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+// The window's own keys reach the frame loop whatever the game has in focus, a text field
+// included; the same keys without their modifier are the game's.
+TEST(InputRouterKeysTest, FullScreenAndQuitKeysGoToTheWindow) {
+    test::OffscreenGame game;
+    Scene& scene = game.GetScene();
+    auto* field = scene.CreateNode("NameField")->AddComponent<TextInput>();
+    using A = InputRouter::Action;
+    struct Case {
+        SDL_Event key;
+        A expected;
+    };
+    for (bool editing : {false, true}) {
+        field->focused = editing;
+        for (const Case& c :
+             {Case{Key(SDLK_F11), A::ToggleFullScreen},
+              Case{Key(SDLK_RETURN, KMOD_LALT), A::ToggleFullScreen},
+              Case{Key(SDLK_KP_ENTER, KMOD_RALT), A::ToggleFullScreen},
+              Case{Key(SDLK_q, KMOD_LCTRL), A::Quit}, Case{Key(SDLK_q, KMOD_RCTRL), A::Quit},
+              Case{Key(SDLK_F11, KMOD_NONE, true), A::None},  // held down
+              Case{Key(SDLK_q), A::None}, Case{Key(SDLK_RETURN), A::None}}) {
+            EXPECT_EQ(game.Loop().Input().Handle(c.key, scene), c.expected)
+                << SDL_GetKeyName(c.key.key.keysym.sym) << " mod " << c.key.key.keysym.mod
+                << (editing ? " while editing" : "");
+        }
+    }
+}
+
+// Ctrl+Q ends the game as closing the window does: the frame loop stops and the game's quit
+// writes the save.
+TEST(InputRouterKeysTest, CtrlQQuitsAndSaves) {
+    test::OffscreenGame game;
+    GameLoop& loop = game.Loop();
+    ASSERT_TRUE(loop.Frame());
+    SDL_Event quit = Key(SDLK_q, KMOD_LCTRL);
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(loop.Run(), 0);
+    EXPECT_TRUE(game.GetScene().HasQuit());
+    EXPECT_TRUE(std::filesystem::exists(game.DataDir() + "/Yarrowen1/saveData.txt"));
+}
+
+// A turn of the wheel (or a touchpad's fraction of one) scrolls the scroll view under the
+// pointer, whatever of its content the pointer is over; elsewhere it scrolls nothing.
+TEST(InputRouterWheelTest, TheWheelScrollsTheViewUnderThePointer) {
+    test::OffscreenGame game;
+    Scene& scene = game.GetScene();
+    Node* viewNode = scene.CreateNode("WheelList");
+    viewNode->position = {270.0f, 480.0f};
+    viewNode->size = {300.0f, 200.0f};
+    viewNode->z = 1000.0f;
+    viewNode->raycastTarget = true;
+    auto* view = viewNode->AddComponent<ScrollView>();
+    Node* content = scene.CreateNode("WheelRows", viewNode);
+    Node* row = scene.CreateNode("WheelRow", content);
+    row->position = {0.0f, -60.0f};
+    row->size = {280.0f, 50.0f};
+    row->raycastTarget = true;
+    view->content = content;
+    view->contentHeight = 500.0f;
+    game.Session().Step(1);
+    auto wheel = [&](Vec2 at, float turn) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = static_cast<Sint32>(turn);
+        e.wheel.preciseY = turn;
+        e.wheel.mouseX = static_cast<Sint32>(at.x);
+        e.wheel.mouseY = static_cast<Sint32>(at.y);
+        game.Loop().Input().Handle(e, scene);
+    };
+    wheel({270.0f, 420.0f}, -1.0f);  // over the row, towards the player: down the list
+    EXPECT_FLOAT_EQ(view->offset, InputRouter::kWheelStep);
+    wheel({200.0f, 540.0f}, 0.5f);  // over the view itself, half a notch back
+    EXPECT_FLOAT_EQ(view->offset, InputRouter::kWheelStep / 2);
+    wheel({270.0f, 800.0f}, -3.0f);  // below the view
+    EXPECT_FLOAT_EQ(view->offset, InputRouter::kWheelStep / 2);
+    for (int i = 0; i < 20; ++i) wheel({270.0f, 480.0f}, -1.0f);
+    EXPECT_FLOAT_EQ(view->offset, 300.0f);  // no further than the list's end
 }
 
 // Shortcut letters are plain letters: with Ctrl or Alt the window has them; Shift+/ is "?".

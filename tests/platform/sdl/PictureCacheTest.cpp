@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -65,6 +66,33 @@ TEST(PictureCacheTest, TheFirstFramesKeysComeBackWhateverBytesTheyHoldAndACutLis
     EXPECT_EQ(PictureCache(data.string(), "v1").FirstFrameKeys(),
               std::vector<std::string>{"back_weaponSmith"});
     EXPECT_TRUE(PictureCache(data.string(), "v2").FirstFrameKeys().empty());
+    fs::remove_all(data);
+}
+
+// Each window size keeps its own pictures: past the folder's bound, those used least lately
+// go when it is opened, and those read go last.
+TEST(PictureCacheTest, PastItsBoundTheFolderLetsGoOfThePicturesUsedLeastLately) {
+    const fs::path data =
+        fs::temp_directory_path() / ("yarrowen-pics-bound-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const PixelBuffer picture = Picture();  // about 3 kB a file
+    {
+        PictureCache cache(data.string(), "v1");
+        for (int i = 0; i < 10; ++i) cache.Store("size " + std::to_string(i), picture);
+    }
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    uintmax_t one = 0;
+    for (const auto& entry : fs::directory_iterator(data / "pictures-v1")) {
+        fs::last_write_time(entry.path(), past);
+        one = entry.file_size();
+    }
+    PixelBuffer out;
+    ASSERT_TRUE(PictureCache(data.string(), "v1").Load("size 7", out));  // used just now
+    PictureCache bounded(data.string(), "v1", 5 * one);  // down to three quarters of it
+    int kept = 0;
+    for (int i = 0; i < 10; ++i) kept += bounded.Has("size " + std::to_string(i));
+    EXPECT_EQ(kept, 3);
+    EXPECT_TRUE(bounded.Load("size 7", out));
     fs::remove_all(data);
 }
 

@@ -24,9 +24,12 @@ TEST(SdlClipDecoderTest, TheShippedClipsDecodeWithEveryFrameAndItsDelay) {
             ReadFile(std::string(YARROWEN_SOURCE_CONTENT_DIR) + "/clips/" + name + ".gif"));
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->FrameCount(), HouseClips::kFrames);
-        ASSERT_EQ(clip->frames.size(), static_cast<size_t>(HouseClips::kFrames));
         EXPECT_FLOAT_EQ(clip->frameSeconds[0], 0.1f);
-        EXPECT_EQ(clip->frames[0].Width(), HouseClips::kSize);
+        EXPECT_TRUE(clip->frames.empty());  // the pictures wait until the clip is played
+        ASSERT_TRUE(clip->decodePictures);
+        const std::vector<PixelBuffer> pictures = clip->decodePictures();
+        ASSERT_EQ(pictures.size(), static_cast<size_t>(HouseClips::kFrames));
+        EXPECT_EQ(pictures[0].Width(), HouseClips::kSize);
     }
 }
 
@@ -38,7 +41,9 @@ TEST(SdlClipDecoderTest, WrittenPixelsComeBackInTheirColour) {
     auto clip = SdlClipDecoder().Decode(GifWriter::Encode({frame, frame}, 10));
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->FrameCount(), 2);
-    const Color left = clip->frames[1].At(3, 3), right = clip->frames[1].At(30, 20);
+    const std::vector<PixelBuffer> frames = clip->decodePictures();
+    ASSERT_EQ(frames.size(), 2u);
+    const Color left = frames[1].At(3, 3), right = frames[1].At(30, 20);
     EXPECT_NEAR(left.r, 1.0f, 0.01f);
     EXPECT_NEAR(left.g, 0.0f, 0.01f);
     EXPECT_NEAR(right.g, 0.6f, 0.01f);

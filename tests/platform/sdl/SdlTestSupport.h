@@ -13,11 +13,11 @@
 
 namespace yr::test {
 
-// The real game drawn off screen (dummy video driver, software renderer) with its own
-// temporary data folder, fake clocks and in-memory preferences.
+// The real game drawn off screen (dummy video driver, software renderer) at a window size of
+// its own, with its own temporary data folder, fake clocks and in-memory preferences.
 class OffscreenGame {
   public:
-    OffscreenGame() {
+    explicit OffscreenGame(int width = 540, int height = 960) {
         root_ = std::filesystem::temp_directory_path() /
                 ("yarrowen-sdl-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(root_);
@@ -27,7 +27,7 @@ class OffscreenGame {
         config.configDir = (root_ / "config").string();
         config.memoryPrefs = true;
         std::string error;
-        window_ = GameWindow::OpenOffscreen(540, 960, error);
+        window_ = GameWindow::OpenOffscreen(width, height, error);
         EXPECT_TRUE(window_) << error;
         session_ = std::make_unique<GameSession>(config);
         session_->Start();
@@ -45,6 +45,7 @@ class OffscreenGame {
     Scene& GetScene() { return session_->GetScene(); }
     GameWindow& Window() { return *window_; }
     GameLoop& Loop() { return *loop_; }
+    std::string DataDir() const { return (root_ / "data").string(); }
 
   private:
     static inline int counter_ = 0;

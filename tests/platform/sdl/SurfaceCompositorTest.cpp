@@ -33,12 +33,15 @@ struct Target {
     SDL_Renderer* renderer;
 };
 
+// Every kind of alpha, mixed pixel by pixel, or in runs of a kind (`run` pixels), as sprites
+// have them: wide clear and solid parts are drawn a different way.
 SDL_Texture* RandomTexture(SDL_Renderer* renderer, std::mt19937& random, int w, int h,
-                           SDL_BlendMode mode) {
+                           SDL_BlendMode mode, size_t run = 1) {
     SDL_Texture* texture = TextureCache::CreateArgb(renderer, w, h);
     std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
     for (size_t i = 0; i < pixels.size(); ++i) {
-        uint32_t alpha = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : random() & 255;
+        const size_t kind = i / run;
+        uint32_t alpha = kind % 5 == 0 ? 0 : kind % 5 == 1 ? 255 : random() & 255;
         pixels[i] = (random() & 0xFFFFFF) | (alpha << 24);
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
@@ -63,7 +66,11 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
             std::mt19937 random(7);
             SDL_Texture* blended = RandomTexture(t.renderer, random, 37, 23, SDL_BLENDMODE_BLEND);
             SDL_Texture* opaque = RandomTexture(t.renderer, random, 30, 30, SDL_BLENDMODE_NONE);
-            TextureLru::Entry b{blended, 37, 23, 1}, o{opaque, 30, 30, 2};
+            SDL_Texture* runs = RandomTexture(t.renderer, random, 61, 19, SDL_BLENDMODE_BLEND, 13);
+            // As the caches keep them, telling where the pixels are, and one without.
+            TextureLru::Entry b = TextureCache::EntryOf(blended, 37, 23), o{opaque, 30, 30, 2},
+                              r = TextureCache::EntryOf(runs, 61, 19);
+            ASSERT_TRUE(b.pixels && r.pixels);
             DrawList list;
             list.Fill({0, 0, 160, 120}, {40, 30, 20, 255});
             list.Copy(o, nullptr, {5.7f, 3.2f, 30, 30}, {255, 255, 255, 255});
@@ -74,6 +81,7 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
                 list.Copy(b, nullptr, {x, 10.25f, 37, 23}, mod);
                 SDL_Rect part{4, 3, 20, 15};
                 list.Copy(b, &part, {x + 3.9f, 50.6f, 20, 15}, mod);
+                list.Copy(r, nullptr, {x - 1.0f, 96.0f, 61, 19}, mod);
                 x += 41.3f;
             }
             SDL_Rect clip{20, 60, 70, 40};
@@ -90,6 +98,7 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
             results.push_back(t.Read(target.mask));
             SDL_DestroyTexture(blended);
             SDL_DestroyTexture(opaque);
+            SDL_DestroyTexture(runs);
         }
         int differing = 0;
         for (size_t i = 0; i < results[0].size(); ++i) differing += results[0][i] != results[1][i];
