@@ -33,7 +33,7 @@ mkdir -p "$site"
 copy() {  # only what changed, so the service worker's version moves only then
   cmp -s "$1" "$2" 2>/dev/null || cp "$1" "$2"
 }
-for f in index.html page.js page.css manifest.webmanifest; do
+for f in page.js storage.js manifest.webmanifest; do
   copy "src/platform/web/site/$f" "$site/$f"
 done
 for f in game.js game.wasm game.data; do
@@ -44,10 +44,21 @@ done
   >"$site/page-texts.js.new"
 copy "$site/page-texts.js.new" "$site/page-texts.js"
 rm -f "$site/page-texts.js.new"
-# The loader tells the data's progress against its size as unpacked.
-sed "s|@DATA_BYTES@|$(stat -c %s "$site/game.data")|" src/platform/web/site/loader.js >"$site/loader.js.new"
-copy "$site/loader.js.new" "$site/loader.js"
-rm -f "$site/loader.js.new"
+# What the page needs before it can show anything goes into index.html itself, asked for by
+# no request of its own: the styles, and the loader (first, so the game's files are on their
+# way while the rest of the page is read).
+awk -v loader=src/platform/web/site/loader.js -v styles=src/platform/web/site/page.css '
+  function put(file, tag) {
+    print "<" tag ">"
+    while ((getline line <file) > 0) print line
+    close(file)
+    print "</" tag ">"
+  }
+  /<script src="loader.js"><\/script>/ { put(loader, "script"); next }
+  /<link rel="stylesheet" href="page.css">/ { put(styles, "style"); next }
+  { print }' src/platform/web/site/index.html >"$site/index.html.new"
+copy "$site/index.html.new" "$site/index.html"
+rm -f "$site/index.html.new"
 # The icons: the window's, painted by the desktop build as for the desktop's icon theme.
 icons=$(mktemp -d)
 trap 'rm -rf "$icons"' EXIT
@@ -58,7 +69,7 @@ done
 copy "$site/icon-32.png" "$site/favicon.ico"  # what browsers ask for by themselves (a PNG)
 
 # The service worker keeps exactly these files, under a name that changes with any of them.
-files=(index.html page-texts.js page.js loader.js page.css manifest.webmanifest game.js game.wasm
+files=(index.html page-texts.js page.js storage.js manifest.webmanifest game.js game.wasm
   game.data icon-32.png icon-192.png icon-512.png favicon.ico)
 version=$(cd "$site" && cat "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"./", ' && printf '"%s", ' "${files[@]}" | sed 's/, $//')
@@ -66,7 +77,7 @@ sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" src/platform/web/site/sw.js
 copy "$site/sw.js.new" "$site/sw.js"
 rm -f "$site/sw.js.new"
 # What a web host would send compressed.
-for f in index.html page-texts.js page.js loader.js page.css manifest.webmanifest sw.js game.js \
+for f in index.html page-texts.js page.js storage.js manifest.webmanifest sw.js game.js \
   game.wasm game.data; do
   if [ ! -f "$site/$f.gz" ] || [ "$site/$f" -nt "$site/$f.gz" ]; then
     gzip -9 -n -c "$site/$f" >"$site/$f.gz"

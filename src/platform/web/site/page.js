@@ -1,11 +1,13 @@
-// Starts the game in the page: has its files loaded beside the page (loader.js) with a
-// progress bar while it checks what the browser must offer and takes the one-tab lock, then
-// runs the game once all is there. The game logs "first frame presented" when its first
-// frame is on screen.
+// Starts the game in the page: shows the progress of its files (loader.js has started the
+// code and the stored files; the game's script reads its data) while it checks what the
+// browser must offer and takes the one-tab lock, then runs the game once all is there. The
+// game logs "first frame presented" when its first frame is on screen.
 (function () {
   "use strict";
   // When each step was done, in milliseconds from the navigation's start (the benchmark's).
-  var times = window.yarrowenTimes = { page: performance.now() };
+  var times = window.yarrowenTimes = window.yarrowenTimes || {};
+  times.page = performance.now();
+  var loading = window.yarrowenLoading;
   var cover = document.getElementById("cover");
   var fill = document.getElementById("fill");
   var status = document.getElementById("status");
@@ -56,7 +58,7 @@
   }
 
   // The game's folder in IndexedDB, laid out as emscripten's IDBFS keeps it (a database named
-  // after the folder, one entry a path; loader.js reads it): opened here for the game's
+  // after the folder, one entry a path; storage.js reads it): opened here for the game's
   // writes, which also tells whether the browser keeps data at all (some private windows and
   // locked-down browsers refuse).
   function openStorage(opened, failed) {
@@ -132,10 +134,10 @@
     printErr: function (text) {
       if (text.indexOf("error: ") === 0) console.error(text); else console.log(text);
     },
-    // The data and the compiled code, fetched by this page (below).
-    getPreloadedPackage: function () { return files.data; },
+    // The compiled code from the loader; the game's script reads its data itself.
+    preRun: [function () { times.script = performance.now(); }],
     instantiateWasm: function (imports, done) {
-      files.code.then(function (code) {
+      loading.code.then(function (code) {
         return WebAssembly.instantiate(code, imports).then(function (instance) {
           done(instance, code);
         });
@@ -158,43 +160,30 @@
   };
   window.Module = Module;
 
-  // The game's files, loaded beside the page; the game's script runs once the data is in
-  // (the browser has the script by then: index.html asks for it early), so that it finds the
-  // data and the code here and fetches nothing itself.
-  var files = {};
+  // The game's script at once: the browser has it (index.html asks for it early), and it reads
+  // the data while the code compiles. Anything failing before the game runs means it could
+  // not be loaded (the script's own reading of the data fails with an error thrown).
   function cannotLoad() {
     if (!refused) refuse(Tr("Yarrowen could not be loaded. Check the connection and reload the page."));
   }
-  var codeLoaded, storedFiles;
-  files.code = new Promise(function (resolve, reject) { codeLoaded = { resolve: resolve, reject: reject }; });
-  files.code.catch(function () {});  // told when the game asks for it
   function load() {
     progress(0.05);
-    var heard = function (event) {
-      var message = event.data;
-      if (message.progress !== undefined) progress(0.05 + 0.9 * message.progress);
-      if (message.code) codeLoaded.resolve(message.code);
-      if (message.stored) storedFiles(message.stored);
-      if (message.data) {
-        times.data = performance.now();
-        files.data = message.data;
-        var script = document.createElement("script");
-        script.src = "game.js";
-        script.onerror = cannotLoad;
-        document.body.appendChild(script);
-      }
-      if (message.failed === "storage") storageRead.reject(new Error(message.why));
-      else if (message.failed) cannotLoad();
-    };
-    ["code", "data", "storage"].forEach(function (part) {
-      try {
-        var loader = new Worker("loader.js", { name: part });
-        loader.onerror = cannotLoad;
-        loader.onmessage = heard;
-      } catch (e) {
-        cannotLoad();
-      }
+    window.addEventListener("error", function () {
+      if (!loaded) cannotLoad();
     });
+    var script = document.createElement("script");
+    script.src = "game.js";
+    script.onerror = cannotLoad;
+    document.body.appendChild(script);
+    // The data's progress as the game's script counts it.
+    (function watch() {
+      var downloads = Module.dataFileDownloads || {};
+      Object.keys(downloads).forEach(function (name) {
+        var part = downloads[name].loaded / Math.max(1, downloads[name].total);
+        progress(0.05 + 0.9 * Math.min(1, part));
+      });
+      if (!loaded && !refused) requestAnimationFrame(watch);
+    })();
   }
 
   var noStorage = Tr("This browser keeps no data for web pages, so Yarrowen could not keep " +
@@ -218,11 +207,12 @@
   function storageReady() {
     if (opened.db && opened.files) storageRead.resolve({ db: opened.db, entries: opened.files });
   }
-  storedFiles = function (entries) {
-    times.stored = performance.now();
+  loading.stored.then(function (entries) {
     opened.files = entries;
     storageReady();
-  };
+  }, function (error) {
+    storageRead.reject(error);
+  });
   openStorage(function (db) {
     times.opened = performance.now();
     opened.db = db;
