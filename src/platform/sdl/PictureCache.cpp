@@ -8,12 +8,17 @@
 #include <fstream>
 #include <vector>
 
+#include <zlib.h>
+
 namespace yr {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr char kMagic[4] = {'Y', 'R', 'P', 'C'};
+// A packed picture: the same header and key, then the pixels' length packed and the packed
+// bytes; the checksum is the unpacked pixels'.
+constexpr char kPackedMagic[4] = {'Y', 'R', 'P', 'Z'};
 constexpr const char* kPrefix = "pictures-";
 constexpr size_t kMaxFirstFrameKeys = 256;
 constexpr size_t kMaxKeyBytes = 4096;
@@ -41,10 +46,35 @@ struct Header {
     uint32_t width, height, keyBytes;
 };
 
+// The fastest level: the pictures' large even areas pack about tenfold even so, and
+// unpacking is the part a start waits for.
+std::vector<uint8_t> Packed(const std::vector<uint8_t>& bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::vector<uint8_t> out(size);
+    if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()), 1) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+bool ReadPacked(std::istream& in, uint8_t* data, size_t bytes) {
+    uint64_t packedBytes = 0;
+    if (!in.read(reinterpret_cast<char*>(&packedBytes), sizeof packedBytes) || packedBytes == 0 ||
+        packedBytes > compressBound(static_cast<uLong>(bytes)))
+        return false;
+    std::vector<uint8_t> packed(packedBytes);
+    if (!in.read(reinterpret_cast<char*>(packed.data()), static_cast<std::streamsize>(packedBytes)))
+        return false;
+    uLongf size = static_cast<uLongf>(bytes);
+    return uncompress(data, &size, packed.data(), static_cast<uLong>(packedBytes)) == Z_OK &&
+           size == bytes;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(const std::string& dataDir, const std::string& version,
-                           uintmax_t maxBytes) {
+                           uintmax_t maxBytes, Packing packing)
+    : packing_(packing) {
     if (dataDir.empty()) return;
     folder_ = dataDir + "/" + kPrefix + version;
     std::error_code ec;
@@ -102,8 +132,9 @@ bool PictureCache::Load(const std::string& key, PixelBuffer& out) const {
     if (folder_.empty()) return false;
     std::ifstream in(PathOf(key), std::ios::binary);
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) ||
-        std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.keyBytes != key.size() ||
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return false;
+    const bool packed = std::memcmp(h.magic, kPackedMagic, sizeof kPackedMagic) == 0;
+    if ((!packed && std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) || h.keyBytes != key.size() ||
         h.width == 0 || h.height == 0 || h.width > 4096 || h.height > 4096)
         return false;
     std::string stored(key.size(), '\0');
@@ -113,8 +144,11 @@ bool PictureCache::Load(const std::string& key, PixelBuffer& out) const {
     auto* data = const_cast<uint8_t*>(pixels.Data());
     const size_t bytes = pixels.Bytes8().size();
     uint64_t sum = 0;
-    if (!in.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(bytes)) ||
-        !in.read(reinterpret_cast<char*>(&sum), sizeof sum) || sum != Checksum(data, bytes))
+    const bool read = packed ? ReadPacked(in, data, bytes)
+                             : static_cast<bool>(in.read(reinterpret_cast<char*>(data),
+                                                         static_cast<std::streamsize>(bytes)));
+    if (!read || !in.read(reinterpret_cast<char*>(&sum), sizeof sum) ||
+        sum != Checksum(data, bytes))
         return false;
     out = std::move(pixels);
     std::error_code ec;
@@ -128,17 +162,27 @@ void PictureCache::Store(const std::string& key, const PixelBuffer& pixels) cons
     if (folder_.empty() || pixels.Empty()) return;
     const std::string path = PathOf(key);
     const std::string partial = path + ".part";
+    std::vector<uint8_t> packed;
+    if (packing_ == Packing::kPacked) packed = Packed(pixels.Bytes8());
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        Header h{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
+        const char* magic = packed.empty() ? kMagic : kPackedMagic;
+        Header h{{magic[0], magic[1], magic[2], magic[3]},
                  static_cast<uint32_t>(pixels.Width()),
                  static_cast<uint32_t>(pixels.Height()),
                  static_cast<uint32_t>(key.size())};
         const uint64_t sum = Checksum(pixels.Data(), pixels.Bytes8().size());
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
         out.write(key.data(), static_cast<std::streamsize>(key.size()));
-        out.write(reinterpret_cast<const char*>(pixels.Data()),
-                  static_cast<std::streamsize>(pixels.Bytes8().size()));
+        if (packed.empty()) {
+            out.write(reinterpret_cast<const char*>(pixels.Data()),
+                      static_cast<std::streamsize>(pixels.Bytes8().size()));
+        } else {
+            const uint64_t packedBytes = packed.size();
+            out.write(reinterpret_cast<const char*>(&packedBytes), sizeof packedBytes);
+            out.write(reinterpret_cast<const char*>(packed.data()),
+                      static_cast<std::streamsize>(packed.size()));
+        }
         out.write(reinterpret_cast<const char*>(&sum), sizeof sum);
         if (!out) return;
     }

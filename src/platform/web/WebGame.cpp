@@ -41,8 +41,10 @@ WebGame::WebGame(std::unique_ptr<GameHost> game, std::unique_ptr<BrowserCanvas> 
       loop_(*game_, canvas_->Window()) {
     loop_.WaitForEventsWhilePaused(false);
     // Painted pictures are kept in the browser's storage as on a desktop's data folder, and
-    // the last start's first frame is read back instead of painted.
-    PictureCache pictures(dataDir, YARROWEN_PICTURE_KEY);
+    // the last start's first frame is read back instead of painted. They are packed: the page
+    // reads the whole storage before the game starts, and the raw wall alone is 2 MB.
+    PictureCache pictures(dataDir, YARROWEN_PICTURE_KEY, PictureCache::kMaxBytes,
+                          PictureCache::Packing::kPacked);
     loop_.UsePreloaded(TextureCache::LoadFirstFrame(pictures));
     loop_.KeepPicturesIn(std::move(pictures));
     // The page's own handlers say when it is hidden, shown or going away, and call in at once:

@@ -55,6 +55,46 @@ TEST(PictureCacheTest, KeptPicturesComeBackExactlyAndDamagedOrOldOnesAreMisses) 
     fs::remove_all(data);
 }
 
+// Packed and unpacked pictures are read whichever way the folder writes, so a folder written
+// by another build is read, not painted again; damage to a packed one is a miss too.
+TEST(PictureCacheTest, PackedPicturesComeBackExactlyAndEitherKindIsReadByBoth) {
+    using Packing = PictureCache::Packing;
+    const fs::path data =
+        fs::temp_directory_path() / ("yarrowen-pics-packed-" + std::to_string(::getpid()));
+    const PixelBuffer picture = Picture();
+    const uintmax_t max = PictureCache::kMaxBytes;
+    struct Case {
+        Packing written, read;
+    };
+    for (const Case& c :
+         {Case{Packing::kPacked, Packing::kPacked}, Case{Packing::kPacked, Packing::kNone},
+          Case{Packing::kNone, Packing::kPacked}}) {
+        fs::remove_all(data);
+        PictureCache(data.string(), "v1", max, c.written).Store("glow", picture);
+        PixelBuffer out;
+        ASSERT_TRUE(PictureCache(data.string(), "v1", max, c.read).Load("glow", out));
+        EXPECT_EQ(out.Width(), 37);
+        EXPECT_EQ(out.Height(), 21);
+        EXPECT_EQ(out.Bytes8(), picture.Bytes8());
+    }
+    fs::remove_all(data);
+    PictureCache(data.string(), "v1", max, Packing::kPacked).Store("glow", picture);
+    const fs::path file = fs::directory_iterator(data / "pictures-v1")->path();
+    const uintmax_t size = fs::file_size(file);
+    EXPECT_LT(size, picture.Bytes8().size() / 2) << "not packed";
+    PixelBuffer out;
+    {  // one byte of the packed pixels changed
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(size) - 12);
+        f.put('\x5a');
+    }
+    EXPECT_FALSE(PictureCache(data.string(), "v1").Load("glow", out));
+    fs::resize_file(file, size / 2);
+    EXPECT_FALSE(PictureCache(data.string(), "v1").Load("glow", out));
+    EXPECT_TRUE(out.Empty()) << "a miss leaves no picture";
+    fs::remove_all(data);
+}
+
 TEST(PictureCacheTest, TheFirstFramesKeysComeBackWhateverBytesTheyHoldAndACutListKeepsItsHead) {
     const fs::path data =
         fs::temp_directory_path() / ("yarrowen-first-keys-" + std::to_string(::getpid()));
