@@ -121,7 +121,10 @@ SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int hei
 // The software renderer keeps a streaming texture's pixels in one place from its making to its
 // end; locking hands that place out.
 TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int height) {
-    TextureLru::Entry entry{texture, width, height};
+    TextureLru::Entry entry;
+    entry.texture = texture;
+    entry.width = width;
+    entry.height = height;
     if (!texture) return entry;
     Uint32 format = 0;
     int access = 0;
@@ -140,9 +143,32 @@ TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int hei
     return entry;
 }
 
+// A panel's or a tile's solid middle hides what changes under it (a number rising behind an
+// open screen): the window need not redraw it.
+void TextureCache::FindSolidRuns(TextureLru::Entry& entry) {
+    if (!entry.pixels || entry.opaque || entry.width > 0xFFFF) return;
+    entry.solidRuns.assign(static_cast<size_t>(entry.height), 0);
+    for (int y = 0; y < entry.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(entry.pixels + y * entry.pitch);
+        int best = 0, bestFirst = 0;
+        for (int x = 0; x < entry.width;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < entry.width && row[x] >> 24 == 255) ++x;
+            if (x - first > best) best = x - first, bestFirst = first;
+        }
+        entry.solidRuns[static_cast<size_t>(y)] =
+            static_cast<uint32_t>(bestFirst) << 16 | static_cast<uint32_t>(bestFirst + best);
+    }
+}
+
 const TextureLru::Entry* TextureCache::Keep(const std::string& key, const ArgbPicture& picture) {
     TextureLru::Entry entry =
         EntryOf(Upload(renderer_, picture), picture.Width(), picture.Height());
+    FindSolidRuns(entry);
     const TextureLru::Entry* e = lru_.Put(key, entry);
     return e->texture ? e : nullptr;
 }

@@ -77,6 +77,8 @@ class TextureCache {
     static SDL_Texture* CreateArgb(SDL_Renderer* renderer, int width, int height);
     // The entry of a texture made so, with where its pixels are when it is a streaming one.
     static TextureLru::Entry EntryOf(SDL_Texture* texture, int width, int height);
+    // Notes where a blended entry's picture is solid (TextureLru::Entry::solidRuns).
+    static void FindSolidRuns(TextureLru::Entry& entry);
 
   private:
     const TextureLru::Entry* Make(const std::string& key, const std::string& sprite, bool greyed,

@@ -28,6 +28,9 @@ class TextureLru {
         const uint8_t* pixels = nullptr;
         int pitch = 0;
         bool opaque = false;
+        // Of a blended picture, each row's longest run of solid pixels (first << 16 | end):
+        // there it hides whatever lies under it. Empty: not known.
+        std::vector<uint32_t> solidRuns;
     };
 
     TextureLru(size_t maxEntries, size_t maxBytes) : maxEntries_(maxEntries), maxBytes_(maxBytes) {}

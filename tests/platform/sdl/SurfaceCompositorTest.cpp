@@ -68,8 +68,9 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
             SDL_Texture* opaque = RandomTexture(t.renderer, random, 30, 30, SDL_BLENDMODE_NONE);
             SDL_Texture* runs = RandomTexture(t.renderer, random, 61, 19, SDL_BLENDMODE_BLEND, 13);
             // As the caches keep them, telling where the pixels are, and one without.
-            TextureLru::Entry b = TextureCache::EntryOf(blended, 37, 23), o{opaque, 30, 30, 2},
+            TextureLru::Entry b = TextureCache::EntryOf(blended, 37, 23), o,
                               r = TextureCache::EntryOf(runs, 61, 19);
+            o.texture = opaque, o.width = 30, o.height = 30, o.serial = 2;
             ASSERT_TRUE(b.pixels && r.pixels);
             DrawList list;
             list.Fill({0, 0, 160, 120}, {40, 30, 20, 255});
