@@ -90,7 +90,10 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
             list.Copy(b, nullptr, {10.5f, 70.5f, 37, 23}, {0, 0, 0, 140});
             list.Copy(b, nullptr, {60.2f, 80.9f, 37, 23}, {255, 255, 255, 255});
             list.Fill({30, 90, 100, 20}, {10, 200, 30, 255});
+            list.Fill({15, 55, 90, 30}, {30, 20, 16, 184});
             list.SetClip(nullptr);
+            for (Uint8 alpha : {1, 77, 128, 184, 254})
+                list.Fill({alpha / 2.0f, 20.0f + alpha / 4, 61, 13}, {200, 130, 255, alpha});
             list.Copy(b, nullptr, {100, 90, 44, 30}, {255, 255, 255, 255});  // scaled: SDL's
             list.Copy(b, nullptr, {120, 5, 37, 23}, {255, 255, 255, 255}, 30.0f);
             list.PlayIn(t.renderer, SDL_Rect{0, 0, 160, 120}, direct ? t.surface : nullptr);
