@@ -139,8 +139,9 @@ TEST(SceneRendererTest, DrawingOnlyTheChangesLeavesTheWholeFramesPicture) {
         int framesWithChanges = 0;
         for (int frame = 0; frame < 240; ++frame) {
             game.Session().Step(frame % 7 == 0 ? 13 : 1);
-            if (frame == 120)
+            if (frame == 120) {
                 ASSERT_TRUE(ActionRegistry::Global().Invoke("RuneSelectionMenu.Open", {}));
+            }
             framesWithChanges += !drawChanges().empty();
             if (frame % 24 != 0) continue;
             Pixels partial(r);
