@@ -7,7 +7,9 @@
 
 #include "platform/sdl/Digest.h"
 #include "platform/sdl/DirtyRects.h"
+#include "platform/sdl/RunPicture.h"
 #include "platform/sdl/SurfaceCompositor.h"
+#include "platform/sdl/TextureCache.h"
 
 namespace yr {
 namespace {
@@ -104,9 +106,9 @@ void DrawList::Append(const Fragment& fragment) {
 
 void DrawList::Copy(const TextureLru::Entry& texture, const SDL_Rect* src, const SDL_FRect& dst,
                     SDL_Color mod, float angle, bool flipX) {
-    if (!texture.texture || dst.w <= 0 || dst.h <= 0) return;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (mod.a == 0 && SDL_GetTextureBlendMode(texture.texture, &mode) == 0 &&
+    if (!texture.Drawable() || dst.w <= 0 || dst.h <= 0) return;
+    SDL_BlendMode mode = texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (mod.a == 0 && (!texture.texture || SDL_GetTextureBlendMode(texture.texture, &mode) == 0) &&
         mode != SDL_BLENDMODE_NONE)
         return;  // a picture faded out draws nothing
     Command c;
@@ -154,6 +156,7 @@ void DrawList::Geometry(const TextureLru::Entry* texture, const SDL_Vertex* vert
     c.blend = blend;
     c.colour = mod;
     if (texture) c.texture = texture->texture, c.serial = texture->serial, c.entry = texture;
+    if (texture && !texture->Drawable()) return;
     c.firstVertex = static_cast<int>(vertices_.size());
     c.vertexCount = vertexCount;
     c.firstIndex = static_cast<int>(indices_.size());
@@ -173,16 +176,36 @@ void DrawList::Geometry(const TextureLru::Entry* texture, const SDL_Vertex* vert
     }
 }
 
+// A picture kept as runs is given to the renderer as a texture made for the one command.
+SDL_Texture* DrawList::TextureOf(SDL_Renderer* r, const Command& c) {
+    if (c.texture || !c.entry || !c.entry->runs) return c.texture;
+    const RunPicture& runs = *c.entry->runs;
+    SDL_Texture* t = TextureCache::CreateArgb(r, runs.Width(), runs.Height());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        std::vector<uint8_t> unpacked(static_cast<size_t>(runs.Width()) * runs.Height() * 4);
+        runs.Unpack(unpacked.data(), runs.Width() * 4);
+        if (t) SDL_UpdateTexture(t, nullptr, unpacked.data(), runs.Width() * 4);
+    } else {
+        runs.Unpack(static_cast<uint8_t*>(pixels), pitch);
+        SDL_UnlockTexture(t);
+    }
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return t;
+}
+
 void DrawList::Play(SDL_Renderer* r, const Command& c) const {
+    SDL_Texture* const texture = TextureOf(r, c);
     switch (c.kind) {
         case Command::Kind::Copy:
-            SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
-            SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+            SDL_SetTextureColorMod(texture, c.colour.r, c.colour.g, c.colour.b);
+            SDL_SetTextureAlphaMod(texture, c.colour.a);
             if (c.angle == 0.0f && !c.flipX)  // the plain copy takes the renderers' fast paths
-                SDL_RenderCopyF(r, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+                SDL_RenderCopyF(r, texture, c.hasSrc ? &c.src : nullptr, &c.dst);
             else
-                SDL_RenderCopyExF(r, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst, c.angle,
-                                  nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                SDL_RenderCopyExF(r, texture, c.hasSrc ? &c.src : nullptr, &c.dst, c.angle, nullptr,
+                                  c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
             break;
         case Command::Kind::Fill:
             SDL_SetRenderDrawBlendMode(r, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -191,14 +214,15 @@ void DrawList::Play(SDL_Renderer* r, const Command& c) const {
             break;
         case Command::Kind::Geometry:
             SDL_SetRenderDrawBlendMode(r, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            if (c.texture) {
-                SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
-                SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+            if (texture) {
+                SDL_SetTextureColorMod(texture, c.colour.r, c.colour.g, c.colour.b);
+                SDL_SetTextureAlphaMod(texture, c.colour.a);
             }
-            SDL_RenderGeometry(r, c.texture, &vertices_[c.firstVertex], c.vertexCount,
+            SDL_RenderGeometry(r, texture, &vertices_[c.firstVertex], c.vertexCount,
                                &indices_[c.firstIndex], c.indexCount);
             break;
     }
+    if (texture != c.texture) SDL_DestroyTexture(texture);  // played before it goes
 }
 
 // Whether the command writes every pixel of `area` without reading what is under it. The
@@ -211,8 +235,8 @@ bool DrawList::Covers(const Command& c, const SDL_Rect& area) {
     if (c.kind == Command::Kind::Fill) {
         if (c.blend) return false;
     } else {
-        if (c.angle != 0.0f || c.flipX || !c.texture) return false;
-        const bool known = c.entry && c.entry->pixels;
+        if (c.angle != 0.0f || c.flipX || !(c.texture || (c.entry && c.entry->runs))) return false;
+        const bool known = c.entry && (c.entry->pixels || c.entry->runs);
         SDL_BlendMode mode = known && c.entry->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (!known && SDL_GetTextureBlendMode(c.texture, &mode) != 0) return false;
         if (mode != SDL_BLENDMODE_NONE && !(known && SolidUnder(c, area))) return false;

@@ -100,6 +100,7 @@ class DrawList {
                                                int outputWidth, int outputHeight);
     void Add(Command& c, float x0, float y0, float x1, float y1);
     void Play(SDL_Renderer* renderer, const Command& c) const;
+    static SDL_Texture* TextureOf(SDL_Renderer* renderer, const Command& c);
     static bool Covers(const Command& c, const SDL_Rect& area);
     static bool SolidUnder(const Command& c, const SDL_Rect& area);
 

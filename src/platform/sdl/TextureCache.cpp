@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/sdl/RunPicture.h"
 #include "platform/sdl/SideBySide.h"
 
 namespace yr {
@@ -143,6 +144,23 @@ TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int hei
     return entry;
 }
 
+// A large opaque picture at the size it is shown (the wall) is drawn by the software window
+// itself: kept as runs, it takes a fraction of the memory of a texture.
+const TextureLru::Entry* TextureCache::KeepAsRuns(const std::string& key,
+                                                  const ArgbPicture& picture) {
+    if (!exactSizes_ || !picture.Opaque() || key.find('@') == std::string::npos ||
+        picture.Width() * picture.Height() < kRunsFromArea)
+        return nullptr;
+    TextureLru::Entry entry;
+    entry.runs =
+        RunPicture::From(picture.Data(), picture.Width(), picture.Height(), picture.Width(), 0.25);
+    if (!entry.runs) return nullptr;
+    entry.width = picture.Width();
+    entry.height = picture.Height();
+    entry.opaque = true;
+    return lru_.Put(key, entry);
+}
+
 // A panel's or a tile's solid middle hides what changes under it (a number rising behind an
 // open screen): the window need not redraw it.
 void TextureCache::FindSolidRuns(TextureLru::Entry& entry) {
@@ -166,11 +184,12 @@ void TextureCache::FindSolidRuns(TextureLru::Entry& entry) {
 }
 
 const TextureLru::Entry* TextureCache::Keep(const std::string& key, const ArgbPicture& picture) {
+    if (const TextureLru::Entry* e = KeepAsRuns(key, picture)) return e;
     TextureLru::Entry entry =
         EntryOf(Upload(renderer_, picture), picture.Width(), picture.Height());
     FindSolidRuns(entry);
     const TextureLru::Entry* e = lru_.Put(key, entry);
-    return e->texture ? e : nullptr;
+    return e->Drawable() ? e : nullptr;
 }
 
 const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::string& sprite,
@@ -194,7 +213,7 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
         look.height > kLargest)
         return nullptr;
     std::string key = look.Key();
-    if (const TextureLru::Entry* e = Found(key)) return e->texture ? e : nullptr;
+    if (const TextureLru::Entry* e = Found(key)) return e->Drawable() ? e : nullptr;
     // Like pictures: painted once the same panel has been asked for in two frames running.
     Asked& asked = asked_[key];
     bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
@@ -220,7 +239,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
     std::string base = sprite + (greyed ? "#grey" : "") + (faded ? "#fade" : "");
     if (exactSizes_ && width > 0 && height > 0 && width <= kLargest && height <= kLargest) {
         std::string key = base + "@" + std::to_string(width) + "x" + std::to_string(height);
-        if (const TextureLru::Entry* e = Found(key)) return e->texture ? e : nullptr;
+        if (const TextureLru::Entry* e = Found(key)) return e->Drawable() ? e : nullptr;
         Asked& asked = asked_[base];
         bool steady = asked.width == width && asked.height == height && asked.frame + 1 >= frame_;
         if (!collecting_) asked = {width, height, frame_};  // a look ahead asks nothing
@@ -232,7 +251,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
         }
         ++unsettled_;  // the default picture, scaled, until this size holds
     }
-    if (const TextureLru::Entry* e = Found(base)) return e->texture ? e : nullptr;
+    if (const TextureLru::Entry* e = Found(base)) return e->Drawable() ? e : nullptr;
     return Make(base, sprite, greyed, faded, 0, 0);
 }
 

@@ -79,11 +79,14 @@ class TextureCache {
     static TextureLru::Entry EntryOf(SDL_Texture* texture, int width, int height);
     // Notes where a blended entry's picture is solid (TextureLru::Entry::solidRuns).
     static void FindSolidRuns(TextureLru::Entry& entry);
+    // Opaque pictures from this many pixels on may be kept as runs (RunPicture).
+    static constexpr int kRunsFromArea = 256 * 256;
 
   private:
     const TextureLru::Entry* Make(const std::string& key, const std::string& sprite, bool greyed,
                                   bool faded, int width, int height);
     const TextureLru::Entry* Keep(const std::string& key, const ArgbPicture& picture);
+    const TextureLru::Entry* KeepAsRuns(const std::string& key, const ArgbPicture& picture);
     struct Asked {
         int width = 0, height = 0;
         uint64_t frame = 0;
