@@ -7,7 +7,7 @@
 
 #include "platform/sdl/Digest.h"
 #include "platform/sdl/DirtyRects.h"
-#include "platform/sdl/RunPicture.h"
+#include "platform/sdl/IndexedPicture.h"
 #include "platform/sdl/SurfaceCompositor.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -129,6 +129,16 @@ void DrawList::Copy(const TextureLru::Entry& texture, const SDL_Rect* src, const
                   static_cast<int>(dst.h) != fromH || std::lround(dst.w) != fromW ||
                   std::lround(dst.h) != fromH;
     float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+    if (!c.resampled && !flipX && texture.inkW >= 0) {
+        // Copied as it is: only where its picture is not clear can it change a pixel.
+        const SDL_Rect from = src ? *src : SDL_Rect{0, 0, texture.width, texture.height};
+        const SDL_Rect ink{texture.inkX, texture.inkY, texture.inkW, texture.inkH};
+        SDL_Rect seen;
+        if (!SDL_IntersectRect(&ink, &from, &seen)) return;  // nothing of it shows
+        x0 = dst.x + static_cast<float>(seen.x - from.x);
+        y0 = dst.y + static_cast<float>(seen.y - from.y);
+        x1 = x0 + static_cast<float>(seen.w), y1 = y0 + static_cast<float>(seen.h);
+    }
     if (angle != 0.0f) {  // a turned picture stays inside the circle through its corners
         float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
         float r = std::sqrt(dst.w * dst.w + dst.h * dst.h) / 2;
@@ -176,19 +186,19 @@ void DrawList::Geometry(const TextureLru::Entry* texture, const SDL_Vertex* vert
     }
 }
 
-// A picture kept as runs is given to the renderer as a texture made for the one command.
+// A picture kept indexed is given to the renderer as a texture made for the one command.
 SDL_Texture* DrawList::TextureOf(SDL_Renderer* r, const Command& c) {
-    if (c.texture || !c.entry || !c.entry->runs) return c.texture;
-    const RunPicture& runs = *c.entry->runs;
-    SDL_Texture* t = TextureCache::CreateArgb(r, runs.Width(), runs.Height());
+    if (c.texture || !c.entry || !c.entry->indexed) return c.texture;
+    const IndexedPicture& picture = *c.entry->indexed;
+    SDL_Texture* t = TextureCache::CreateArgb(r, picture.Width(), picture.Height());
     void* pixels = nullptr;
     int pitch = 0;
     if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
-        std::vector<uint8_t> unpacked(static_cast<size_t>(runs.Width()) * runs.Height() * 4);
-        runs.Unpack(unpacked.data(), runs.Width() * 4);
-        if (t) SDL_UpdateTexture(t, nullptr, unpacked.data(), runs.Width() * 4);
+        std::vector<uint8_t> unpacked(static_cast<size_t>(picture.Width()) * picture.Height() * 4);
+        picture.Unpack(unpacked.data(), picture.Width() * 4);
+        if (t) SDL_UpdateTexture(t, nullptr, unpacked.data(), picture.Width() * 4);
     } else {
-        runs.Unpack(static_cast<uint8_t*>(pixels), pitch);
+        picture.Unpack(static_cast<uint8_t*>(pixels), pitch);
         SDL_UnlockTexture(t);
     }
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
@@ -235,8 +245,9 @@ bool DrawList::Covers(const Command& c, const SDL_Rect& area) {
     if (c.kind == Command::Kind::Fill) {
         if (c.blend) return false;
     } else {
-        if (c.angle != 0.0f || c.flipX || !(c.texture || (c.entry && c.entry->runs))) return false;
-        const bool known = c.entry && (c.entry->pixels || c.entry->runs);
+        if (c.angle != 0.0f || c.flipX || !(c.texture || (c.entry && c.entry->indexed)))
+            return false;
+        const bool known = c.entry && (c.entry->pixels || c.entry->indexed);
         SDL_BlendMode mode = known && c.entry->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (!known && SDL_GetTextureBlendMode(c.texture, &mode) != 0) return false;
         if (mode != SDL_BLENDMODE_NONE && !(known && SolidUnder(c, area))) return false;

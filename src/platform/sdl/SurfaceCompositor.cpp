@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/sdl/RunPicture.h"
+#include "platform/sdl/IndexedPicture.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -316,14 +316,14 @@ void SurfaceCompositor::BlendFill(SDL_Color colour, const SDL_Rect& box) const {
     }
 }
 
-// A picture kept as runs: only plain copies of it at its own size, which are fills.
-bool SurfaceCompositor::CopyRuns(const DrawList::Command& c, const SDL_Rect& limit) const {
-    const RunPicture& runs = *c.entry->runs;
+// A picture kept indexed: only plain copies of it at its own size.
+bool SurfaceCompositor::CopyIndexed(const DrawList::Command& c, const SDL_Rect& limit) const {
+    const IndexedPicture& picture = *c.entry->indexed;
     const bool modulated =
         c.colour.r != 255 || c.colour.g != 255 || c.colour.b != 255 || c.colour.a != 255;
-    const SDL_Rect src = c.hasSrc ? c.src : SDL_Rect{0, 0, runs.Width(), runs.Height()};
+    const SDL_Rect src = c.hasSrc ? c.src : SDL_Rect{0, 0, picture.Width(), picture.Height()};
     if (modulated || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 ||
-        src.x + src.w > runs.Width() || src.y + src.h > runs.Height())
+        src.x + src.w > picture.Width() || src.y + src.h > picture.Height())
         return false;
     SDL_Rect box{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
                  static_cast<int>(c.dst.h)};
@@ -334,14 +334,15 @@ bool SurfaceCompositor::CopyRuns(const DrawList::Command& c, const SDL_Rect& lim
                static_cast<size_t>(drawn.y) * target_->pitch + static_cast<size_t>(drawn.x) * 4;
     const int fromX = src.x + drawn.x - box.x, fromY = src.y + drawn.y - box.y;
     for (int row = 0; row < drawn.h; ++row)
-        runs.CopyRow(fromY + row, fromX, fromX + drawn.w,
-                     reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * target_->pitch));
+        picture.CopyRow(
+            fromY + row, fromX, fromX + drawn.w,
+            reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * target_->pitch));
     return true;
 }
 
 bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) const {
     if (c.angle != 0.0f || c.flipX) return false;
-    if (!c.texture) return c.entry && c.entry->runs && CopyRuns(c, limit);
+    if (!c.texture) return c.entry && c.entry->indexed && CopyIndexed(c, limit);
     // What the texture's entry says of it, else what SDL says.
     const TextureLru::Entry* known = c.entry && c.entry->pixels ? c.entry : nullptr;
     int tw = known ? known->width : 0, th = known ? known->height : 0;

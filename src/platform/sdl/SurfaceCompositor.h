@@ -23,7 +23,7 @@ class SurfaceCompositor {
   private:
     bool Fill(const DrawList::Command& command, const SDL_Rect& clip) const;
     bool Copy(const DrawList::Command& command, const SDL_Rect& clip) const;
-    bool CopyRuns(const DrawList::Command& command, const SDL_Rect& clip) const;
+    bool CopyIndexed(const DrawList::Command& command, const SDL_Rect& clip) const;
     void BlendFill(SDL_Color colour, const SDL_Rect& box) const;
 
     SDL_Surface* target_ = nullptr;

@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/sdl/RunPicture.h"
+#include "platform/sdl/IndexedPicture.h"
 #include "platform/sdl/SideBySide.h"
 
 namespace yr {
@@ -140,21 +140,42 @@ TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int hei
         entry.pixels = static_cast<const uint8_t*>(pixels);
         entry.pitch = pitch;
         entry.opaque = mode == SDL_BLENDMODE_NONE;
+        FindInk(entry);
     }
     return entry;
 }
 
-// A large opaque picture at the size it is shown (the wall) is drawn by the software window
-// itself: kept as runs, it takes a fraction of the memory of a texture.
-const TextureLru::Entry* TextureCache::KeepAsRuns(const std::string& key,
-                                                  const ArgbPicture& picture) {
+// A text's picture has room round its letters: what changes when it moves is where they are.
+void TextureCache::FindInk(TextureLru::Entry& entry) {
+    if (entry.opaque) {
+        entry.inkX = entry.inkY = 0, entry.inkW = entry.width, entry.inkH = entry.height;
+        return;
+    }
+    int left = entry.width, right = 0, top = entry.height, bottom = 0;
+    for (int y = 0; y < entry.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(entry.pixels + y * entry.pitch);
+        int first = 0, last = entry.width;
+        while (first < entry.width && row[first] >> 24 == 0) ++first;
+        if (first == entry.width) continue;
+        while (row[last - 1] >> 24 == 0) --last;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, y), bottom = y + 1;
+    }
+    entry.inkX = left, entry.inkY = top;
+    entry.inkW = std::max(0, right - left), entry.inkH = std::max(0, bottom - top);
+}
+
+// A large opaque picture at the size it is shown (the wall of a large window) is drawn by the
+// software window itself: kept indexed, it takes a quarter of the memory of a texture.
+const TextureLru::Entry* TextureCache::KeepIndexed(const std::string& key,
+                                                   const ArgbPicture& picture) {
     if (!exactSizes_ || !picture.Opaque() || key.find('@') == std::string::npos ||
-        picture.Width() * picture.Height() < kRunsFromArea)
+        picture.Width() * picture.Height() < kIndexedFromArea)
         return nullptr;
     TextureLru::Entry entry;
-    entry.runs =
-        RunPicture::From(picture.Data(), picture.Width(), picture.Height(), picture.Width(), 0.25);
-    if (!entry.runs) return nullptr;
+    entry.indexed =
+        IndexedPicture::From(picture.Data(), picture.Width(), picture.Height(), picture.Width());
+    if (!entry.indexed) return nullptr;
     entry.width = picture.Width();
     entry.height = picture.Height();
     entry.opaque = true;
@@ -184,7 +205,7 @@ void TextureCache::FindSolidRuns(TextureLru::Entry& entry) {
 }
 
 const TextureLru::Entry* TextureCache::Keep(const std::string& key, const ArgbPicture& picture) {
-    if (const TextureLru::Entry* e = KeepAsRuns(key, picture)) return e;
+    if (const TextureLru::Entry* e = KeepIndexed(key, picture)) return e;
     TextureLru::Entry entry =
         EntryOf(Upload(renderer_, picture), picture.Width(), picture.Height());
     FindSolidRuns(entry);

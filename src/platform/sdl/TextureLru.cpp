@@ -4,12 +4,12 @@
 
 #include <iterator>
 
-#include "platform/sdl/RunPicture.h"
+#include "platform/sdl/IndexedPicture.h"
 
 namespace yr {
 
 size_t TextureLru::BytesOf(const Entry& e) {
-    return e.runs ? e.runs->Bytes() : static_cast<size_t>(e.width) * e.height * 4;
+    return e.indexed ? e.indexed->Bytes() : static_cast<size_t>(e.width) * e.height * 4;
 }
 
 const TextureLru::Entry* TextureLru::Find(const std::string& key) {

@@ -108,5 +108,34 @@ TEST(DrawListTest, ChangesHiddenUnderASolidPictureAreNotRedrawnAndTheKeptFrameSt
     }
 }
 
+// A text's picture has clear room round its letters: moving it changes only where the letters
+// were and are.
+TEST(DrawListTest, AMovedPictureChangesOnlyWhereItsPixelsAreNotClear) {
+    Target t;
+    std::vector<uint32_t> pixels(40 * 30, 0);
+    for (int y = 12; y < 18; ++y)
+        for (int x = 15; x < 25; ++x) pixels[static_cast<size_t>(y) * 40 + x] = 0xC0FFFFFFu;
+    SDL_Texture* texture = TextureCache::CreateArgb(t.renderer, 40, 30);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 40 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const TextureLru::Entry entry = TextureCache::EntryOf(texture, 40, 30);
+    int owner = 0;
+    DrawList before, now;
+    before.SetOwner(&owner);
+    before.Copy(entry, nullptr, {50, 50, 40, 30}, {255, 255, 255, 255});
+    now.SetOwner(&owner);
+    now.Copy(entry, nullptr, {53, 50, 40, 30}, {255, 255, 255, 255});
+    long area = 0;
+    for (const SDL_Rect& r : DrawList::Changes(before, now, kWidth, kHeight)) {
+        area += static_cast<long>(r.w) * r.h;
+        EXPECT_GE(r.x, 50 + 15 - 1);
+        EXPECT_LE(r.x + r.w, 53 + 25 + 1);
+        EXPECT_GE(r.y, 50 + 12 - 1);
+        EXPECT_LE(r.y + r.h, 50 + 18 + 1);
+    }
+    EXPECT_GT(area, 0);
+    SDL_DestroyTexture(texture);
+}
+
 }  // namespace
 }  // namespace yr

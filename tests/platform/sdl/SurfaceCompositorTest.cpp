@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/sdl/RunPicture.h"
+#include "platform/sdl/IndexedPicture.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace yr {
@@ -73,15 +73,15 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
                               r = TextureCache::EntryOf(runs, 61, 19);
             o.texture = opaque, o.width = 30, o.height = 30, o.serial = 2;
             ASSERT_TRUE(b.pixels && r.pixels);
-            // An opaque picture of bands kept as runs: copies of its own size are the window's,
+            // An opaque picture of bands kept indexed: copies of its own size are the window's,
             // the rest the renderer's.
             std::vector<uint32_t> bands(50 * 40);
             for (size_t i = 0; i < bands.size(); ++i)
                 bands[i] = 0xFF000000u | ((i % 50) / 7 * 0x203040u + (i / 50) * 0x10101u);
             TextureLru::Entry w;
-            w.runs = RunPicture::From(bands.data(), 50, 40, 50, 0.5);
+            w.indexed = IndexedPicture::From(bands.data(), 50, 40, 50);
             w.width = 50, w.height = 40, w.opaque = true, w.serial = 3;
-            ASSERT_TRUE(w.runs);
+            ASSERT_TRUE(w.indexed);
             DrawList list;
             list.Fill({0, 0, 160, 120}, {40, 30, 20, 255});
             list.Copy(o, nullptr, {5.7f, 3.2f, 30, 30}, {255, 255, 255, 255});
