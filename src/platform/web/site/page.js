@@ -112,8 +112,10 @@
   }
   function load() {
     progress(0.05);
-    window.addEventListener("error", function () {
-      if (!loaded) cannotLoad();
+    ["error", "unhandledrejection"].forEach(function (type) {
+      window.addEventListener(type, function () {
+        if (!loaded) cannotLoad();
+      });
     });
     var script = document.createElement("script");
     script.src = "game.js";
