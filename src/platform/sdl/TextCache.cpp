@@ -138,6 +138,15 @@ void TextCache::RenderCollected() {
     });
 }
 
+TextCache::Preloaded TextCache::TakeRendered() {
+    Preloaded texts;
+    for (Pending& p : pending_)
+        if (p.rendered && !texts.emplace(p.key, p.rendered).second) SDL_FreeSurface(p.rendered);
+    pending_.clear();
+    collected_.clear();
+    return texts;
+}
+
 void TextCache::KeepRendered() {
     for (Pending& p : pending_)
         if (!lru_.Find(p.key))

@@ -48,11 +48,14 @@ class TextCache {
     uint64_t Dropped() const { return lru_.Dropped(); }
     void RenderCollected();
     void KeepRendered();
+    // Hands the rendered texts over instead of making textures (a cache without a renderer,
+    // rendering a first frame on another thread).
+    using Preloaded = std::unordered_map<std::string, SDL_Surface*>;
+    Preloaded TakeRendered();
 
     // The texts the last start's first frame drew are rendered ahead, on any thread, while SDL
     // starts (the fonts are used there alone until the first frame); the first frame takes
     // those it draws again, and the folder notes the texts it drew for the next start.
-    using Preloaded = std::unordered_map<std::string, SDL_Surface*>;
     static Preloaded RenderFirstFrame(const PictureCache& cache, FontLibrary& fonts);
     void UsePreloaded(Preloaded texts);
     void KeepListIn(PictureCache cache) { pictures_ = std::move(cache); }
