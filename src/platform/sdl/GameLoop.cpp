@@ -93,6 +93,10 @@ void GameLoop::DrawAndPresent() {
     redrawAll_ = false;
 }
 
+void GameLoop::TakeFirstStep(GameHost& game) {
+    game.Tick(Time::kFixedStepTicks);
+}
+
 void GameLoop::StepAndDraw(int frames) {
     game_->Step(frames);
     Draw();
@@ -175,9 +179,10 @@ bool GameLoop::Frame() {
     auto now = FramePacer::Clock::now();
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
     lastTick_ = now;
-    int64_t ticks =
-        first_ ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
-    game_->Tick(ticks);
+    if (!first_)
+        game_->Tick(ns * (Time::kTicksPerSecond / 1'000'000) / 1000);
+    else if (!firstStepTaken_)
+        TakeFirstStep(*game_);
     if (game_->GetScene().HasQuit()) return false;
     input_.SyncTextInput(game_->GetScene());
     DrawAndPresent();

@@ -180,6 +180,7 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         try {
             std::unique_ptr<GameHost> game = makeGame(&audio, &device);
             game->Start();
+            GameLoop::TakeFirstStep(*game);
             sceneBuilt.set_value(&game->GetScene());
             return game;
         } catch (...) {
@@ -212,6 +213,7 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     loop.UsePreloadedTexts(std::move(read.firstTexts));
     std::unique_ptr<GameHost> game = building.get();
     loop.Attach(*game);
+    loop.FirstStepTaken();
     loop.SetAudio(&audio);
     loop.SetIconAfterFirstFrame();
     return loop.Run();
