@@ -54,6 +54,7 @@ GameLoop::GameLoop(GameWindow& window, std::unique_ptr<FontLibrary> own, FontLib
 void GameLoop::AfterFirstFrame() {
     if (iconPending_) window_.SetIcon(SpriteFactory::Global().Make(SpriteFactory::kWindowIcon));
     iconPending_ = false;
+    window_.FinishOpening();
     if (audio_) audio_->OpenDevice();
 }
 
