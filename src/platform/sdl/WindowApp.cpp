@@ -174,8 +174,6 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     // starts afresh, and refuses connections meanwhile.
     std::unique_ptr<ScreenProbe> screen =
         FirstFrameAhead::NeedsScreen(kept) ? ScreenProbe::Connect() : nullptr;
-    auto reading = std::async(std::launch::async, ReadOrPaintAhead, cacheDir, options.contentDir,
-                              kept, screen.get(), sceneBuilt.get_future(), std::ref(fonts));
     auto building = std::async(std::launch::async, [&] {
         try {
             std::unique_ptr<GameHost> game = makeGame(&audio, &device);
@@ -188,6 +186,10 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
             throw;
         }
     });
+    // Declared after the game's: a start that ends early waits for the reading to end before
+    // the game it may be reading goes.
+    auto reading = std::async(std::launch::async, ReadOrPaintAhead, cacheDir, options.contentDir,
+                              kept, screen.get(), sceneBuilt.get_future(), std::ref(fonts));
     SdlRuntime sdl;
     if (!sdl.Ok()) return CannotStart(sdl.Error());
     // Without a display SDL would run the game in a window nobody can see.
