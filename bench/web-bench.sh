@@ -11,7 +11,13 @@ cmake --build build-web/cmake --target yarrowen-bare >/dev/null
 bare=build-web/bench-site
 mkdir -p "$bare"
 cp bench/web/index.html build-web/cmake/bare.js build-web/cmake/bare.wasm "$bare/"
-for f in index.html bare.js bare.wasm; do gzip -9 -n -c "$bare/$f" >"$bare/$f.gz"; done
+# The bare page is kept by the game's own service worker, as the game's page is, so that both
+# start from the same caches.
+files=(index.html bare.js bare.wasm)
+version=$(cd "$bare" && cat "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"./", ' && printf '"%s", ' "${files[@]}" | sed 's/, $//')
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" src/platform/web/site/sw.js >"$bare/sw.js"
+for f in "${files[@]}" sw.js; do gzip -9 -n -c "$bare/$f" >"$bare/$f.gz"; done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ./build/yarrowen --script bench/web/full-board.txt --seed 1 --data-dir "$work/data" \
