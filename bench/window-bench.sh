@@ -7,12 +7,14 @@
 #              window the game picks), peak memory
 #   1280x1024  the window the game picks on that screen (518x921, scaled down): CPU at 60, memory
 #   1080x1920  a 1080x1920 window (a high-DPI or large screen): CPU at 60, memory
-# Usage: bench/window-bench.sh [BUILD_DIR] [SECONDS] [DISPLAY_NUMBER]
+# Usage: bench/window-bench.sh [BUILD_DIR] [SECONDS] [DISPLAY_NUMBER] [first]
+#   first: only the two first-frame rows (a quick look while working on the start)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 seconds=${2:-10}
 display=${3:-}
+only=${4:-}
 game=$build/yarrowen
 save=$build/yarrowen-save
 work=$(mktemp -d)
@@ -34,7 +36,7 @@ cp -r "$work/full-config" "$work/saver-config"
 cat > "$work/inner.sh" << 'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
-work=$1 game=$2 seconds=$3 screen=$4
+work=$1 game=$2 seconds=$3 screen=$4 only=${5:-}
 export SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
 # One cache for every save, as one player's machine has; a first start has its own, empty.
 # No spaces in the paths.
@@ -118,6 +120,7 @@ case $screen in
     bf=$(first_frame "$work/baseline" 60 "${size%x*}" "${size#*x}")
     gf=$(FRESH=1 first_frame $(gameargs fresh))
     row "first frame, first start, $size (ms)" "$bf" "$gf" "$(ratio "$gf" "$bf")"
+    [ "$only" = first ] && exit 0
     cpu_row "CPU s per wall s, 60 fps, 540x960 (1:1)" one 60 540x960
     cpu_row "CPU s per wall s, 30 fps (power saver), 540x960" one-saver 30 540x960
     ;;
@@ -138,10 +141,12 @@ esac
 INNER
 chmod +x "$work/inner.sh"
 printf '%-46s %10s %10s %7s\n' "" baseline game ratio
-for screen in 800x1100 1280x1024 1080x1920; do
+screens=(800x1100 1280x1024 1080x1920)
+[ "$only" = first ] && screens=(800x1100)
+for screen in "${screens[@]}"; do
   server=(-a)
   [ -n "$display" ] && server=(-n "$display")
   sleep 1  # the last screen's server lets go of its display
   xvfb-run "${server[@]}" -e "$work/xvfb.log" -s "-screen 0 ${screen}x24" \
-    "$work/inner.sh" "$work" "$game" "$seconds" "$screen" || { cat "$work/xvfb.log"; exit 1; }
+    "$work/inner.sh" "$work" "$game" "$seconds" "$screen" "$only" || { cat "$work/xvfb.log"; exit 1; }
 done

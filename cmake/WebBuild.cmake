@@ -61,22 +61,39 @@ function(yarrowen_web_front_end)
     ${CMAKE_SOURCE_DIR}/src/platform/art/*.h ${CMAKE_SOURCE_DIR}/content/*.json)
   yarrowen_source_key(YARROWEN_PICTURE_KEY src/platform/web/WebGame.cpp ${WEB_ART_SOURCES})
 
+  # game.data: the content and the fonts in one file, packed by emscripten's file packager;
+  # its list of files goes into game.js, and the page fetches the file itself
+  # (src/platform/web/game-data.js puts it into the file system).
+  set(fonts /usr/share/fonts/truetype/dejavu)
+  file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+  set(data_list ${CMAKE_BINARY_DIR}/game-data-files.js)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/game.data ${data_list}
+    COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py game.data
+      --preload ${CMAKE_SOURCE_DIR}/content@/content ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf
+      ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf
+      --separate-metadata --js-output=game-data-loader.js
+    COMMAND ${CMAKE_COMMAND} -DIN=game-data-loader.js.metadata -DOUT=${data_list}
+      -P ${CMAKE_SOURCE_DIR}/cmake/WebDataList.cmake
+    DEPENDS ${CONTENT_FILES} ${CMAKE_SOURCE_DIR}/cmake/WebDataList.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} VERBATIM)
+  add_custom_target(yarrowen-data DEPENDS ${CMAKE_BINARY_DIR}/game.data ${data_list})
+
   add_executable(yarrowen src/app/main_web.cpp)
   set_target_properties(yarrowen PROPERTIES OUTPUT_NAME game SUFFIX .js)
   target_link_libraries(yarrowen PRIVATE yarrowen_app yarrowen_web)
-  set(fonts /usr/share/fonts/truetype/dejavu)
+  add_dependencies(yarrowen yarrowen-data)
+  # The game's requests keep nothing in IndexedDB: without FETCH_SUPPORT_INDEXEDDB emscripten's
+  # fetch opens no database of its own, which the start would wait for beside the game's.
   target_link_options(yarrowen PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-    -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+    -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0 -lidbfs.js -sFORCE_FILESYSTEM=1
     -sEXPORTED_FUNCTIONS=_main,_yarrowen_page_hidden,_yarrowen_page_shown,_yarrowen_page_touched,_yarrowen_storage_loaded,_yarrowen_inspect
     -sEXPORTED_RUNTIME_METHODS=ccall,callMain
     --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-  # The data file is packed again when the content changes.
-  file(GLOB CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-  set_property(TARGET yarrowen APPEND PROPERTY LINK_DEPENDS ${CONTENT_FILES}
+    "SHELL:--pre-js ${data_list}"
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/web/game-data.js")
+  set_property(TARGET yarrowen APPEND PROPERTY LINK_DEPENDS ${data_list}
+    ${CMAKE_SOURCE_DIR}/src/platform/web/game-data.js
     ${CMAKE_SOURCE_DIR}/src/platform/web/library.js)
 
   # The benchmark's bare SDL2 program (bench/web-bench.sh builds it).

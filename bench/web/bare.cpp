@@ -46,6 +46,8 @@ int main() {
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           width, height, 0);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // As the game does: the first frame drawn at once, the next ones at animation frames.
     emscripten_set_main_loop(&Step, 0, 0);
+    Step();
     return 0;
 }

@@ -54,16 +54,24 @@ int PaintIcons(const std::string& folder, const std::vector<int>& sizes) {
 
 // The messages before the game is built speak the player's language too. A catalogue that
 // cannot be read leaves them in English: the content check names it.
-void UseStartLanguage(const std::string& contentDir, const std::string& option,
+void UseStartLanguage(const yr::ShippedLanguages& shipped, const std::string& option,
                       const std::string& preferencesFile) {
     try {
-        const auto shipped = yr::ShippedLanguages::Load(contentDir);
         const std::string choice = preferencesFile.empty()
                                        ? std::string()
                                        : yr::FilePreferenceStore::PeekText(
                                              preferencesFile, yr::LanguageChoice::kPreferenceKey);
         yr::Translator::Use(*shipped.Find(
             shipped.Choose(option, choice, [](const char* name) { return std::getenv(name); })));
+    } catch (const yr::ContentError&) {
+        yr::Translator::UseEnglish();
+    }
+}
+
+void UseStartLanguage(const std::string& contentDir, const std::string& option,
+                      const std::string& preferencesFile) {
+    try {
+        UseStartLanguage(yr::ShippedLanguages::Load(contentDir), option, preferencesFile);
     } catch (const yr::ContentError&) {
         yr::Translator::UseEnglish();
     }
@@ -180,7 +188,7 @@ int main(int argc, char** argv) {
                 return yr::CommandLine::kUsageError;
             }
         }
-        UseStartLanguage(config.contentDir, config.language, paths.PreferencesFile());
+        UseStartLanguage(shipped, config.language, paths.PreferencesFile());
         std::unique_ptr<yr::DataDirLock> lock;
         std::string why;
         if (yr::DataDirLock::TryAcquire(paths.dataDir, lock, why) ==

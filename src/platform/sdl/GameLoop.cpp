@@ -54,6 +54,7 @@ GameLoop::GameLoop(GameWindow& window, std::unique_ptr<FontLibrary> own, FontLib
 void GameLoop::AfterFirstFrame() {
     if (iconPending_) window_.SetIcon(SpriteFactory::Global().Make(SpriteFactory::kWindowIcon));
     iconPending_ = false;
+    window_.FinishOpening();
     if (audio_) audio_->OpenDevice();
 }
 
@@ -91,6 +92,10 @@ void GameLoop::DrawAndPresent() {
         if (!changed.empty()) window_.Present(changed);
     }
     redrawAll_ = false;
+}
+
+void GameLoop::TakeFirstStep(GameHost& game) {
+    game.Tick(Time::kFixedStepTicks);
 }
 
 void GameLoop::StepAndDraw(int frames) {
@@ -175,9 +180,10 @@ bool GameLoop::Frame() {
     auto now = FramePacer::Clock::now();
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now - lastTick_).count();
     lastTick_ = now;
-    int64_t ticks =
-        first_ ? Time::kFixedStepTicks : ns * (Time::kTicksPerSecond / 1'000'000) / 1000;
-    game_->Tick(ticks);
+    if (!first_)
+        game_->Tick(ns * (Time::kTicksPerSecond / 1'000'000) / 1000);
+    else if (!firstStepTaken_)
+        TakeFirstStep(*game_);
     if (game_->GetScene().HasQuit()) return false;
     input_.SyncTextInput(game_->GetScene());
     DrawAndPresent();

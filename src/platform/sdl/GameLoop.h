@@ -26,6 +26,10 @@ class GameLoop {
     // read ahead meanwhile, with the fonts it was rendered in.
     GameLoop(GameWindow& window, FontLibrary& fonts);
     void Attach(GameHost& game) { game_ = &game; }
+    // The first frame's step, taken where the game was built, beside SDL's start: the first
+    // frame then only draws it.
+    static void TakeFirstStep(GameHost& game);
+    void FirstStepTaken() { firstStepTaken_ = true; }
 
     // Until the window closes or the game quits; returns the exit code, 4 when the game's
     // last save failed.
@@ -91,6 +95,7 @@ class GameLoop {
     bool iconPending_ = false;
     bool waitWhilePaused_ = true;
     bool first_ = true;
+    bool firstStepTaken_ = false;
     bool warnedNotSaving_ = false;
     FramePacer::Clock::time_point lastTick_;
 };

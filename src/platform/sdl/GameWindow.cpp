@@ -43,8 +43,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowPlacement& kept, std::s
         return nullptr;
     }
     w->normal_ = at;
-    SDL_SetWindowMinimumSize(w->window_, WindowPlacement::kMinimumWidth,
-                             WindowPlacement::kMinimumHeight);
+    w->limitPending_ = true;
     bool software = SdlRuntime::PreferSoftwareRendering();
     if (!software) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -110,6 +109,13 @@ Vec2 GameWindow::WindowToCanvas(float x, float y) const {
 
 Vec2 GameWindow::TouchToCanvas(float nx, float ny) const {
     return view_.ToCanvas({nx * outputW_, ny * outputH_});
+}
+
+void GameWindow::FinishOpening() {
+    if (!limitPending_) return;
+    limitPending_ = false;
+    SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinimumWidth,
+                             WindowPlacement::kMinimumHeight);
 }
 
 void GameWindow::SetIcon(const PixelBuffer& picture) {

@@ -41,6 +41,9 @@ class GameWindow {
     Vec2 TouchToCanvas(float nx, float ny) const;
 
     void SetIcon(const PixelBuffer& picture);
+    // What a window opened here sets once its first frame is shown: the smallest size the
+    // player can make it (asked of the window manager in a round trip).
+    void FinishOpening();
     // Desktop full screen on and off (F11, Alt+Enter).
     void ToggleFullScreen();
     // Notes the window's own size and place after it moved or was resized, unless it is full
@@ -75,6 +78,7 @@ class GameWindow {
     std::string rendererName_;
     SDL_Rect normal_{0, 0, 0, 0};  // the window's own size and place, in screen points
     Shower show_;
+    bool limitPending_ = false;
 };
 
 }  // namespace yr

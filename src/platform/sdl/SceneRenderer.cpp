@@ -302,13 +302,17 @@ void SceneRenderer::StampNow() {
     TextureLru::SetNow(std::chrono::duration<double>(now).count());
 }
 
-void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
+void SceneRenderer::CollectFirstFrame(const Scene& scene, const ViewTransform& view) {
     StampNow();
     textures_.Collect(true);
     texts_.Collect(true);
     RecordNodes(scene, view);
     textures_.Collect(false);
     texts_.Collect(false);
+}
+
+void SceneRenderer::Prepaint(const Scene& scene, const ViewTransform& view) {
+    CollectFirstFrame(scene, view);
     // Texts render beside the pictures: they share no state until their textures are made.
     auto rendering = RunBeside([this] { texts_.RenderCollected(); });
     textures_.PaintCollected();

@@ -34,6 +34,9 @@ class SceneRenderer {
     bool Changed(const Scene& scene, const ViewTransform& view, int outputWidth, int outputHeight);
     // Paints, several at once, the pictures the next frame will need (the first frame's).
     void Prepaint(const Scene& scene, const ViewTransform& view);
+    // Only notes them, in the caches' collections (Prepaint's first half): a renderer without
+    // an SDL renderer does so on another thread, before the window is open.
+    void CollectFirstFrame(const Scene& scene, const ViewTransform& view);
     // Plays the frame recorded last, whole.
     void PlayLast();
     // The next frame looks at every node (the player pressed, moved or typed): what answers

@@ -26,22 +26,32 @@ bool HasGpuDevice() {
     return std::filesystem::exists("/dev/nvidia0", ec);
 }
 
+// The X11 window of a machine without a GPU: the plain framebuffer is far cheaper than a
+// software-emulated OpenGL context.
+bool SoftwareForWantOfGpu() {
+    return !std::getenv("SDL_FRAMEBUFFER_ACCELERATION") && std::getenv("DISPLAY") &&
+           !HasGpuDevice();
+}
+
 }  // namespace
 
-SdlRuntime::SdlRuntime() {
+void SdlRuntime::SetEnvironment() {
     // The window's class names the desktop entry (StartupWMClass=yarrowen), whatever the
     // program file is called.
     setenv("SDL_VIDEO_X11_WMCLASS", "yarrowen", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "yarrowen", 0);
+}
+
+SdlRuntime::SdlRuntime() {
+    SetEnvironment();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // The X11 window of a machine without a GPU: the plain framebuffer is far cheaper than a
-    // software-emulated OpenGL context.
-    if (!std::getenv("SDL_FRAMEBUFFER_ACCELERATION") && std::getenv("DISPLAY") && !HasGpuDevice()) {
+    if (SoftwareForWantOfGpu()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         Log::Info("No GPU found: drawing in software");
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No SDL timer is used: its thread would only cost the start.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         return;
     }
@@ -60,6 +70,10 @@ SdlRuntime::~SdlRuntime() {
 
 bool SdlRuntime::PreferSoftwareRendering() {
     return HintSaysOff(SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION));
+}
+
+bool SdlRuntime::WillPreferSoftwareRendering() {
+    return HintSaysOff(std::getenv("SDL_FRAMEBUFFER_ACCELERATION")) || SoftwareForWantOfGpu();
 }
 
 bool SdlRuntime::HasDisplay() const {

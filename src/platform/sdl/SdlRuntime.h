@@ -8,6 +8,9 @@ namespace yr {
 class SdlRuntime {
   public:
     SdlRuntime();
+    // What SDL is told through the environment, set before other threads start (setting it
+    // while another thread reads it is not safe); the constructor sets it too.
+    static void SetEnvironment();
     ~SdlRuntime();
     SdlRuntime(const SdlRuntime&) = delete;
     SdlRuntime& operator=(const SdlRuntime&) = delete;
@@ -16,6 +19,8 @@ class SdlRuntime {
     const std::string& Error() const { return error_; }
     // True when the window should use the software renderer (no GPU, or asked for).
     static bool PreferSoftwareRendering();
+    // The same, foreseen before SDL starts.
+    static bool WillPreferSoftwareRendering();
     // Whether SDL's video reaches a screen: its "dummy" and "offscreen" drivers, which it
     // falls back to where no display can be opened, show nothing.
     bool HasDisplay() const;

@@ -124,7 +124,7 @@ const TextureLru::Entry* TextCache::Keep(const std::string& key, SDL_Surface* re
 
 // A font renders on one thread at a time: the texts of each weight in turn, the weights side
 // by side, each text at its own size.
-void TextCache::RenderCollected() {
+void TextCache::RenderCollected(bool sideBySide) {
     std::unordered_set<std::string> seen;
     std::erase_if(pending_, [&seen](const Pending& p) { return !seen.insert(p.key).second; });
     std::vector<Pending*> byWeight[2];
@@ -132,10 +132,23 @@ void TextCache::RenderCollected() {
     // Fonts are opened one after another: FreeType makes its faces on one thread at a time.
     for (const std::vector<Pending*>& texts : byWeight)
         if (!texts.empty()) fonts_.Get(texts.front()->pixelSize, texts.front()->bold);
-    RunSideBySide(2, [this, &byWeight](size_t weight) {
-        for (Pending* p : byWeight[weight])
-            if (TTF_Font* font = fonts_.Get(p->pixelSize, p->bold)) p->rendered = Render(font, *p);
-    });
+    RunSideBySide(
+        2,
+        [this, &byWeight](size_t weight) {
+            for (Pending* p : byWeight[weight])
+                if (TTF_Font* font = fonts_.Get(p->pixelSize, p->bold))
+                    p->rendered = Render(font, *p);
+        },
+        sideBySide ? 2 : 1);
+}
+
+TextCache::Preloaded TextCache::TakeRendered() {
+    Preloaded texts;
+    for (Pending& p : pending_)
+        if (p.rendered && !texts.emplace(p.key, p.rendered).second) SDL_FreeSurface(p.rendered);
+    pending_.clear();
+    collected_.clear();
+    return texts;
 }
 
 void TextCache::KeepRendered() {

@@ -46,13 +46,17 @@ class TextCache {
     bool Collecting() const { return collecting_; }
     // How many textures have left the cache so far (see TextureLru::Dropped).
     uint64_t Dropped() const { return lru_.Dropped(); }
-    void RenderCollected();
+    // One weight at a time on one thread, or (sideBySide) each on a thread of its own.
+    void RenderCollected(bool sideBySide = true);
     void KeepRendered();
+    // Hands the rendered texts over instead of making textures (a cache without a renderer,
+    // rendering a first frame on another thread).
+    using Preloaded = std::unordered_map<std::string, SDL_Surface*>;
+    Preloaded TakeRendered();
 
     // The texts the last start's first frame drew are rendered ahead, on any thread, while SDL
     // starts (the fonts are used there alone until the first frame); the first frame takes
     // those it draws again, and the folder notes the texts it drew for the next start.
-    using Preloaded = std::unordered_map<std::string, SDL_Surface*>;
     static Preloaded RenderFirstFrame(const PictureCache& cache, FontLibrary& fonts);
     void UsePreloaded(Preloaded texts);
     void KeepListIn(PictureCache cache) { pictures_ = std::move(cache); }

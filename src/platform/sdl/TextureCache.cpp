@@ -25,12 +25,18 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const ArgbPicture& pic
     return t;
 }
 
-void TextureCache::PaintCollected() {
+// What was collected, each picture once.
+std::vector<TextureCache::Pending> TextureCache::TakePending() {
     std::vector<Pending> work;
     std::unordered_set<std::string> seen;
     for (Pending& p : pending_)
         if (seen.insert(p.key).second) work.push_back(std::move(p));
     pending_.clear();
+    return work;
+}
+
+void TextureCache::PaintCollected() {
+    std::vector<Pending> work = TakePending();
     std::vector<ArgbPicture> pictures(work.size());
     // Those read ahead are taken as they are; only the rest is painted, side by side.
     std::vector<size_t> toPaint;
@@ -58,6 +64,15 @@ void TextureCache::PaintCollected() {
         if (!lru_.Find(work[i].key)) Keep(work[i].key, pictures[i]);
         pictures[i] = ArgbPicture();
     }
+}
+
+TextureCache::Preloaded TextureCache::PaintCollectedAhead() {
+    std::vector<Pending> work = TakePending();
+    std::vector<ArgbPicture> pictures(work.size());
+    RunSideBySide(work.size(), [&](size_t n) { pictures[n] = Prepare(work[n]); });
+    Preloaded painted;
+    for (size_t i = 0; i < work.size(); ++i) painted.emplace(work[i].key, std::move(pictures[i]));
+    return painted;
 }
 
 void TextureCache::MakePreloaded(Preloaded pictures) {

@@ -58,11 +58,14 @@ class TextureCache {
     // How many textures have left the cache so far (see TextureLru::Dropped).
     uint64_t Dropped() const { return lru_.Dropped(); }
     void PaintCollected();
+    // Paints what was collected, several at once, and hands it over instead of making
+    // textures: a cache without a renderer paints a first frame so on another thread.
+    using Preloaded = std::unordered_map<std::string, ArgbPicture>;
+    Preloaded PaintCollectedAhead();
     // Pictures painted once are kept there and read back on later starts.
     void KeepPicturesIn(PictureCache cache) { pictures_ = std::move(cache); }
     // The pictures the last start's first frame drew, read from the kept ones on any thread;
     // the first frame takes those it draws again instead of reading them itself.
-    using Preloaded = std::unordered_map<std::string, ArgbPicture>;
     static Preloaded LoadFirstFrame(const PictureCache& cache);
     void UsePreloaded(Preloaded pictures) { preloaded_ = std::move(pictures); }
     // Makes their textures at once (on the renderer's thread), while the game is still being
@@ -120,6 +123,7 @@ class TextureCache {
     const TextureLru::Entry* KeepPainted(const std::string& key,
                                          const std::function<PixelBuffer()>& paint);
     ArgbPicture Prepare(const Pending& pending) const;
+    std::vector<Pending> TakePending();
     static bool Keepable(const std::string& key);
     // The picture from the kept ones, else painted (and `painted` set).
     PixelBuffer Obtain(const std::string& key, const std::function<PixelBuffer()>& paint,

@@ -17,11 +17,14 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/sdl/CacheFolder.h"
+#include "platform/sdl/FirstFrameAhead.h"
 #include "platform/sdl/GameLoop.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/ScreenProbe.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipDecoder.h"
 #include "platform/sdl/SdlClipboard.h"
@@ -66,7 +69,41 @@ struct ReadAhead {
     PictureCache pictures;
     TextureCache::Preloaded firstFrame;
     TextCache::Preloaded firstTexts;
+    SDL_Point paintedFor{0, 0};  // painted ahead for this output size (none: read back)
+
+    // A window that opened otherwise than expected paints its first frame itself.
+    void KeepIfFor(const GameWindow& window) {
+        if (paintedFor.x == 0 ||
+            (paintedFor.x == window.OutputWidth() && paintedFor.y == window.OutputHeight() &&
+             window.RendererName() == "software"))
+            return;
+        firstFrame.clear();
+        for (auto& [key, surface] : firstTexts) SDL_FreeSurface(surface);
+        firstTexts.clear();
+    }
 };
+
+// What the last start's first frame drew, read back; when nothing was kept, the first frame
+// recorded and painted here for the window expected, once the game is built.
+ReadAhead ReadOrPaintAhead(const std::string& cacheDir, const std::string& contentDir,
+                           const WindowPlacement& kept, const ScreenProbe* screen,
+                           std::future<const Scene*> built, FontLibrary& fonts) {
+    ReadAhead read{PictureCache(cacheDir, PictureVersion(contentDir)), {}, {}, {}};
+    if (!read.pictures.FirstFrameKeys().empty()) {
+        read.firstFrame = TextureCache::LoadFirstFrame(read.pictures);
+        read.firstTexts = TextCache::RenderFirstFrame(read.pictures, fonts);
+        return read;
+    }
+    if (!SdlRuntime::WillPreferSoftwareRendering()) return read;
+    const std::optional<SDL_Point> size = FirstFrameAhead::ExpectedSize(kept, screen);
+    const Scene* scene = built.get();
+    if (!size || !scene) return read;
+    FirstFrameAhead ahead = FirstFrameAhead::Paint(*scene, read.pictures, fonts, *size);
+    read.firstFrame = std::move(ahead.pictures);
+    read.firstTexts = std::move(ahead.texts);
+    read.paintedFor = ahead.size;
+    return read;
+}
 
 // The font engine, from before the texts are rendered ahead to after the last font closes.
 struct FontEngine {
@@ -117,27 +154,42 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         if (!sdl.Ok()) return CannotStart(sdl.Error());
         return Screenshot(makeGame, options);
     }
-    // The game is built, and the pictures the last first frame drew are read, while SDL
-    // starts and the window opens: until the first frame they share only the log, and the
-    // sound device opens after it.
+    // The game is built, and the pictures the last first frame drew are read (or, when none
+    // were kept, the first frame is painted for the window expected), while SDL starts and
+    // the window opens: until the first frame they share only the log, and the sound device
+    // opens after it.
+    SdlRuntime::SetEnvironment();
     const std::string cacheDir = CacheFolder::Prepare(options.cacheDir, options.dataDir);
+    const WindowPlacement kept =
+        WindowPlacement::Read(FilePreferenceStore::Peek(options.configDir + "/preferences.json"));
     SdlAudioBackend audio(cacheDir);
     SdlDeviceInfo device(options.dataDir);
     SdlClipboard clipboard;
     Services::SetClipboard(&clipboard);
     FontEngine fontEngine;
     FontLibrary fonts;
+    // The scene is only read there until the window's thread takes the game.
+    std::promise<const Scene*> sceneBuilt;
+    // Its connection stays open until SDL's is: an X server that loses its last client
+    // starts afresh, and refuses connections meanwhile.
+    std::unique_ptr<ScreenProbe> screen =
+        FirstFrameAhead::NeedsScreen(kept) ? ScreenProbe::Connect() : nullptr;
     auto building = std::async(std::launch::async, [&] {
-        std::unique_ptr<GameHost> game = makeGame(&audio, &device);
-        game->Start();
-        return game;
+        try {
+            std::unique_ptr<GameHost> game = makeGame(&audio, &device);
+            game->Start();
+            GameLoop::TakeFirstStep(*game);
+            sceneBuilt.set_value(&game->GetScene());
+            return game;
+        } catch (...) {
+            sceneBuilt.set_value(nullptr);
+            throw;
+        }
     });
-    auto reading = std::async(std::launch::async, [&] {
-        ReadAhead read{PictureCache(cacheDir, PictureVersion(options.contentDir)), {}, {}};
-        read.firstFrame = TextureCache::LoadFirstFrame(read.pictures);
-        read.firstTexts = TextCache::RenderFirstFrame(read.pictures, fonts);
-        return read;
-    });
+    // Declared after the game's: a start that ends early waits for the reading to end before
+    // the game it may be reading goes.
+    auto reading = std::async(std::launch::async, ReadOrPaintAhead, cacheDir, options.contentDir,
+                              kept, screen.get(), sceneBuilt.get_future(), std::ref(fonts));
     SdlRuntime sdl;
     if (!sdl.Ok()) return CannotStart(sdl.Error());
     // Without a display SDL would run the game in a window nobody can see.
@@ -148,8 +200,6 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
         return kNoDisplay;
     }
     std::string error;
-    const WindowPlacement kept =
-        WindowPlacement::Read(FilePreferenceStore::Peek(options.configDir + "/preferences.json"));
     auto window = GameWindow::Open(kept, error);
     if (!window) {
         std::cerr << "cannot open a window: " << error << " (try --headless)\n";
@@ -158,11 +208,14 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     // The pictures' textures are made while the game may still be being built.
     GameLoop loop(*window, fonts);
     ReadAhead read = reading.get();
+    read.KeepIfFor(*window);
+    screen.reset();
     loop.KeepPicturesIn(std::move(read.pictures));
     loop.MakePreloaded(std::move(read.firstFrame));
     loop.UsePreloadedTexts(std::move(read.firstTexts));
     std::unique_ptr<GameHost> game = building.get();
     loop.Attach(*game);
+    loop.FirstStepTaken();
     loop.SetAudio(&audio);
     loop.SetIconAfterFirstFrame();
     return loop.Run();

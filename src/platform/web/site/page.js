@@ -1,7 +1,7 @@
 // Starts the game in the page: shows the progress of its files (loader.js has started the
-// code and the stored files; the game's script reads its data) while it checks what the
-// browser must offer and takes the one-tab lock, then runs the game once all is there. The
-// game logs "first frame presented" when its first frame is on screen.
+// code, the data, the stored files' reading and the one-tab lock) while it checks what the
+// browser must offer, then runs the game once all is there and this tab may have it. The game
+// logs "first frame presented" when its first frame is on screen.
 (function () {
   "use strict";
   // When each step was done, in milliseconds from the navigation's start (the benchmark's).
@@ -57,63 +57,6 @@
     }
   }
 
-  // The game's folder in IndexedDB, laid out as emscripten's IDBFS keeps it (a database named
-  // after the folder, one entry a path; storage.js reads it): opened here for the game's
-  // writes, which also tells whether the browser keeps data at all (some private windows and
-  // locked-down browsers refuse).
-  function openStorage(opened, failed) {
-    var request;
-    try {
-      request = indexedDB.open("/yarrowen", 21);
-    } catch (e) {
-      failed(e);
-      return;
-    }
-    request.onupgradeneeded = function () {
-      var store = request.result.createObjectStore("FILE_DATA");
-      store.createIndex("timestamp", "timestamp", { unique: false });
-    };
-    request.onsuccess = function () { opened(request.result); };
-    request.onerror = function () { failed(request.error); };
-  }
-
-  // One game per origin, as one game per data folder on a desktop: a second tab would
-  // overwrite the first one's progress at its next save. The lock is held until the tab goes.
-  function takeTheTab(granted, refused) {
-    if (navigator.locks && navigator.locks.request) {
-      navigator.locks.request("yarrowen-game", { ifAvailable: true }, function (lock) {
-        if (!lock) {
-          refused();
-          return undefined;
-        }
-        granted();
-        return new Promise(function () {});
-      });
-      return;
-    }
-    if (typeof BroadcastChannel === "undefined") {
-      granted();
-      return;
-    }
-    var channel = new BroadcastChannel("yarrowen-game");
-    var answered = false;
-    channel.onmessage = function (event) {
-      if (event.data === "here") answered = true;
-    };
-    channel.postMessage("who");
-    setTimeout(function () {
-      if (answered) {
-        channel.close();
-        refused();
-        return;
-      }
-      channel.onmessage = function (event) {
-        if (event.data === "who") channel.postMessage("here");
-      };
-      granted();
-    }, 300);
-  }
-
   // The game runs only once it is loaded and this tab may have it.
   var loaded = false, allowed = false;
   function run() {
@@ -134,7 +77,8 @@
     printErr: function (text) {
       if (text.indexOf("error: ") === 0) console.error(text); else console.log(text);
     },
-    // The compiled code from the loader; the game's script reads its data itself.
+    // The compiled code and the data from the loader.
+    yarrowenData: loading.data,
     preRun: [function () { times.script = performance.now(); }],
     instantiateWasm: function (imports, done) {
       loading.code.then(function (code) {
@@ -160,28 +104,27 @@
   };
   window.Module = Module;
 
-  // The game's script at once: the browser has it (index.html asks for it early), and it reads
-  // the data while the code compiles. Anything failing before the game runs means it could
-  // not be loaded (the script's own reading of the data fails with an error thrown).
+  // The game's script at once: the browser has it (index.html asks for it early), and it is
+  // read while the code compiles and the data comes. Anything failing before the game runs
+  // means it could not be loaded.
   function cannotLoad() {
     if (!refused) refuse(Tr("Yarrowen could not be loaded. Check the connection and reload the page."));
   }
   function load() {
     progress(0.05);
-    window.addEventListener("error", function () {
-      if (!loaded) cannotLoad();
+    ["error", "unhandledrejection"].forEach(function (type) {
+      window.addEventListener(type, function () {
+        if (!loaded) cannotLoad();
+      });
     });
     var script = document.createElement("script");
     script.src = "game.js";
     script.onerror = cannotLoad;
     document.body.appendChild(script);
-    // The data's progress as the game's script counts it.
+    loading.data.catch(cannotLoad);
+    // The data's progress as the loader counts it.
     (function watch() {
-      var downloads = Module.dataFileDownloads || {};
-      Object.keys(downloads).forEach(function (name) {
-        var part = downloads[name].loaded / Math.max(1, downloads[name].total);
-        progress(0.05 + 0.9 * Math.min(1, part));
-      });
+      progress(0.05 + 0.9 * Math.min(1, loading.received / Math.max(1, loading.dataBytes)));
       if (!loaded && !refused) requestAnimationFrame(watch);
     })();
   }
@@ -197,39 +140,26 @@
     refuse(noStorage);
     return;
   }
-  // The stored files, for the game once both they are read and the page's own connection,
-  // for the game's writes, is open.
-  var storageRead, opened = {};
-  Module.yarrowenStored = new Promise(function (resolve, reject) {
-    storageRead = { resolve: resolve, reject: reject };
+  // The stored files, for the game with the connection kept open for its writes.
+  Module.yarrowenStored = Promise.all([loading.db, loading.stored]).then(function (both) {
+    return { db: both[0], entries: both[1] };
   });
   Module.yarrowenStored.catch(function () {});  // refused below, where it matters
-  function storageReady() {
-    if (opened.db && opened.files) storageRead.resolve({ db: opened.db, entries: opened.files });
-  }
-  loading.stored.then(function (entries) {
-    opened.files = entries;
-    storageReady();
-  }, function (error) {
-    storageRead.reject(error);
-  });
-  openStorage(function (db) {
-    times.opened = performance.now();
-    opened.db = db;
-    storageReady();
-  }, function (error) {
-    storageRead.reject(error);
+  loading.db.catch(function () {
     refuse(noStorage);
   });
-  takeTheTab(function () {
+  function mayPlay(granted) {
+    if (!granted) {
+      refuse(Tr("Yarrowen is already open in another tab of this browser. Play there, or " +
+        "close that tab and reload this one."));
+      console.log("second tab refused");
+      return;
+    }
     times.allowed = performance.now();
     allowed = true;
     run();
-  }, function () {
-    refuse(Tr("Yarrowen is already open in another tab of this browser. Play there, or " +
-      "close that tab and reload this one."));
-    console.log("second tab refused");
-  });
+  }
+  loading.tab.then(mayPlay, function () { mayPlay(true); });  // a channel that cannot open
   load();
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
