@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the browser version against a bare SDL2 web program drawing the same size, in one
 # headless chromium session: transferred size, first presented frame (cached) and renderer
-# CPU on a full board. RATIO=2 measures at a device pixel ratio of 2. Figures: docs/PERFORMANCE.md.
+# CPU on a full board. RATIO=2 measures at a device pixel ratio of 2; CPUS=6-8 keeps the browser
+# (not the build) on those cores. Figures: docs/PERFORMANCE.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/build-web.sh >/dev/null
@@ -26,4 +27,7 @@ trap 'rm -rf "$work"' EXIT
 cache_root=${YARROWEN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/yarrowen-web}
 modules=$cache_root/node-$(sha256sum tests/web/package-lock.json | cut -c1-16)
 [ -f "$modules/.complete" ] || ./tests/web/run.sh tests/web/does-not-exist.js >/dev/null 2>&1 || true
-NODE_PATH=$modules/node_modules node bench/web/bench.js "$bare" "$work/data" "$work/config"
+pin=()
+if [ -n "${CPUS:-}" ]; then pin=(taskset -c "$CPUS"); fi
+NODE_PATH=$modules/node_modules "${pin[@]}" node bench/web/bench.js "$bare" "$work/data" \
+  "$work/config"

@@ -82,9 +82,11 @@ function(yarrowen_web_front_end)
   set_target_properties(yarrowen PROPERTIES OUTPUT_NAME game SUFFIX .js)
   target_link_libraries(yarrowen PRIVATE yarrowen_app yarrowen_web)
   add_dependencies(yarrowen yarrowen-data)
+  # The game's requests keep nothing in IndexedDB: without FETCH_SUPPORT_INDEXEDDB emscripten's
+  # fetch opens no database of its own, which the start would wait for beside the game's.
   target_link_options(yarrowen PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-    -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+    -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0 -lidbfs.js -sFORCE_FILESYSTEM=1
     -sEXPORTED_FUNCTIONS=_main,_yarrowen_page_hidden,_yarrowen_page_shown,_yarrowen_page_touched,_yarrowen_storage_loaded,_yarrowen_inspect
     -sEXPORTED_RUNTIME_METHODS=ccall,callMain
     --js-library ${CMAKE_SOURCE_DIR}/src/platform/web/library.js

@@ -221,7 +221,12 @@ void GameSession::Quit() {
 std::string GameSession::SaveProblem() {
     // The scene's own store: one the game's components were handed, whether or not anything
     // has asked for the single instance.
-    SaveManager* store = scene_ ? scene_->FindObjectOfType<SaveManager>() : nullptr;
+    // Looked for again only when the scene's components change: the window asks every frame.
+    if (storeVersion_ != Scene::StructureVersion()) {
+        store_ = scene_ ? scene_->FindObjectOfType<SaveManager>() : nullptr;
+        storeVersion_ = Scene::StructureVersion();
+    }
+    SaveManager* store = store_;
     if (!store || store->IsDestroyed()) return {};
     const std::string& error = store->LastWriteError();
     if (error.empty()) return {};

@@ -20,6 +20,8 @@
 
 namespace yr {
 
+class SaveManager;
+
 // One run of the game: the platform services, the content and the scene built from it.
 // Restart rebuilds everything over the same files, as a new process would.
 class GameSession : public GameHost {
@@ -86,6 +88,8 @@ class GameSession : public GameHost {
     DeviceInfo* deviceInfo_ = nullptr;
     FeatureList features_;
     std::unique_ptr<Scene> scene_;
+    SaveManager* store_ = nullptr;  // the scene's store, as of a structure of the scene
+    uint64_t storeVersion_ = 0;
     bool restartRequested_ = false;
     bool reopenOptions_ = false;
 };

@@ -7,7 +7,9 @@
 
 #include "platform/sdl/Digest.h"
 #include "platform/sdl/DirtyRects.h"
+#include "platform/sdl/IndexedPicture.h"
 #include "platform/sdl/SurfaceCompositor.h"
+#include "platform/sdl/TextureCache.h"
 
 namespace yr {
 namespace {
@@ -18,6 +20,11 @@ void AddRect(Digest& d, const SDL_FRect& r) {
 
 bool Touches(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
 }
 
 }  // namespace
@@ -99,9 +106,9 @@ void DrawList::Append(const Fragment& fragment) {
 
 void DrawList::Copy(const TextureLru::Entry& texture, const SDL_Rect* src, const SDL_FRect& dst,
                     SDL_Color mod, float angle, bool flipX) {
-    if (!texture.texture || dst.w <= 0 || dst.h <= 0) return;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (mod.a == 0 && SDL_GetTextureBlendMode(texture.texture, &mode) == 0 &&
+    if (!texture.Drawable() || dst.w <= 0 || dst.h <= 0) return;
+    SDL_BlendMode mode = texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (mod.a == 0 && (!texture.texture || SDL_GetTextureBlendMode(texture.texture, &mode) == 0) &&
         mode != SDL_BLENDMODE_NONE)
         return;  // a picture faded out draws nothing
     Command c;
@@ -122,6 +129,16 @@ void DrawList::Copy(const TextureLru::Entry& texture, const SDL_Rect* src, const
                   static_cast<int>(dst.h) != fromH || std::lround(dst.w) != fromW ||
                   std::lround(dst.h) != fromH;
     float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+    if (!c.resampled && !flipX && texture.inkW >= 0) {
+        // Copied as it is: only where its picture is not clear can it change a pixel.
+        const SDL_Rect from = src ? *src : SDL_Rect{0, 0, texture.width, texture.height};
+        const SDL_Rect ink{texture.inkX, texture.inkY, texture.inkW, texture.inkH};
+        SDL_Rect seen;
+        if (!SDL_IntersectRect(&ink, &from, &seen)) return;  // nothing of it shows
+        x0 = dst.x + static_cast<float>(seen.x - from.x);
+        y0 = dst.y + static_cast<float>(seen.y - from.y);
+        x1 = x0 + static_cast<float>(seen.w), y1 = y0 + static_cast<float>(seen.h);
+    }
     if (angle != 0.0f) {  // a turned picture stays inside the circle through its corners
         float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
         float r = std::sqrt(dst.w * dst.w + dst.h * dst.h) / 2;
@@ -149,6 +166,7 @@ void DrawList::Geometry(const TextureLru::Entry* texture, const SDL_Vertex* vert
     c.blend = blend;
     c.colour = mod;
     if (texture) c.texture = texture->texture, c.serial = texture->serial, c.entry = texture;
+    if (texture && !texture->Drawable()) return;
     c.firstVertex = static_cast<int>(vertices_.size());
     c.vertexCount = vertexCount;
     c.firstIndex = static_cast<int>(indices_.size());
@@ -168,16 +186,36 @@ void DrawList::Geometry(const TextureLru::Entry* texture, const SDL_Vertex* vert
     }
 }
 
+// A picture kept indexed is given to the renderer as a texture made for the one command.
+SDL_Texture* DrawList::TextureOf(SDL_Renderer* r, const Command& c) {
+    if (c.texture || !c.entry || !c.entry->indexed) return c.texture;
+    const IndexedPicture& picture = *c.entry->indexed;
+    SDL_Texture* t = TextureCache::CreateArgb(r, picture.Width(), picture.Height());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        std::vector<uint8_t> unpacked(static_cast<size_t>(picture.Width()) * picture.Height() * 4);
+        picture.Unpack(unpacked.data(), picture.Width() * 4);
+        if (t) SDL_UpdateTexture(t, nullptr, unpacked.data(), picture.Width() * 4);
+    } else {
+        picture.Unpack(static_cast<uint8_t*>(pixels), pitch);
+        SDL_UnlockTexture(t);
+    }
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return t;
+}
+
 void DrawList::Play(SDL_Renderer* r, const Command& c) const {
+    SDL_Texture* const texture = TextureOf(r, c);
     switch (c.kind) {
         case Command::Kind::Copy:
-            SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
-            SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+            SDL_SetTextureColorMod(texture, c.colour.r, c.colour.g, c.colour.b);
+            SDL_SetTextureAlphaMod(texture, c.colour.a);
             if (c.angle == 0.0f && !c.flipX)  // the plain copy takes the renderers' fast paths
-                SDL_RenderCopyF(r, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+                SDL_RenderCopyF(r, texture, c.hasSrc ? &c.src : nullptr, &c.dst);
             else
-                SDL_RenderCopyExF(r, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst, c.angle,
-                                  nullptr, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                SDL_RenderCopyExF(r, texture, c.hasSrc ? &c.src : nullptr, &c.dst, c.angle, nullptr,
+                                  c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
             break;
         case Command::Kind::Fill:
             SDL_SetRenderDrawBlendMode(r, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -186,14 +224,15 @@ void DrawList::Play(SDL_Renderer* r, const Command& c) const {
             break;
         case Command::Kind::Geometry:
             SDL_SetRenderDrawBlendMode(r, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            if (c.texture) {
-                SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
-                SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+            if (texture) {
+                SDL_SetTextureColorMod(texture, c.colour.r, c.colour.g, c.colour.b);
+                SDL_SetTextureAlphaMod(texture, c.colour.a);
             }
-            SDL_RenderGeometry(r, c.texture, &vertices_[c.firstVertex], c.vertexCount,
+            SDL_RenderGeometry(r, texture, &vertices_[c.firstVertex], c.vertexCount,
                                &indices_[c.firstIndex], c.indexCount);
             break;
     }
+    if (texture != c.texture) SDL_DestroyTexture(texture);  // played before it goes
 }
 
 // Whether the command writes every pixel of `area` without reading what is under it. The
@@ -206,11 +245,12 @@ bool DrawList::Covers(const Command& c, const SDL_Rect& area) {
     if (c.kind == Command::Kind::Fill) {
         if (c.blend) return false;
     } else {
-        if (c.angle != 0.0f || c.flipX || !c.texture) return false;
-        const bool known = c.entry && c.entry->pixels;
+        if (c.angle != 0.0f || c.flipX || !(c.texture || (c.entry && c.entry->indexed)))
+            return false;
+        const bool known = c.entry && (c.entry->pixels || c.entry->indexed);
         SDL_BlendMode mode = known && c.entry->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (!known && SDL_GetTextureBlendMode(c.texture, &mode) != 0) return false;
-        if (mode != SDL_BLENDMODE_NONE) return false;
+        if (mode != SDL_BLENDMODE_NONE && !(known && SolidUnder(c, area))) return false;
         if (c.hasSrc) {  // a source reaching past the texture shrinks what is drawn
             int w = known ? c.entry->width : 0, h = known ? c.entry->height : 0;
             if (!known && SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0) return false;
@@ -229,6 +269,27 @@ bool DrawList::Covers(const Command& c, const SDL_Rect& area) {
     if (c.clipped)
         return c.clip.x <= area.x && c.clip.y <= area.y && c.clip.x + c.clip.w >= area.x + area.w &&
                c.clip.y + c.clip.h >= area.y + area.h;
+    return true;
+}
+
+// Whether a blended copy's picture is solid wherever it lands in `area`, with a pixel to spare
+// on each side for where a renderer puts a fractional place. Only a copy at the picture's own
+// size, unfaded, is looked at: its pixels are the picture's.
+bool DrawList::SolidUnder(const Command& c, const SDL_Rect& area) {
+    const TextureLru::Entry& e = *c.entry;
+    if (c.resampled || c.colour.a != 255 || e.solidRuns.size() != static_cast<size_t>(e.height))
+        return false;
+    const SDL_Rect src = c.hasSrc ? c.src : SDL_Rect{0, 0, e.width, e.height};
+    if (src.x < 0 || src.y < 0 || src.x + src.w > e.width || src.y + src.h > e.height) return false;
+    const int left = static_cast<int>(std::floor(c.dst.x));
+    const int top = static_cast<int>(std::floor(c.dst.y));
+    const int x0 = src.x + area.x - left - 1, x1 = src.x + area.x + area.w - left + 1;
+    const int y0 = src.y + area.y - top - 1, y1 = src.y + area.y + area.h - top + 1;
+    if (x0 < src.x || y0 < src.y || x1 > src.x + src.w || y1 > src.y + src.h) return false;
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t run = e.solidRuns[static_cast<size_t>(y)];
+        if (static_cast<int>(run >> 16) > x0 || static_cast<int>(run & 0xFFFF) < x1) return false;
+    }
     return true;
 }
 
@@ -274,16 +335,32 @@ void DrawList::PlayIn(SDL_Renderer* r, const SDL_Rect& area, SDL_Surface* surfac
 const std::vector<DrawList::Run>& DrawList::Runs() const {
     if (runsKnown_) return runs_;
     runs_.clear();
-    for (const Command& c : commands_) {
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         if (runs_.empty() || runs_.back().owner != c.owner) {
-            runs_.push_back({c.owner, 0, c.bounds});
+            runs_.push_back({c.owner, 0, c.bounds, i, 0});
         } else {
             SDL_UnionRect(&runs_.back().bounds, &c.bounds, &runs_.back().bounds);
         }
+        ++runs_.back().count;
         runs_.back().hash = Digest().Add(runs_.back().hash).Add(c.hash).Value();
     }
     runsKnown_ = true;
     return runs_;
+}
+
+bool DrawList::Hidden(const SDL_Rect& part, long now, long was, const DrawList& after,
+                      const std::vector<Match>& matches) {
+    const std::vector<Run>& runs = after.Runs();
+    for (size_t k = static_cast<size_t>(now + 1); k < runs.size(); ++k) {
+        const Match& m = matches[k];
+        if (!m.same || m.old <= was) continue;
+        const Run& run = runs[k];
+        if (!Contains(run.bounds, part)) continue;
+        for (size_t i = run.first; i < run.first + run.count; ++i)
+            if (Covers(after.commands_[i], part)) return true;
+    }
+    return false;
 }
 
 std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, const DrawList& after,
@@ -301,23 +378,42 @@ std::vector<SDL_Rect> DrawList::Changes(const DrawList& before, const DrawList& 
         auto it = where.find(owner);
         return it == where.end() ? -1 : static_cast<long>(it->second);
     };
-    DirtyRects dirty(outputWidth, outputHeight);
     // A run drawn in the same way and in the same order as before leaves its pixels as they
     // were; one that moved before another it used to follow is redrawn, with what overlaps it.
+    std::vector<Match> matches(now.size());
     long latest = -1;
-    for (const Run& run : now) {
-        const long index = find(run.owner, static_cast<size_t>(latest + 1));
-        if (index < 0 || matched[static_cast<size_t>(index)]) {
-            dirty.Add(run.bounds);
-            continue;
-        }
-        const Run& was = old[static_cast<size_t>(index)];
+    for (size_t n = 0; n < now.size(); ++n) {
+        const long index = find(now[n].owner, static_cast<size_t>(latest + 1));
+        if (index < 0 || matched[static_cast<size_t>(index)]) continue;
         matched[static_cast<size_t>(index)] = true;
-        if (was.hash != run.hash || index < latest) dirty.AddMove(was.bounds, run.bounds);
+        matches[n] = {index,
+                      old[static_cast<size_t>(index)].hash == now[n].hash && index >= latest};
         latest = std::max(latest, index);
     }
+    // What changed under a part that stands as it stood and hides it is not seen.
+    const SDL_Rect output{0, 0, outputWidth, outputHeight};
+    auto seen = [&](const SDL_Rect& r, long n, long was) {
+        SDL_Rect in;
+        return SDL_IntersectRect(&r, &output, &in) && !Hidden(in, n, was, after, matches);
+    };
+    DirtyRects dirty(outputWidth, outputHeight);
+    for (size_t n = 0; n < now.size(); ++n) {
+        const Match& m = matches[n];
+        if (m.same) continue;
+        const long at = static_cast<long>(n);
+        if (m.old < 0) {
+            if (seen(now[n].bounds, at, -1)) dirty.Add(now[n].bounds);
+            continue;
+        }
+        const SDL_Rect& was = old[static_cast<size_t>(m.old)].bounds;
+        const bool wasSeen = seen(was, at, m.old), isSeen = seen(now[n].bounds, at, m.old);
+        if (wasSeen && isSeen)
+            dirty.AddMove(was, now[n].bounds);
+        else if (wasSeen || isSeen)
+            dirty.Add(wasSeen ? was : now[n].bounds);
+    }
     for (size_t i = 0; i < old.size(); ++i)
-        if (!matched[i]) dirty.Add(old[i].bounds);
+        if (!matched[i] && seen(old[i].bounds, -1, static_cast<long>(i))) dirty.Add(old[i].bounds);
     return WholePictures(dirty.Merged(), after, outputWidth, outputHeight);
 }
 

@@ -83,14 +83,26 @@ class DrawList {
         const void* owner;
         uint64_t hash;
         SDL_Rect bounds;
+        size_t first, count;  // its commands
     };
+    // What a run of the new frame was in the old one.
+    struct Match {
+        long old = -1;      // its index there, -1: none
+        bool same = false;  // drawn as before, in the same order
+    };
+    // Whether a changed part of a run (new index `now`, old index `was`, -1 where it has none)
+    // lies under a command of a run drawn as before, after it in both frames, that hides it.
+    static bool Hidden(const SDL_Rect& part, long now, long was, const DrawList& after,
+                       const std::vector<Match>& matches);
     // Worked out once per list: a frame's runs are compared again as the next frame's before.
     const std::vector<Run>& Runs() const;
     static std::vector<SDL_Rect> WholePictures(std::vector<SDL_Rect> rects, const DrawList& list,
                                                int outputWidth, int outputHeight);
     void Add(Command& c, float x0, float y0, float x1, float y1);
     void Play(SDL_Renderer* renderer, const Command& c) const;
+    static SDL_Texture* TextureOf(SDL_Renderer* renderer, const Command& c);
     static bool Covers(const Command& c, const SDL_Rect& area);
+    static bool SolidUnder(const Command& c, const SDL_Rect& area);
 
     std::vector<Command> commands_;
     mutable std::vector<Run> runs_;

@@ -46,7 +46,13 @@ SceneRenderer::NodeState& SceneRenderer::Measure(const Node& node, const Camera*
     while (!path_.empty() && path_.back().first != node.Parent()) path_.pop_back();
     const NodeState* parentState = path_.empty() ? nullptr : path_.back().second;
     const Measured* parent = parentState ? &parentState->m : nullptr;
-    NodeState& slot = states_[&node];
+    // The drawing order mostly stands from frame to frame: the state at the same place in the
+    // last frame's order is tried before the map.
+    NodeState* known =
+        measured_.size() < lastOrder_.size() && lastOrder_[measured_.size()].first == &node
+            ? lastOrder_[measured_.size()].second
+            : nullptr;
+    NodeState& slot = known ? *known : states_[&node];
     if (MayPassOver(node, slot, parentState)) {
         slot.m.frame = frame_;
         slot.passedOver = true;
@@ -333,8 +339,10 @@ void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
     RecordBackdrop(view);
     // The states are kept from frame to frame (refilled, not reallocated); those of nodes no
     // longer drawn are dropped now and then.
-    if (++frame_ % 600 == 0)
+    if (++frame_ % 600 == 0) {
         std::erase_if(states_, [this](const auto& s) { return s.second.m.frame + 1 < frame_; });
+        lastOrder_.clear();
+    }
     clipOn_ = false;
     const Camera* camera = scene.MainCamera();
     double time = Time::GameTime();
@@ -343,6 +351,8 @@ void SceneRenderer::RecordNodes(const Scene& scene, const ViewTransform& view) {
     measured_.clear();
     path_.clear();
     for (Node* n : order) measured_.push_back(&Measure(*n, camera, view, time));
+    lastOrder_.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i) lastOrder_[i] = {order[i], measured_[i]};
     closing_.swap(closingNow_);
     const Node* dragged = const_cast<Scene&>(scene).Pointer().DragSource();
     for (size_t i = 0; i < order.size(); ++i)

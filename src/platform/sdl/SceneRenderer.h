@@ -115,7 +115,8 @@ class SceneRenderer {
     DrawList list_, previous_;
     WidgetPainter painter_;
     std::unordered_map<const Node*, NodeState> states_;
-    std::vector<NodeState*> measured_;                      // this frame's, in drawing order
+    std::vector<NodeState*> measured_;                           // this frame's, in drawing order
+    std::vector<std::pair<const Node*, NodeState*>> lastOrder_;  // the last frame's
     std::vector<std::pair<const Node*, NodeState*>> path_;  // the node measured and its parents
     uint64_t frame_ = 0;
     std::unordered_map<const Animator*, double> closing_, closingNow_;  // close tween starts

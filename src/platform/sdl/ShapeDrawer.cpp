@@ -87,7 +87,7 @@ void ShapeDrawer::FillCircle(float cx, float cy, float radius, SDL_Color c) {
 void ShapeDrawer::RadialTexture(const TextureLru::Entry& texture, const SDL_FRect& r, float amount,
                                 SDL_Color tint) {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount <= 0 || !texture.texture) return;
+    if (amount <= 0 || !texture.Drawable()) return;
     int steps = std::max(2, static_cast<int>(48 * amount));
     verts_.clear();
     indices_.clear();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/sdl/IndexedPicture.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -255,11 +257,14 @@ bool SurfaceCompositor::Draw(const DrawList::Command& c, const SDL_Rect& clip) c
 }
 
 bool SurfaceCompositor::Fill(const DrawList::Command& c, const SDL_Rect& limit) const {
-    if (c.blend || !Whole(c.dst.x) || !Whole(c.dst.y) || !Whole(c.dst.w) || !Whole(c.dst.h))
-        return false;
+    if (!Whole(c.dst.x) || !Whole(c.dst.y) || !Whole(c.dst.w) || !Whole(c.dst.h)) return false;
     SDL_Rect box{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
                  static_cast<int>(c.dst.h)};
     if (!ClipTo(box, limit)) return true;
+    if (c.blend) {
+        BlendFill(c.colour, box);
+        return true;
+    }
     // Written here rather than through SDL_FillRect, which keeps to the clip SDL left set.
     const Uint32 pixel =
         SDL_MapRGBA(target_->format, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
@@ -271,8 +276,73 @@ bool SurfaceCompositor::Fill(const DrawList::Command& c, const SDL_Rect& limit) 
     return true;
 }
 
+// SDL's blended fill: the colour is multiplied by its alpha once, then each channel becomes
+// d × (255 − a) / 255 + that, rounded down; a surface without alpha keeps none.
+void SurfaceCompositor::BlendFill(SDL_Color colour, const SDL_Rect& box) const {
+    const uint32_t a = colour.a, keep = 255 - a;
+    const uint32_t add[4] = {colour.b * a / 255, colour.g * a / 255, colour.r * a / 255, a};
+    const bool withAlpha = target_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const uint32_t mask = withAlpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    auto* to = static_cast<uint8_t*>(target_->pixels) +
+               static_cast<size_t>(box.y) * target_->pitch + static_cast<size_t>(box.x) * 4;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), keepWide = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i addWide = _mm_set_epi16(static_cast<short>(add[3]), static_cast<short>(add[2]),
+                                          static_cast<short>(add[1]), static_cast<short>(add[0]),
+                                          static_cast<short>(add[3]), static_cast<short>(add[2]),
+                                          static_cast<short>(add[1]), static_cast<short>(add[0]));
+    const __m128i maskWide = _mm_set1_epi32(static_cast<int>(mask));
+#endif
+    for (int row = 0; row < box.h; ++row) {
+        auto* d = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * target_->pitch);
+        int i = 0;
+#ifdef __SSE2__
+        for (; i + 4 <= box.w; i += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            auto half = [&](__m128i wide) {
+                return _mm_add_epi16(Div255(_mm_mullo_epi16(wide, keepWide)), addWide);
+            };
+            __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(px, zero)),
+                                           half(_mm_unpackhi_epi8(px, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_and_si128(out, maskWide));
+        }
+#endif
+        for (; i < box.w; ++i) {
+            uint32_t out = 0;
+            for (int ch = 0; ch < 4; ++ch)
+                out |= (((d[i] >> (8 * ch)) & 255) * keep / 255 + add[ch]) << (8 * ch);
+            d[i] = out & mask;
+        }
+    }
+}
+
+// A picture kept indexed: only plain copies of it at its own size.
+bool SurfaceCompositor::CopyIndexed(const DrawList::Command& c, const SDL_Rect& limit) const {
+    const IndexedPicture& picture = *c.entry->indexed;
+    const bool modulated =
+        c.colour.r != 255 || c.colour.g != 255 || c.colour.b != 255 || c.colour.a != 255;
+    const SDL_Rect src = c.hasSrc ? c.src : SDL_Rect{0, 0, picture.Width(), picture.Height()};
+    if (modulated || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 ||
+        src.x + src.w > picture.Width() || src.y + src.h > picture.Height())
+        return false;
+    SDL_Rect box{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                 static_cast<int>(c.dst.h)};
+    if (box.w != src.w || box.h != src.h) return false;
+    SDL_Rect drawn = box;
+    if (!ClipTo(drawn, limit)) return true;
+    auto* to = static_cast<uint8_t*>(target_->pixels) +
+               static_cast<size_t>(drawn.y) * target_->pitch + static_cast<size_t>(drawn.x) * 4;
+    const int fromX = src.x + drawn.x - box.x, fromY = src.y + drawn.y - box.y;
+    for (int row = 0; row < drawn.h; ++row)
+        picture.CopyRow(
+            fromY + row, fromX, fromX + drawn.w,
+            reinterpret_cast<uint32_t*>(to + static_cast<size_t>(row) * target_->pitch));
+    return true;
+}
+
 bool SurfaceCompositor::Copy(const DrawList::Command& c, const SDL_Rect& limit) const {
-    if (c.angle != 0.0f || c.flipX || !c.texture) return false;
+    if (c.angle != 0.0f || c.flipX) return false;
+    if (!c.texture) return c.entry && c.entry->indexed && CopyIndexed(c, limit);
     // What the texture's entry says of it, else what SDL says.
     const TextureLru::Entry* known = c.entry && c.entry->pixels ? c.entry : nullptr;
     int tw = known ? known->width : 0, th = known ? known->height : 0;

@@ -5,10 +5,10 @@
 
 namespace yr {
 
-// Draws a draw list's plain copies and opaque fills straight into the software window's
+// Draws a draw list's plain copies and fills straight into the software window's
 // surface. SDL's software renderer blends one channel at a time and takes a generic, slow
 // loop for any colour or alpha change; this does the same arithmetic, bit for bit, several
-// pixels at once. What it does not draw (scaled, turned or flipped copies, blended fills,
+// pixels at once. What it does not draw (scaled, turned or flipped copies, fills off whole pixels,
 // shapes, textures it cannot read) is left to the renderer.
 class SurfaceCompositor {
   public:
@@ -23,6 +23,8 @@ class SurfaceCompositor {
   private:
     bool Fill(const DrawList::Command& command, const SDL_Rect& clip) const;
     bool Copy(const DrawList::Command& command, const SDL_Rect& clip) const;
+    bool CopyIndexed(const DrawList::Command& command, const SDL_Rect& clip) const;
+    void BlendFill(SDL_Color colour, const SDL_Rect& box) const;
 
     SDL_Surface* target_ = nullptr;
 };

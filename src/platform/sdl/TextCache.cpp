@@ -100,7 +100,7 @@ SDL_Surface* TextCache::Render(TTF_Font* font, const Pending& p) {
     } else {
         s = TTF_RenderUTF8_Blended(font, p.text.c_str(), white);
     }
-    if (!s) return nullptr;
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;  // as it mostly comes
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return argb;

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/sdl/IndexedPicture.h"
 #include "platform/sdl/SideBySide.h"
 
 namespace yr {
@@ -136,7 +137,10 @@ SDL_Texture* TextureCache::CreateArgb(SDL_Renderer* renderer, int width, int hei
 // The software renderer keeps a streaming texture's pixels in one place from its making to its
 // end; locking hands that place out.
 TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int height) {
-    TextureLru::Entry entry{texture, width, height};
+    TextureLru::Entry entry;
+    entry.texture = texture;
+    entry.width = width;
+    entry.height = height;
     if (!texture) return entry;
     Uint32 format = 0;
     int access = 0;
@@ -151,15 +155,77 @@ TextureLru::Entry TextureCache::EntryOf(SDL_Texture* texture, int width, int hei
         entry.pixels = static_cast<const uint8_t*>(pixels);
         entry.pitch = pitch;
         entry.opaque = mode == SDL_BLENDMODE_NONE;
+        FindInk(entry);
     }
     return entry;
 }
 
+// A text's picture has room round its letters: what changes when it moves is where they are.
+void TextureCache::FindInk(TextureLru::Entry& entry) {
+    if (entry.opaque) {
+        entry.inkX = entry.inkY = 0, entry.inkW = entry.width, entry.inkH = entry.height;
+        return;
+    }
+    int left = entry.width, right = 0, top = entry.height, bottom = 0;
+    for (int y = 0; y < entry.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(entry.pixels + y * entry.pitch);
+        int first = 0, last = entry.width;
+        while (first < entry.width && row[first] >> 24 == 0) ++first;
+        if (first == entry.width) continue;
+        while (row[last - 1] >> 24 == 0) --last;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, y), bottom = y + 1;
+    }
+    entry.inkX = left, entry.inkY = top;
+    entry.inkW = std::max(0, right - left), entry.inkH = std::max(0, bottom - top);
+}
+
+// A large opaque picture at the size it is shown (the wall of a large window) is drawn by the
+// software window itself: kept indexed, it takes a quarter of the memory of a texture.
+const TextureLru::Entry* TextureCache::KeepIndexed(const std::string& key,
+                                                   const ArgbPicture& picture) {
+    if (!exactSizes_ || !picture.Opaque() || key.find('@') == std::string::npos ||
+        picture.Width() * picture.Height() < kIndexedFromArea)
+        return nullptr;
+    TextureLru::Entry entry;
+    entry.indexed =
+        IndexedPicture::From(picture.Data(), picture.Width(), picture.Height(), picture.Width());
+    if (!entry.indexed) return nullptr;
+    entry.width = picture.Width();
+    entry.height = picture.Height();
+    entry.opaque = true;
+    return lru_.Put(key, entry);
+}
+
+// A panel's or a tile's solid middle hides what changes under it (a number rising behind an
+// open screen): the window need not redraw it.
+void TextureCache::FindSolidRuns(TextureLru::Entry& entry) {
+    if (!entry.pixels || entry.opaque || entry.width > 0xFFFF) return;
+    entry.solidRuns.assign(static_cast<size_t>(entry.height), 0);
+    for (int y = 0; y < entry.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(entry.pixels + y * entry.pitch);
+        int best = 0, bestFirst = 0;
+        for (int x = 0; x < entry.width;) {
+            if (row[x] >> 24 != 255) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < entry.width && row[x] >> 24 == 255) ++x;
+            if (x - first > best) best = x - first, bestFirst = first;
+        }
+        entry.solidRuns[static_cast<size_t>(y)] =
+            static_cast<uint32_t>(bestFirst) << 16 | static_cast<uint32_t>(bestFirst + best);
+    }
+}
+
 const TextureLru::Entry* TextureCache::Keep(const std::string& key, const ArgbPicture& picture) {
+    if (const TextureLru::Entry* e = KeepIndexed(key, picture)) return e;
     TextureLru::Entry entry =
         EntryOf(Upload(renderer_, picture), picture.Width(), picture.Height());
+    FindSolidRuns(entry);
     const TextureLru::Entry* e = lru_.Put(key, entry);
-    return e->texture ? e : nullptr;
+    return e->Drawable() ? e : nullptr;
 }
 
 const TextureLru::Entry* TextureCache::Make(const std::string& key, const std::string& sprite,
@@ -183,7 +249,7 @@ const TextureLru::Entry* TextureCache::Panel(const PanelLook& look) {
         look.height > kLargest)
         return nullptr;
     std::string key = look.Key();
-    if (const TextureLru::Entry* e = Found(key)) return e->texture ? e : nullptr;
+    if (const TextureLru::Entry* e = Found(key)) return e->Drawable() ? e : nullptr;
     // Like pictures: painted once the same panel has been asked for in two frames running.
     Asked& asked = asked_[key];
     bool steady = asked.frame > 0 && asked.frame + 1 >= frame_;
@@ -209,7 +275,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
     std::string base = sprite + (greyed ? "#grey" : "") + (faded ? "#fade" : "");
     if (exactSizes_ && width > 0 && height > 0 && width <= kLargest && height <= kLargest) {
         std::string key = base + "@" + std::to_string(width) + "x" + std::to_string(height);
-        if (const TextureLru::Entry* e = Found(key)) return e->texture ? e : nullptr;
+        if (const TextureLru::Entry* e = Found(key)) return e->Drawable() ? e : nullptr;
         Asked& asked = asked_[base];
         bool steady = asked.width == width && asked.height == height && asked.frame + 1 >= frame_;
         if (!collecting_) asked = {width, height, frame_};  // a look ahead asks nothing
@@ -221,7 +287,7 @@ const TextureLru::Entry* TextureCache::Get(const std::string& sprite, bool greye
         }
         ++unsettled_;  // the default picture, scaled, until this size holds
     }
-    if (const TextureLru::Entry* e = Found(base)) return e->texture ? e : nullptr;
+    if (const TextureLru::Entry* e = Found(base)) return e->Drawable() ? e : nullptr;
     return Make(base, sprite, greyed, faded, 0, 0);
 }
 

@@ -80,11 +80,19 @@ class TextureCache {
     static SDL_Texture* CreateArgb(SDL_Renderer* renderer, int width, int height);
     // The entry of a texture made so, with where its pixels are when it is a streaming one.
     static TextureLru::Entry EntryOf(SDL_Texture* texture, int width, int height);
+    // Notes where a blended entry's picture is solid (TextureLru::Entry::solidRuns).
+    static void FindSolidRuns(TextureLru::Entry& entry);
+    // Notes where an entry's picture is not clear (TextureLru::Entry::inkW).
+    static void FindInk(TextureLru::Entry& entry);
+    // Opaque pictures from this many pixels on (a wall for a large window) are kept indexed
+    // (IndexedPicture).
+    static constexpr int kIndexedFromArea = 1024 * 1024;
 
   private:
     const TextureLru::Entry* Make(const std::string& key, const std::string& sprite, bool greyed,
                                   bool faded, int width, int height);
     const TextureLru::Entry* Keep(const std::string& key, const ArgbPicture& picture);
+    const TextureLru::Entry* KeepIndexed(const std::string& key, const ArgbPicture& picture);
     struct Asked {
         int width = 0, height = 0;
         uint64_t frame = 0;

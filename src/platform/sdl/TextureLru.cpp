@@ -4,7 +4,13 @@
 
 #include <iterator>
 
+#include "platform/sdl/IndexedPicture.h"
+
 namespace yr {
+
+size_t TextureLru::BytesOf(const Entry& e) {
+    return e.indexed ? e.indexed->Bytes() : static_cast<size_t>(e.width) * e.height * 4;
+}
 
 const TextureLru::Entry* TextureLru::Find(const std::string& key) {
     auto it = map_.find(key);

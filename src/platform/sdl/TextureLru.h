@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,8 @@
 struct SDL_Texture;
 
 namespace yr {
+
+class IndexedPicture;
 
 // Textures by key, least recently used first out once either bound is passed, so that a
 // cache fed ever-new keys stays within its budget. A texture pushed out stays alive until
@@ -28,6 +31,17 @@ class TextureLru {
         const uint8_t* pixels = nullptr;
         int pitch = 0;
         bool opaque = false;
+        // Of a blended picture, each row's longest run of solid pixels (first << 16 | end):
+        // there it hides whatever lies under it. Empty: not known.
+        std::vector<uint32_t> solidRuns;
+        // A large opaque picture the software window draws itself is kept indexed instead of
+        // as a texture; the renderer is given a texture of it only for what the window leaves
+        // to it.
+        std::shared_ptr<const IndexedPicture> indexed;
+        // Where its pixels are not clear (x, y, w, h; w < 0: not known): a copy of it at its
+        // own size changes no pixel outside.
+        int inkX = 0, inkY = 0, inkW = -1, inkH = -1;
+        bool Drawable() const { return texture || indexed; }
     };
 
     TextureLru(size_t maxEntries, size_t maxBytes) : maxEntries_(maxEntries), maxBytes_(maxBytes) {}
@@ -63,7 +77,7 @@ class TextureLru {
     uint64_t Dropped() const { return dropped_; }
 
   private:
-    static size_t BytesOf(const Entry& e) { return static_cast<size_t>(e.width) * e.height * 4; }
+    static size_t BytesOf(const Entry& e);
     void Evict();
     void Drop(std::unordered_map<std::string, Entry>::iterator it);
 

@@ -123,8 +123,8 @@ TEST(SceneRendererTest, DrawingLeavesTheGameAsItWas) {
 }
 
 // Drawing only what changed since the frame before must leave the same picture as drawing
-// the whole frame, through spawns, ticks, pop-offs and bars moving; a frame where nothing
-// changed draws nothing.
+// the whole frame, through spawns, ticks, pop-offs and bars moving, with a screen opened over
+// the board halfway; a frame where nothing changed draws nothing.
 TEST(SceneRendererTest, DrawingOnlyTheChangesLeavesTheWholeFramesPicture) {
     for (const WindowSize size : kSizes) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
@@ -139,6 +139,9 @@ TEST(SceneRendererTest, DrawingOnlyTheChangesLeavesTheWholeFramesPicture) {
         int framesWithChanges = 0;
         for (int frame = 0; frame < 240; ++frame) {
             game.Session().Step(frame % 7 == 0 ? 13 : 1);
+            if (frame == 120) {
+                ASSERT_TRUE(ActionRegistry::Global().Invoke("RuneSelectionMenu.Open", {}));
+            }
             framesWithChanges += !drawChanges().empty();
             if (frame % 24 != 0) continue;
             Pixels partial(r);

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/sdl/IndexedPicture.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace yr {
@@ -68,9 +69,19 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
             SDL_Texture* opaque = RandomTexture(t.renderer, random, 30, 30, SDL_BLENDMODE_NONE);
             SDL_Texture* runs = RandomTexture(t.renderer, random, 61, 19, SDL_BLENDMODE_BLEND, 13);
             // As the caches keep them, telling where the pixels are, and one without.
-            TextureLru::Entry b = TextureCache::EntryOf(blended, 37, 23), o{opaque, 30, 30, 2},
+            TextureLru::Entry b = TextureCache::EntryOf(blended, 37, 23), o,
                               r = TextureCache::EntryOf(runs, 61, 19);
+            o.texture = opaque, o.width = 30, o.height = 30, o.serial = 2;
             ASSERT_TRUE(b.pixels && r.pixels);
+            // An opaque picture of bands kept indexed: copies of its own size are the window's,
+            // the rest the renderer's.
+            std::vector<uint32_t> bands(50 * 40);
+            for (size_t i = 0; i < bands.size(); ++i)
+                bands[i] = 0xFF000000u | ((i % 50) / 7 * 0x203040u + (i / 50) * 0x10101u);
+            TextureLru::Entry w;
+            w.indexed = IndexedPicture::From(bands.data(), 50, 40, 50);
+            w.width = 50, w.height = 40, w.opaque = true, w.serial = 3;
+            ASSERT_TRUE(w.indexed);
             DrawList list;
             list.Fill({0, 0, 160, 120}, {40, 30, 20, 255});
             list.Copy(o, nullptr, {5.7f, 3.2f, 30, 30}, {255, 255, 255, 255});
@@ -89,7 +100,16 @@ TEST(SurfaceCompositorTest, DrawsWhatTheSoftwareRendererDraws) {
             list.Copy(b, nullptr, {10.5f, 70.5f, 37, 23}, {0, 0, 0, 140});
             list.Copy(b, nullptr, {60.2f, 80.9f, 37, 23}, {255, 255, 255, 255});
             list.Fill({30, 90, 100, 20}, {10, 200, 30, 255});
+            list.Fill({15, 55, 90, 30}, {30, 20, 16, 184});
+            list.Copy(w, nullptr, {60.5f, 20, 50, 40}, {255, 255, 255, 255});
+            SDL_Rect band{9, 5, 30, 20};
+            list.Copy(w, &band, {25, 60.7f, 30, 20}, {255, 255, 255, 255});
             list.SetClip(nullptr);
+            list.Copy(w, nullptr, {110, 70, 50, 40}, {255, 255, 255, 255});
+            list.Copy(w, nullptr, {100, 3, 50, 40}, {200, 100, 50, 255});  // tinted: SDL's
+            list.Copy(w, nullptr, {2, 80, 60, 30}, {255, 255, 255, 255});  // scaled: SDL's
+            for (Uint8 alpha : {1, 77, 128, 184, 254})
+                list.Fill({alpha / 2.0f, 20.0f + alpha / 4, 61, 13}, {200, 130, 255, alpha});
             list.Copy(b, nullptr, {100, 90, 44, 30}, {255, 255, 255, 255});  // scaled: SDL's
             list.Copy(b, nullptr, {120, 5, 37, 23}, {255, 255, 255, 255}, 30.0f);
             list.PlayIn(t.renderer, SDL_Rect{0, 0, 160, 120}, direct ? t.surface : nullptr);

@@ -101,37 +101,49 @@
 
   // One game per origin, as one game per data folder on a desktop: a second tab would
   // overwrite the first one's progress at its next save. The lock is held until the tab goes;
-  // the promise tells whether this tab has it.
+  // the promise tells whether this tab has it. Where Web Locks are missing or refuse to be
+  // asked, tabs ask each other on a BroadcastChannel.
+  function askOtherTabs(answer) {
+    if (typeof BroadcastChannel === "undefined") {
+      answer(true);
+      return;
+    }
+    var channel = new BroadcastChannel("yarrowen-game");
+    var answered = false;
+    channel.onmessage = function (event) {
+      if (event.data === "here") answered = true;
+    };
+    channel.postMessage("who");
+    setTimeout(function () {
+      if (answered) {
+        channel.close();
+        answer(false);
+        return;
+      }
+      channel.onmessage = function (event) {
+        if (event.data === "who") channel.postMessage("here");
+      };
+      answer(true);
+    }, 300);
+  }
   loading.tab = started(function () {
-    return new Promise(function (resolve) {
-      if (navigator.locks && navigator.locks.request) {
-        navigator.locks.request("yarrowen-game", { ifAvailable: true }, function (lock) {
-          resolve(!!lock);
+    return new Promise(function (answer) {
+      if (!navigator.locks || !navigator.locks.request) {
+        askOtherTabs(answer);
+        return;
+      }
+      var asked;
+      try {
+        asked = navigator.locks.request("yarrowen-game", { ifAvailable: true }, function (lock) {
+          answer(!!lock);
           return lock ? new Promise(function () {}) : undefined;
         });
-        return;
+      } catch (e) {
+        asked = Promise.reject(e);
       }
-      if (typeof BroadcastChannel === "undefined") {
-        resolve(true);
-        return;
-      }
-      var channel = new BroadcastChannel("yarrowen-game");
-      var answered = false;
-      channel.onmessage = function (event) {
-        if (event.data === "here") answered = true;
-      };
-      channel.postMessage("who");
-      setTimeout(function () {
-        if (answered) {
-          channel.close();
-          resolve(false);
-          return;
-        }
-        channel.onmessage = function (event) {
-          if (event.data === "who") channel.postMessage("here");
-        };
-        resolve(true);
-      }, 300);
+      asked.catch(function () {
+        askOtherTabs(answer);
+      });
     });
   });
 })();

@@ -159,8 +159,7 @@
     allowed = true;
     run();
   }
-  // A browser whose lock refuses to be asked plays, as one that has no lock at all.
-  loading.tab.then(mayPlay, function () { mayPlay(true); });
+  loading.tab.then(mayPlay, function () { mayPlay(true); });  // a channel that cannot open
   load();
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
