@@ -35,9 +35,9 @@ FirstFrameAhead FirstFrameAhead::Paint(const Scene& scene, const PictureCache& c
     recorder.CollectFirstFrame(scene, ViewTransform::Fit(size.x, size.y));
     FirstFrameAhead ahead;
     ahead.size = size;
-    // On one thread: a crash was seen once with the two weights rendered side by side here.
+    // The texts render beside the pictures: they share no state until their textures are made.
     auto rendering = RunBeside([&texts] {
-        texts.RenderCollected(false);
+        texts.RenderCollected();
         return texts.TakeRendered();
     });
     ahead.pictures = textures.PaintCollectedAhead();

@@ -5,7 +5,6 @@
 
 #include <unordered_set>
 
-#include "platform/sdl/SideBySide.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace yr {
@@ -122,24 +121,13 @@ const TextureLru::Entry* TextCache::Keep(const std::string& key, SDL_Surface* re
     return e->texture ? e : nullptr;
 }
 
-// A font renders on one thread at a time: the texts of each weight in turn, the weights side
-// by side, each text at its own size.
-void TextCache::RenderCollected(bool sideBySide) {
+// The texts of one weight after the other's, each at its own size: rendering two weights side
+// by side crashed now and then inside SDL_ttf.
+void TextCache::RenderCollected() {
     std::unordered_set<std::string> seen;
     std::erase_if(pending_, [&seen](const Pending& p) { return !seen.insert(p.key).second; });
-    std::vector<Pending*> byWeight[2];
-    for (Pending& p : pending_) byWeight[p.bold ? 1 : 0].push_back(&p);
-    // Fonts are opened one after another: FreeType makes its faces on one thread at a time.
-    for (const std::vector<Pending*>& texts : byWeight)
-        if (!texts.empty()) fonts_.Get(texts.front()->pixelSize, texts.front()->bold);
-    RunSideBySide(
-        2,
-        [this, &byWeight](size_t weight) {
-            for (Pending* p : byWeight[weight])
-                if (TTF_Font* font = fonts_.Get(p->pixelSize, p->bold))
-                    p->rendered = Render(font, *p);
-        },
-        sideBySide ? 2 : 1);
+    for (Pending& p : pending_)
+        if (TTF_Font* font = fonts_.Get(p.pixelSize, p.bold)) p.rendered = Render(font, p);
 }
 
 TextCache::Preloaded TextCache::TakeRendered() {

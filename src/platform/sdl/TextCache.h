@@ -46,8 +46,8 @@ class TextCache {
     bool Collecting() const { return collecting_; }
     // How many textures have left the cache so far (see TextureLru::Dropped).
     uint64_t Dropped() const { return lru_.Dropped(); }
-    // One weight at a time on one thread, or (sideBySide) each on a thread of its own.
-    void RenderCollected(bool sideBySide = true);
+    // On the calling thread, one text after another.
+    void RenderCollected();
     void KeepRendered();
     // Hands the rendered texts over instead of making textures (a cache without a renderer,
     // rendering a first frame on another thread).
