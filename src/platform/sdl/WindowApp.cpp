@@ -19,6 +19,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/ThreadClassicLocale.h"
 #include "platform/sdl/CacheFolder.h"
 #include "platform/sdl/FirstFrameAhead.h"
 #include "platform/sdl/GameLoop.h"
@@ -88,6 +89,7 @@ struct ReadAhead {
 ReadAhead ReadOrPaintAhead(const std::string& cacheDir, const std::string& contentDir,
                            const WindowPlacement& kept, const ScreenProbe* screen,
                            std::future<const Scene*> built, FontLibrary& fonts) {
+    ThreadClassicLocale numbers;
     ReadAhead read{PictureCache(cacheDir, PictureVersion(contentDir)), {}, {}, {}};
     if (!read.pictures.FirstFrameKeys().empty()) {
         read.firstFrame = TextureCache::LoadFirstFrame(read.pictures);
@@ -175,6 +177,7 @@ int RunWindowedGame(const GameHostFactory& makeGame, const WindowOptions& option
     std::unique_ptr<ScreenProbe> screen =
         FirstFrameAhead::NeedsScreen(kept) ? ScreenProbe::Connect() : nullptr;
     auto building = std::async(std::launch::async, [&] {
+        ThreadClassicLocale numbers;
         try {
             std::unique_ptr<GameHost> game = makeGame(&audio, &device);
             game->Start();
