@@ -4,7 +4,7 @@
 #   800x1100   the window at 1:1 (540x960, as kept in the preferences): CPU time per wall second
 #              at 60 frames a second with a full board and at 30 with the power saver, the first
 #              presented frame of a returning player and of a first start (empty folders, the
-#              window the game picks), peak memory
+#              window the game picks), peak memory; each CPU row also with its first 2 s left out
 #   1280x1024  the window the game picks on that screen (518x921, scaled down): CPU at 60, memory
 #   1080x1920  a 1080x1920 window (a high-DPI or large screen): CPU at 60, memory
 # Usage: bench/window-bench.sh [BUILD_DIR] [SECONDS] [DISPLAY_NUMBER] [first]
@@ -93,6 +93,22 @@ measure() {  # CPU seconds per wall second and peak memory in MB
     '{ if ($3 < 0.8 * s) print "failed failed"; else printf "%.3f %.1f\n", ($1 + $2) / $3, $4 / 1024 }'
 }
 
+# The same CPU per wall second with the start left out: from 2 s after the start to the end,
+# summed over the process' threads. The start is measured on its own by the first-frame rows.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+steady() {
+  "$@" > /dev/null 2>&1 &
+  local pid=$! a b t0 t1
+  sleep 2
+  a=$(cpu_ns "$pid") t0=$(date +%s%N)
+  sleep $((seconds - 2))
+  b=$(cpu_ns "$pid") t1=$(date +%s%N)
+  kill -TERM "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  awk -v c=$((b - a)) -v w=$((t1 - t0)) -v a="$a" \
+    'BEGIN { if (a == 0) print "failed"; else printf "%.3f\n", c / w }'
+}
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf (b > 0 ? "%.2f" : "-"), a / b }'; }
 row() {  # row NAME BARE GAME [RATIO]
   printf '%-46s %10s %10s %7s\n' "$1" "$2" "$3" "${4:-}"
@@ -102,6 +118,9 @@ cpu_row() {  # cpu_row NAME FOLDER FPS SIZE
   read -r b bmem <<< "$(measure "$work/baseline" "$3" "${4%x*}" "${4#*x}")"
   read -r g gmem <<< "$(measure $(gameargs "$2"))"
   row "$1" "$b" "$g" "$(ratio "$g" "$b")"
+  b=$(steady "$work/baseline" "$3" "${4%x*}" "${4#*x}")
+  g=$(steady $(gameargs "$2"))
+  row "  the same after the first 2 s" "$b" "$g" "$(ratio "$g" "$b")"
   row "  peak memory (MB)" "$bmem" "$gmem"
 }
 
